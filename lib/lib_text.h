@@ -1,0 +1,17 @@
+#pragma once
+// Text and number helpers over zero-terminated 8-bit texts. The readers return an error
+// flag (true on failure) and store what they read even when they report an error.
+
+#include <cstdint>
+
+// signed decimal; blanks skipped anywhere, last sign wins, wraps modulo 2^32;
+// null text: stores 0, returns true; limit > 0 stops after that many characters
+bool parse_int(const char* text, int32_t* value, int limit = 0);
+// as parse_int, but "+" is skipped and "-" is a bad character; null text: 0, true
+bool parse_uint(const char* text, uint32_t* value, int limit = 0);
+// decimal with fraction and exponent, digit by digit; null text: stores 0.0, returns true
+bool parse_real(const char* text, double* value);
+// copies the whole source or nothing; returns the length copied, 0 for null or no fit
+int copy_text(char* buffer, int size, const char* source);
+// removes trailing "/" and "\" down to one character; null: nothing
+void trim_path_end(char* path);

@@ -1,0 +1,151 @@
+#pragma once
+// Control models: plain data that a form's logic reads and writes. The Qt front end draws
+// each one and writes user changes back into it before calling the bound handler.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TiXmlElement;
+
+// key codes as the handlers see them (the classic virtual-key numbers)
+enum key_code { key_return = 13, key_escape = 27, key_left = 37, key_up = 38, key_right = 39, key_down = 40 };
+
+// a colour as 0xRRGGBB; no_color keeps the platform's own
+constexpr int32_t no_color = -1;
+
+struct Control {
+    explicit Control(std::string control_name) : name(std::move(control_name)) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    std::string name;
+    bool enabled = true;
+    bool visible = true;
+    std::string hint;  // tool tip; empty: none
+};
+
+// one-line edit box
+struct Edit : Control {
+    using Control::Control;
+    std::string text;
+    bool masked = false;     // shows one "*" per character
+    int width = 0;           // preferred width in pixels; 0: the layout decides
+    std::function<void(int key)> on_key_down;  // every key pressed in the box
+    std::function<void()> on_change;           // the user changed the text (typing, paste, cut, undo)
+};
+
+struct CheckBox : Control {
+    using Control::Control;
+    std::string caption;
+    bool checked = false;
+    std::function<void()> on_click;  // after the user toggled it
+};
+
+// drop-down list with fixed items
+struct ComboBox : Control {
+    using Control::Control;
+    std::vector<std::string> items;
+    int item_index = -1;  // -1: no selection
+    int width = 0;
+    std::function<void()> on_change;  // after the user picked an item
+};
+
+struct Label : Control {
+    using Control::Control;
+    std::string caption;
+    bool italic = false;
+    bool bold = false;
+    bool underline = false;
+    bool word_wrap = false;
+    int32_t color = no_color;
+    std::string font_family;  // empty: the window's font
+    int pixel_size = 0;       // 0: the window's font size
+    int width = 0;
+};
+
+struct Button : Control {
+    using Control::Control;
+    std::string caption;
+    bool is_default = false;
+    std::function<void()> on_click;
+};
+
+// framed group with a caption; holds controls through the form's layout
+struct GroupBox : Control {
+    using Control::Control;
+    std::string caption;
+    int32_t color = no_color;  // background tint
+};
+
+// plain container without a frame caption
+struct Panel : Control {
+    using Control::Control;
+    int32_t color = no_color;
+};
+
+// a picture drawn by the front end: "banner", "gsm_timing" (the form's fields give its scale)
+struct Image : Control {
+    using Control::Control;
+    std::string picture;
+    int width = 0;
+    int height = 0;
+};
+
+// tabs; each tab holds the controls laid on its page
+struct PageControl : Control {
+    using Control::Control;
+    std::vector<std::string> tabs;
+    int active_page = 0;
+    std::function<void()> on_change;  // after the user picked a tab
+};
+
+// grid of texts with one bound element per row; row 0 is the header row
+struct StringGrid : Control {
+    using Control::Control;
+    std::vector<int> col_widths;
+    int row_count = 1;
+    int fixed_rows = 0;
+    int row_height = 18;
+    std::function<void()> on_double_click;
+
+    int col_count() const { return static_cast<int>(col_widths.size()); }
+    void set_col_count(int count);
+    // "" outside the grid
+    const std::string& cell(int col, int row) const;
+    // grows nothing: a cell outside the grid is ignored
+    void set_cell(int col, int row, const std::string& text);
+    // the element bound to a row; null for none or outside the grid
+    TiXmlElement* object(int row) const;
+    void set_object(int row, TiXmlElement* element);
+    // cuts or grows the grid; new rows are empty and unbound
+    void set_row_count(int count);
+    // selects whole rows top..bottom (clamped to the grid)
+    void select(int top_row, int bottom_row);
+    // selects a rectangle of cells, as the user does with the mouse
+    void select_cells(int left_col, int top_row, int right_col, int bottom_row);
+    int selection_top() const { return selection_top_; }
+    int selection_bottom() const { return selection_bottom_; }
+    int selection_left() const { return selection_left_; }
+    int selection_right() const { return selection_right_; }
+    // grows at every change of rows, cells or objects, so a view knows to reload
+    uint64_t revision() const { return revision_; }
+
+private:
+    std::vector<std::vector<std::string>> cells_;  // [row][col]
+    std::vector<TiXmlElement*> objects_;
+    int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
+    uint64_t revision_ = 0;
+};
+
+// a menu command, or a menu when it has items
+struct MenuItem : Control {
+    using Control::Control;
+    std::string caption;
+    std::string shortcut;  // "Ctrl+O"; empty: none
+    std::string icon;      // "new", "open", "save" (standard glyphs); empty: none
+    std::vector<MenuItem*> items;
+    std::function<void()> on_click;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// A form: its caption and state, and its layout as data so that one generic builder can
+// draw any form.
+
+#include "ui/controls.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// how a modal showing ended
+enum class modal { none, ok, cancel };
+
+// where one control sits: in a container (null: the form's body; a GroupBox, a Panel, or
+// a PageControl with the page index) at a row and column of that container's grid
+struct layout_entry {
+    Control* control = nullptr;
+    Control* container = nullptr;
+    int page = 0;     // the tab, when the container is a PageControl
+    int row = 0;
+    int column = 0;
+    int column_span = 1;
+    int row_span = 1;
+};
+
+class Form {
+public:
+    explicit Form(std::string form_name) : name(std::move(form_name)) {}
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    std::string name;     // "Fmain", "Fedit"...
+    std::string caption;
+    bool visible = false;
+    modal modal_result = modal::none;
+    bool resizable = false;
+    bool key_preview = false;   // the form sees keys before its controls
+    int32_t color = no_color;   // background
+    int width = 0;              // preferred size in pixels; 0: from the layout
+    int height = 0;
+
+    std::vector<layout_entry> layout;
+    std::vector<Control*> tab_order;  // keyboard order; empty: the layout's order
+    std::vector<MenuItem*> menu;      // the menu bar (main window)
+
+    std::function<void(int key)> on_key_down;  // a key the form sees (key_preview, or no focus)
+    std::function<bool()> on_close_query;      // asked to close by its frame: true lets it close
+
+    // puts a control into the layout
+    void place(Control& control, Control* container, int row, int column, int column_span = 1,
+               int page = 0, int row_span = 1);
+    // ends a modal showing with this result (the handlers of OK and Cancel)
+    void end_modal(modal value) { modal_result = value; }
+};

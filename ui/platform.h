@@ -1,0 +1,36 @@
+#pragma once
+// What the forms' logic asks of the window system. The Qt front end implements it with
+// real windows; ScriptedPlatform plays a user for tests.
+
+#include "ui/form.h"
+
+#include <string>
+
+// an open or save file dialog: the name it returned last, its filter and default extension
+struct FileDialog {
+    std::string file_name;
+    std::string filter;         // "XML files (*.xml)|*.xml|All files (*.*)|*.*"
+    std::string default_ext;    // appended to a name typed without an extension
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // shows the form modally until a handler sets its modal_result (or its frame closes
+    // it: cancel); returns that result. The form's modal_result is reset first.
+    virtual modal show_modal(Form& form) = 0;
+    // shows the form without blocking, or brings it to the front when it is shown
+    virtual void show(Form& form) = 0;
+    virtual void hide(Form& form) = 0;
+    // warning box with OK (default) and Cancel; Escape and closing answer Cancel; true: OK
+    virtual bool ask_ok_cancel(const std::string& text) = 0;
+    // error box with OK
+    virtual void show_error(const std::string& text) = 0;
+    // true when the user chose a file; its name is then in dialog.file_name
+    virtual bool run_open_dialog(FileDialog& dialog) = 0;
+    // as run_open_dialog; does not ask before overwriting
+    virtual bool run_save_dialog(FileDialog& dialog) = 0;
+    // folder browser titled title, starting at start_folder; true with the chosen folder
+    virtual bool browse_folder(const std::string& title, const std::string& start_folder,
+                               std::string& chosen) = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// A Platform that plays the user from a script, for tests: each modal showing, question,
+// file dialog and folder browser takes the next queued answer. A dialog that nobody
+// queued an answer for throws std::logic_error, so a test sees every dialog it caused.
+
+#include "ui/platform.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ScriptedPlatform : public Platform {
+public:
+    // queued, in order: when form is next shown modally, action runs (it sets fields,
+    // clicks buttons, opens nested dialogs, ends the form); a form that the action leaves
+    // open ends with cancel, as if its frame were closed
+    void on_modal(Form& form, std::function<void()> action);
+    void answer_question(bool ok);
+    void answer_open(std::optional<std::string> file);    // nullopt: the user cancels
+    void answer_save(std::optional<std::string> file);
+    void answer_folder(std::optional<std::string> folder);
+    // true when every queued answer was used
+    bool all_used() const;
+
+    std::vector<std::string> messages;        // every question and error shown, in order
+    std::vector<std::string> folder_starts;   // the folder each browser started at
+    std::vector<std::string> modal_shown;     // names of the forms shown modally, in order
+
+    modal show_modal(Form& form) override;
+    void show(Form& form) override;
+    void hide(Form& form) override;
+    bool ask_ok_cancel(const std::string& text) override;
+    void show_error(const std::string& text) override;
+    bool run_open_dialog(FileDialog& dialog) override;
+    bool run_save_dialog(FileDialog& dialog) override;
+    bool browse_folder(const std::string& title, const std::string& start_folder,
+                       std::string& chosen) override;
+
+private:
+    struct modal_step {
+        Form* form;
+        std::function<void()> action;
+    };
+    std::deque<modal_step> modal_steps_;
+    std::deque<bool> questions_;
+    std::deque<std::optional<std::string>> opens_;
+    std::deque<std::optional<std::string>> saves_;
+    std::deque<std::optional<std::string>> folders_;
+};
