@@ -163,7 +163,8 @@ std::vector<xmllint_element> xmllint_elements(const std::string& path, const std
     size_t p = 0;
     while ((p = canonical.find('<', p)) != std::string::npos) {
         if (canonical.compare(p, 4, "<!--") == 0) {
-            p = canonical.find("-->", p) + 3;
+            // "<!-->" opens a comment whose text begins with ">"
+            p = canonical.find("-->", p + 4) + 3;
         } else if (canonical.compare(p, 2, "<?") == 0) {
             p = canonical.find("?>", p) + 2;
         } else if (canonical.compare(p, 2, "</") == 0) {
