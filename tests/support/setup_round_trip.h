@@ -1,0 +1,12 @@
+#pragma once
+// The whole life of a setup file in the editor, on any bytes: open it, complete it, save
+// it, open the saved file again. What was saved must come back as the same tree, in the
+// same encoding, and save again to the same bytes. Needs no test framework, so the fuzz
+// target and the tests that keep its findings share it.
+
+#include <cstddef>
+#include <string>
+
+// "" when the bytes are refused as a setup file or come back unchanged; otherwise what
+// differs, with both trees
+std::string setup_round_trip(const char* data, size_t size);
