@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -65,15 +66,26 @@ struct escape_table {
 };
 constexpr escape_table escapes;
 
+// how the parser reads the bytes of a value back: one by one (a Latin-1 document), in a
+// UTF-8 document one by one (its first declaration, read before the parser knows the
+// encoding, when the file has no byte-order mark) or in whole UTF-8 sequences (the rest)
+enum class reading { latin1, utf8_bytes, utf8 };
+
 // every "&" is escaped, also before "#x", so a value that holds such text reads back as written
-void append_escaped(std::string& out, const std::string& value, bool utf8) {
+void append_escaped(std::string& out, const std::string& value, reading how) {
     static const char hex[] = "0123456789ABCDEF";
     const char* text = value.data();
     size_t run = 0;
     for (size_t i = 0; i < value.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         unsigned char kind = escapes.kind[c];
-        if (kind == 0 || (kind == 3 && utf8)) continue;
+        if (kind == 0) continue;
+        if (kind == 3 && how != reading::latin1) {
+            // the parser takes a lead byte and the bytes after it as one character, whatever
+            // they are (a quote, an "&"): written as they are, they read back the same
+            if (how == reading::utf8) i += std::min<size_t>(xml_utf8_length(c), value.size() - i) - 1;
+            continue;
+        }
         out.append(text + run, i - run);
         run = i + 1;
         switch (c) {
@@ -113,12 +125,12 @@ void append_raw(std::string& out, const std::string& value) {
     out.append(value, run, std::string::npos);
 }
 
-void append_attribute(std::string& out, const std::string& name, const std::string& value, bool utf8) {
+void append_attribute(std::string& out, const std::string& name, const std::string& value, reading how) {
     char quote = value.find('"') == std::string::npos ? '"' : '\'';
     out += name;
     out += '=';
     out += quote;
-    append_escaped(out, value, utf8);
+    append_escaped(out, value, how);
     out += quote;
 }
 
@@ -126,16 +138,16 @@ void append_indent(std::string& out, int depth) {
     out.append(static_cast<size_t>(depth) * 4, ' ');
 }
 
-void append_node(std::string& out, const TiXmlNode* node, int depth, bool utf8);
+void append_node(std::string& out, const TiXmlNode* node, int depth, reading how);
 
-void append_element(std::string& out, const TiXmlElement* element, int depth, bool utf8) {
+void append_element(std::string& out, const TiXmlElement* element, int depth, reading how) {
     append_indent(out, depth);
     out += '<';
     out += element->ValueStr();
     for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
          attribute = attribute->Next()) {
         out += ' ';
-        append_attribute(out, attribute->NameTStr(), attribute->ValueStr(), utf8);
+        append_attribute(out, attribute->NameTStr(), attribute->ValueStr(), how);
     }
     const TiXmlNode* first = element->FirstChild();
     if (!first) {
@@ -145,11 +157,11 @@ void append_element(std::string& out, const TiXmlElement* element, int depth, bo
     out += '>';
     if (first == element->LastChild() && first->ToText()) {
         // a lone text stays on the element's line
-        append_node(out, first, depth + 1, utf8);
+        append_node(out, first, depth + 1, how);
     } else {
         for (const TiXmlNode* child = first; child; child = child->NextSibling()) {
             if (!child->ToText()) out.append(line_end, 2);
-            append_node(out, child, depth + 1, utf8);
+            append_node(out, child, depth + 1, how);
         }
         out.append(line_end, 2);
         append_indent(out, depth);
@@ -159,9 +171,9 @@ void append_element(std::string& out, const TiXmlElement* element, int depth, bo
     out += '>';
 }
 
-void append_node(std::string& out, const TiXmlNode* node, int depth, bool utf8) {
+void append_node(std::string& out, const TiXmlNode* node, int depth, reading how) {
     if (const TiXmlElement* element = node->ToElement()) {
-        append_element(out, element, depth, utf8);
+        append_element(out, element, depth, how);
     } else if (const TiXmlText* text = node->ToText()) {
         if (text->CDATA()) {
             out.append(line_end, 2);
@@ -171,7 +183,7 @@ void append_node(std::string& out, const TiXmlNode* node, int depth, bool utf8) 
             out.append("]]>", 3);
             out.append(line_end, 2);
         } else {
-            append_escaped(out, text->ValueStr(), utf8);
+            append_escaped(out, text->ValueStr(), how);
         }
     } else if (const TiXmlComment* comment = node->ToComment()) {
         append_indent(out, depth);
@@ -188,7 +200,7 @@ void append_node(std::string& out, const TiXmlNode* node, int depth, bool utf8) 
                      {"standalone", declaration->Standalone()}};
         for (const auto& part : parts) {
             if (*part.value) {
-                append_attribute(out, part.name, part.value, utf8);
+                append_attribute(out, part.name, part.value, how);
                 out += ' ';
             }
         }
@@ -449,10 +461,18 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
 std::string myXMLdocument::text() const {
     std::string out;
     out.reserve(size_hint_ ? size_hint_ : 4096);
-    bool utf8 = encoding_ == xml_encoding::utf8;
+    reading how = encoding_ == xml_encoding::utf8 ? reading::utf8 : reading::latin1;
     if (byte_order_mark_) out.append("\xEF\xBB\xBF", 3);
+    // without a byte-order mark the parser learns the encoding from the first declaration,
+    // which it reads byte by byte
+    bool first_declaration = how == reading::utf8 && !byte_order_mark_;
     for (const TiXmlNode* node = document_->FirstChild(); node; node = node->NextSibling()) {
-        append_node(out, node, 0, utf8);
+        if (first_declaration && node->ToDeclaration()) {
+            append_node(out, node, 0, reading::utf8_bytes);
+            first_declaration = false;
+        } else {
+            append_node(out, node, 0, how);
+        }
         out.append(line_end, 2);
     }
     return out;
@@ -666,7 +686,7 @@ int xml_escape_char(unsigned char byte, char* piece, int size) {
 std::string xml_element_text(TiXmlElement* element) {
     if (!element) return "";
     std::string out;
-    append_element(out, element, 0, false);
+    append_element(out, element, 0, reading::latin1);
     out.append(line_end, 2);
     return out;
 }

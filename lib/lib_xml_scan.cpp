@@ -12,14 +12,6 @@ namespace {
 
 constexpr size_t npos = xml_scan_none;
 
-// bytes that a UTF-8 lead byte makes the parser take as one character
-constexpr unsigned char utf8_length(unsigned char byte) {
-    return byte >= 0xC2 && byte <= 0xDF   ? 2
-           : byte >= 0xE0 && byte <= 0xEF ? 3
-           : byte >= 0xF0 && byte <= 0xF4 ? 4
-                                          : 1;
-}
-
 enum class node_kind { declaration, comment, cdata, unknown, element };
 
 class markup_scan {
@@ -121,7 +113,7 @@ private:
 
     // one character of text or of an attribute value; an entity counts as one
     size_t character(size_t p, std::string* value) const {
-        unsigned char length = utf8_ ? utf8_length(s_[p]) : 1;
+        unsigned char length = utf8_ ? xml_utf8_length(s_[p]) : 1;
         if (length > 1) return p + length;
         if (s_[p] != '&') {
             if (value) value->push_back(static_cast<char>(s_[p]));

@@ -10,6 +10,15 @@
 // what the first declaration before the first element says of the encoding
 enum class xml_declared { nothing, utf8, other };
 
+// bytes that a UTF-8 lead byte makes the parser take as one character, whatever they
+// are; 1 for every other byte
+constexpr unsigned char xml_utf8_length(unsigned char byte) {
+    return byte >= 0xC2 && byte <= 0xDF   ? 2
+           : byte >= 0xE0 && byte <= 0xEF ? 3
+           : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                          : 1;
+}
+
 // the result of xml_too_deep for a text that nests no deeper than the bound
 constexpr size_t xml_scan_none = static_cast<size_t>(-1);
 

@@ -1,0 +1,26 @@
+// Every input the fuzz target ever found a fault with stays here: each file of
+// tests/data/fuzz-regressions goes through the same open, complete, save and open again.
+
+#include "tests/support/setup_round_trip.h"
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+TEST(FuzzRegressions, EveryKeptInputComesBackUnchanged) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data_path("fuzz-regressions")))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::string bytes = read_file(file);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(setup_round_trip(bytes.data(), bytes.size()), "");
+    }
+}
