@@ -71,14 +71,17 @@ constexpr escape_table escapes;
 // encoding, when the file has no byte-order mark) or in whole UTF-8 sequences (the rest)
 enum class reading { latin1, utf8_bytes, utf8 };
 
-// every "&" is escaped, also before "#x", so a value that holds such text reads back as written
-void append_escaped(std::string& out, const std::string& value, reading how) {
+// every "&" is escaped, also before "#x", so a value that holds such text reads back as
+// written. condensed: the parser drops blanks at either end of the text and reads a run of
+// them as one (element text), so those are written as references, which it keeps
+void append_escaped(std::string& out, const std::string& value, reading how, bool condensed = false) {
     static const char hex[] = "0123456789ABCDEF";
     const char* text = value.data();
     size_t run = 0;
     for (size_t i = 0; i < value.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         unsigned char kind = escapes.kind[c];
+        if (c == ' ' && condensed && (i == 0 || i + 1 == value.size() || text[i - 1] == ' ')) kind = 2;
         if (kind == 0) continue;
         if (kind == 3 && how != reading::latin1) {
             // the parser takes a lead byte and the bytes after it as one character, whatever
@@ -183,7 +186,7 @@ void append_node(std::string& out, const TiXmlNode* node, int depth, reading how
             out.append("]]>", 3);
             out.append(line_end, 2);
         } else {
-            append_escaped(out, text->ValueStr(), how);
+            append_escaped(out, text->ValueStr(), how, true);
         }
     } else if (const TiXmlComment* comment = node->ToComment()) {
         append_indent(out, depth);
