@@ -318,6 +318,32 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     return false;
 }
 
+// true when a value ends in a UTF-8 sequence cut short
+bool cut_sequence(const char* value) {
+    size_t length = std::strlen(value);
+    for (size_t i = 0; i < length; i += xml_utf8_length(static_cast<unsigned char>(value[i]))) {
+        if (i + xml_utf8_length(static_cast<unsigned char>(value[i])) > length) return true;
+    }
+    return false;
+}
+
+// The parser keeps, without a word, a declaration that the end of the file cuts off, and
+// in a UTF-8 document a value of it may then end in a sequence cut short, which no file
+// reads back as the same bytes. Only the declarations it reads in whole sequences can:
+// all of them after a byte-order mark, else all but the first.
+bool cut_declaration(const TiXmlDocument* document, bool byte_order_mark) {
+    bool sequences = byte_order_mark;
+    for (const TiXmlNode* node = document->FirstChild(); node; node = node->NextSibling()) {
+        const TiXmlDeclaration* declaration = node->ToDeclaration();
+        if (!declaration) continue;
+        if (sequences && (cut_sequence(declaration->Version()) || cut_sequence(declaration->Encoding()) ||
+                          cut_sequence(declaration->Standalone())))
+            return true;
+        sequences = true;
+    }
+    return false;
+}
+
 bool is_inside(const TiXmlNode* node, const TiXmlNode* ancestor) {
     for (const TiXmlNode* parent = node->Parent(); parent; parent = parent->Parent())
         if (parent == ancestor) return true;
@@ -444,6 +470,11 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
                      std::to_string(document_->ErrorCol()) + ": " + description;
         else
             error_ = label + ": " + description;
+        document_->Clear();
+        return nullptr;
+    }
+    if (utf8 && cut_declaration(document_, byte_order_mark)) {
+        error_ = label + ": the file ends inside an XML declaration.";
         document_->Clear();
         return nullptr;
     }
