@@ -128,7 +128,26 @@ void append_raw(std::string& out, const std::string& value) {
     out.append(value, run, std::string::npos);
 }
 
+// true when a value read in whole UTF-8 sequences ends in a sequence cut short
+bool cut_sequence(const char* value, size_t length) {
+    for (size_t i = 0; i < length; i += xml_utf8_length(static_cast<unsigned char>(value[i]))) {
+        if (i + xml_utf8_length(static_cast<unsigned char>(value[i])) > length) return true;
+    }
+    return false;
+}
+
 void append_attribute(std::string& out, const std::string& name, const std::string& value, reading how) {
+    // A value that ends in a cut UTF-8 sequence can only come from a value the file held
+    // without quotes, which the parser reads byte by byte up to a blank, "/" or ">": in
+    // quotes the parser would take the closing quote into the sequence, so it is written
+    // back without them
+    if (how == reading::utf8 && cut_sequence(value.data(), value.size()) &&
+        value.find_first_of(" \t\n\r\v\f/>\"'") == std::string::npos) {
+        out += name;
+        out += '=';
+        out += value;
+        return;
+    }
     char quote = value.find('"') == std::string::npos ? '"' : '\'';
     out += name;
     out += '=';
@@ -318,15 +337,6 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     return false;
 }
 
-// true when a value ends in a UTF-8 sequence cut short
-bool cut_sequence(const char* value) {
-    size_t length = std::strlen(value);
-    for (size_t i = 0; i < length; i += xml_utf8_length(static_cast<unsigned char>(value[i]))) {
-        if (i + xml_utf8_length(static_cast<unsigned char>(value[i])) > length) return true;
-    }
-    return false;
-}
-
 // The parser keeps, without a word, a declaration that the end of the file cuts off, and
 // in a UTF-8 document a value of it may then end in a sequence cut short, which no file
 // reads back as the same bytes. Only the declarations it reads in whole sequences can:
@@ -336,8 +346,9 @@ bool cut_declaration(const TiXmlDocument* document, bool byte_order_mark) {
     for (const TiXmlNode* node = document->FirstChild(); node; node = node->NextSibling()) {
         const TiXmlDeclaration* declaration = node->ToDeclaration();
         if (!declaration) continue;
-        if (sequences && (cut_sequence(declaration->Version()) || cut_sequence(declaration->Encoding()) ||
-                          cut_sequence(declaration->Standalone())))
+        if (sequences && (cut_sequence(declaration->Version(), std::strlen(declaration->Version())) ||
+                          cut_sequence(declaration->Encoding(), std::strlen(declaration->Encoding())) ||
+                          cut_sequence(declaration->Standalone(), std::strlen(declaration->Standalone()))))
             return true;
         sequences = true;
     }
