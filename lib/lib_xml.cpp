@@ -392,21 +392,30 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
         error_ = system_reason(label, "cannot read the file", errno);
         return nullptr;
     }
-    std::vector<char> data;
+    // the file is read straight into the buffer the parser works on, sized from the file
+    // (a file that grows meanwhile is read on to its end)
+    std::vector<char> text;
     struct stat status;
+    size_t expected = 65536;
     if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0 &&
         static_cast<size_t>(status.st_size) <= max_file_size)
-        data.reserve(static_cast<size_t>(status.st_size) + parse_padding);
-    char chunk[65536];
+        expected = static_cast<size_t>(status.st_size) + 1;
+    text.resize(expected + parse_padding);
+    size_t size = 0;
     bool too_large = false;
     for (;;) {
-        size_t got = std::fread(chunk, 1, sizeof chunk, file);
-        if (data.size() + got > max_file_size) {
+        size_t room = text.size() - parse_padding - size;
+        if (room == 0) {
+            text.resize(text.size() * 2);
+            continue;
+        }
+        size_t got = std::fread(text.data() + size, 1, room, file);
+        size += got;
+        if (size > max_file_size) {
             too_large = true;
             break;
         }
-        data.insert(data.end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
+        if (got < room) break;
     }
     int read_errno = errno;
     bool read_failed = std::ferror(file) != 0;
@@ -420,7 +429,7 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
             label + ": the file is too large (more than " + std::to_string(max_file_size >> 20) + " MB).";
         return nullptr;
     }
-    return load_text(data.data(), data.size(), file_name);
+    return parse_text(text, size, label);
 }
 
 TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char* file_name) {
@@ -429,31 +438,44 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
     std::string label = file_name ? file_name : "document";
+    std::vector<char> text;
+    if (data && size > 0) {
+        text.reserve(size + parse_padding);
+        text.assign(data, data + size);
+        text.resize(size + parse_padding);
+    }
+    return parse_text(text, data ? size : 0, label);
+}
 
-    if (!data || size == 0) {
+TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
+    if (size == 0) {
         error_ = label + ": the file is empty.";
         return nullptr;
     }
 
-    // line ends become line feeds, as TinyXML's own file reading does; the zero bytes
-    // after the text end it for the parser
-    std::vector<char> text;
-    text.reserve(size + parse_padding);
-    for (size_t i = 0; i < size; ++i) {
-        char c = data[i];
-        if (c == '\0') {
-            // the parser would stop there and the rest of the file be lost on saving
-            error_ = place(label, text, text.size()) + ": the file holds a zero byte.";
-            return nullptr;
-        }
-        if (c == '\r') {
-            c = '\n';
-            if (i + 1 < size && data[i + 1] == '\n') ++i;
-        }
-        text.push_back(c);
+    // the parser would stop at a zero byte and the rest of the file be lost on saving
+    char* bytes_in = text.data();
+    const char* zero = static_cast<const char*>(std::memchr(bytes_in, '\0', size));
+    size_t scan_end = zero ? static_cast<size_t>(zero - bytes_in) : size;
+
+    // line ends become line feeds in place, as TinyXML's own file reading does
+    size_t length = 0;
+    for (size_t i = 0; i < scan_end;) {
+        const char* cr = static_cast<const char*>(std::memchr(bytes_in + i, '\r', scan_end - i));
+        size_t run_end = cr ? static_cast<size_t>(cr - bytes_in) : scan_end;
+        if (length != i) std::memmove(bytes_in + length, bytes_in + i, run_end - i);
+        length += run_end - i;
+        i = run_end;
+        if (!cr) break;
+        bytes_in[length++] = '\n';
+        i += i + 1 < scan_end && bytes_in[i + 1] == '\n' ? 2 : 1;
     }
-    size_t length = text.size();
-    text.resize(length + parse_padding, '\0');
+    if (zero) {
+        error_ = place(label, text, length) + ": the file holds a zero byte.";
+        return nullptr;
+    }
+    // the zero bytes after the text end it for the parser
+    std::memset(bytes_in + length, 0, text.size() - length);
 
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
     bool byte_order_mark = length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
@@ -472,7 +494,16 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
                                        ? TIXML_ENCODING_UNKNOWN
                                        : TIXML_ENCODING_LEGACY;
+    // without a tab size the parser keeps no line and column for each node, which nothing
+    // here reads and which costs it a walk over the whole text; only a failed parse is run
+    // again with them, for the place in the message
+    document_->SetTabSize(0);
     document_->Parse(text.data(), nullptr, parse_encoding);
+    if (document_->Error()) {
+        document_->Clear();
+        document_->SetTabSize(4);
+        document_->Parse(text.data(), nullptr, parse_encoding);
+    }
     if (document_->Error()) {
         std::string description = document_->ErrorDesc();
         if (description.empty() || description.back() != '.') description += '.';

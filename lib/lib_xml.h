@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TiXmlDocument;
 class TiXmlElement;
@@ -43,6 +44,10 @@ public:
     TiXmlElement* root = nullptr;
 
 private:
+    // parses the first size bytes of text (which it changes and which holds room after
+    // them) into the emptied document
+    TiXmlElement* parse_text(std::vector<char>& text, size_t size, const std::string& label);
+
     TiXmlDocument* document_;
     std::string error_;
     xml_encoding encoding_ = xml_encoding::latin1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test twice: in a normal build
-# and in a build with the address and undefined-behaviour sanitizers.
+# and in a build with the address and undefined-behaviour sanitizers; between the two, a
+# one-minute fuzz run of the setup file reader and writer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,23 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# a bounded fuzz run (about a minute): any bytes as a setup file, through open, complete,
+# save and open again, in a clang build with libFuzzer and the sanitizers; it works on a
+# copy of the seed corpus, and an input that shows a fault is kept in build-fuzz/
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_FUZZ=ON \
+    -DOSTREL_BUILD_QT=OFF -DOSTREL_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_setup -j"$jobs"
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
+cp fuzz/corpus/*.xml "$corpus/"
+if ! ./build-fuzz/fuzz/fuzz_setup "$corpus" -dict=fuzz/setup.dict -max_total_time=60 -max_len=8192 \
+        -rss_limit_mb=2048 -timeout=10 -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1; then
+    tail -n 60 build-fuzz/fuzz.log
+    echo "fuzzing found a fault: the input is kept in build-fuzz/ (see build-fuzz/fuzz.log)"
+    exit 1
+fi
+grep -a '^Done' build-fuzz/fuzz.log | sed 's/^/fuzz: /'
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
