@@ -16,7 +16,17 @@ enum class node_kind { declaration, comment, cdata, unknown, element };
 
 class markup_scan {
 public:
-    markup_scan(const unsigned char* text, int max_nesting) : s_(text), max_nesting_(max_nesting) {}
+    markup_scan(const unsigned char* text, int max_nesting) : s_(text), max_nesting_(max_nesting) {
+        // the parser asks the C library of every byte; asked once here for all 256, the
+        // answers are the same (in the same locale) and the scan no longer calls out per byte
+        for (int c = 0; c < 256; ++c) {
+            unsigned char kind = 0;
+            if (std::isspace(c) || c == '\n' || c == '\r') kind |= space_bit;
+            if (c >= 127 || std::isalpha(c)) kind |= alpha_bit;
+            if (c >= 127 || std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':') kind |= name_bit;
+            classes_[c] = kind;
+        }
+    }
 
     // the parser reads a text without byte-order mark byte by byte until its first
     // declaration, then as that declaration names: UTF-8 for none or "UTF-8", else byte by
@@ -67,11 +77,10 @@ private:
         size_t at, length;
     };
 
-    bool is_space(unsigned char c) const { return std::isspace(c) || c == '\n' || c == '\r'; }
-    bool is_alpha(unsigned char c) const { return c >= 127 || std::isalpha(c); }
-    bool is_name_char(unsigned char c) const {
-        return c >= 127 || std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':';
-    }
+    static constexpr unsigned char space_bit = 1, alpha_bit = 2, name_bit = 4;
+    bool is_space(unsigned char c) const { return classes_[c] & space_bit; }
+    bool is_alpha(unsigned char c) const { return classes_[c] & alpha_bit; }
+    bool is_name_char(unsigned char c) const { return classes_[c] & name_bit; }
 
     static bool starts_with_nocase(const char* text, const char* tag) {
         for (; *tag; ++text, ++tag)
@@ -300,6 +309,7 @@ private:
     const unsigned char* s_;
     int max_nesting_;
     bool utf8_ = false;
+    unsigned char classes_[256];
     size_t deep_at_ = npos;
 };
 
