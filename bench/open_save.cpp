@@ -1,29 +1,32 @@
 // open_save IN OUT: what the editor does with a setup file from Open to Save As, without a
-// window: open the file, complete it, list its stations as the main window does, save it.
-#include "app/setup.h"
-#include "lib/lib_xml.h"
+// window: the main window opens the file (load, complete, list the stations), then saves
+// it under another name.
+#include "app/application.h"
+#include "app/wmain.h"
+#include "ui/scripted_platform.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: open_save IN OUT\n");
         return 2;
     }
-    myXMLdocument document(nullptr);
-    if (!document.load(argv[1])) {
-        std::fprintf(stderr, "open_save: %s\n", document.error().c_str());
+    ScriptedPlatform platform;
+    Application application(platform);
+    platform.answer_open(std::string(argv[1]));
+    Fmain->Open1Click();
+    if (!platform.messages.empty()) {
+        std::fprintf(stderr, "open_save: %s\n", platform.messages.back().c_str());
         return 1;
     }
-    setup_elements setup = complete_setup(document);
-    int rows = 0;
-    for (TiXmlElement* station = xml_first_element(setup.el_stations); station; station = xml_next_element(station))
-        ++rows;
-    bool failed = document.save(argv[2]);
-    if (failed) {
-        std::fprintf(stderr, "open_save: %s\n", document.error().c_str());
+    platform.answer_save(std::string(argv[2]));
+    Fmain->SaveAs1Click();
+    if (!platform.messages.empty()) {
+        std::fprintf(stderr, "open_save: %s\n", platform.messages.back().c_str());
         return 1;
     }
-    std::printf("%d stations\n", rows);
+    std::printf("%d stations listed\n", Fmain->StringGrid_stations.row_count - 1);
     return 0;
 }

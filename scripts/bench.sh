@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release) and runs them, then times the command-line round trip
+# of a 10,000-station setup file (open, complete, list as the main window does, save)
+# against xmllint --format on the same file with /usr/bin/time, and prints the ratios
+# with their targets. Not part of the tests: timings depend on the machine and its load.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+runs="${RUNS:-5}"
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_BENCH=ON -DOSTREL_BUILD_TESTS=OFF >/dev/null
+targets=(bench_setup open_save make_fleet)
+[ -f build-bench/bench/Makefile ] && grep -q 'bench_qt_station_list:' build-bench/bench/Makefile && targets+=(bench_qt_station_list)
+cmake --build build-bench -j"$(nproc)" --target "${targets[@]}"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+echo "== Google Benchmark: open, save, edit one station"
+./build-bench/bench/bench_setup --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/bench.csv" --benchmark_out_format=csv
+
+if [ -x build-bench/bench/bench_qt_station_list ]; then
+    echo "== Qt: the main window's 10,000-station list, shown and scrolled through (offscreen)"
+    ./build-bench/bench/bench_qt_station_list
+fi
+
+echo "== open + list + save of 10,000 stations against xmllint --format ($runs runs each, median)"
+./build-bench/bench/make_fleet 10000 "$work/fleet.xml"
+echo "file: $(stat -c %s "$work/fleet.xml") bytes"
+# one line per run: wall seconds and peak resident set in KB
+for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e %M" -a -o "$work/ours.txt" ./build-bench/bench/open_save "$work/fleet.xml" "$work/saved.xml" >/dev/null
+    /usr/bin/time -f "%e %M" -a -o "$work/xmllint.txt" xmllint --format "$work/fleet.xml" >"$work/formatted.xml"
+done
+cmp -s "$work/fleet.xml" "$work/saved.xml" || echo "note: the saved file differs from the one opened"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ours_time=$(awk '{ print $1 }' "$work/ours.txt" | median)
+ours_rss=$(awk '{ print $2 }' "$work/ours.txt" | median)
+lint_time=$(awk '{ print $1 }' "$work/xmllint.txt" | median)
+lint_rss=$(awk '{ print $2 }' "$work/xmllint.txt" | median)
+
+# the median CPU time in ms of one benchmark from the CSV ("name",iterations,real_time,
+# cpu_time,unit,...): on a shared machine it varies less than the wall time
+bench_ms() { awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5; gsub(/"/, "", u);
+    f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1e3 : 1; printf "%.4f", t * f }' "$work/bench.csv"; }
+open_1k=$(bench_ms BM_Open/1000)
+open_10k=$(bench_ms BM_Open/10000)
+edit_10k=$(bench_ms BM_EditOneStation/10000)
+
+echo
+printf '%-44s %10s %10s %8s %8s\n' "measure" "ours" "reference" "ratio" "target"
+awk -v a="$ours_time" -v b="$lint_time" 'BEGIN { printf "%-44s %9.2fs %9.2fs %8.2f %8s\n", "open+list+save / xmllint --format (wall)", a, b, a / b, "<= 1.0" }'
+awk -v a="$ours_rss" -v b="$lint_rss" 'BEGIN { printf "%-44s %8.0fMB %8.0fMB %8.2f %8s\n", "peak memory, ours / xmllint --format", a / 1024, b / 1024, a / b, "<= 1.0" }'
+if [ -n "$edit_10k" ]; then
+    awk -v a="$edit_10k" -v b="$open_10k" 'BEGIN { printf "%-44s %8.1fms %8.1fms %7.1f%% %8s\n", "edit one station / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 5%" }'
+fi
+awk -v a="$open_10k" -v b="$open_1k" 'BEGIN { printf "%-44s %7.1fus %7.1fus %8.2f %8s\n", "open cost per station, 10,000 / 1,000 (CPU)", 1000 * a / 10000, 1000 * b / 1000, (a / 10000) / (b / 1000), "<= 1.5" }'
