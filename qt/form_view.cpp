@@ -370,6 +370,7 @@ QWidget* FormView::create_widget(Control& control) {
 
         // the selection last shown, as top, bottom, left, right grid coordinates
         auto shown = std::make_shared<std::array<int, 4>>(std::array<int, 4>{-1, -1, -1, -1});
+        auto fitted = std::make_shared<std::vector<int>>();  // the width each column's texts need
         QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                          [grid, view, model, shown] {
                              if (refreshing) return;
@@ -389,15 +390,41 @@ QWidget* FormView::create_widget(Control& control) {
                          });
         QObject::connect(view, &QTableView::doubleClicked, view,
                          [this, grid](const QModelIndex&) { run(grid->on_double_click); });
-        refreshers_.push_back([view, model, grid, shown] {
+        refreshers_.push_back([view, model, grid, shown, fitted] {
             const bool reset = model->sync();
             view->horizontalHeader()->setVisible(model->hasHeader());
             QHeaderView* rows = view->verticalHeader();
             const int row_height = std::max(grid->row_height, 1);
             if (rows->defaultSectionSize() != row_height) rows->setDefaultSectionSize(row_height);
+            // the widths are the grid's, but a caption or a value is not cut for a window font
+            // wider than the one the widths were chosen for; the first rows are measured once
+            // per reload, so a long list costs no more than a short one
+            if (reset || fitted->size() != static_cast<size_t>(grid->col_count())) {
+                const QFontMetrics header_metrics(view->horizontalHeader()->font());
+                const QFontMetrics cell_metrics(view->font());
+                const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 6;
+                const int last_measured = std::min(grid->row_count, 256);
+                fitted->assign(static_cast<size_t>(grid->col_count()), 0);
+                for (int column = 0; column < grid->col_count(); ++column) {
+                    // the last column takes the room that is left; a long value widens no window
+                    const bool last = column == grid->col_count() - 1;
+                    const int model_width = grid->col_widths[static_cast<size_t>(column)];
+                    int header = 0, values = 0;
+                    for (int row = 0; row < last_measured; ++row) {
+                        const QString text = to_qstring(grid->cell(column, row));
+                        if (row < model->firstRow()) {
+                            header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
+                        } else if (!last) {
+                            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins);
+                        }
+                    }
+                    (*fitted)[static_cast<size_t>(column)] = std::max(header, std::min(values, 2 * model_width));
+                }
+            }
             int total_width = 0;
             for (int column = 0; column < grid->col_count(); ++column) {
-                const int width = std::max(grid->col_widths[static_cast<size_t>(column)], 0);
+                const int width = std::max(grid->col_widths[static_cast<size_t>(column)],
+                                           (*fitted)[static_cast<size_t>(column)]);
                 total_width += width;
                 if (view->columnWidth(column) != width) view->setColumnWidth(column, width);
             }
