@@ -1,0 +1,48 @@
+#pragma once
+// The STATION element: its identity attributes, its CONFIGURATION and the completion that
+// gives a station every part it lacks, with the values of a new station.
+
+#include <string>
+
+class TiXmlElement;
+
+// placeholder numbers of a new station: plainly fictitious, to be replaced by the user
+inline constexpr char new_station_phone_nbr[] = "000000000000";  // SIM number, twelve digits
+inline constexpr char new_station_sms_number[] = "0000000000";   // SMS_NUMBER, ten digits
+inline constexpr char new_station_phone_number[] = "0000000000"; // PHONE_NUMBER, ten digits
+// the PIN a new station receives until the user sets another
+inline constexpr char factory_default_pin[] = "6093";
+
+// references into a completed station; they own nothing and stay valid while the station
+// is neither cleared nor destroyed
+struct station_parts {
+    TiXmlElement* configuration;
+    TiXmlElement* slow;
+    TiXmlElement* fast;
+    TiXmlElement* health;
+};
+
+// adds every absent part of the station with the values of a new station, at the end of
+// its parent, and returns the parts; all null for a null station. Running it again
+// changes nothing.
+station_parts complete_station(TiXmlElement* station);
+// the first child of that name, appended when missing, gets the attribute with the default
+// text when it is absent (a present attribute keeps its text, even an empty one);
+// nothing for a null configuration or a null or empty element name
+void ensure_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
+                         const char* default_text);
+// appends an element of that name, without attributes, when there is none;
+// nothing for a null configuration or a null or empty element name
+void ensure_config_element(TiXmlElement* configuration, const char* element);
+// the attribute's text on the first child of that name; "" when anything is missing
+const char* config_value(TiXmlElement* configuration, const char* element, const char* attribute);
+// sets the attribute on the first child of that name; never creates the child;
+// nothing when the configuration or the child is missing
+void set_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
+                      const char* text);
+
+// the PIN a new station receives: "6093" until set. Held in memory only; the front end
+// keeps it in its own settings and sets it at start-up.
+std::string default_pin_setting();
+// replaces the PIN that new stations receive
+void set_default_pin_setting(const std::string& pin);
