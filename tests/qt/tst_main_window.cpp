@@ -7,6 +7,8 @@
 #include "qt_test_support.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +25,7 @@ private slots:
     void tabs_data();
     void tabs();
     void aboutBoxIsOneModelessWindow();
+    void closingWithChangesAsksFirst();
 
 private:
     std::unique_ptr<QtPlatform> platform_;
@@ -88,6 +91,26 @@ void tst_MainWindow::aboutBoxIsOneModelessWindow() {
     QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!box->isVisible());
     QVERIFY(!Fabout->visible);
+}
+
+void tst_MainWindow::closingWithChangesAsksFirst() {
+    QWidget* window = platform_->find_view(*Fmain)->window();
+    auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_COM_direct"));
+    QTest::keyClick(port, Qt::Key_End);  // a key that changes nothing still counts
+    QVERIFY(Fmain->modified);
+
+    QString question;
+    on_next_modal([&question](QWidget* box) {
+        question = qobject_cast<QMessageBox*>(box)->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(question.startsWith(QStringLiteral("Fichier courant modifi\u00E9")));
+
+    on_next_modal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(tst_MainWindow)
