@@ -138,6 +138,7 @@ private slots:
     void exceptionInHandlerIsShownAndProgramGoesOn();
     void mainWindowMenuAndClose();
     void hiddenControlsTakeNoSpace();
+    void keyboardOrderFollowsTheForm();
 };
 
 void tst_FormView::drawsEveryControlFromItsModel() {
@@ -472,6 +473,15 @@ void tst_FormView::hiddenControlsTakeNoSpace() {
     view.refresh();
     QVERIFY(view.window()->height() < with_tabs);
     QCOMPARE(view.window()->minimumSize(), view.window()->maximumSize());  // a fixed dialog
+}
+
+void tst_FormView::keyboardOrderFollowsTheForm() {
+    SampleForm form;
+    form.tab_order = {&form.cbb_choice, &form.ed_pin, &form.ed_ID};
+    FormView view(form);
+    QWidget* choice = view.widget(form.cbb_choice);
+    QCOMPARE(choice->nextInFocusChain(), view.widget(form.ed_pin));
+    QCOMPARE(view.widget(form.ed_pin)->nextInFocusChain(), view.widget(form.ed_ID));
 }
 
 QTEST_MAIN(tst_FormView)
