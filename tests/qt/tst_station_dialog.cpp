@@ -1,8 +1,11 @@
 // The station dialog and the default PIN dialog as drawn: a screenshot of every tab for
 // people to look at, the timing diagram following the fields as they are typed, and the
 // private settings file that keeps the default PIN (written under the build tree only).
+#include "app/application.h"
+#include "app/wmain.h"
 #include "lib/lib_xml.h"
 #include "qt/form_view.h"
+#include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt_test_support.h"
 #include "station/station.h"
@@ -16,6 +19,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
@@ -52,6 +56,8 @@ private slots:
     void timingDiagramFollowsTheFields();
     void defaultPinDialogScreenshot();
     void settingsFileIsPrivateAndKeepsThePin();
+    void addFromTheMainWindow_data();
+    void addFromTheMainWindow();
 
 private:
     ScriptedPlatform platform_;
@@ -161,6 +167,47 @@ void tst_StationDialog::settingsFileIsPrivateAndKeepsThePin() {
     QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
     QVERIFY(!load_default_pin(file));
     QCOMPARE(default_pin_setting(), std::string("12\xE9", 3));
+}
+
+void tst_StationDialog::addFromTheMainWindow_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("OK") << QStringLiteral("Button1") << true;
+    QTest::newRow("Cancel") << QStringLiteral("Button2") << false;
+    QTest::newRow("Escape") << QString() << false;
+}
+
+void tst_StationDialog::addFromTheMainWindow() {
+    QFETCH(QString, ending);
+    QFETCH(bool, added);
+    QtPlatform platform;
+    Application app(platform);
+    platform.show(*Fmain);
+    const std::string before = Fmain->document->text();
+    Fedit->PageControl1.active_page = 2;  // where an earlier opening was left
+
+    int shown_page = -1;
+    on_next_modal([&](QWidget* window) {
+        shown_page = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex();
+        auto* description = window->findChild<QLineEdit*>(QStringLiteral("ed_description"));
+        description->selectAll();
+        QTest::keyClicks(description, "Dam");
+        if (ending.isEmpty()) {
+            QTest::keyClick(description, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(window->findChild<QPushButton*>(ending), Qt::LeftButton);
+        }
+    });
+    Fmain->Button5Click();
+
+    QCOMPARE(shown_page, 0);
+    QCOMPARE(Fmain->modified, added);
+    QCOMPARE(Fmain->StringGrid_stations.row_count, added ? 2 : 1);
+    if (added) {
+        QCOMPARE(Fmain->StringGrid_stations.cell(3, 1), std::string("Dam"));
+    } else {
+        QCOMPARE(Fmain->document->text(), before);
+    }
 }
 
 QTEST_MAIN(tst_StationDialog)
