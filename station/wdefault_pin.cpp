@@ -6,7 +6,7 @@
 namespace {
 const char* const not_kept_message =
     "Impossible d'enregistrer le code PIN par défaut ! Il ne vaut que jusqu'à la fermeture de l'éditeur.";
-}  // namespace
+} // namespace
 
 TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platform_(platform) {
     caption = "Default PIN code";
@@ -44,9 +44,13 @@ bool TFdefault_pin::edit_default_pin() {
     return true;
 }
 
-void TFdefault_pin::Button1Click() { end_modal(modal::ok); }
+void TFdefault_pin::Button1Click() {
+    end_modal(modal::ok);
+}
 
-void TFdefault_pin::Button2Click() { end_modal(modal::cancel); }
+void TFdefault_pin::Button2Click() {
+    end_modal(modal::cancel);
+}
 
 void TFdefault_pin::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);

@@ -34,8 +34,8 @@ public:
     Label lb_pin_help{"lb_pin_help"};
     Label lb_pin{"lb_pin"};
     Edit ed_pin{"ed_pin"};
-    Button Button1{"Button1"};  // "OK"
-    Button Button2{"Button2"};  // "Cancel"
+    Button Button1{"Button1"}; // "OK"
+    Button Button2{"Button2"}; // "Cancel"
 
 private:
     Platform& platform_;

@@ -30,7 +30,7 @@ protected:
 
     ScriptedPlatform platform_;
     TFdefault_pin form_{platform_};
-    std::vector<std::string> saved_;  // what the front end would have written to its settings
+    std::vector<std::string> saved_; // what the front end would have written to its settings
     bool save_fails_ = false;
 };
 
@@ -102,7 +102,8 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     Application app(platform);
     TFmain& main = *Fmain;
     std::vector<std::string> menus;
-    for (const MenuItem* item : main.menu) menus.push_back(item->caption);
+    for (const MenuItem* item : main.menu)
+        menus.push_back(item->caption);
     EXPECT_EQ(menus, (std::vector<std::string>{"File", "Options", "Help"}));
     EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
     EXPECT_EQ(main.DefaultPINcode1.caption, "Default PIN code...");
@@ -125,4 +126,4 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     set_default_pin_setting(factory_default_pin);
 }
 
-}  // namespace
+} // namespace
