@@ -255,7 +255,7 @@ bool TFmain::save_to(const std::string& name) {
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
-            failure_message("Impossible d'enregistrer le fichier \"" + name + "\" !", document->error()));
+            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.", document->error()));
         return true;
     }
     modified = false;
@@ -288,7 +288,7 @@ void TFmain::Open1Click() {
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(chosen.c_str())) {
         platform_.show_error(
-            failure_message("Impossible d'ouvrir le fichier \"" + chosen + "\" !", loaded->error()));
+            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return;
     }
     document = std::move(loaded);

@@ -15,8 +15,10 @@
 #include <exception>
 
 namespace {
-void show_fault(const QString& text) { QMessageBox::critical(nullptr, QStringLiteral("Ostrel Editor V2"), text); }
-}  // namespace
+void show_fault(const QString& text) {
+    QMessageBox::critical(nullptr, QStringLiteral("Ostrel Editor V2"), text);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
