@@ -47,7 +47,7 @@ void tst_MainWindow::startsOnTheNewSetup() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
-    QCOMPARE(window->menuBar()->actions().size(), 2);
+    QCOMPARE(window->menuBar()->actions().size(), 3);  // File, Options, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);

@@ -1,0 +1,57 @@
+#include "station/wdefault_pin.h"
+
+#include "station/station.h"
+#include "ui/platform.h"
+
+namespace {
+const char* const not_kept_message =
+    "Impossible d'enregistrer le code PIN par défaut ! Il ne vaut que jusqu'à la fermeture de l'éditeur.";
+} // namespace
+
+TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platform_(platform) {
+    caption = "Default PIN code";
+    key_preview = true;
+
+    lb_pin.caption = "PIN code";
+    ed_pin.masked = true;
+    ed_pin.width = 120;
+    lb_pin_help.caption = "PIN code of the SIM card that every new station receives";
+
+    Button1.caption = "OK";
+    Button1.is_default = true;
+    Button2.caption = "Cancel";
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    place(lb_pin_help, nullptr, 0, 0, 2);
+    place(lb_pin, nullptr, 1, 0);
+    place(ed_pin, nullptr, 1, 1);
+    place(Button1, nullptr, 2, 0);
+    place(Button2, nullptr, 2, 1);
+    tab_order = {&ed_pin, &Button1, &Button2};
+}
+
+bool TFdefault_pin::edit_default_pin() {
+    std::string former = default_pin_setting();
+    ed_pin.text = former;
+    if (platform_.show_modal(*this) != modal::ok) return false;
+    set_default_pin_setting(ed_pin.text);
+    if (ed_pin.text != former && on_pin_changed) {
+        bool failed = on_pin_changed(ed_pin.text);
+        if (failed) platform_.show_error(not_kept_message);
+    }
+    return true;
+}
+
+void TFdefault_pin::Button1Click() {
+    end_modal(modal::ok);
+}
+
+void TFdefault_pin::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFdefault_pin::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}

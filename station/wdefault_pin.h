@@ -1,0 +1,42 @@
+#pragma once
+// The default PIN code dialog: sets the PIN that every new station receives.
+
+#include "ui/form.h"
+
+#include <functional>
+#include <string>
+
+class Platform;
+
+class TFdefault_pin : public Form {
+public:
+    // builds the dialog, hidden
+    explicit TFdefault_pin(Platform& platform);
+
+    // Shows the dialog on the current default PIN and waits for the user. True when the
+    // user ended it with OK: the typed PIN is then the default PIN setting and
+    // on_pin_changed has been told when it differs from the former one (a failure to keep
+    // it is shown; the setting holds for this run all the same). False, with the
+    // setting untouched, for any other ending (Cancel, Escape, close box).
+    bool edit_default_pin();
+
+    // OK: ends the dialog with the result ok
+    void Button1Click();
+    // Cancel: ends the dialog with the result cancel
+    void Button2Click();
+    // Escape ends the dialog with the result cancel
+    void FormKeyDown(int key);
+
+    // called with the new PIN after OK changed the setting: the front end keeps it in its
+    // settings file; returns true when it could not be kept
+    std::function<bool(const std::string& pin)> on_pin_changed;
+
+    Label lb_pin_help{"lb_pin_help"};
+    Label lb_pin{"lb_pin"};
+    Edit ed_pin{"ed_pin"};
+    Button Button1{"Button1"}; // "OK"
+    Button Button2{"Button2"}; // "Cancel"
+
+private:
+    Platform& platform_;
+};

@@ -1,0 +1,310 @@
+#include "station/wedit_dorvi1f.h"
+
+#include "lib/lib_text.h"
+#include "lib/lib_xml.h"
+#include "ui/platform.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int32_t seconds_per_hour = 3600;
+constexpr int32_t seconds_per_minute = 60;
+// background of the slow and health groups, RGB(227, 223, 217)
+constexpr int32_t sequence_group_tint = 0xE3DFD9;
+
+// a number as the dialog reads it: the decimal reader without a length limit, its value
+// taken even when it stops at a bad character (no digits gives 0)
+int32_t read_number(const char* text) {
+    int32_t value = 0;
+    parse_int(text, &value); // the error flag is ignored on purpose: nothing is validated
+    return value;
+}
+
+// plain signed decimal, as "%d" writes it
+std::string decimal(int32_t value) {
+    return std::to_string(value);
+}
+
+// seconds to whole hours or minutes, rounded toward zero (as C++ integer division does)
+std::string seconds_to_field(const char* seconds, int32_t unit) {
+    return decimal(read_number(seconds) / unit);
+}
+
+// hours or minutes back to seconds; a product beyond the 32-bit range is clamped to its
+// nearest end, so a huge typed value never wraps to a small or negative time
+std::string field_to_seconds(const std::string& field, int32_t unit) {
+    int64_t seconds = static_cast<int64_t>(read_number(field.c_str())) * unit;
+    if (seconds > std::numeric_limits<int32_t>::max()) seconds = std::numeric_limits<int32_t>::max();
+    if (seconds < std::numeric_limits<int32_t>::min()) seconds = std::numeric_limits<int32_t>::min();
+    return decimal(static_cast<int32_t>(seconds));
+}
+
+// switch values compare without regard to ASCII letter case
+bool is_on(const char* value) {
+    const char* on = "on";
+    for (; *on; ++on, ++value) {
+        char c = *value;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != *on) return false;
+    }
+    return *value == '\0';
+}
+
+} // namespace
+
+TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
+    caption = "Station configuration Editor";
+    key_preview = true;
+    working_copy = xml_add_element(nullptr, "STATION");
+
+    PageControl1.tabs = {"General", "GSM timing", "Acquisitions"};
+
+    // group, check box and button captions mark a keyboard mnemonic with "&", as their
+    // widgets do: the doubled ampersand shows as one "&"
+    gb_identification.caption = "Identification && Communication";
+    lb_ID.caption = "Station ID";
+    lb_ID_help.caption = "Unique number to identify the station. Chosen by the user";
+    lb_phone_nbr.caption = "Phone Number";
+    lb_phone_nbr_help.caption = "Phone number to call the station (SIM number)";
+    lb_pin.caption = "PIN code";
+    ed_pin.masked = true;
+    lb_pin_help.caption = "PIN code of the SIM card in the module";
+    lb_description.caption = "Description";
+    lb_description_help.caption = "Free text that describes the station";
+    ed_ID.width = 120;
+    ed_phone_nbr.width = 120;
+    ed_pin.width = 120;
+    ed_description.width = 420;
+
+    gb_gsm.caption = "GSM";
+    lb_sms.caption = "Phone number where to send the SMS";
+    lb_phone_number.caption =
+        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)";
+    lb_phone_number.word_wrap = true;
+    lb_phone_number.width = 260;
+    cb_gsm_call.caption = "GSM_CALL";
+    lb_gsm_interval.caption = "Interval between two GSM switch on";
+    lb_gsm_interval_unit.caption = "hours";
+    lb_gsm_interval_name.caption = "GSM_INTERVAL";
+    lb_gsm_duration.caption = "GSM power On duration";
+    lb_gsm_duration_unit.caption = "minutes";
+    lb_gsm_duration_name.caption = "GSM_DURATION";
+    lb_gsm_sms_duration.caption = "GSM power On duration in case of alarm";
+    lb_gsm_sms_duration_unit.caption = "minutes";
+    lb_gsm_sms_duration_name.caption = "GSM_SMS_DURATION";
+    lb_sms_text_acq.caption = "SMS message in case of threshold passing";
+    lb_sms_text_eol.caption = "SMS message in case of low battery";
+    ed_sms.width = 140;
+    ed_phone_number.width = 140;
+    ed_gsm_interval.width = 60;
+    ed_gsm_duration.width = 60;
+    ed_gsm_sms_duration.width = 60;
+    ed_sms_text_acq.width = 300;
+    ed_sms_text_eol.width = 300;
+    Image1.picture = "gsm_timing";
+    Image1.width = 560;
+    Image1.height = 150;
+
+    gb_slow.caption = "Slow Sequence ";
+    gb_slow.color = sequence_group_tint;
+    lb_acq_interval0.caption = "Interval between two acquisition in slow mode";
+    lb_acq_interval0_unit.caption = "minutes";
+    lb_acq_interval0_name.caption = "ACQ Interval #0";
+    Button7.caption = "Slow sequence configuration";
+    gb_fast.caption = "Fast Sequence ";
+    lb_acq_interval1.caption = "Interval between two acquisition in fast mode";
+    lb_acq_interval1_unit.caption = "minutes";
+    lb_acq_interval1_name.caption = "ACQ Interval #1";
+    Button3.caption = "Fast sequence configuration";
+    gb_health.caption = "Health Sequence ";
+    gb_health.color = sequence_group_tint;
+    Button4.caption = "Health sequence configuration";
+    // the same width in both groups keeps their fields one under the other
+    lb_acq_interval0.width = 300;
+    lb_acq_interval1.width = 300;
+    ed_acq_interval0.width = 60;
+    ed_acq_interval1.width = 60;
+
+    Button1.caption = "OK";
+    Button2.caption = "Cancel";
+
+    cb_gsm_call.on_click = [this] { setup_display_conditions(); };
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    Button7.on_click = [this] { Button7Click(); };
+    Button3.on_click = [this] { Button3Click(); };
+    Button4.on_click = [this] { Button4Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    build_layout();
+}
+
+TFedit::~TFedit() {
+    xml_delete_detached(working_copy);
+}
+
+void TFedit::build_layout() {
+    place(PageControl1, nullptr, 0, 0);
+
+    // "General": caption, field, explanation; the description's explanation goes under it
+    place(gb_identification, &PageControl1, 0, 0, 1, 0);
+    place(lb_ID, &gb_identification, 0, 0);
+    place(ed_ID, &gb_identification, 0, 1);
+    place(lb_ID_help, &gb_identification, 0, 2);
+    place(lb_phone_nbr, &gb_identification, 1, 0);
+    place(ed_phone_nbr, &gb_identification, 1, 1);
+    place(lb_phone_nbr_help, &gb_identification, 1, 2);
+    place(lb_pin, &gb_identification, 2, 0);
+    place(ed_pin, &gb_identification, 2, 1);
+    place(lb_pin_help, &gb_identification, 2, 2);
+    place(lb_description, &gb_identification, 3, 0);
+    place(ed_description, &gb_identification, 3, 1, 2);
+    place(lb_description_help, &gb_identification, 4, 1, 2);
+
+    // "GSM timing": caption, field, unit, element name (or the check box) per row
+    place(gb_gsm, &PageControl1, 0, 0, 1, 1);
+    place(lb_sms, &gb_gsm, 0, 0);
+    place(ed_sms, &gb_gsm, 0, 1, 2);
+    place(lb_phone_number, &gb_gsm, 1, 0);
+    place(ed_phone_number, &gb_gsm, 1, 1, 2);
+    place(cb_gsm_call, &gb_gsm, 1, 3);
+    place(lb_gsm_interval, &gb_gsm, 2, 0);
+    place(ed_gsm_interval, &gb_gsm, 2, 1);
+    place(lb_gsm_interval_unit, &gb_gsm, 2, 2);
+    place(lb_gsm_interval_name, &gb_gsm, 2, 3);
+    place(lb_gsm_duration, &gb_gsm, 3, 0);
+    place(ed_gsm_duration, &gb_gsm, 3, 1);
+    place(lb_gsm_duration_unit, &gb_gsm, 3, 2);
+    place(lb_gsm_duration_name, &gb_gsm, 3, 3);
+    place(lb_gsm_sms_duration, &gb_gsm, 4, 0);
+    place(ed_gsm_sms_duration, &gb_gsm, 4, 1);
+    place(lb_gsm_sms_duration_unit, &gb_gsm, 4, 2);
+    place(lb_gsm_sms_duration_name, &gb_gsm, 4, 3);
+    place(Image1, &gb_gsm, 5, 0, 4);
+    place(lb_sms_text_acq, &gb_gsm, 6, 0);
+    place(ed_sms_text_acq, &gb_gsm, 6, 1, 3);
+    place(lb_sms_text_eol, &gb_gsm, 7, 0);
+    place(ed_sms_text_eol, &gb_gsm, 7, 1, 3);
+
+    // "Acquisitions": three groups one under the other
+    place(gb_slow, &PageControl1, 0, 0, 1, 2);
+    place(lb_acq_interval0, &gb_slow, 0, 0);
+    place(ed_acq_interval0, &gb_slow, 0, 1);
+    place(lb_acq_interval0_unit, &gb_slow, 0, 2);
+    place(lb_acq_interval0_name, &gb_slow, 0, 3);
+    place(Button7, &gb_slow, 1, 0);
+    place(gb_fast, &PageControl1, 1, 0, 1, 2);
+    place(lb_acq_interval1, &gb_fast, 0, 0);
+    place(ed_acq_interval1, &gb_fast, 0, 1);
+    place(lb_acq_interval1_unit, &gb_fast, 0, 2);
+    place(lb_acq_interval1_name, &gb_fast, 0, 3);
+    place(Button3, &gb_fast, 1, 0);
+    place(gb_health, &PageControl1, 2, 0, 1, 2);
+    place(Button4, &gb_health, 0, 0);
+
+    // the dialog's button row, under the tabs
+    place(Button1, nullptr, 1, 0);
+    place(Button2, nullptr, 1, 1);
+
+    tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,           &ed_description, &ed_sms,
+                 &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number,  &cb_gsm_call,    &ed_gsm_sms_duration,
+                 &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &Button7,        &ed_acq_interval1,
+                 &Button3,         &Button4,         &Button1,          &Button2};
+}
+
+bool TFedit::edit_station(TiXmlElement* station) {
+    if (!station) return false;
+    xml_clear(working_copy);
+    xml_copy_into(working_copy, station);
+    parts = complete_station(working_copy);
+    load_controls();
+    PageControl1.active_page = 0;
+    if (platform_.show_modal(*this) != modal::ok) return false;
+    save_controls();
+    // copy back into the caller's element: it keeps its identity and its place among its siblings
+    xml_clear(station);
+    xml_copy_into(station, working_copy);
+    return true;
+}
+
+void TFedit::load_controls() {
+    TiXmlElement* configuration = parts.configuration;
+    ed_ID.text = decimal(xml_attr_int(working_copy, "id"));
+    ed_phone_nbr.text = xml_attr_text(working_copy, "phone_nbr");
+    ed_pin.text = xml_attr_text(working_copy, "pin");
+    ed_description.text = xml_attr_text(working_copy, "description");
+
+    ed_sms.text = config_value(configuration, "SMS_NUMBER", "value");
+    ed_phone_number.text = config_value(configuration, "PHONE_NUMBER", "value");
+    ed_sms_text_acq.text = config_value(configuration, "SMS_TEXT_ACQ", "value");
+    ed_sms_text_eol.text = config_value(configuration, "SMS_TEXT_EOL", "value");
+
+    ed_gsm_interval.text =
+        seconds_to_field(config_value(configuration, "GSM_INTERVAL", "value"), seconds_per_hour);
+    ed_gsm_duration.text =
+        seconds_to_field(config_value(configuration, "GSM_DURATION", "value"), seconds_per_minute);
+    ed_gsm_sms_duration.text =
+        seconds_to_field(config_value(configuration, "GSM_SMS_DURATION", "value"), seconds_per_minute);
+    ed_acq_interval0.text =
+        seconds_to_field(config_value(configuration, "ACQ_INTERVAL0", "value"), seconds_per_minute);
+    ed_acq_interval1.text =
+        seconds_to_field(config_value(configuration, "ACQ_INTERVAL1", "value"), seconds_per_minute);
+
+    cb_gsm_call.checked = is_on(config_value(configuration, "SYSCTRL", "gsm_call"));
+    setup_display_conditions();
+}
+
+void TFedit::save_controls() {
+    TiXmlElement* configuration = parts.configuration;
+    xml_set_attr(working_copy, "id", ed_ID.text.c_str());
+    xml_set_attr(working_copy, "phone_nbr", ed_phone_nbr.text.c_str());
+    xml_set_attr(working_copy, "pin", ed_pin.text.c_str());
+    xml_set_attr(working_copy, "description", ed_description.text.c_str());
+
+    set_config_value(configuration, "SMS_NUMBER", "value", ed_sms.text.c_str());
+    // stored even while the field is disabled
+    set_config_value(configuration, "PHONE_NUMBER", "value", ed_phone_number.text.c_str());
+    set_config_value(configuration, "SMS_TEXT_ACQ", "value", ed_sms_text_acq.text.c_str());
+    set_config_value(configuration, "SMS_TEXT_EOL", "value", ed_sms_text_eol.text.c_str());
+
+    set_config_value(configuration, "GSM_DURATION", "value",
+                     field_to_seconds(ed_gsm_duration.text, seconds_per_minute).c_str());
+    set_config_value(configuration, "GSM_INTERVAL", "value",
+                     field_to_seconds(ed_gsm_interval.text, seconds_per_hour).c_str());
+    set_config_value(configuration, "GSM_SMS_DURATION", "value",
+                     field_to_seconds(ed_gsm_sms_duration.text, seconds_per_minute).c_str());
+    set_config_value(configuration, "ACQ_INTERVAL0", "value",
+                     field_to_seconds(ed_acq_interval0.text, seconds_per_minute).c_str());
+    set_config_value(configuration, "ACQ_INTERVAL1", "value",
+                     field_to_seconds(ed_acq_interval1.text, seconds_per_minute).c_str());
+
+    // writes only into an existing SYSCTRL (set_config_value never creates it)
+    set_config_value(configuration, "SYSCTRL", "gsm_call", cb_gsm_call.checked ? "on" : "off");
+}
+
+void TFedit::setup_display_conditions() {
+    ed_phone_number.enabled = cb_gsm_call.checked;
+}
+
+void TFedit::Button1Click() {
+    end_modal(modal::ok);
+}
+
+void TFedit::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFedit::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}
+
+// The sequence buttons are wired by the acquisition sequence unit: each opens its dialog
+// on parts.slow, parts.fast or parts.health of the working copy.
+void TFedit::Button7Click() {}
+
+void TFedit::Button3Click() {}
+
+void TFedit::Button4Click() {}

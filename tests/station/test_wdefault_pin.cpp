@@ -1,0 +1,129 @@
+// The default PIN code dialog, played through the scripted platform. The setting lives in
+// memory here; nothing touches the front end's settings file.
+
+#include "station/wdefault_pin.h"
+
+#include "app/application.h"
+#include "app/wmain.h"
+#include "lib/lib_xml.h"
+#include "station/wedit_dorvi1f.h"
+#include "station/station.h"
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DefaultPinForm : public ::testing::Test {
+protected:
+    DefaultPinForm() {
+        form_.on_pin_changed = [this](const std::string& pin) {
+            saved_.push_back(pin);
+            return save_fails_;
+        };
+    }
+    ~DefaultPinForm() override { set_default_pin_setting(factory_default_pin); }
+
+    ScriptedPlatform platform_;
+    TFdefault_pin form_{platform_};
+    std::vector<std::string> saved_; // what the front end would have written to its settings
+    bool save_fails_ = false;
+};
+
+TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
+    EXPECT_EQ(form_.name, "Fdefault_pin");
+    EXPECT_EQ(form_.caption, "Default PIN code");
+    platform_.on_modal(form_, [&] {
+        EXPECT_TRUE(form_.ed_pin.masked);
+        EXPECT_EQ(form_.ed_pin.text, "6093");
+        form_.ed_pin.text = "1234";
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(default_pin_setting(), "1234");
+    EXPECT_EQ(saved_, std::vector<std::string>{"1234"});
+
+    // a new station receives it
+    TiXmlElement* station = xml_add_element(nullptr, "STATION");
+    complete_station(station);
+    EXPECT_STREQ(xml_attr(station, "pin"), "1234");
+    xml_delete_detached(station);
+
+    // the next opening shows it; OK without a change saves nothing
+    platform_.on_modal(form_, [&] {
+        EXPECT_EQ(form_.ed_pin.text, "1234");
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(saved_.size(), 1u);
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+TEST_F(DefaultPinForm, APinThatCannotBeKeptIsToldAndHoldsForThisRun) {
+    save_fails_ = true;
+    platform_.on_modal(form_, [&] {
+        form_.ed_pin.text = "1111";
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(default_pin_setting(), "1111");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].find("PIN"), std::string::npos);
+}
+
+TEST_F(DefaultPinForm, CancelEscapeAndCloseBoxKeepTheSetting) {
+    struct row {
+        const char* label;
+        std::function<void(TFdefault_pin&)> end;
+    };
+    const row rows[] = {
+        {"Cancel", [](TFdefault_pin& f) { f.Button2Click(); }},
+        {"Escape", [](TFdefault_pin& f) { f.on_key_down(key_escape); }},
+        {"close box", [](TFdefault_pin&) {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        platform_.on_modal(form_, [&] {
+            form_.ed_pin.text = "0000";
+            r.end(form_);
+        });
+        EXPECT_FALSE(form_.edit_default_pin());
+        EXPECT_EQ(default_pin_setting(), "6093");
+    }
+    EXPECT_TRUE(saved_.empty());
+}
+
+TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    TFmain& main = *Fmain;
+    std::vector<std::string> menus;
+    for (const MenuItem* item : main.menu)
+        menus.push_back(item->caption);
+    EXPECT_EQ(menus, (std::vector<std::string>{"File", "Options", "Help"}));
+    EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
+    EXPECT_EQ(main.DefaultPINcode1.caption, "Default PIN code...");
+
+    platform.on_modal(*Fdefault_pin, [] {
+        Fdefault_pin->ed_pin.text = "2468";
+        Fdefault_pin->Button1Click();
+    });
+    main.DefaultPINcode1.on_click();
+    // the setup document is not concerned
+    EXPECT_FALSE(main.modified);
+
+    platform.on_modal(*Fedit, [] {
+        EXPECT_EQ(Fedit->ed_pin.text, "2468");
+        Fedit->Button1Click();
+    });
+    main.Button5Click();
+    EXPECT_STREQ(xml_attr(main.StringGrid_stations.object(1), "pin"), "2468");
+    EXPECT_TRUE(platform.all_used());
+    set_default_pin_setting(factory_default_pin);
+}
+
+} // namespace
