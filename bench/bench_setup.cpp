@@ -1,10 +1,12 @@
 // Benchmarks of the editor on fleets of 100, 1,000 and 10,000 stations, through the main
 // window on a scripted platform as a user would drive it: open (load, complete, list),
-// save, and one station edited and confirmed in the largest fleet.
+// save, and one station edited and confirmed in the largest fleet. Items are stations
+// (edited stations for the edit), bytes those of the file.
 
 #include "app/application.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
+#include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -101,9 +103,31 @@ void BM_Save(benchmark::State& state) {
     count(state, stations);
 }
 
+// Edit Selected on one station in the middle of the list: the station dialog opens on a
+// copy, its description is changed and OK puts the copy back; the list is refreshed
+void BM_EditOneStation(benchmark::State& state) {
+    int stations = static_cast<int>(state.range(0));
+    editor window;
+    window.open(files.path(stations));
+    int row = stations / 2;
+    int edits = 0;
+    for (auto _ : state) {
+        Fmain->StringGrid_stations.select(row, row);
+        window.platform.on_modal(*Fedit, [&edits] {
+            Fedit->ed_description.text = "edited " + std::to_string(++edits);
+            Fedit->Button1Click();
+        });
+        Fmain->Button7Click();
+    }
+    if (!window.platform.all_used() || Fmain->StringGrid_stations.cell(3, row) != "edited " + std::to_string(edits))
+        state.SkipWithError("the station dialog did not confirm the edit");
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditOneStation)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

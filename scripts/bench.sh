@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "== Google Benchmark: open, save, edit one station"
 ./build-bench/bench/bench_setup --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-    --benchmark_out="$work/bench.csv" --benchmark_out_format=csv
+    --benchmark_out="$work/bench.csv" --benchmark_out_format=csv | grep -Ev '_(mean|stddev|cv) ' 
 
 if [ -x build-bench/bench/bench_qt_station_list ]; then
     echo "== Qt: the main window's 10,000-station list, shown and scrolled through (offscreen)"
