@@ -1,5 +1,5 @@
 // Every input the fuzz target ever found a fault with stays here: each file of
-// tests/data/fuzz-regressions goes through the same open, complete, save and open again.
+// tests/data/fuzz-regressions goes through the same open, edit, save and open again.
 
 #include "tests/support/setup_round_trip.h"
 #include "tests/support/test_files.h"
@@ -17,10 +17,11 @@ TEST(FuzzRegressions, EveryKeptInputComesBackUnchanged) {
         if (entry.is_regular_file()) files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
+    temp_file work("fuzz-input.xml");
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         std::string bytes = read_file(file);
         ASSERT_FALSE(bytes.empty());
-        EXPECT_EQ(setup_round_trip(bytes.data(), bytes.size()), "");
+        EXPECT_EQ(setup_round_trip(bytes.data(), bytes.size(), work.path()), "");
     }
 }

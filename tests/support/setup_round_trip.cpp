@@ -1,14 +1,50 @@
 #include "tests/support/setup_round_trip.h"
 
-#include "app/setup.h"
+#include "app/application.h"
+#include "app/wmain.h"
 #include "lib/lib_xml.h"
+#include "station/wedit_dorvi1f.h"
 #include "tests/support/tree_dump.h"
+#include "ui/scripted_platform.h"
 
-std::string setup_round_trip(const char* data, size_t size) {
-    myXMLdocument document(nullptr);
-    if (!document.load_text(data, size, "input.xml")) return "";
-    complete_setup(document);
+#include <cstdio>
 
+namespace {
+
+// every station of the list opened in the station dialog and confirmed; "" when every
+// dialog came up as scripted
+std::string confirm_every_station(ScriptedPlatform& platform) {
+    StringGrid& list = Fmain->StringGrid_stations;
+    for (int row = list.fixed_rows; row > 0 && row < list.row_count; ++row) {
+        list.select(row, row);
+        platform.on_modal(*Fedit, [] { Fedit->Button1Click(); });
+        Fmain->Button7Click();
+        if (!platform.all_used()) return "the dialogs of station row " + std::to_string(row) + " did not all open";
+    }
+    return "";
+}
+
+} // namespace
+
+std::string setup_round_trip(const char* data, size_t size, const std::string& work_file) {
+    // the main window opens files, so the bytes go through one
+    FILE* file = std::fopen(work_file.c_str(), "wb");
+    if (!file) return "cannot write " + work_file;
+    bool failed = std::fwrite(data, 1, size, file) != size;
+    if (std::fclose(file) != 0 || failed) return "cannot write " + work_file;
+
+    ScriptedPlatform platform;
+    Application application(platform);
+    platform.answer_open(work_file);
+    Fmain->Open1Click();
+    // a file the editor refuses leaves the new setup open, which is no round trip
+    if (Fmain->file_name != work_file) return "";
+    std::string difference = confirm_every_station(platform);
+    if (!difference.empty()) return difference;
+
+    // what Save writes: the edit boxes committed, the document in its file form
+    Fmain->commit_edits();
+    myXMLdocument& document = *Fmain->document;
     std::string saved_tree = tree_dump(document);
     std::string saved = document.text();
     myXMLdocument again(nullptr);
@@ -19,6 +55,7 @@ std::string setup_round_trip(const char* data, size_t size) {
         return "the saved file loads as another tree\nsaved:\n" + saved_tree + "loaded:\n" + loaded_tree +
                "saved file:\n" + saved;
     if (again.encoding() != document.encoding()) return "the saved file loads in another encoding";
-    if (again.text() != saved) return "the saved file saves again differently\nfirst:\n" + saved + "again:\n" + again.text();
+    if (again.text() != saved)
+        return "the saved file saves again differently\nfirst:\n" + saved + "again:\n" + again.text();
     return "";
 }

@@ -22,6 +22,11 @@ void append_bytes(std::string& out, const std::string& bytes) {
     out += '"';
 }
 
+bool is_plain_text(const TiXmlNode* node) {
+    const TiXmlText* text = node->ToText();
+    return text && !text->CDATA();
+}
+
 void dump_node(std::string& out, const TiXmlNode* node, int depth) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     if (const TiXmlElement* element = node->ToElement()) {
@@ -36,7 +41,14 @@ void dump_node(std::string& out, const TiXmlNode* node, int depth) {
         }
     } else if (const TiXmlText* text = node->ToText()) {
         out += text->CDATA() ? "cdata " : "text ";
-        append_bytes(out, text->ValueStr());
+        // texts side by side are one text to XML: a file cannot keep them apart, so the
+        // dump joins them (the station dialog leaves the texts of a station side by side)
+        std::string joined = text->ValueStr();
+        for (const TiXmlNode* next = node->NextSibling(); !text->CDATA() && next && next->ToText() &&
+                                                           !next->ToText()->CDATA();
+             next = next->NextSibling())
+            joined += next->ValueStr();
+        append_bytes(out, joined);
     } else if (const TiXmlComment* comment = node->ToComment()) {
         out += "comment ";
         append_bytes(out, comment->ValueStr());
@@ -54,8 +66,12 @@ void dump_node(std::string& out, const TiXmlNode* node, int depth) {
         out += "other";
     }
     out += '\n';
-    for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+    for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+        // a text joined to the one before it was dumped with it
+        const TiXmlNode* previous = child->PreviousSibling();
+        if (is_plain_text(child) && previous && is_plain_text(previous)) continue;
         dump_node(out, child, depth + 1);
+    }
 }
 
 } // namespace
