@@ -35,11 +35,13 @@ public:
         if (found != paths_.end()) return found->second;
         std::string file = folder() + "/fleet-" + std::to_string(stations) + ".xml";
         if (write_fleet(file, stations)) throw std::runtime_error("cannot write " + file);
+        sizes_[stations] = fleet_text(stations).size();
         return paths_.emplace(stations, file).first->second;
     }
     // where the save benchmark writes
     std::string saved() { return folder_.empty() ? "" : folder_ + "/saved.xml"; }
-    size_t size(int stations) { return fleet_text(stations).size(); }
+    // the size of a fleet file made before
+    size_t size(int stations) { return sizes_[stations]; }
 
 private:
     const std::string& folder() {
@@ -52,6 +54,7 @@ private:
     }
     std::string folder_;
     std::map<int, std::string> paths_;
+    std::map<int, size_t> sizes_;
 };
 
 fleet_files files;
