@@ -55,7 +55,13 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
         return "the saved file loads as another tree\nsaved:\n" + saved_tree + "loaded:\n" + loaded_tree +
                "saved file:\n" + saved;
     if (again.encoding() != document.encoding()) return "the saved file loads in another encoding";
-    if (again.text() != saved)
-        return "the saved file saves again differently\nfirst:\n" + saved + "again:\n" + again.text();
+    std::string second = again.text();
+    if (second == saved) return "";
+    // texts side by side come back as one text, whose blanks at the joint the next save may
+    // write otherwise; from there on the file must stay as it is
+    myXMLdocument third(nullptr);
+    if (!third.load_text(second.data(), second.size(), "saved-again.xml") || tree_dump(third) != saved_tree ||
+        third.text() != second)
+        return "the saved file saves again differently\nfirst:\n" + saved + "again:\n" + second;
     return "";
 }
