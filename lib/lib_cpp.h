@@ -1,6 +1,7 @@
 #pragma once
 // Tmy_string: growable text with its own printf-like formatter.
 
+#include <cstddef>
 #include <cstdint>
 
 class Tmy_string {
@@ -14,17 +15,35 @@ public:
     const char* text() const;
     uint32_t capacity() const { return capacity_; }
     uint32_t length() const { return length_; }
-    // appends the text; null or empty changes nothing
+    // appends the text; null or empty changes nothing; the text may be this builder's own
     void append(const char* text);
     // appends the text escaped: mode 1 backslash, 2 XML, 3 percent (URL); null: nothing
     //   s.append_escaped("a<b", 2);   // "a&lt;b"
+    //   mode 1: ' " \ get a backslash before them        "say \"hi\""
+    //   mode 2: the five entities, "&#N;" for bytes below 0x20 and from 0x80 up
+    //   mode 3: "%XX" for every byte but letters, digits and - _ . ! * ' ( )
+    // any other mode appends the text unchanged
     void append_escaped(const char* text, int mode);
-    // replaces the text by the formatted text; null format changes nothing.
-    // %d %i %u %x %X (32-bit), %e %f %g %E %G (double), %p, %c, %s, %% as in C;
-    // %a %m %r append a text escaped in mode 1, 2, 3; %n writes nothing
+    // replaces the text by the formatted text; null format changes nothing. Arguments:
+    // %d %i %u %x %X an int (32-bit), %e %f %g %E %G a double, %p a void*, %c an int,
+    // %s %a %m %r a const char* (null appends nothing).
+    // %d.. %G and %p as in C, with flags, width (at most 99), precision (at most 99) and,
+    // for integers, "h"/"hh"; other modifiers are ignored (the argument stays 32-bit);
+    // %c appends the low byte (none for 0), %s the text itself (width ignored),
+    // %a %m %r the text escaped in mode 1, 2, 3, %% one "%".
+    // %n takes no argument and appends nothing.
+    // A specification longer than 31 characters ("%" and the conversion character
+    // included) appends nothing but still takes its argument; the text of one numeric or
+    // pointer conversion is cut to its first 34 characters.
+    // Arguments may point into this builder's own text: they read the text as it was.
+    //   s.printf("%s - Analog Probes setup", caption.text());
     void printf(const char* format, ...);
 
 private:
+    // appends n bytes (no terminating zero needed): grows by 128 bytes, or at once to the
+    // size needed; a failed allocation drops the append
+    void append_bytes(const char* text, size_t n);
+
     uint32_t capacity_ = 0;
     uint32_t length_ = 0;
     char* buffer_ = nullptr;
@@ -32,5 +51,7 @@ private:
 
 // converts text into a destination chosen by type: 0 char buffer of size bytes, 1 int32_t,
 // 2 uint32_t, 3 double, 4 Tmy_string; returns the error flag (true on failure; null text
-// or destination, unknown type); numbers are stored even when an error is reported
+// or destination, unknown type, size below 1 for type 0: nothing written); type 0 keeps
+// at most size - 1 characters and fails when it cut the text; numbers are stored even
+// when an error is reported
 bool text_to_value(const char* text, void* value, int type, int size);

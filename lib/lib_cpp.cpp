@@ -1,0 +1,364 @@
+#include "lib/lib_cpp.h"
+#include "lib/lib_text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const char empty_text[] = "";
+
+// longest conversion specification, '%' and the conversion character included
+constexpr size_t max_spec = 31;
+// longest text of one numeric or pointer conversion
+constexpr size_t max_number = 34;
+// largest width or precision handed to the C conversion; the text is cut to max_number
+// characters anyway, so larger values only cost time (or overflow int inside snprintf)
+constexpr unsigned max_field = 99;
+
+// the XML piece of one byte: one of the five entities, "&#N;" for control bytes and bytes
+// from 0x80 up, or the byte itself; writes at most size bytes with the terminating zero and
+// returns the length (0 when the piece does not fit)
+int escape_xml_byte(unsigned char byte, char* piece, int size) {
+    if (!piece || size <= 0) return 0;
+    piece[0] = '\0';
+    const char* entity = nullptr;
+    switch (byte) {
+    case '"':
+        entity = "&quot;";
+        break;
+    case '&':
+        entity = "&amp;";
+        break;
+    case '\'':
+        entity = "&apos;";
+        break;
+    case '<':
+        entity = "&lt;";
+        break;
+    case '>':
+        entity = "&gt;";
+        break;
+    default:
+        break;
+    }
+    if (entity) return copy_text(piece, size, entity);
+    if (byte < 0x20 || byte >= 0x80) {
+        int written = std::snprintf(piece, static_cast<size_t>(size), "&#%u;", static_cast<unsigned>(byte));
+        if (written < 0 || written >= size) {
+            piece[0] = '\0';
+            return 0;
+        }
+        return written;
+    }
+    if (size < 2) return 0;
+    piece[0] = static_cast<char>(byte);
+    piece[1] = '\0';
+    return 1;
+}
+
+bool is_url_safe(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    return std::strchr("-_.!*'()", c) != nullptr;
+}
+
+// writes the piece that mode gives for one byte (zero-terminated) and returns its length
+size_t escape_byte(unsigned char c, int mode, char* piece, size_t size) {
+    static const char hex[] = "0123456789ABCDEF";
+    switch (mode) {
+    case 1:
+        if (c == '\'' || c == '"' || c == '\\') {
+            piece[0] = '\\';
+            piece[1] = static_cast<char>(c);
+            piece[2] = '\0';
+            return 2;
+        }
+        break;
+    case 2: {
+        // to be replaced by xml_escape_char once that is in the library
+        int length = escape_xml_byte(c, piece, static_cast<int>(size));
+        return length > 0 ? static_cast<size_t>(length) : 0;
+    }
+    case 3:
+        if (!is_url_safe(c)) {
+            piece[0] = '%';
+            piece[1] = hex[c >> 4];
+            piece[2] = hex[c & 0x0F];
+            piece[3] = '\0';
+            return 3;
+        }
+        break;
+    default:
+        break;
+    }
+    piece[0] = static_cast<char>(c);
+    piece[1] = '\0';
+    return 1;
+}
+
+bool is_conversion(char c) {
+    return c != '\0' && std::strchr("diuxXeEfgGpcsamr%n", c) != nullptr;
+}
+
+// rebuilds a collected specification ("%", then everything up to the conversion character)
+// in the plain C form for the argument type that ostrel passes: flags the conversion allows,
+// width, precision, and for integers the "h" and "hh" modifiers; every other character
+// (modifiers that would make the C conversion read a wider argument, "*", "$", letters) is
+// left out, so the conversion reads exactly the argument that was taken
+void clean_spec(const char* spec, size_t spec_length, char conversion, char* out) {
+    const char* flags;
+    bool integer = false;
+    switch (conversion) {
+    case 'd':
+    case 'i':
+    case 'u':
+        flags = "-+ 0";
+        integer = true;
+        break;
+    case 'x':
+    case 'X':
+        flags = "-+ #0";
+        integer = true;
+        break;
+    case 'p':
+        flags = "-";
+        break;
+    default:
+        flags = "-+ #0";
+        break;
+    }
+    size_t o = 0;
+    out[o++] = '%';
+    size_t i = 1;                 // after the '%'
+    size_t end = spec_length - 1; // before the conversion character
+    char seen_flags[6] = {};
+    size_t flag_count = 0;
+    for (; i < end && std::strchr("-+ #0", spec[i]); ++i) {
+        char c = spec[i];
+        if (std::strchr(flags, c) && !std::memchr(seen_flags, c, flag_count)) {
+            seen_flags[flag_count++] = c;
+            out[o++] = c;
+        }
+    }
+    unsigned width = 0;
+    bool has_width = false;
+    for (; i < end && spec[i] >= '0' && spec[i] <= '9'; ++i) {
+        has_width = true;
+        if (width <= max_field) width = width * 10u + static_cast<unsigned>(spec[i] - '0');
+    }
+    if (has_width)
+        o += static_cast<size_t>(std::snprintf(out + o, 3, "%u", width < max_field ? width : max_field));
+    // C gives a precision no meaning with %p
+    if (i < end && spec[i] == '.' && conversion != 'p') {
+        unsigned precision = 0;
+        for (++i; i < end && spec[i] >= '0' && spec[i] <= '9'; ++i)
+            if (precision <= max_field) precision = precision * 10u + static_cast<unsigned>(spec[i] - '0');
+        out[o++] = '.';
+        o += static_cast<size_t>(
+            std::snprintf(out + o, 3, "%u", precision < max_field ? precision : max_field));
+    }
+    if (integer) {
+        size_t h_count = 0;
+        for (; i < end; ++i)
+            if (spec[i] == 'h' && h_count < 2) ++h_count;
+        for (size_t h = 0; h < h_count; ++h)
+            out[o++] = 'h';
+    }
+    out[o++] = conversion;
+    out[o] = '\0';
+}
+
+} // namespace
+
+Tmy_string::~Tmy_string() {
+    std::free(buffer_);
+}
+
+const char* Tmy_string::text() const {
+    return buffer_ ? buffer_ : empty_text;
+}
+
+void Tmy_string::append(const char* text) {
+    if (!text || !*text) return;
+    append_bytes(text, std::strlen(text));
+}
+
+void Tmy_string::append_bytes(const char* text, size_t n) {
+    if (!text || n == 0) return;
+    // the text may lie in this builder's own buffer, which growing frees: keep its offset
+    bool own = buffer_ && !std::less<const char*>()(text, buffer_) &&
+               std::less<const char*>()(text, buffer_ + capacity_);
+    size_t offset = own ? static_cast<size_t>(text - buffer_) : 0;
+    // sizes in 64 bits: a size that does not fit the 32-bit capacity is a failed allocation
+    uint64_t needed = static_cast<uint64_t>(length_) + n + 1u;
+    if (needed >= capacity_) {
+        uint64_t size = static_cast<uint64_t>(capacity_) + 128u;
+        if (needed > size) size = needed;
+        char* grown =
+            size <= UINT32_MAX ? static_cast<char*>(std::malloc(static_cast<size_t>(size))) : nullptr;
+        if (grown) {
+            if (buffer_) std::memcpy(grown, buffer_, length_);
+            grown[length_] = '\0';
+            std::free(buffer_);
+            buffer_ = grown;
+            capacity_ = static_cast<uint32_t>(size);
+        }
+    }
+    if (!buffer_ || static_cast<uint64_t>(length_) + n >= capacity_) return;
+    if (own) text = buffer_ + offset;
+    std::memmove(buffer_ + length_, text, n);
+    length_ += static_cast<uint32_t>(n);
+    buffer_[length_] = '\0';
+}
+
+void Tmy_string::append_escaped(const char* text, int mode) {
+    if (!text) return;
+    size_t n = std::strlen(text);
+    // the text may lie in this builder's own buffer: read it by offset, since appending
+    // may move the buffer; the bytes before the old end are never touched
+    bool own = buffer_ && !std::less<const char*>()(text, buffer_) &&
+               std::less<const char*>()(text, buffer_ + capacity_);
+    size_t offset = own ? static_cast<size_t>(text - buffer_) : 0;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(own ? buffer_[offset + i] : text[i]);
+        char piece[8];
+        append_bytes(piece, escape_byte(c, mode, piece, sizeof piece));
+    }
+}
+
+void Tmy_string::printf(const char* format, ...) {
+    if (!format) return;
+    // the text is built in a fresh buffer of the same capacity, so that an argument that
+    // points into the old text still reads it whole; the old buffer goes at the end
+    char* old = buffer_;
+    if (buffer_) {
+        char* fresh = static_cast<char*>(std::malloc(capacity_));
+        if (!fresh) return; // a failed allocation leaves the text as it was
+        buffer_ = fresh;
+    }
+    length_ = 0;
+    if (buffer_) buffer_[0] = '\0';
+
+    va_list args;
+    va_start(args, format);
+    const char* p = format;
+    while (*p) {
+        if (*p != '%') {
+            append_bytes(p, 1);
+            ++p;
+            continue;
+        }
+        char spec[max_spec + 1];
+        size_t spec_length = 0;
+        bool too_long = false;
+        spec[spec_length++] = *p++;
+        while (*p && !is_conversion(*p)) {
+            if (spec_length < max_spec - 1)
+                spec[spec_length++] = *p;
+            else
+                too_long = true;
+            ++p;
+        }
+        if (!*p) break; // the format ends inside a specification: so does the text
+        char conversion = *p++;
+        spec[spec_length++] = conversion;
+        spec[spec_length] = '\0';
+
+        // the argument is taken even when a too long specification appends nothing, so the
+        // conversions after it still read their own arguments
+        char number[max_number + 1];
+        number[0] = '\0';
+        int written = 0;
+        char c_spec[max_spec + 1];
+        switch (conversion) {
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X': {
+            int value = va_arg(args, int);
+            if (too_long) break;
+            clean_spec(spec, spec_length, conversion, c_spec);
+            if (conversion == 'd' || conversion == 'i')
+                written = std::snprintf(number, sizeof number, c_spec, value);
+            else
+                written = std::snprintf(number, sizeof number, c_spec, static_cast<unsigned>(value));
+            break;
+        }
+        case 'e':
+        case 'f':
+        case 'g':
+        case 'E':
+        case 'G': {
+            double value = va_arg(args, double);
+            if (too_long) break;
+            clean_spec(spec, spec_length, conversion, c_spec);
+            written = std::snprintf(number, sizeof number, c_spec, value);
+            break;
+        }
+        case 'p': {
+            void* value = va_arg(args, void*);
+            if (too_long) break;
+            clean_spec(spec, spec_length, conversion, c_spec);
+            written = std::snprintf(number, sizeof number, c_spec, value);
+            break;
+        }
+        case 'c': {
+            char value = static_cast<char>(static_cast<unsigned>(va_arg(args, int)) & 0xFFu);
+            if (!too_long && value) append_bytes(&value, 1);
+            break;
+        }
+        case 's':
+        case 'a':
+        case 'm':
+        case 'r': {
+            const char* value = va_arg(args, const char*);
+            if (too_long) break;
+            if (conversion == 's')
+                append(value);
+            else
+                append_escaped(value, conversion == 'a' ? 1 : conversion == 'm' ? 2 : 3);
+            break;
+        }
+        case '%':
+            if (!too_long) append_bytes("%", 1);
+            break;
+        default: // 'n': no argument, nothing appended
+            break;
+        }
+        if (written < 0) number[0] = '\0'; // the C conversion failed: nothing to append
+        append(number);
+    }
+    va_end(args);
+    std::free(old);
+}
+
+bool text_to_value(const char* text, void* value, int type, int size) {
+    if (!text || !value) return true;
+    switch (type) {
+    case 0: {
+        if (size < 1) return true;
+        char* buffer = static_cast<char*>(value);
+        size_t length = std::strlen(text);
+        size_t room = static_cast<size_t>(size) - 1u;
+        size_t copied = length < room ? length : room;
+        std::memcpy(buffer, text, copied);
+        buffer[copied] = '\0';
+        return length > room;
+    }
+    case 1:
+        return parse_int(text, static_cast<int32_t*>(value));
+    case 2:
+        return parse_uint(text, static_cast<uint32_t*>(value));
+    case 3:
+        return parse_real(text, static_cast<double*>(value));
+    case 4:
+        static_cast<Tmy_string*>(value)->printf("%s", text);
+        return false;
+    default:
+        return true;
+    }
+}

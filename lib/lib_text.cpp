@@ -1,0 +1,131 @@
+#include "lib/lib_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+bool is_digit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_blank(unsigned char c) {
+    return c == ' ' || c == '\t';
+}
+
+// the shared digit loop of parse_int and parse_uint; the value wraps modulo 2^32, which
+// unsigned arithmetic gives without overflow
+bool read_decimal(const char* text, int limit, bool signed_reader, uint32_t* value, bool* negative) {
+    uint32_t result = 0;
+    bool failed = false;
+    size_t examined = 0;
+    *negative = false;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        unsigned char c = *p;
+        if (is_digit(c)) {
+            result = result * 10u + static_cast<uint32_t>(c - '0');
+        } else if (is_blank(c)) {
+            // blanks join the digits on either side
+        } else if (c == '+') {
+            *negative = false;
+        } else if (c == '-' && signed_reader) {
+            *negative = true;
+        } else {
+            failed = true;
+            break;
+        }
+        ++examined;
+        if (limit > 0 && examined >= static_cast<size_t>(limit)) break;
+    }
+    *value = result;
+    return failed;
+}
+
+} // namespace
+
+bool parse_int(const char* text, int32_t* value, int limit) {
+    if (!text) {
+        if (value) *value = 0;
+        return true;
+    }
+    uint32_t magnitude = 0;
+    bool negative = false;
+    bool failed = read_decimal(text, limit, true, &magnitude, &negative);
+    if (negative) magnitude = 0u - magnitude;
+    // two's complement conversion: the bit pattern is kept
+    if (value) *value = static_cast<int32_t>(magnitude);
+    return failed;
+}
+
+bool parse_uint(const char* text, uint32_t* value, int limit) {
+    if (!text) {
+        if (value) *value = 0;
+        return true;
+    }
+    uint32_t result = 0;
+    bool negative = false;
+    bool failed = read_decimal(text, limit, false, &result, &negative);
+    if (value) *value = result;
+    return failed;
+}
+
+bool parse_real(const char* text, double* value) {
+    if (!text) {
+        if (value) *value = 0.0;
+        return true;
+    }
+    // part 0 is the mantissa, part 1 the exponent; "e" moves from the first to the second
+    double part[2] = {0.0, 0.0};
+    bool negative[2] = {false, false};
+    int current = 0;
+    bool fraction = false;
+    double weight = 0.1;
+    bool failed = false;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        unsigned char c = *p;
+        if (is_digit(c)) {
+            double digit = static_cast<double>(c - '0');
+            if (fraction) {
+                part[current] += digit * weight;
+                weight /= 10.0;
+            } else {
+                part[current] = part[current] * 10.0 + digit;
+            }
+        } else if (c == '.') {
+            // the weight is kept: a second point in the same part changes nothing
+            fraction = true;
+        } else if (c == 'e' || c == 'E') {
+            current = 1;
+            fraction = false;
+            weight = 0.1;
+        } else if (c == '+' || c == '-') {
+            negative[current] = (c == '-');
+        } else if (is_blank(c)) {
+        } else {
+            failed = true;
+            break;
+        }
+    }
+    double mantissa = negative[0] ? -part[0] : part[0];
+    double exponent = negative[1] ? -part[1] : part[1];
+    // a zero mantissa stays zero: 0 times an exponent that overflows to infinity is no number
+    double result = mantissa == 0.0 ? mantissa : mantissa * std::pow(10.0, exponent);
+    if (value) *value = result;
+    return failed;
+}
+
+int copy_text(char* buffer, int size, const char* source) {
+    if (buffer && size > 0) buffer[0] = '\0';
+    if (!buffer || !source || size <= 0) return 0;
+    size_t length = std::strlen(source);
+    if (length >= static_cast<size_t>(size)) return 0;
+    std::memcpy(buffer, source, length + 1);
+    return static_cast<int>(length);
+}
+
+void trim_path_end(char* path) {
+    if (!path) return;
+    size_t length = std::strlen(path);
+    while (length >= 2 && (path[length - 1] == '/' || path[length - 1] == '\\'))
+        path[--length] = '\0';
+}
