@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing the editor need.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libtinyxml-dev qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev
+          fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,754 @@
+#include "qt/form_view.h"
+
+#include "qt/form_windows.h"
+#include "qt/grid_model.h"
+#include "qt/text_convert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+
+std::vector<FormView*>& live_views() {
+    static std::vector<FormView*> views;
+    return views;
+}
+
+// set while widgets are filled from their models: the signals this causes are not the user's
+bool refreshing = false;
+
+struct refresh_guard {
+    bool was = refreshing;
+    refresh_guard() { refreshing = true; }
+    ~refresh_guard() { refreshing = was; }
+};
+
+QColor to_qcolor(int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// fills a widget's background with a colour, or gives it back its parent's
+void set_background(QWidget* widget, int32_t color) {
+    const bool tinted = color != no_color;
+    if (!tinted && !widget->autoFillBackground()) return;
+    if (tinted && widget->autoFillBackground() && widget->palette().color(QPalette::Window) == to_qcolor(color)) {
+        return;
+    }
+    widget->setAutoFillBackground(tinted);
+    QPalette palette;
+    if (tinted) palette.setColor(QPalette::Window, to_qcolor(color));
+    widget->setPalette(palette);
+}
+
+// widgets that take the width they are given rather than their natural size
+bool expands_across(const Control& control) {
+    if (auto* edit = dynamic_cast<const Edit*>(&control)) return edit->width <= 0;
+    if (auto* label = dynamic_cast<const Label*>(&control)) return label->word_wrap && label->width <= 0;
+    return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const GroupBox*>(&control) ||
+           dynamic_cast<const Panel*>(&control) || dynamic_cast<const PageControl*>(&control);
+}
+
+bool expands_down(const Control& control) {
+    return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const PageControl*>(&control);
+}
+
+bool is_button(const Control* control) { return dynamic_cast<const Button*>(control) != nullptr; }
+
+void report_exception(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+}
+
+QIcon standard_icon(const std::string& name) {
+    QStyle* style = QApplication::style();
+    if (name == "new") return style->standardIcon(QStyle::SP_FileIcon);
+    if (name == "open") return style->standardIcon(QStyle::SP_DialogOpenButton);
+    if (name == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
+    return QIcon();
+}
+
+}  // namespace
+
+int key_code_of(int qt_key) {
+    switch (qt_key) {
+    case Qt::Key_Escape: return key_escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key_return;
+    case Qt::Key_Left: return key_left;
+    case Qt::Key_Up: return key_up;
+    case Qt::Key_Right: return key_right;
+    case Qt::Key_Down: return key_down;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Meta: return 91;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    // punctuation: the codes of the keys on a US keyboard, shifted or not
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: break;
+    }
+    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;  // the same codes
+    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return qt_key;
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
+    return 0;
+}
+
+FormView::FormView(Form& form, QWidget* parent) : form_(form) {
+    if (!form_.menu.empty()) {
+        auto* main_window = new FormMainWindow(parent);
+        body_ = new QWidget(main_window);
+        main_window->setCentralWidget(body_);
+        main_window->keyHandler = [this](QKeyEvent* event) { return window_key(event); };
+        main_window->closeHandler = [this] { return close_requested(); };
+        window_ = main_window;
+    } else {
+        auto* dialog = new FormDialog(parent);
+        dialog->keyHandler = [this](QKeyEvent* event) { return window_key(event); };
+        dialog->closeHandler = [this] { close_requested(); };
+        dialog_ = dialog;
+        body_ = dialog;
+        window_ = dialog;
+    }
+    window_->setObjectName(QString::fromStdString(form_.name));
+    build();
+    live_views().push_back(this);
+    refresh();
+}
+
+FormView::~FormView() {
+    auto& views = live_views();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // a dialog may have gone with the window it belonged to
+    delete window_.data();
+}
+
+QDialog* FormView::dialog() const { return dialog_; }
+
+QWidget* FormView::widget(const Control& control) const {
+    auto found = widgets_.find(&control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+void FormView::build() {
+    for (const layout_entry& entry : form_.layout) {
+        if (!entry.control || widgets_.count(entry.control)) continue;
+        widgets_[entry.control] = create_widget(*entry.control);
+    }
+    place_controls();
+    if (!form_.menu.empty()) create_menu();
+    set_tab_order();
+}
+
+QWidget* FormView::create_widget(Control& control) {
+    QWidget* widget = nullptr;
+    if (auto* edit = dynamic_cast<Edit*>(&control)) {
+        auto* line = new QLineEdit;
+        line->setValidator(new DocumentTextValidator(line));
+        if (edit->width > 0) {
+            line->setFixedWidth(edit->width);
+        } else {
+            line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
+        QObject::connect(line, &QLineEdit::textEdited, line, [this, edit](const QString& text) {
+            edit->text = to_bytes(text);
+            run(edit->on_change);
+        });
+        refreshers_.push_back([line, edit] {
+            line->setEchoMode(edit->masked ? QLineEdit::Password : QLineEdit::Normal);
+            const QString text = to_qstring(edit->text);
+            if (line->text() != text) line->setText(text);
+        });
+        watch_keys(line, edit);
+        widget = line;
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        auto* box = new QCheckBox;
+        QObject::connect(box, &QCheckBox::clicked, box, [this, check](bool checked) {
+            check->checked = checked;
+            run(check->on_click);
+        });
+        refreshers_.push_back([box, check] {
+            box->setText(ui_text(check->caption));
+            box->setChecked(check->checked);
+        });
+        watch_keys(box, check);
+        widget = box;
+    } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+        auto* list = new QComboBox;
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (combo->width > 0) list->setFixedWidth(combo->width);
+        QObject::connect(list, &QComboBox::activated, list, [this, combo](int index) {
+            combo->item_index = index;
+            run(combo->on_change);
+        });
+        refreshers_.push_back([list, combo] {
+            QStringList items;
+            for (const std::string& item : combo->items) items << ui_text(item);
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+            if (shown != items) {
+                list->clear();
+                list->addItems(items);
+            }
+            const int index = combo->item_index >= 0 && combo->item_index < list->count() ? combo->item_index : -1;
+            if (list->currentIndex() != index) list->setCurrentIndex(index);
+        });
+        watch_keys(list, combo);
+        widget = list;
+    } else if (auto* label = dynamic_cast<Label*>(&control)) {
+        auto* text = new QLabel;
+        // plain text: a file name or a value is shown as it is, never as markup
+        text->setTextFormat(Qt::PlainText);
+        if (label->width > 0) {
+            if (label->word_wrap) {
+                text->setFixedWidth(label->width);
+            } else {
+                text->setMinimumWidth(label->width);
+            }
+        }
+        refreshers_.push_back([text, label] {
+            const QString caption = ui_text(label->caption);
+            if (text->text() != caption) text->setText(caption);
+            text->setWordWrap(label->word_wrap);
+            QFont font;
+            font.setItalic(label->italic);
+            font.setBold(label->bold);
+            font.setUnderline(label->underline);
+            if (!label->font_family.empty()) font.setFamily(ui_text(label->font_family));
+            if (label->pixel_size > 0) font.setPixelSize(label->pixel_size);
+            if (text->font() != font) text->setFont(font);
+            QPalette palette;
+            if (label->color != no_color) palette.setColor(QPalette::WindowText, to_qcolor(label->color));
+            if (text->palette().color(QPalette::WindowText) != palette.color(QPalette::WindowText)) {
+                text->setPalette(palette);
+            }
+        });
+        widget = text;
+    } else if (auto* button = dynamic_cast<Button*>(&control)) {
+        auto* push = new QPushButton;
+        // Return presses the default button only: no other button takes it over with the focus
+        push->setAutoDefault(false);
+        push->setMinimumWidth(80);
+        push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        QObject::connect(push, &QPushButton::clicked, push, [this, button] { run(button->on_click); });
+        refreshers_.push_back([push, button] {
+            push->setText(ui_text(button->caption));
+            push->setDefault(button->is_default);
+        });
+        watch_keys(push, button);
+        widget = push;
+    } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
+        auto* box = new QGroupBox;
+        grids_[{group, 0}] = new QGridLayout(box);
+        refreshers_.push_back([box, group] {
+            box->setTitle(ui_text(group->caption));
+            set_background(box, group->color);
+        });
+        widget = box;
+    } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
+        auto* frame = new QFrame;
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(6, 3, 6, 3);
+        grids_[{panel, 0}] = grid;
+        refreshers_.push_back([frame, panel] { set_background(frame, panel->color); });
+        widget = frame;
+    } else if (auto* image = dynamic_cast<Image*>(&control)) {
+        auto* picture = new PictureWidget(form_);
+        picture->setFixedSize(std::max(image->width, 1), std::max(image->height, 1));
+        refreshers_.push_back([picture, image] {
+            picture->setPicture(image->picture);
+            const QSize size(std::max(image->width, 1), std::max(image->height, 1));
+            if (picture->size() != size) picture->setFixedSize(size);
+        });
+        widget = picture;
+    } else if (auto* pages = dynamic_cast<PageControl*>(&control)) {
+        auto* tabs = new QTabWidget;
+        int count = static_cast<int>(pages->tabs.size());
+        for (const layout_entry& entry : form_.layout) {
+            if (entry.container == pages) count = std::max(count, entry.page + 1);
+        }
+        for (int page = 0; page < count; ++page) {
+            auto* sheet = new QWidget;
+            grids_[{pages, page}] = new QGridLayout(sheet);
+            tabs->addTab(sheet, QString());
+        }
+        QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, pages](int index) {
+            if (refreshing) return;
+            pages->active_page = index;
+            run(pages->on_change);
+        });
+        refreshers_.push_back([tabs, pages] {
+            for (int page = 0; page < tabs->count(); ++page) {
+                const size_t at = static_cast<size_t>(page);
+                tabs->setTabText(page, at < pages->tabs.size() ? ui_text(pages->tabs[at]) : QString());
+            }
+            if (pages->active_page >= 0 && pages->active_page < tabs->count() &&
+                tabs->currentIndex() != pages->active_page) {
+                tabs->setCurrentIndex(pages->active_page);
+            }
+        });
+        watch_keys(tabs->tabBar(), pages);
+        widget = tabs;
+    } else if (auto* grid = dynamic_cast<StringGrid*>(&control)) {
+        auto* view = new QTableView;
+        auto* model = new GridModel(*grid, view);
+        view->setModel(model);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        view->setWordWrap(false);
+        view->setCornerButtonEnabled(false);
+        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // one fixed height for every row keeps scrolling independent of the number of rows
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->horizontalHeader()->setHighlightSections(false);
+        view->horizontalHeader()->setSectionsClickable(false);
+        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+        // the selection last shown, as top, bottom, left, right grid coordinates
+        auto shown = std::make_shared<std::array<int, 4>>(std::array<int, 4>{-1, -1, -1, -1});
+        auto fitted = std::make_shared<std::vector<int>>();  // the width each column's texts need
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                         [grid, view, model, shown] {
+                             if (refreshing) return;
+                             const QItemSelection selection = view->selectionModel()->selection();
+                             if (selection.isEmpty()) return;
+                             int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+                             for (const QItemSelectionRange& range : selection) {
+                                 top = std::min(top, range.top());
+                                 bottom = std::max(bottom, range.bottom());
+                                 left = std::min(left, range.left());
+                                 right = std::max(right, range.right());
+                             }
+                             const int first = model->firstRow();
+                             grid->select_cells(left, top + first, right, bottom + first);
+                             *shown = {grid->selection_top(), grid->selection_bottom(), grid->selection_left(),
+                                       grid->selection_right()};
+                         });
+        QObject::connect(view, &QTableView::doubleClicked, view,
+                         [this, grid](const QModelIndex&) { run(grid->on_double_click); });
+        refreshers_.push_back([view, model, grid, shown, fitted] {
+            const bool reset = model->sync();
+            view->horizontalHeader()->setVisible(model->hasHeader());
+            QHeaderView* rows = view->verticalHeader();
+            const int row_height = std::max(grid->row_height, 1);
+            if (rows->defaultSectionSize() != row_height) rows->setDefaultSectionSize(row_height);
+            // the widths are the grid's, but a caption or a value is not cut for a window font
+            // wider than the one the widths were chosen for; the first rows are measured once
+            // per reload, so a long list costs no more than a short one
+            if (reset || fitted->size() != static_cast<size_t>(grid->col_count())) {
+                const QFontMetrics header_metrics(view->horizontalHeader()->font());
+                const QFontMetrics cell_metrics(view->font());
+                const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 6;
+                const int last_measured = std::min(grid->row_count, 256);
+                fitted->assign(static_cast<size_t>(grid->col_count()), 0);
+                for (int column = 0; column < grid->col_count(); ++column) {
+                    // the last column takes the room that is left; a long value widens no window
+                    const bool last = column == grid->col_count() - 1;
+                    const int model_width = grid->col_widths[static_cast<size_t>(column)];
+                    int header = 0, values = 0;
+                    for (int row = 0; row < last_measured; ++row) {
+                        const QString text = to_qstring(grid->cell(column, row));
+                        if (row < model->firstRow()) {
+                            header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
+                        } else if (!last) {
+                            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins);
+                        }
+                    }
+                    (*fitted)[static_cast<size_t>(column)] = std::max(header, std::min(values, 2 * model_width));
+                }
+            }
+            int total_width = 0;
+            for (int column = 0; column < grid->col_count(); ++column) {
+                const int width = std::max(grid->col_widths[static_cast<size_t>(column)],
+                                           (*fitted)[static_cast<size_t>(column)]);
+                total_width += width;
+                if (view->columnWidth(column) != width) view->setColumnWidth(column, width);
+            }
+            const int frame = 2 * view->frameWidth();
+            const int header = model->hasHeader() ? view->horizontalHeader()->sizeHint().height() : 0;
+            view->setMinimumSize(total_width + frame + view->verticalScrollBar()->sizeHint().width(),
+                                 header + 10 * row_height + frame);
+
+            const std::array<int, 4> wanted{grid->selection_top(), grid->selection_bottom(),
+                                            grid->selection_left(), grid->selection_right()};
+            if (!reset && wanted == *shown) return;
+            *shown = wanted;
+            const int first = model->firstRow();
+            QItemSelectionModel* selection = view->selectionModel();
+            if (wanted[0] < first || model->rowCount() == 0 || model->columnCount() == 0) {
+                // the selection lies in the header row: nothing shows as selected
+                selection->clear();
+                return;
+            }
+            const QModelIndex top_left = model->index(wanted[0] - first, wanted[2]);
+            const QModelIndex bottom_right = model->index(std::min(wanted[1] - first, model->rowCount() - 1),
+                                                          std::min(wanted[3], model->columnCount() - 1));
+            selection->select(QItemSelection(top_left, bottom_right), QItemSelectionModel::ClearAndSelect);
+            selection->setCurrentIndex(top_left, QItemSelectionModel::NoUpdate);
+            view->scrollTo(top_left);
+        });
+        watch_keys(view, grid);
+        widget = view;
+    } else {
+        widget = new QWidget;
+    }
+
+    widget->setObjectName(QString::fromStdString(control.name));
+    refreshers_.push_back([widget, &control] {
+        if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
+        if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+        const QString hint = ui_text(control.hint);
+        if (widget->toolTip() != hint) widget->setToolTip(hint);
+    });
+    return widget;
+}
+
+void FormView::create_menu() {
+    auto* main_window = static_cast<QMainWindow*>(window_.data());
+    QMenuBar* bar = main_window->menuBar();
+    std::function<void(QWidget*, MenuItem&)> add_item = [&](QWidget* owner, MenuItem& item) {
+        if (!item.items.empty()) {
+            auto* menu = new QMenu(owner);
+            menu->setObjectName(QString::fromStdString(item.name));
+            if (auto* parent_menu = qobject_cast<QMenu*>(owner)) {
+                parent_menu->addMenu(menu);
+            } else {
+                bar->addMenu(menu);
+            }
+            for (MenuItem* sub : item.items) {
+                if (sub) add_item(menu, *sub);
+            }
+            QAction* action = menu->menuAction();
+            refreshers_.push_back([action, &item] {
+                action->setText(ui_text(item.caption));
+                action->setEnabled(item.enabled);
+                action->setVisible(item.visible);
+            });
+            return;
+        }
+        auto* action = new QAction(owner);
+        action->setObjectName(QString::fromStdString(item.name));
+        if (item.caption == "-") action->setSeparator(true);
+        action->setIcon(standard_icon(item.icon));
+        action->setShortcut(QKeySequence::fromString(ui_text(item.shortcut), QKeySequence::PortableText));
+        owner->addAction(action);
+        QObject::connect(action, &QAction::triggered, action, [this, &item] { run(item.on_click); });
+        refreshers_.push_back([action, &item] {
+            if (!action->isSeparator()) action->setText(ui_text(item.caption));
+            action->setEnabled(item.enabled);
+            action->setVisible(item.visible);
+            if (!item.hint.empty()) action->setToolTip(ui_text(item.hint));
+        });
+    };
+    for (MenuItem* item : form_.menu) {
+        if (item) add_item(bar, *item);
+    }
+}
+
+void FormView::place_controls() {
+    // every control's entry, by the grid it goes into; a control whose container is not
+    // drawn goes into the body
+    std::map<std::pair<const Control*, int>, std::vector<const layout_entry*>> by_grid;
+    std::map<const Control*, bool> placed;
+    for (const layout_entry& entry : form_.layout) {
+        if (!entry.control || placed[entry.control]) continue;
+        placed[entry.control] = true;
+        std::pair<const Control*, int> key{entry.container, 0};
+        if (dynamic_cast<const PageControl*>(entry.container)) key.second = entry.page;
+        if (key.first && !grids_.count(key)) key = {nullptr, 0};
+        by_grid[key].push_back(&entry);
+    }
+    auto by_place = [](const layout_entry* a, const layout_entry* b) {
+        return a->row != b->row ? a->row < b->row : a->column < b->column;
+    };
+
+    // the body: its rows one under the other, each row's controls from left to right; a
+    // row of buttons alone is the dialog's button row, at the right
+    auto* body_layout = new QVBoxLayout(body_);
+    std::vector<const layout_entry*>& body_entries = by_grid[{nullptr, 0}];
+    std::stable_sort(body_entries.begin(), body_entries.end(), by_place);
+    for (size_t i = 0; i < body_entries.size();) {
+        size_t end = i;
+        while (end < body_entries.size() && body_entries[end]->row == body_entries[i]->row) ++end;
+        auto* line = new QHBoxLayout;
+        bool buttons_only = true, across = false, down = false;
+        for (size_t k = i; k < end; ++k) {
+            const Control& control = *body_entries[k]->control;
+            buttons_only = buttons_only && is_button(&control);
+            across = across || expands_across(control);
+            down = down || expands_down(control);
+        }
+        if (buttons_only) line->addStretch(1);
+        for (size_t k = i; k < end; ++k) {
+            const Control& control = *body_entries[k]->control;
+            line->addWidget(widgets_[&control], expands_across(control) ? 1 : 0);
+        }
+        if (!buttons_only && !across) line->addStretch(1);
+        body_layout->addLayout(line, down ? 1 : 0);
+        i = end;
+    }
+
+    // the containers: a grid each, rows and columns as laid out; a row of buttons alone
+    // is a bar across the container, packed to the left
+    for (auto& [key, entries] : by_grid) {
+        if (!key.first) continue;
+        QGridLayout* grid = grids_[key];
+        std::stable_sort(entries.begin(), entries.end(), by_place);
+        int last_column = 0, last_row = 0;
+        bool across = false, down = false;
+        for (const layout_entry* entry : entries) {
+            last_column = std::max(last_column, entry->column + std::max(entry->column_span, 1) - 1);
+            last_row = std::max(last_row, entry->row + std::max(entry->row_span, 1) - 1);
+            across = across || expands_across(*entry->control);
+            down = down || expands_down(*entry->control);
+        }
+        for (size_t i = 0; i < entries.size();) {
+            size_t end = i;
+            bool buttons_only = true;
+            while (end < entries.size() && entries[end]->row == entries[i]->row) {
+                buttons_only = buttons_only && is_button(entries[end]->control) && entries[end]->row_span <= 1;
+                ++end;
+            }
+            if (buttons_only) {
+                auto* bar = new QHBoxLayout;
+                for (size_t k = i; k < end; ++k) bar->addWidget(widgets_[entries[k]->control]);
+                bar->addStretch(1);
+                grid->addLayout(bar, entries[i]->row, 0, 1, last_column + 1);
+            } else {
+                for (size_t k = i; k < end; ++k) {
+                    const layout_entry& entry = *entries[k];
+                    const Qt::Alignment alignment =
+                        expands_across(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
+                    grid->addWidget(widgets_[entry.control], entry.row, entry.column, std::max(entry.row_span, 1),
+                                    std::max(entry.column_span, 1), alignment);
+                }
+            }
+            i = end;
+        }
+        // what nothing stretches stays at the top left of its container
+        if (!across) grid->setColumnStretch(last_column + 1, 1);
+        if (!down) grid->setRowStretch(last_row + 1, 1);
+    }
+}
+
+void FormView::set_tab_order() {
+    QWidget* previous = nullptr;
+    for (Control* control : form_.tab_order) {
+        QWidget* next = control ? widget(*control) : nullptr;
+        if (!next) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(next)) next = tabs->tabBar();
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void FormView::watch_keys(QWidget* widget, Control* control) {
+    widget->installEventFilter(
+        new KeyHook([this, control](QKeyEvent* event) { return control_key(control, event); }, widget));
+}
+
+void FormView::refresh() {
+    if (!window_) return;
+    refresh_guard guard;
+    const QString title = ui_text(form_.caption);
+    if (window_->windowTitle() != title) window_->setWindowTitle(title);
+    set_background(body_, form_.color);
+    for (const auto& refresher : refreshers_) refresher();
+    fit_size();
+}
+
+void FormView::refresh_all() {
+    const std::vector<FormView*> views = live_views();
+    for (FormView* view : views) view->refresh();
+}
+
+void FormView::fit_size() {
+    QSize wanted = window_->sizeHint().expandedTo(QSize(form_.width, form_.height));
+    if (form_.resizable) {
+        window_->setMinimumSize(window_->minimumSizeHint());
+        if (!window_->isVisible()) window_->resize(wanted.expandedTo(window_->size()));
+        return;
+    }
+    if (window_->minimumSize() != wanted || window_->maximumSize() != wanted) window_->setFixedSize(wanted);
+}
+
+void FormView::run(const std::function<void()>& handler) {
+    if (handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            report_exception(window_, ui_text(error.what()));
+        } catch (...) {
+            report_exception(window_, QStringLiteral("An unexpected error occurred."));
+        }
+    }
+    finish_handler();
+}
+
+void FormView::finish_handler() {
+    refresh_all();
+    if (form_.modal_result == modal::none || !dialog_) return;
+    if (running_modal_) {
+        ++ends_;
+        dialog_->done(form_.modal_result == modal::ok ? QDialog::Accepted : QDialog::Rejected);
+    } else if (dialog_->isVisible()) {
+        // a dialog shown without blocking that its logic ends: it just goes away
+        ++ends_;
+        dialog_->hide();
+        form_.visible = false;
+        form_.modal_result = modal::none;
+    }
+}
+
+modal FormView::exec() {
+    if (!dialog_ || running_modal_) return modal::cancel;
+    form_.modal_result = modal::none;
+    form_.visible = true;
+    refresh();
+    running_modal_ = true;
+    dialog_->exec();
+    running_modal_ = false;
+    form_.visible = false;
+    if (form_.modal_result == modal::none) form_.modal_result = modal::cancel;
+    return form_.modal_result;
+}
+
+void FormView::show() {
+    form_.visible = true;
+    refresh();
+    if (window_->isVisible()) {
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    window_->show();
+}
+
+void FormView::hide() {
+    form_.visible = false;
+    if (running_modal_) {
+        ++ends_;
+        dialog_->done(QDialog::Rejected);
+        return;
+    }
+    window_->hide();
+}
+
+bool FormView::control_key(Control* control, QKeyEvent* event) {
+    // Tab moves the focus between controls; the controls never see it as a key
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    auto* edit = dynamic_cast<Edit*>(control);
+    const bool preview = form_.key_preview && form_.on_key_down;
+    const bool own = edit && edit->on_key_down;
+    if (!preview && !own) return false;
+    const int key = key_code_of(event->key());
+    const uint64_t ends = ends_;
+    if (preview) {
+        previewed_ = event;
+        run([this, key] { form_.on_key_down(key); });
+        if (ends_ != ends) return true;
+    }
+    if (own) {
+        run([edit, key] { edit->on_key_down(key); });
+        if (ends_ != ends) return true;
+    }
+    return false;
+}
+
+bool FormView::window_key(QKeyEvent* event) {
+    const bool seen = previewed_ == event;
+    previewed_ = nullptr;
+    if (!form_.on_key_down) return false;
+    if (!seen) {
+        const int key = key_code_of(event->key());
+        const uint64_t ends = ends_;
+        run([this, key] { form_.on_key_down(key); });
+        if (ends_ != ends) return true;
+    }
+    // the form's key handler decides what Escape means; Return still presses the default button
+    return event->key() == Qt::Key_Escape;
+}
+
+bool FormView::close_requested() {
+    if (form_.on_close_query) {
+        bool allow = false;
+        run([this, &allow] { allow = form_.on_close_query(); });
+        if (!allow) return false;
+    }
+    form_.visible = false;
+    if (dialog_ && running_modal_) {
+        if (form_.modal_result == modal::none) form_.modal_result = modal::cancel;
+        ++ends_;
+        dialog_->done(QDialog::Rejected);
+    } else if (dialog_) {
+        dialog_->hide();
+    } else {
+        // the main window going ends the program, whatever other window is still open
+        QCoreApplication::quit();
+    }
+    return true;
+}

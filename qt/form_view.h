@@ -1,0 +1,85 @@
+#pragma once
+// Draws any form from its control models and layout, and binds every widget both ways:
+// a user change writes the model, calls the bound handler, then every drawn form is
+// refreshed from its models. A form with a menu bar becomes a main window, any other a
+// dialog; a form is fixed in size unless it is resizable.
+
+#include "ui/form.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QDialog;
+class QGridLayout;
+class QKeyEvent;
+class QMainWindow;
+
+class FormView {
+public:
+    // builds the window and its widgets; parent: the window a dialog belongs to, or null
+    explicit FormView(Form& form, QWidget* parent = nullptr);
+    ~FormView();
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    Form& form() const { return form_; }
+    // the top-level window (a dialog or a main window)
+    QWidget* window() const { return window_; }
+    // the dialog; null for a main window
+    QDialog* dialog() const;
+    // the widget that draws a control; null for a control that is not in the layout
+    QWidget* widget(const Control& control) const;
+
+    // sets every widget from its model
+    void refresh();
+    // shows the dialog modally until a handler sets the form's modal result or the user
+    // closes it (cancel); returns the result. A main window returns cancel at once.
+    modal exec();
+    // shows without blocking, or raises and activates a window already shown
+    void show();
+    void hide();
+    // true while exec() runs
+    bool running_modal() const { return running_modal_; }
+
+    // runs a handler of the form: an exception is shown in a message box and the program
+    // goes on; then every form is refreshed, and a modal dialog whose result was set ends
+    void run(const std::function<void()>& handler);
+    // refreshes every form that is drawn
+    static void refresh_all();
+
+private:
+    struct container_grid;
+    void build();
+    QWidget* create_widget(Control& control);
+    void create_menu();
+    void place_controls();
+    void set_tab_order();
+    void fit_size();
+    void finish_handler();
+    bool control_key(Control* control, QKeyEvent* event);
+    bool window_key(QKeyEvent* event);
+    bool close_requested();
+    void watch_keys(QWidget* widget, Control* control);
+
+    Form& form_;
+    QPointer<QWidget> window_;
+    QDialog* dialog_ = nullptr;
+    QWidget* body_ = nullptr;
+    bool running_modal_ = false;
+    uint64_t ends_ = 0;                  // grows each time a handler ends or hides the window
+    const QKeyEvent* previewed_ = nullptr;  // the key the form last saw before a control
+    std::map<const Control*, QWidget*> widgets_;
+    // the grid of each container, by control and page (page 0 for groups and panels)
+    std::map<std::pair<const Control*, int>, QGridLayout*> grids_;
+    std::vector<std::function<void()>> refreshers_;
+};
+
+// the classic virtual-key code of a Qt key (Escape 27, Return 13, arrows 37-40, letters
+// and digits their upper-case ASCII); 0 for a key that has none
+int key_code_of(int qt_key);

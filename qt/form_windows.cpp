@@ -1,0 +1,84 @@
+#include "qt/form_windows.h"
+
+#include "qt/pictures.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+FormDialog::FormDialog(QWidget* parent) : QDialog(parent) {}
+
+void FormDialog::reject() {
+    if (closeHandler) {
+        closeHandler();
+        return;
+    }
+    QDialog::reject();
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    if (keyHandler && keyHandler(event)) {
+        event->accept();
+        return;
+    }
+    // Escape would reject the dialog behind the form's back: treat it as the close box
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormDialog::closeEvent(QCloseEvent* event) {
+    if (!closeHandler) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // the handler hides or ends the dialog itself when the form lets it go
+    event->ignore();
+    closeHandler();
+}
+
+FormMainWindow::FormMainWindow(QWidget* parent) : QMainWindow(parent) {}
+
+void FormMainWindow::keyPressEvent(QKeyEvent* event) {
+    if (keyHandler && keyHandler(event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormMainWindow::closeEvent(QCloseEvent* event) {
+    if (closeHandler && !closeHandler()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+PictureWidget::PictureWidget(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void PictureWidget::setPicture(const std::string& name) {
+    if (name == picture_) return;
+    picture_ = name;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    const picture_painter* painter_function = find_picture(picture_);
+    if (!painter_function) return;
+    QPainter painter(this);
+    (*painter_function)(painter, rect(), form_);
+}
+
+KeyHook::KeyHook(std::function<bool(QKeyEvent* event)> handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {}
+
+bool KeyHook::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handler_) {
+        if (handler_(static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,163 @@
+#include "qt/qt_platform.h"
+
+#include "qt/text_convert.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+    while (!views_.empty()) views_.pop_back();
+}
+
+FormView* QtPlatform::find_view(const Form& form) const {
+    for (const auto& view : views_) {
+        if (&view->form() == &form) return view.get();
+    }
+    return nullptr;
+}
+
+FormView& QtPlatform::view(Form& form) {
+    if (FormView* found = find_view(form)) return *found;
+    // dialogs belong to the main window: they stay above it and are centred on it
+    QWidget* owner = nullptr;
+    if (form.menu.empty()) {
+        for (const auto& view : views_) {
+            if (!view->dialog()) {
+                owner = view->window();
+                break;
+            }
+        }
+    }
+    views_.push_back(std::make_unique<FormView>(form, owner));
+    return *views_.back();
+}
+
+QWidget* QtPlatform::dialog_parent() const {
+    if (QWidget* modal_widget = QApplication::activeModalWidget()) return modal_widget;
+    for (const auto& view : views_) {
+        if (!view->dialog() && view->window()->isVisible()) return view->window();
+    }
+    return QApplication::activeWindow();
+}
+
+modal QtPlatform::show_modal(Form& form) {
+    FormView& form_view = view(form);
+    QDialog* dialog = form_view.dialog();
+    if (dialog) {
+        // a nested dialog opens over the one that opened it
+        QWidget* parent = dialog_parent();
+        if (parent && parent != dialog && dialog->parentWidget() != parent) {
+            dialog->setParent(parent, dialog->windowFlags());
+        }
+    }
+    return form_view.exec();
+}
+
+void QtPlatform::show(Form& form) { view(form).show(); }
+
+void QtPlatform::hide(Form& form) {
+    form.visible = false;
+    if (FormView* found = find_view(form)) found->hide();
+}
+
+bool QtPlatform::ask_ok_cancel(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, dialog_parent());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    // closing the box by its frame answers as Escape does
+    return box.exec() == QMessageBox::Ok;
+}
+
+void QtPlatform::show_error(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ui_text(text), QMessageBox::Ok,
+                    dialog_parent());
+    box.exec();
+}
+
+QStringList qt_name_filters(const std::string& filter) {
+    QStringList parts = ui_text(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString clean = pattern.trimmed();
+            patterns << (clean == QLatin1String("*.*") ? QStringLiteral("*") : clean);
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        // Qt reads the patterns from the parentheses, so the description's own are replaced
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
+    return filters;
+}
+
+QString file_path_text(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string file_path_bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
+    QFileDialog chooser(dialog_parent());
+    chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    chooser.setNameFilters(qt_name_filters(dialog.filter));
+    chooser.setDefaultSuffix(ui_text(dialog.default_ext));
+    if (saving) chooser.setOption(QFileDialog::DontConfirmOverwrite);
+    chooser.setWindowTitle(saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    if (!dialog.file_name.empty()) {
+        const QFileInfo start(file_path_text(dialog.file_name));
+        chooser.setDirectory(start.absolutePath());
+        chooser.selectFile(start.fileName());
+    }
+    if (chooser.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = chooser.selectedFiles();
+    if (chosen.isEmpty()) return false;
+    QString name = chosen.first();
+    // a name typed without an extension gets the default one, also where the system's
+    // own dialog does not add it
+    if (saving && !dialog.default_ext.empty() && QFileInfo(name).suffix().isEmpty()) {
+        name += QLatin1Char('.') + ui_text(dialog.default_ext);
+    }
+    dialog.file_name = file_path_bytes(QDir::toNativeSeparators(name));
+    return true;
+}
+
+bool QtPlatform::run_open_dialog(FileDialog& dialog) { return run_file_dialog(dialog, false); }
+
+bool QtPlatform::run_save_dialog(FileDialog& dialog) { return run_file_dialog(dialog, true); }
+
+bool QtPlatform::browse_folder(const std::string& title, const std::string& start_folder, std::string& chosen) {
+    // the folder names live in the document, so they are in the document's encoding
+    QFileDialog chooser(dialog_parent(), ui_text(title));
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString start = to_qstring(start_folder);
+    if (!start.isEmpty() && QFileInfo(start).isDir()) chooser.setDirectory(start);
+    while (chooser.exec() == QDialog::Accepted) {
+        const QStringList folders = chooser.selectedFiles();
+        if (folders.isEmpty()) return false;
+        const QString folder = QDir::toNativeSeparators(folders.first());
+        if (fits_document(folder)) {
+            chosen = to_bytes(folder);
+            return true;
+        }
+        QMessageBox::warning(&chooser, QStringLiteral("Warning"),
+                             QStringLiteral("The folder name \"%1\" has characters that this setup file "
+                                            "cannot store. Please choose another folder.")
+                                 .arg(folder));
+    }
+    return false;
+}

@@ -1,0 +1,58 @@
+// The pictures that Image controls name, and their drawing into a form.
+#include "qt/form_view.h"
+#include "qt/pictures.h"
+#include "qt_test_support.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+class tst_Pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void bannerIsAlwaysThere();
+    void imageControlDrawsItsPicture();
+};
+
+void tst_Pictures::bannerIsAlwaysThere() {
+    QVERIFY(find_picture("banner"));
+    QVERIFY(!find_picture("no such picture"));
+
+    QImage image(700, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    Form form("Fabout");
+    (*find_picture("banner"))(painter, image.rect(), form);
+    painter.end();
+    // drawn across the whole area: no corner is left as it was
+    QVERIFY(image.pixel(0, 0) != qRgb(0, 0, 0));
+    QVERIFY(image.pixel(699, 199) != qRgb(0, 0, 0));
+    QVERIFY(image.save(QStringLiteral(OSTREL_SCREENSHOT_DIR "/banner.png")));
+}
+
+void tst_Pictures::imageControlDrawsItsPicture() {
+    // a picture reads its form when it draws, as a diagram reads its scale
+    struct DiagramForm : Form {
+        Image Image1{"Image1"};
+        QColor colour = Qt::red;
+        DiagramForm() : Form("Fdiagram") {
+            Image1.picture = "test_fill";
+            Image1.width = 40;
+            Image1.height = 20;
+            place(Image1, nullptr, 0, 0);
+        }
+    } form;
+    register_picture("test_fill", [](QPainter& painter, const QRect& area, const Form& drawn) {
+        painter.fillRect(area, static_cast<const DiagramForm&>(drawn).colour);
+    });
+    FormView view(form);
+    QWidget* picture = view.widget(form.Image1);
+    QCOMPARE(picture->size(), QSize(40, 20));
+    QCOMPARE(picture->grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+
+    register_picture("test_fill", nullptr);
+    QVERIFY(!find_picture("test_fill"));
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_pictures.moc"
