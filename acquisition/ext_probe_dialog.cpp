@@ -3,6 +3,11 @@
 #include "lib/lib_xml.h"
 #include "ui/platform.h"
 
+namespace {
+// a threshold is a short number: the field need not stretch
+constexpr int threshold_field_width = 64;
+}  // namespace
+
 ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, int default_port,
                                    const char* group_caption)
     : Form(form_name),
@@ -31,6 +36,7 @@ void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, E
     tab_order.push_back(&check);
     if (!choice || !field || !unit) return;
     choice->on_change = [this] { setup_display_conditions(); };
+    field->width = threshold_field_width;
     place(*choice, &gb_probes, line, 1);
     place(*field, &gb_probes, line, 2);
     place(*unit, &gb_probes, line, 3);

@@ -16,6 +16,8 @@ constexpr int analog_port = 5;
 constexpr int fluorimeter_port = 6;
 // xml_read_value into a Tmy_string
 constexpr int value_type_text_builder = 4;
+// a threshold is a short number: the fields need not stretch
+constexpr int threshold_field_width = 64;
 }  // namespace
 
 TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
@@ -81,12 +83,14 @@ void TFacquisition_sequence::lay_out() {
     place(gb_onboard, nullptr, 0, 0, 3);
     place(cb_vbat, &gb_onboard, 0, 0);
     place(cb_vbat_eol, &gb_onboard, 0, 1);
+    ed_vbat_threshold.width = threshold_field_width;
     place(ed_vbat_threshold, &gb_onboard, 0, 2);
     place(lb_vbat, &gb_onboard, 0, 3);
     int line = 1;
     for (const channel_row_controls& row : rows_.rows()) {
         place(*row.check, &gb_onboard, line, 0);
         place(*row.choice, &gb_onboard, line, 1);
+        row.field->width = threshold_field_width;
         place(*row.field, &gb_onboard, line, 2);
         place(*row.unit, &gb_onboard, line, 3);
         ++line;
