@@ -47,6 +47,7 @@ private:
     std::string error_;
     xml_encoding encoding_ = xml_encoding::latin1;
     bool byte_order_mark_ = false;
+    size_t size_hint_ = 0; // room to reserve for text(): the loaded size and a little more
 };
 
 // the element that the relative path names below element; null path: element itself
@@ -74,7 +75,8 @@ void xml_set_attr_int(TiXmlElement* element, const char* name, int32_t value);
 //   TiXmlElement* copy = xml_add_element(nullptr, "STATION");
 // null name: null
 TiXmlElement* xml_add_element(TiXmlElement* parent, const char* name);
-// destroys an element made by xml_add_element(nullptr, ...); nothing for null
+// destroys an element made by xml_add_element(nullptr, ...); nothing for null or for an
+// element linked into a tree
 void xml_delete_detached(TiXmlElement* element);
 // unlinks and destroys child when it is a direct child of parent; else nothing
 void xml_remove_element(TiXmlElement* parent, TiXmlElement* child);
@@ -92,7 +94,8 @@ void xml_copy_into(TiXmlElement* destination, TiXmlElement* source);
 // attribute leaves other destinations untouched
 bool xml_read_value(TiXmlElement* element, const char* name, int type, void* value, int size);
 // the XML escaping of one byte as Tmy_string mode 2 does it ("&lt;", "&#233;", or the
-// byte itself); writes at most size bytes with the terminating zero, returns the length
+// byte itself) into piece with its terminating zero; returns the length, or 0 and the
+// empty text when it does not fit in size bytes (0 and nothing written for null or size < 1)
 int xml_escape_char(unsigned char byte, char* piece, int size);
 // the element and everything below it in the file form, indented from level 0, CRLF ends
 std::string xml_element_text(TiXmlElement* element);

@@ -28,11 +28,13 @@ bool write_file(const std::string& path, const std::string& bytes);
 std::string data_path(const std::string& name);
 
 // the attributes of every element of a file as xmllint reads them, in document order:
-// one entry per element, "path/of/TAG" with its attributes name -> value (decoded into
-// the given encoding's bytes: "ISO-8859-1" for Latin-1 documents, "UTF-8" otherwise).
-// Fails the current test when xmllint rejects the file.
+// one entry per element, "path/of/TAG" with its attributes name -> value in name order
+// (xmllint's canonical form sorts them), decoded into the given encoding's bytes:
+// "ISO-8859-1" for Latin-1 documents, "UTF-8" otherwise. Runs /usr/bin/xmllint without a
+// shell. Fails the current test when xmllint rejects the file.
 struct xmllint_element {
     std::string path;
     std::vector<std::pair<std::string, std::string>> attributes;
 };
-std::vector<xmllint_element> xmllint_elements(const std::string& path, const std::string& encoding = "ISO-8859-1");
+std::vector<xmllint_element> xmllint_elements(const std::string& path,
+                                              const std::string& encoding = "ISO-8859-1");
