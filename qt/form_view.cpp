@@ -318,6 +318,8 @@ QWidget* FormView::create_widget(Control& control) {
             picture->setPicture(image->picture);
             const QSize size(std::max(image->width, 1), std::max(image->height, 1));
             if (picture->size() != size) picture->setFixedSize(size);
+            // a picture may be drawn from the form's fields: repaint with every refresh
+            picture->update();
         });
         widget = picture;
     } else if (auto* pages = dynamic_cast<PageControl*>(&control)) {

@@ -12,6 +12,7 @@ std::map<std::string, picture_painter>& registry() {
     // the pictures every build carries; other drawings register themselves at start-up
     static std::map<std::string, picture_painter> pictures{
         {"banner", draw_banner},
+        {"gsm_timing", draw_gsm_timing},
     };
     return pictures;
 }

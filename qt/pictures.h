@@ -20,3 +20,6 @@ void register_picture(const std::string& name, picture_painter painter);
 
 // the about box banner: the program's name over a stylised station and its radio waves
 void draw_banner(QPainter& painter, const QRect& area, const Form& form);
+// the station dialog's GSM timing diagram: pulses to the scale of the form's ed_gsm_interval
+// (hours) and ed_gsm_duration (minutes) as typed
+void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form);

@@ -10,7 +10,7 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platfor
     lb_pin.caption = "PIN code";
     ed_pin.masked = true;
     ed_pin.width = 120;
-    lb_pin_help.caption = "PIN code of the SIM card given to every new station";
+    lb_pin_help.caption = "PIN code of the SIM card that every new station receives";
 
     Button1.caption = "OK";
     Button1.is_default = true;
@@ -19,12 +19,11 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platfor
     Button2.on_click = [this] { Button2Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };
 
-    place(lb_pin, nullptr, 0, 0);
-    place(ed_pin, nullptr, 0, 1);
-    place(lb_pin_help, nullptr, 1, 0, 2);
-    place(Panel1, nullptr, 2, 0, 2);
-    place(Button1, &Panel1, 0, 1);
-    place(Button2, &Panel1, 0, 2);
+    place(lb_pin_help, nullptr, 0, 0, 2);
+    place(lb_pin, nullptr, 1, 0);
+    place(ed_pin, nullptr, 1, 1);
+    place(Button1, nullptr, 2, 0);
+    place(Button2, nullptr, 2, 1);
     tab_order = {&ed_pin, &Button1, &Button2};
 }
 

@@ -29,10 +29,9 @@ public:
     // called with the new PIN after OK changed the setting (the front end saves it there)
     std::function<void(const std::string& pin)> on_pin_changed;
 
+    Label lb_pin_help{"lb_pin_help"};
     Label lb_pin{"lb_pin"};
     Edit ed_pin{"ed_pin"};
-    Label lb_pin_help{"lb_pin_help"};
-    Panel Panel1{"Panel1"};
     Button Button1{"Button1"};  // "OK"
     Button Button2{"Button2"};  // "Cancel"
 

@@ -59,9 +59,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
 
     PageControl1.tabs = {"General", "GSM timing", "Acquisitions"};
 
-    // captions hold the text as the user reads it; the front end keeps a "&" from being
-    // taken as a keyboard mnemonic
-    gb_identification.caption = "Identification & Communication";
+    // group, check box and button captions mark a keyboard mnemonic with "&", as their
+    // widgets do: the doubled ampersand shows as one "&"
+    gb_identification.caption = "Identification && Communication";
     lb_ID.caption = "Station ID";
     lb_ID_help.caption = "Unique number to identify the station. Chosen by the user";
     lb_phone_nbr.caption = "Phone Number";
@@ -102,8 +102,8 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     ed_sms_text_acq.width = 300;
     ed_sms_text_eol.width = 300;
     Image1.picture = "gsm_timing";
-    Image1.width = 520;
-    Image1.height = 120;
+    Image1.width = 560;
+    Image1.height = 150;
 
     gb_slow.caption = "Slow Sequence ";
     gb_slow.color = sequence_group_tint;
@@ -119,6 +119,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     gb_health.caption = "Health Sequence ";
     gb_health.color = sequence_group_tint;
     Button4.caption = "Health sequence configuration";
+    // the same width in both groups keeps their fields one under the other
+    lb_acq_interval0.width = 300;
+    lb_acq_interval1.width = 300;
     ed_acq_interval0.width = 60;
     ed_acq_interval1.width = 60;
 
@@ -140,7 +143,6 @@ TFedit::~TFedit() { xml_delete_detached(working_copy); }
 
 void TFedit::build_layout() {
     place(PageControl1, nullptr, 0, 0);
-    place(Panel1, nullptr, 1, 0);
 
     // "General": caption, field, explanation; the description's explanation goes under it
     place(gb_identification, &PageControl1, 0, 0, 1, 0);
@@ -198,8 +200,9 @@ void TFedit::build_layout() {
     place(gb_health, &PageControl1, 2, 0, 1, 2);
     place(Button4, &gb_health, 0, 0);
 
-    place(Button1, &Panel1, 0, 1);
-    place(Button2, &Panel1, 0, 2);
+    // the dialog's button row, under the tabs
+    place(Button1, nullptr, 1, 0);
+    place(Button2, nullptr, 1, 1);
 
     tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,          &ed_description,  &ed_sms,
                  &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number, &cb_gsm_call,     &ed_gsm_sms_duration,

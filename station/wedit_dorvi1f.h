@@ -103,7 +103,6 @@ public:
     Button Button4{"Button4"};
 
     // below the tabs
-    Panel Panel1{"Panel1"};
     Button Button1{"Button1"};  // "OK"
     Button Button2{"Button2"};  // "Cancel"
 

@@ -1,0 +1,167 @@
+// The station dialog and the default PIN dialog as drawn: a screenshot of every tab for
+// people to look at, the timing diagram following the fields as they are typed, and the
+// private settings file that keeps the default PIN (written under the build tree only).
+#include "lib/lib_xml.h"
+#include "qt/form_view.h"
+#include "qt/settings.h"
+#include "qt_test_support.h"
+#include "station/station.h"
+#include "station/wdefault_pin.h"
+#include "station/wedit_dorvi1f.h"
+#include "ui/scripted_platform.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// the dialog filled from a new station, as edit_station fills it before showing
+void load_new_station(TFedit& form) {
+    xml_clear(form.working_copy);
+    form.parts = complete_station(form.working_copy);
+    form.load_controls();
+}
+
+template <typename T>
+T* find(FormView& view, const char* name) {
+    return view.window()->findChild<T*>(QString::fromLatin1(name));
+}
+
+QImage picture_of(FormView& view, const Control& image) { return view.widget(image)->grab().toImage(); }
+
+// the settings file of these tests lives under the build tree, never in the user's folder
+const QString settings_dir = QStringLiteral(OSTREL_TEST_OUTPUT_DIR "/station_dialog_settings");
+
+}  // namespace
+
+class tst_StationDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void screenshotsOfEveryTab_data();
+    void screenshotsOfEveryTab();
+    void ampersandShowsOnce();
+    void gsmCallEnablesThePhoneField();
+    void timingDiagramFollowsTheFields();
+    void defaultPinDialogScreenshot();
+    void settingsFileIsPrivateAndKeepsThePin();
+
+private:
+    ScriptedPlatform platform_;
+};
+
+void tst_StationDialog::cleanup() {
+    set_default_pin_setting(factory_default_pin);
+    QDir(settings_dir).removeRecursively();
+}
+
+void tst_StationDialog::screenshotsOfEveryTab_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("general") << 0 << QStringLiteral("station_dialog_general");
+    QTest::newRow("gsm timing") << 1 << QStringLiteral("station_dialog_gsm_timing");
+    QTest::newRow("acquisitions") << 2 << QStringLiteral("station_dialog_acquisitions");
+}
+
+void tst_StationDialog::screenshotsOfEveryTab() {
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    TFedit form(platform_);
+    load_new_station(form);
+    form.PageControl1.active_page = page;
+    FormView view(form);
+    view.refresh();
+    QCOMPARE(view.window()->windowTitle(), QStringLiteral("Station configuration Editor"));
+    QCOMPARE(find<QTabWidget>(view, "PageControl1")->currentIndex(), page);
+    QVERIFY(!save_screenshot(view.window(), name).isEmpty());
+}
+
+void tst_StationDialog::ampersandShowsOnce() {
+    TFedit form(platform_);
+    FormView view(form);
+    // the group's title is mnemonic markup: the doubled ampersand is drawn as one
+    QCOMPARE(find<QGroupBox>(view, "gb_identification")->title(), QStringLiteral("Identification && Communication"));
+}
+
+void tst_StationDialog::gsmCallEnablesThePhoneField() {
+    TFedit form(platform_);
+    load_new_station(form);
+    FormView view(form);
+    form.PageControl1.active_page = 1;
+    view.refresh();
+    view.window()->show();
+    auto* phone = find<QLineEdit>(view, "ed_phone_number");
+    QVERIFY(!phone->isEnabled());
+    QTest::mouseClick(find<QCheckBox>(view, "cb_gsm_call"), Qt::LeftButton);
+    QVERIFY(form.cb_gsm_call.checked);
+    QVERIFY(phone->isEnabled());
+}
+
+void tst_StationDialog::timingDiagramFollowsTheFields() {
+    TFedit form(platform_);
+    load_new_station(form);
+    form.PageControl1.active_page = 1;
+    FormView view(form);
+    view.window()->show();
+    const QImage daily = picture_of(view, form.Image1);
+
+    auto* duration = find<QLineEdit>(view, "ed_gsm_duration");
+    duration->selectAll();
+    QTest::keyClicks(duration, "600");
+    QCOMPARE(form.ed_gsm_duration.text, std::string("600"));
+    const QImage longer = picture_of(view, form.Image1);
+    QVERIFY(longer != daily);
+
+    // extreme values are drawn within the picture, without a fault
+    for (const char* hours : {"0", "-5", "2147483647", "abc"}) {
+        form.ed_gsm_interval.text = hours;
+        view.refresh();
+        QVERIFY(!picture_of(view, form.Image1).isNull());
+    }
+    form.ed_gsm_interval.text = "1";
+    form.ed_gsm_duration.text = "1000000";
+    view.refresh();
+    QVERIFY(!save_screenshot(view.window(), QStringLiteral("station_dialog_gsm_timing_long_pulse")).isEmpty());
+}
+
+void tst_StationDialog::defaultPinDialogScreenshot() {
+    TFdefault_pin form(platform_);
+    form.ed_pin.text = default_pin_setting();
+    FormView view(form);
+    QCOMPARE(view.window()->windowTitle(), QStringLiteral("Default PIN code"));
+    QCOMPARE(find<QLineEdit>(view, "ed_pin")->echoMode(), QLineEdit::Password);
+    QVERIFY(!save_screenshot(view.window(), QStringLiteral("default_pin_dialog")).isEmpty());
+}
+
+void tst_StationDialog::settingsFileIsPrivateAndKeepsThePin() {
+    const QString file = settings_dir + QStringLiteral("/nested/settings.ini");
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(load_default_pin(file));  // no file yet: the setting stays
+    QCOMPARE(default_pin_setting(), std::string("6093"));
+
+    QVERIFY(!save_default_pin(file, "4711"));
+    QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(QFileInfo(file).absolutePath()).permissions() & others, QFileDevice::Permissions());
+
+    set_default_pin_setting("0000");
+    QVERIFY(!load_default_pin(file));
+    QCOMPARE(default_pin_setting(), std::string("4711"));
+
+    // a file that others could read is made private at the next save
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QVERIFY(!save_default_pin(file, std::string("12\xE9", 3)));
+    QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+    QVERIFY(!load_default_pin(file));
+    QCOMPARE(default_pin_setting(), std::string("12\xE9", 3));
+}
+
+QTEST_MAIN(tst_StationDialog)
+#include "tst_station_dialog.moc"

@@ -1,0 +1,77 @@
+// The default PIN code dialog, played through the scripted platform. The setting lives in
+// memory here; nothing touches the front end's settings file.
+
+#include "station/wdefault_pin.h"
+
+#include "lib/lib_xml.h"
+#include "station/station.h"
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DefaultPinForm : public ::testing::Test {
+protected:
+    DefaultPinForm() { form_.on_pin_changed = [this](const std::string& pin) { saved_.push_back(pin); }; }
+    ~DefaultPinForm() override { set_default_pin_setting(factory_default_pin); }
+
+    ScriptedPlatform platform_;
+    TFdefault_pin form_{platform_};
+    std::vector<std::string> saved_;  // what the front end would have written to its settings
+};
+
+TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
+    EXPECT_EQ(form_.name, "Fdefault_pin");
+    EXPECT_EQ(form_.caption, "Default PIN code");
+    platform_.on_modal(form_, [&] {
+        EXPECT_TRUE(form_.ed_pin.masked);
+        EXPECT_EQ(form_.ed_pin.text, "6093");
+        form_.ed_pin.text = "1234";
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(default_pin_setting(), "1234");
+    EXPECT_EQ(saved_, std::vector<std::string>{"1234"});
+
+    // a new station receives it
+    TiXmlElement* station = xml_add_element(nullptr, "STATION");
+    complete_station(station);
+    EXPECT_STREQ(xml_attr(station, "pin"), "1234");
+    xml_delete_detached(station);
+
+    // the next opening shows it; OK without a change saves nothing
+    platform_.on_modal(form_, [&] {
+        EXPECT_EQ(form_.ed_pin.text, "1234");
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(saved_.size(), 1u);
+}
+
+TEST_F(DefaultPinForm, CancelEscapeAndCloseBoxKeepTheSetting) {
+    struct row {
+        const char* label;
+        std::function<void(TFdefault_pin&)> end;
+    };
+    const row rows[] = {
+        {"Cancel", [](TFdefault_pin& f) { f.Button2Click(); }},
+        {"Escape", [](TFdefault_pin& f) { f.on_key_down(key_escape); }},
+        {"close box", [](TFdefault_pin&) {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        platform_.on_modal(form_, [&] {
+            form_.ed_pin.text = "0000";
+            r.end(form_);
+        });
+        EXPECT_FALSE(form_.edit_default_pin());
+        EXPECT_EQ(default_pin_setting(), "6093");
+    }
+    EXPECT_TRUE(saved_.empty());
+}
+
+}  // namespace
