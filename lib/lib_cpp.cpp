@@ -1,5 +1,6 @@
 #include "lib/lib_cpp.h"
 #include "lib/lib_text.h"
+#include "lib/lib_xml.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -19,46 +20,6 @@ constexpr size_t max_number = 34;
 // characters anyway, so larger values only cost time (or overflow int inside snprintf)
 constexpr unsigned max_field = 99;
 
-// the XML piece of one byte: one of the five entities, "&#N;" for control bytes and bytes
-// from 0x80 up, or the byte itself; writes at most size bytes with the terminating zero and
-// returns the length (0 when the piece does not fit)
-int escape_xml_byte(unsigned char byte, char* piece, int size) {
-    if (!piece || size <= 0) return 0;
-    piece[0] = '\0';
-    const char* entity = nullptr;
-    switch (byte) {
-    case '"':
-        entity = "&quot;";
-        break;
-    case '&':
-        entity = "&amp;";
-        break;
-    case '\'':
-        entity = "&apos;";
-        break;
-    case '<':
-        entity = "&lt;";
-        break;
-    case '>':
-        entity = "&gt;";
-        break;
-    default:
-        break;
-    }
-    if (entity) return copy_text(piece, size, entity);
-    if (byte < 0x20 || byte >= 0x80) {
-        int written = std::snprintf(piece, static_cast<size_t>(size), "&#%u;", static_cast<unsigned>(byte));
-        if (written < 0 || written >= size) {
-            piece[0] = '\0';
-            return 0;
-        }
-        return written;
-    }
-    if (size < 2) return 0;
-    piece[0] = static_cast<char>(byte);
-    piece[1] = '\0';
-    return 1;
-}
 
 bool is_url_safe(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
@@ -78,8 +39,7 @@ size_t escape_byte(unsigned char c, int mode, char* piece, size_t size) {
         }
         break;
     case 2: {
-        // to be replaced by xml_escape_char once that is in the library
-        int length = escape_xml_byte(c, piece, static_cast<int>(size));
+        int length = xml_escape_char(c, piece, static_cast<int>(size));
         return length > 0 ? static_cast<size_t>(length) : 0;
     }
     case 3:

@@ -74,6 +74,28 @@ std::string repeated(const std::string& piece, int count) {
     return out;
 }
 
+// U+0001 to U+00FF and two characters beyond, as UTF-8
+std::string utf8_text() {
+    std::string text;
+    for (int c = 1; c < 0x80; ++c)
+        text += static_cast<char>(c);
+    for (int c = 0x80; c < 0x100; ++c) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text + "\xE2\x82\xAC\xF0\x9D\x84\x9E";
+}
+
+// XML 1.0 has no character for the bytes 0x01 to 0x1F but tab, line feed and carriage
+// return, so xmllint rejects a reference to them although our parser reads it back: the
+// whole range is checked with our own load, the rest against xmllint as well
+std::string without_illegal_controls(const std::string& text) {
+    std::string legal;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') legal += c;
+    return legal;
+}
+
 } // namespace
 
 TEST(LibXml, NullArgumentsGiveNeutralResults) {
@@ -430,28 +452,6 @@ TEST(LibXml, ValuesAreEscapedAndReadBackUnchanged) {
     }
 }
 
-// U+0001 to U+00FF and two characters beyond, as UTF-8
-std::string utf8_text() {
-    std::string text;
-    for (int c = 1; c < 0x80; ++c)
-        text += static_cast<char>(c);
-    for (int c = 0x80; c < 0x100; ++c) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text + "\xE2\x82\xAC\xF0\x9D\x84\x9E";
-}
-
-// XML 1.0 has no character for the bytes 0x01 to 0x1F but tab, line feed and carriage
-// return, so xmllint rejects a reference to them although our parser reads it back: the
-// whole range is checked with our own load, the rest against xmllint as well
-std::string without_illegal_controls(const std::string& text) {
-    std::string legal;
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') legal += c;
-    return legal;
-}
-
 TEST(LibXml, EveryByteRoundTripsThroughSaveAndLoad) {
     const struct {
         const char* label;
@@ -683,6 +683,9 @@ TEST(LibXml, SaveReplacesTheFileOnlyWhenWrittenWhole) {
     EXPECT_EQ(document.error(), "");
     EXPECT_EQ(read_file(file.path()), document.text());
     EXPECT_EQ(leftovers(file.path()), 0);
+    std::vector<xmllint_element> elements = xmllint_elements(file.path());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].attributes[0].second, std::string(4000, 'x'));
 }
 
 TEST(LibXml, SaveKeepsPermissionsAndFollowsLinks) {
@@ -706,4 +709,6 @@ TEST(LibXml, SaveKeepsPermissionsAndFollowsLinks) {
     ::umask(mask);
     ASSERT_EQ(::stat(fresh.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0644u);
+    EXPECT_EQ(xmllint_elements(file.path()).size(), 1u);
+    EXPECT_EQ(xmllint_elements(fresh.path()).size(), 1u);
 }

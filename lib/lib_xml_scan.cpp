@@ -1,0 +1,322 @@
+#include "lib/lib_xml_scan.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where the parser would fail, the scan may stop or go on: the file is refused either way.
+// What must hold is that it never stops where the parser goes on.
+
+constexpr size_t npos = xml_scan_none;
+
+// bytes that a UTF-8 lead byte makes the parser take as one character
+constexpr unsigned char utf8_length(unsigned char byte) {
+    return byte >= 0xC2 && byte <= 0xDF   ? 2
+           : byte >= 0xE0 && byte <= 0xEF ? 3
+           : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                          : 1;
+}
+
+enum class node_kind { declaration, comment, cdata, unknown, element };
+
+class markup_scan {
+public:
+    markup_scan(const unsigned char* text, int max_nesting) : s_(text), max_nesting_(max_nesting) {}
+
+    // the parser reads a text without byte-order mark byte by byte until its first
+    // declaration, then as that declaration names: UTF-8 for none or "UTF-8", else byte by
+    // byte; the first element comes before any declaration: nothing
+    xml_declared first_declaration() {
+        utf8_ = false;
+        size_t p = skip_space(0);
+        while (s_[p] == '<') {
+            node_kind kind = classify(p);
+            if (kind == node_kind::element) return xml_declared::nothing;
+            if (kind == node_kind::declaration) {
+                std::string encoding;
+                declaration(p, &encoding);
+                bool utf8 = encoding.empty() || starts_with_nocase(encoding.c_str(), "UTF-8") ||
+                            starts_with_nocase(encoding.c_str(), "UTF8");
+                return utf8 ? xml_declared::utf8 : xml_declared::other;
+            }
+            p = other_node(kind, p);
+            if (p == npos) return xml_declared::nothing;
+            p = skip_space(p);
+        }
+        return xml_declared::nothing;
+    }
+
+    // the offset of the first start tag that lies deeper than max_nesting_, or npos; utf8:
+    // the text is read as UTF-8 from the start; follow: byte by byte until the first
+    // declaration, then as it says
+    size_t too_deep(bool utf8, xml_declared follow) {
+        utf8_ = utf8;
+        bool switched = follow == xml_declared::nothing;
+        size_t p = skip_space(0);
+        // text at the top level ends the parser's reading
+        while (s_[p] == '<') {
+            node_kind kind = classify(p);
+            p = kind == node_kind::element ? element(p) : other_node(kind, p);
+            if (p == npos) break;
+            if (kind == node_kind::declaration && !switched) {
+                utf8_ = follow == xml_declared::utf8;
+                switched = true;
+            }
+            p = skip_space(p);
+        }
+        return deep_at_;
+    }
+
+private:
+    struct name_ref {
+        size_t at, length;
+    };
+
+    bool is_space(unsigned char c) const { return std::isspace(c) || c == '\n' || c == '\r'; }
+    bool is_alpha(unsigned char c) const { return c >= 127 || std::isalpha(c); }
+    bool is_name_char(unsigned char c) const {
+        return c >= 127 || std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':';
+    }
+
+    static bool starts_with_nocase(const char* text, const char* tag) {
+        for (; *tag; ++text, ++tag)
+            if (!*text || std::tolower(static_cast<unsigned char>(*text)) !=
+                              std::tolower(static_cast<unsigned char>(*tag)))
+                return false;
+        return true;
+    }
+    bool starts_with(size_t p, const char* tag) const {
+        for (const unsigned char* q = s_ + p; *tag; ++q, ++tag)
+            if (*q != static_cast<unsigned char>(*tag)) return false;
+        return true;
+    }
+
+    size_t skip_space(size_t p) const {
+        for (;;) {
+            // in UTF-8 the parser passes over byte-order marks wherever it skips blanks
+            if (utf8_ && s_[p] == 0xEF &&
+                ((s_[p + 1] == 0xBB && s_[p + 2] == 0xBF) ||
+                 (s_[p + 1] == 0xBF && (s_[p + 2] == 0xBE || s_[p + 2] == 0xBF)))) {
+                p += 3;
+                continue;
+            }
+            if (s_[p] && is_space(s_[p]))
+                ++p;
+            else
+                return p;
+        }
+    }
+
+    node_kind classify(size_t p) const {
+        if (starts_with_nocase(reinterpret_cast<const char*>(s_ + p), "<?xml")) return node_kind::declaration;
+        if (starts_with(p, "<!--")) return node_kind::comment;
+        if (starts_with(p, "<![CDATA[")) return node_kind::cdata;
+        if (starts_with(p, "<!")) return node_kind::unknown;
+        if (is_alpha(s_[p + 1]) || s_[p + 1] == '_') return node_kind::element;
+        return node_kind::unknown;
+    }
+
+    // one character of text or of an attribute value; an entity counts as one
+    size_t character(size_t p, std::string* value) const {
+        unsigned char length = utf8_ ? utf8_length(s_[p]) : 1;
+        if (length > 1) return p + length;
+        if (s_[p] != '&') {
+            if (value) value->push_back(static_cast<char>(s_[p]));
+            return p + 1;
+        }
+        if (s_[p + 1] == '#' && s_[p + 2]) {
+            bool hex = s_[p + 2] == 'x';
+            if (hex && !s_[p + 3]) return npos;
+            const char* semicolon = std::strchr(reinterpret_cast<const char*>(s_ + p + (hex ? 3 : 2)), ';');
+            if (!semicolon) return npos;
+            size_t end = static_cast<size_t>(reinterpret_cast<const unsigned char*>(semicolon) - s_);
+            unsigned long code = 0, weight = 1;
+            for (size_t q = end - 1; s_[q] != (hex ? 'x' : '#'); --q, weight *= hex ? 16 : 10) {
+                if (!(hex ? std::isxdigit(s_[q]) : std::isdigit(s_[q]))) return npos;
+                unsigned digit = std::isdigit(s_[q]) ? s_[q] - '0' : (std::tolower(s_[q]) - 'a' + 10);
+                code += weight * digit;
+            }
+            if (value) value->push_back(static_cast<char>(code));
+            return end + 1;
+        }
+        static const struct {
+            const char* text;
+            char byte;
+        } entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& entity : entities)
+            if (starts_with(p, entity.text)) {
+                if (value) value->push_back(entity.byte);
+                return p + std::strlen(entity.text);
+            }
+        if (value) value->push_back('&');
+        return p + 1;
+    }
+
+    // a quoted value up to its closing quote; the parser fails when nothing follows it
+    size_t quoted(size_t p, unsigned char quote, std::string* value) const {
+        while (s_[p] && s_[p] != quote) {
+            p = character(p, value);
+            if (p == npos) return npos;
+        }
+        if (s_[p]) ++p;
+        return s_[p] ? p : npos;
+    }
+
+    size_t attribute(size_t p, std::string* value) const {
+        p = skip_space(p);
+        if (!(is_alpha(s_[p]) || s_[p] == '_')) return npos;
+        while (s_[p] && is_name_char(s_[p]))
+            ++p;
+        if (!s_[p]) return npos;
+        p = skip_space(p);
+        if (s_[p] != '=') return npos;
+        p = skip_space(p + 1);
+        if (!s_[p]) return npos;
+        if (s_[p] == '"' || s_[p] == '\'') return quoted(p + 1, s_[p], value);
+        // the parser also takes a value without quotes
+        while (s_[p] && !is_space(s_[p]) && s_[p] != '/' && s_[p] != '>') {
+            if (s_[p] == '"' || s_[p] == '\'') return npos;
+            if (value) value->push_back(static_cast<char>(s_[p]));
+            ++p;
+        }
+        return p;
+    }
+
+    // "<?xml" up to its ">"; only the three known attributes are read as attributes
+    size_t declaration(size_t p, std::string* encoding) const {
+        p += 5;
+        while (s_[p]) {
+            if (s_[p] == '>') return p + 1;
+            p = skip_space(p);
+            const char* here = reinterpret_cast<const char*>(s_ + p);
+            if (starts_with_nocase(here, "version") || starts_with_nocase(here, "standalone")) {
+                p = attribute(p, nullptr);
+            } else if (starts_with_nocase(here, "encoding")) {
+                if (encoding) encoding->clear();
+                p = attribute(p, encoding);
+            } else {
+                while (s_[p] && s_[p] != '>' && !is_space(s_[p]))
+                    ++p;
+            }
+            if (p == npos) return npos;
+        }
+        return npos;
+    }
+
+    // a node that is not an element; may return the end of the text
+    size_t other_node(node_kind kind, size_t p) const {
+        switch (kind) {
+        case node_kind::declaration:
+            return declaration(p, nullptr);
+        case node_kind::comment:
+            for (p += 4; s_[p] && !starts_with(p, "-->"); ++p) {
+            }
+            return s_[p] ? p + 3 : p;
+        case node_kind::cdata:
+            for (p += 9; s_[p] && !starts_with(p, "]]>"); ++p) {
+            }
+            if (!s_[p] || !s_[p + 3]) return npos;
+            return p + 3;
+        case node_kind::unknown:
+            for (++p; s_[p] && s_[p] != '>'; ++p) {
+            }
+            return s_[p] ? p + 1 : p;
+        case node_kind::element:
+            break;
+        }
+        return npos;
+    }
+
+    // text inside an element, up to the next "<"
+    size_t text(size_t p) const {
+        while (s_[p] && s_[p] != '<') {
+            p = character(p, nullptr);
+            if (p == npos) return npos;
+        }
+        return s_[p] && s_[p + 1] ? p : npos;
+    }
+
+    // the start tag at p, pushed on open; *empty when it closes itself
+    size_t start_tag(size_t p, std::vector<name_ref>& open, bool* empty) {
+        // the parser has entered the element once it has seen "<" and a letter
+        if (open.size() >= static_cast<size_t>(max_nesting_)) {
+            deep_at_ = p;
+            return npos;
+        }
+        p = skip_space(p + 1);
+        if (!(is_alpha(s_[p]) || s_[p] == '_')) return npos;
+        size_t name = p;
+        while (s_[p] && is_name_char(s_[p]))
+            ++p;
+        if (!s_[p]) return npos;
+        open.push_back({name, p - name});
+        for (;;) {
+            p = skip_space(p);
+            if (s_[p] == '/') {
+                *empty = true;
+                return s_[p + 1] == '>' ? p + 2 : npos;
+            }
+            if (s_[p] == '>') {
+                *empty = false;
+                return p + 1;
+            }
+            if (!s_[p]) return npos;
+            p = attribute(p, nullptr);
+            if (p == npos || !s_[p]) return npos;
+        }
+    }
+
+    // the parser's test of an end tag: "</" and the name as a prefix, blanks, ">"
+    size_t end_tag(size_t p, const name_ref& name) const {
+        p += 2;
+        for (size_t i = 0; i < name.length; ++i, ++p)
+            if (s_[p] != s_[name.at + i]) return npos;
+        p = skip_space(p);
+        return s_[p] == '>' ? p + 1 : npos;
+    }
+
+    // an element and everything in it, kept on a stack of open elements, not by recursion
+    size_t element(size_t p) {
+        std::vector<name_ref> open;
+        for (;;) {
+            bool empty = false;
+            p = start_tag(p, open, &empty);
+            if (p == npos) return npos;
+            if (empty) open.pop_back();
+            for (;;) {
+                if (open.empty()) return p;
+                p = skip_space(p);
+                if (!s_[p]) return npos;
+                if (s_[p] != '<') {
+                    p = text(p);
+                } else if (starts_with(p, "</")) {
+                    p = end_tag(p, open.back());
+                    open.pop_back();
+                } else {
+                    node_kind kind = classify(p);
+                    if (kind == node_kind::element) break;
+                    p = other_node(kind, p);
+                }
+                if (p == npos) return npos;
+            }
+        }
+    }
+
+    const unsigned char* s_;
+    int max_nesting_;
+    bool utf8_ = false;
+    size_t deep_at_ = npos;
+};
+
+} // namespace
+
+xml_declared xml_first_declaration(const unsigned char* text) {
+    return markup_scan(text, 0).first_declaration();
+}
+
+size_t xml_too_deep(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting) {
+    return markup_scan(text, max_nesting).too_deep(utf8, follow);
+}
