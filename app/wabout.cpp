@@ -3,7 +3,7 @@
 namespace {
 constexpr int32_t white = 0xFFFFFF;
 constexpr int32_t blue = 0x0000FF;
-}  // namespace
+} // namespace
 
 TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     caption = "About us";
@@ -40,7 +40,9 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     place(Button1, nullptr, 3, 2);
 }
 
-void TFabout::Button1Click() { platform_.hide(*this); }
+void TFabout::Button1Click() {
+    platform_.hide(*this);
+}
 
 bool TFabout::FormClose() {
     platform_.hide(*this);

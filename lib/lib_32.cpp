@@ -9,7 +9,9 @@ namespace {
 folder_browser_hook installed_browser;
 }
 
-void set_folder_browser(folder_browser_hook browser) { installed_browser = std::move(browser); }
+void set_folder_browser(folder_browser_hook browser) {
+    installed_browser = std::move(browser);
+}
 
 bool choose_folder(char* buffer, int size, const char* initial_folder) {
     if (!initial_folder) return false;

@@ -22,6 +22,8 @@ public:
     // shows the form without blocking, or brings it to the front when it is shown
     virtual void show(Form& form) = 0;
     virtual void hide(Form& form) = 0;
+    // Message texts are UTF-8 (they are the program's own words and file names, not
+    // document data, whatever the open document's encoding).
     // warning box with OK (default) and Cancel; Escape and closing answer Cancel; true: OK
     virtual bool ask_ok_cancel(const std::string& text) = 0;
     // error box with OK

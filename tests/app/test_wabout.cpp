@@ -26,7 +26,8 @@ TEST(Wabout, ShowsBannerAddressAndBuildTime) {
     EXPECT_EQ(about.Label2.pixel_size, 16);
     EXPECT_TRUE(std::regex_match(about.lb_date.caption, std::regex("[A-Z][a-z]{2} [ 123]\\d \\d{4}")))
         << about.lb_date.caption;
-    EXPECT_TRUE(std::regex_match(about.lb_time.caption, std::regex("\\d\\d:\\d\\d:\\d\\d"))) << about.lb_time.caption;
+    EXPECT_TRUE(std::regex_match(about.lb_time.caption, std::regex("\\d\\d:\\d\\d:\\d\\d")))
+        << about.lb_time.caption;
     EXPECT_EQ(about.Button1.caption, "OK");
     EXPECT_EQ(about.layout.size(), 6u);
 }
@@ -43,4 +44,4 @@ TEST(Wabout, OkAndTheFrameHideTheBox) {
     EXPECT_FALSE(about.visible);
 }
 
-}  // namespace
+} // namespace

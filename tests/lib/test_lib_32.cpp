@@ -116,4 +116,4 @@ TEST_F(Lib32, WithoutBrowserNothingIsChosen) {
     EXPECT_STREQ(buffer, "kept");
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The program's forms, created once in start-up order on one Platform and reachable
+// through global pointers named like the forms, until the Application goes.
+
+#include "ui/platform.h"
+
+#include <memory>
+#include <vector>
+
+class TFmain;
+class TFabout;
+
+// the forms of the running Application; null before it starts and after it ends
+extern TFmain* Fmain;
+extern TFabout* Fabout;
+
+class Application {
+public:
+    // creates every form, the main window first (it runs New), and installs the
+    // platform's folder browser for choose_folder
+    explicit Application(Platform& platform);
+    // destroys the forms, clears the global pointers and removes the folder browser
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // every form in creation order; the first is the main window
+    const std::vector<Form*>& forms() const { return forms_; }
+
+private:
+    Platform& platform_;
+    std::unique_ptr<TFmain> main_;
+    std::unique_ptr<TFabout> about_;
+    std::vector<Form*> forms_;
+};

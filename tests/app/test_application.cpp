@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "app/wabout.h"
+#include "app/wmain.h"
+#include "lib/lib_32.h"
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
+    EXPECT_EQ(Fmain, nullptr);
+    ScriptedPlatform platform;
+    {
+        Application app(platform);
+        std::vector<std::string> names;
+        for (const Form* form : app.forms())
+            names.push_back(form->name);
+        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fabout"}));
+        EXPECT_EQ(app.forms()[0], Fmain);
+        EXPECT_EQ(app.forms()[1], Fabout);
+        // only the main window is shown at start, by the front end; nothing was asked
+        EXPECT_FALSE(Fabout->visible);
+        EXPECT_TRUE(platform.messages.empty());
+        EXPECT_TRUE(platform.modal_shown.empty());
+    }
+    EXPECT_EQ(Fmain, nullptr);
+    EXPECT_EQ(Fabout, nullptr);
+}
+
+TEST(Application, FolderBrowserGoesThroughThePlatformWhileRunning) {
+    ScriptedPlatform platform;
+    char buffer[512] = "";
+    {
+        Application app(platform);
+        platform.answer_folder("/srv/stations");
+        EXPECT_TRUE(choose_folder(buffer, sizeof buffer, "/srv/"));
+        EXPECT_STREQ(buffer, "/srv/stations");
+        EXPECT_EQ(platform.folder_starts, (std::vector<std::string>{"/srv"}));
+    }
+    // the platform may be gone: no browser is left behind
+    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, "/srv"));
+    EXPECT_EQ(platform.folder_starts.size(), 1u);
+}
+
+} // namespace
