@@ -3,9 +3,13 @@
 #include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
+#include "station/wdefault_pin.h"
+#include "station/wedit_dorvi1f.h"
 
 TFmain* Fmain = nullptr;
+TFedit* Fedit = nullptr;
 TFabout* Fabout = nullptr;
+TFdefault_pin* Fdefault_pin = nullptr;
 
 Application::Application(Platform& platform) : platform_(platform) {
     set_folder_browser(
@@ -18,7 +22,9 @@ Application::Application(Platform& platform) : platform_(platform) {
     Fmain = main_.get();
     forms_.push_back(main_.get());
 
-    // the station dialog Fedit goes here
+    edit_ = std::make_unique<TFedit>(platform_);
+    Fedit = edit_.get();
+    forms_.push_back(edit_.get());
 
     about_ = std::make_unique<TFabout>(platform_);
     Fabout = about_.get();
@@ -26,13 +32,22 @@ Application::Application(Platform& platform) : platform_(platform) {
 
     // the analog probes dialog Fext_analog, the fluorimeter probe dialog Fext and the
     // acquisition sequence dialog Facquisition_sequence go here, in this order
+
+    // the editor's own settings dialog comes after the forms of the setup file
+    default_pin_ = std::make_unique<TFdefault_pin>(platform_);
+    Fdefault_pin = default_pin_.get();
+    forms_.push_back(default_pin_.get());
 }
 
 Application::~Application() {
     // in reverse order of creation; no pointer outlives its form
     forms_.clear();
+    Fdefault_pin = nullptr;
+    default_pin_.reset();
     Fabout = nullptr;
     about_.reset();
+    Fedit = nullptr;
+    edit_.reset();
     Fmain = nullptr;
     main_.reset();
     set_folder_browser(nullptr);

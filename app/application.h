@@ -8,11 +8,15 @@
 #include <vector>
 
 class TFmain;
+class TFedit;
 class TFabout;
+class TFdefault_pin;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
+extern TFedit* Fedit;
 extern TFabout* Fabout;
+extern TFdefault_pin* Fdefault_pin;  // the default PIN code dialog, made after the other forms
 
 class Application {
 public:
@@ -30,6 +34,8 @@ public:
 private:
     Platform& platform_;
     std::unique_ptr<TFmain> main_;
+    std::unique_ptr<TFedit> edit_;
     std::unique_ptr<TFabout> about_;
+    std::unique_ptr<TFdefault_pin> default_pin_;
     std::vector<Form*> forms_;
 };

@@ -4,6 +4,8 @@
 #include "app/setup.h"
 #include "app/wabout.h"
 #include "lib/lib_32.h"
+#include "station/wdefault_pin.h"
+#include "station/wedit_dorvi1f.h"
 #include "ui/text_encoding.h"
 
 #include <algorithm>
@@ -103,10 +105,13 @@ void TFmain::build_layout() {
     Save1.icon = "save";
     SaveAs1.caption = "Save As ...";
     File1.items = {&New1, &Open1, &Save1, &SaveAs1};
+    Options1.caption = "Options";
+    DefaultPINcode1.caption = "Default PIN code...";
+    Options1.items = {&DefaultPINcode1};
     Help1.caption = "Help";
     AboutQuenborne1.caption = "About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Help1};
+    menu = {&File1, &Options1, &Help1};
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
@@ -118,6 +123,7 @@ void TFmain::build_layout() {
     Save1.on_click = [this] { Save1Click(); };
     SaveAs1.on_click = [this] { SaveAs1Click(); };
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
+    DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
     Button5.on_click = [this] { Button5Click(); };
@@ -332,9 +338,25 @@ void TFmain::Button4Click() {
     browse_into(el_path_xml, ed_path_xml);
 }
 
+void TFmain::DefaultPINcode1Click() {
+    if (Fdefault_pin) Fdefault_pin->edit_default_pin();
+}
+
 void TFmain::Button5Click() {
-    // Add a station: commit_edits, append an empty STATION to el_stations, then
-    // modified |= Fedit->edit_station(station) and show_setup (the station dialog's unit)
+    if (!Fedit) return;
+    commit_edits();
+    TiXmlElement* station = xml_add_element(el_stations, "STATION");
+    bool confirmed = false;
+    try {
+        confirmed = Fedit->edit_station(station);
+    } catch (...) {
+        xml_remove_element(el_stations, station);
+        throw;
+    }
+    // a station the user did not confirm was never added: the setup is as it was
+    if (!confirmed) xml_remove_element(el_stations, station);
+    modified = modified || confirmed;
+    show_setup();
 }
 
 void TFmain::Button6Click() {
@@ -348,8 +370,12 @@ void TFmain::Button6Click() {
 }
 
 void TFmain::Button7Click() {
-    // Edit the selected station: selected_station() (stop on null), commit_edits, then
-    // modified |= Fedit->edit_station(station) and show_setup (the station dialog's unit)
+    TiXmlElement* station = selected_station();
+    if (!station || !Fedit) return;
+    // what was typed survives the refill of the boxes
+    commit_edits();
+    modified = Fedit->edit_station(station) || modified;
+    show_setup();
 }
 
 void TFmain::ed_COM_directKeyDown(int) {

@@ -43,6 +43,8 @@ public:
     MenuItem Open1{"Open1"};
     MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
     MenuItem SaveAs1{"SaveAs1"};
+    MenuItem Options1{"Options1"};
+    MenuItem DefaultPINcode1{"DefaultPINcode1"};  // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
 
@@ -83,6 +85,7 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void AboutQuenborne1Click();
+    void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
     void Button3Click(); // browse for the binary directory
     void Button4Click(); // browse for the XML directory
     void Button5Click(); // add a station

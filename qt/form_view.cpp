@@ -585,8 +585,12 @@ void FormView::place_controls() {
                     const layout_entry& entry = *entries[k];
                     const Qt::Alignment alignment =
                         expands_across(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
+                    int span = std::max(entry.column_span, 1);
+                    // a caption over several columns that reaches the last one runs on into the
+                    // free room beyond it rather than pushing the columns below it apart
+                    if (!across && span > 1 && entry.column + span - 1 == last_column) ++span;
                     grid->addWidget(widgets_[entry.control], entry.row, entry.column, std::max(entry.row_span, 1),
-                                    std::max(entry.column_span, 1), alignment);
+                                    span, alignment);
                 }
             }
             i = end;

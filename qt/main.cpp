@@ -2,6 +2,7 @@
 // the main window closes. The editor takes nothing from the command line and always
 // returns 0.
 #include "app/application.h"
+#include "app/wmain.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"

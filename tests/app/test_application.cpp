@@ -3,6 +3,8 @@
 #include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
+#include "station/wdefault_pin.h"
+#include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +23,21 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         std::vector<std::string> names;
         for (const Form* form : app.forms())
             names.push_back(form->name);
-        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fabout"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fdefault_pin"}));
         EXPECT_EQ(app.forms()[0], Fmain);
-        EXPECT_EQ(app.forms()[1], Fabout);
+        EXPECT_EQ(app.forms()[1], Fedit);
+        EXPECT_EQ(app.forms()[2], Fabout);
+        EXPECT_EQ(app.forms()[3], Fdefault_pin);
         // only the main window is shown at start, by the front end; nothing was asked
+        EXPECT_FALSE(Fedit->visible);
         EXPECT_FALSE(Fabout->visible);
         EXPECT_TRUE(platform.messages.empty());
         EXPECT_TRUE(platform.modal_shown.empty());
     }
     EXPECT_EQ(Fmain, nullptr);
+    EXPECT_EQ(Fedit, nullptr);
     EXPECT_EQ(Fabout, nullptr);
+    EXPECT_EQ(Fdefault_pin, nullptr);
 }
 
 TEST(Application, FolderBrowserGoesThroughThePlatformWhileRunning) {

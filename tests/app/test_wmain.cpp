@@ -600,6 +600,7 @@ TEST_F(MainWindow, EncodingFollowsTheOpenedFile) {
 TEST_F(MainWindow, AboutBoxShowsOneBoxAtATime) {
     ASSERT_NE(Fabout, nullptr);
     EXPECT_FALSE(Fabout->visible);
+    const size_t forms = app->forms().size();
     main.AboutQuenborne1.on_click();
     EXPECT_TRUE(Fabout->visible);
     std::string date = Fabout->lb_date.caption;
@@ -607,7 +608,7 @@ TEST_F(MainWindow, AboutBoxShowsOneBoxAtATime) {
 
     main.AboutQuenborne1Click(); // brought to the front, still the one box
     EXPECT_TRUE(Fabout->visible);
-    EXPECT_EQ(app->forms().size(), 2u);
+    EXPECT_EQ(app->forms().size(), forms);
 
     Fabout->Button1.on_click();
     EXPECT_FALSE(Fabout->visible);

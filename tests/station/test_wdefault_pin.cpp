@@ -3,12 +3,16 @@
 
 #include "station/wdefault_pin.h"
 
+#include "app/application.h"
+#include "app/wmain.h"
 #include "lib/lib_xml.h"
+#include "station/wedit_dorvi1f.h"
 #include "station/station.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,34 @@ TEST_F(DefaultPinForm, CancelEscapeAndCloseBoxKeepTheSetting) {
         EXPECT_EQ(default_pin_setting(), "6093");
     }
     EXPECT_TRUE(saved_.empty());
+}
+
+TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    TFmain& main = *Fmain;
+    std::vector<std::string> menus;
+    for (const MenuItem* item : main.menu) menus.push_back(item->caption);
+    EXPECT_EQ(menus, (std::vector<std::string>{"File", "Options", "Help"}));
+    EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
+    EXPECT_EQ(main.DefaultPINcode1.caption, "Default PIN code...");
+
+    platform.on_modal(*Fdefault_pin, [] {
+        Fdefault_pin->ed_pin.text = "2468";
+        Fdefault_pin->Button1Click();
+    });
+    main.DefaultPINcode1.on_click();
+    // the setup document is not concerned
+    EXPECT_FALSE(main.modified);
+
+    platform.on_modal(*Fedit, [] {
+        EXPECT_EQ(Fedit->ed_pin.text, "2468");
+        Fedit->Button1Click();
+    });
+    main.Button5Click();
+    EXPECT_STREQ(xml_attr(main.StringGrid_stations.object(1), "pin"), "2468");
+    EXPECT_TRUE(platform.all_used());
+    set_default_pin_setting(factory_default_pin);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 
 #include "station/wedit_dorvi1f.h"
 
+#include "app/application.h"
+#include "app/wmain.h"
 #include "lib/lib_xml.h"
 #include "station/station.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -343,6 +347,175 @@ TEST_F(StationForm, PartsReferToTheWorkingCopysSequences) {
         form_.Button1Click();
     }));
     EXPECT_NE(std::string(xml_element_text(station)).find("edited=\"yes\""), std::string::npos);
+}
+
+// The main window's Add and Edit commands, on a setup of three stations.
+class StationCommands : public ::testing::Test {
+protected:
+    StationCommands() {
+        for (const char* id : {"1", "2", "3"}) {
+            TiXmlElement* station = xml_add_element(main.el_stations, "STATION");
+            xml_set_attr(station, "id", id);
+            xml_set_attr(station, "description", (std::string("station ") + id).c_str());
+        }
+        main.show_setup();
+    }
+
+    // the station dialog's next opening: action runs inside it
+    void in_dialog(std::function<void()> action) { platform.on_modal(*Fedit, std::move(action)); }
+    std::string document() const { return main.document->text(); }
+    std::vector<std::string> column(int col) const {
+        std::vector<std::string> cells;
+        for (int row = 0; row < main.StringGrid_stations.row_count; ++row)
+            cells.push_back(main.StringGrid_stations.cell(col, row));
+        return cells;
+    }
+    TiXmlElement* station(int index) const {
+        TiXmlElement* element = xml_first_element(main.el_stations);
+        while (element && index-- > 0) element = xml_next_element(element);
+        return element;
+    }
+
+    ScriptedPlatform platform;
+    std::unique_ptr<Application> app = std::make_unique<Application>(platform);
+    TFmain& main = *Fmain;
+};
+
+using strings = std::vector<std::string>;
+
+TEST_F(StationCommands, EditActsOnTheTopRowOfTheSelection) {
+    const std::string third = xml_element_text(station(2));
+    main.StringGrid_stations.select(2, 3);
+    in_dialog([&] {
+        EXPECT_EQ(Fedit->ed_ID.text, "2");
+        Fedit->ed_description.text = "renamed";
+        Fedit->Button1Click();
+    });
+    main.Button7Click();
+    EXPECT_TRUE(platform.all_used());
+    EXPECT_TRUE(main.modified);
+    EXPECT_EQ(column(3), (strings{"Description", "station 1", "renamed", "station 3"}));
+    EXPECT_EQ(main.StringGrid_stations.object(2), station(1));
+    EXPECT_NE(xml_child(station(1), "CONFIGURATION"), nullptr);
+    EXPECT_EQ(xml_element_text(station(2)), third);
+}
+
+TEST_F(StationCommands, EditAndDoubleClickOnTheHeaderRowDoNothing) {
+    const std::string before = document();
+    main.StringGrid_stations.select(0, 0);
+    main.Button7Click();
+    main.StringGrid_stations.on_double_click();
+    EXPECT_EQ(document(), before);
+
+    // with no station at all the header row is all there is
+    main.New1Click();
+    main.Button7Click();
+    main.StringGrid_stations.on_double_click();
+    EXPECT_TRUE(platform.modal_shown.empty());
+    EXPECT_FALSE(main.modified);
+}
+
+TEST_F(StationCommands, DoubleClickEditsTheSelectedStation) {
+    main.StringGrid_stations.select(3, 3);
+    in_dialog([&] {
+        EXPECT_EQ(Fedit->ed_ID.text, "3");
+        Fedit->Button1Click();
+    });
+    main.StringGrid_stations.on_double_click();
+    EXPECT_TRUE(platform.all_used());
+    EXPECT_TRUE(main.modified);
+}
+
+TEST_F(StationCommands, EditEndedOtherwiseLeavesDocumentAndFlag) {
+    for (bool was_modified : {false, true}) {
+        SCOPED_TRACE(was_modified ? "modified before" : "saved before");
+        main.StringGrid_stations.select(1, 1);
+        main.modified = was_modified;
+        const std::string before = document();
+        in_dialog([&] {
+            Fedit->ed_description.text = "dropped";
+            Fedit->FormKeyDown(key_escape);
+        });
+        main.Button7Click();
+        EXPECT_TRUE(platform.all_used());
+        EXPECT_EQ(main.modified, was_modified);
+        EXPECT_EQ(document(), before);
+        EXPECT_EQ(column(3), (strings{"Description", "station 1", "station 2", "station 3"}));
+    }
+}
+
+TEST_F(StationCommands, TextTypedInTheBoxesIsCommittedFirst) {
+    struct row {
+        const char* label;
+        std::function<void()> command;
+    };
+    const row rows[] = {
+        {"Edit", [this] { main.Button7Click(); }},
+        {"Add", [this] { main.Button5Click(); }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        main.StringGrid_stations.select(1, 1);
+        main.ed_COM_modem.text = std::string("COM") + r.label;
+        in_dialog([] { Fedit->Button2Click(); });
+        r.command();
+        EXPECT_EQ(main.ed_COM_modem.text, std::string("COM") + r.label);
+        EXPECT_EQ(xml_attr_text(main.el_com_modem, "port"), std::string("COM") + r.label);
+    }
+}
+
+TEST_F(StationCommands, AddEndedOtherwiseLeavesTheSetupAsItWas) {
+    struct row {
+        const char* label;
+        bool was_modified;
+        std::function<void()> end;
+    };
+    const row rows[] = {
+        {"Cancel", false, [] { Fedit->Button2Click(); }},
+        {"Escape", false, [] { Fedit->FormKeyDown(key_escape); }},
+        {"close box, setup already modified", true, [] {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        main.modified = r.was_modified;
+        main.StringGrid_stations.select(2, 2);
+        const std::string before = document();
+        const strings ids = column(0);
+        in_dialog([&] {
+            Fedit->ed_description.text = "never added";
+            r.end();
+        });
+        main.Button5Click();
+        EXPECT_TRUE(platform.all_used());
+        EXPECT_EQ(main.modified, r.was_modified);
+        EXPECT_EQ(document(), before);
+        EXPECT_EQ(column(0), ids);
+        EXPECT_EQ(main.StringGrid_stations.selection_top(), 2);
+    }
+}
+
+TEST_F(StationCommands, AddThenOkAppendsACompleteStation) {
+    TiXmlElement* expected = xml_add_element(nullptr, "STATION");
+    complete_station(expected);
+    xml_set_attr(expected, "description", "Dam");
+    const std::string added = xml_element_text(expected);
+    xml_delete_detached(expected);
+
+    in_dialog([] {
+        EXPECT_EQ(Fedit->PageControl1.active_page, 0);
+        EXPECT_EQ(Fedit->ed_ID.text, "100");
+        EXPECT_EQ(Fedit->ed_pin.text, default_pin_setting());
+        Fedit->ed_description.text = "Dam";
+        Fedit->Button1Click();
+    });
+    main.Button5Click();
+    EXPECT_TRUE(main.modified);
+    EXPECT_EQ(column(0), (strings{"ID", "1", "2", "3", "100"}));
+    EXPECT_EQ(column(2), (strings{"PIN code", "", "", "", "****"}));
+    EXPECT_EQ(column(3), (strings{"Description", "station 1", "station 2", "station 3", "Dam"}));
+    EXPECT_EQ(main.StringGrid_stations.object(4), station(3));
+    EXPECT_EQ(xml_next_element(station(3)), nullptr);
+    EXPECT_EQ(xml_element_text(station(3)), added);
 }
 
 }  // namespace

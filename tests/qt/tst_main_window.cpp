@@ -1,0 +1,117 @@
+// The editor's own windows drawn by the renderer: the main window on each of its tabs and
+// the about box, with a screenshot of each for people to look at.
+#include "app/application.h"
+#include "app/wabout.h"
+#include "app/wmain.h"
+#include "qt/qt_platform.h"
+#include "qt_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsOnTheNewSetup();
+    void tabs_data();
+    void tabs();
+    void aboutBoxIsOneModelessWindow();
+    void closingWithChangesAsksFirst();
+
+private:
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<Application> application_;
+};
+
+void tst_MainWindow::init() {
+    platform_ = std::make_unique<QtPlatform>();
+    application_ = std::make_unique<Application>(*platform_);
+    platform_->show(*Fmain);
+}
+
+void tst_MainWindow::cleanup() {
+    application_.reset();
+    platform_.reset();
+}
+
+void tst_MainWindow::startsOnTheNewSetup() {
+    auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
+    QCOMPARE(window->menuBar()->actions().size(), 2);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+void tst_MainWindow::tabs_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("COM ports") << 0 << QStringLiteral("COM ports") << QStringLiteral("main_window_com_ports");
+    QTest::newRow("Stations") << 1 << QStringLiteral("Stations") << QStringLiteral("main_window_stations");
+    QTest::newRow("Directories") << 2 << QStringLiteral("Directories") << QStringLiteral("main_window_directories");
+}
+
+void tst_MainWindow::tabs() {
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, screenshot);
+    FormView* view = platform_->find_view(*Fmain);
+    auto* tabs = view->window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    QCOMPARE(tabs->tabText(page), caption);
+    tabs->setCurrentIndex(page);  // as the user's click does
+    QCOMPARE(Fmain->PageControl1.active_page, page);
+    QVERIFY(!save_screenshot(view->window(), screenshot).isEmpty());
+}
+
+void tst_MainWindow::aboutBoxIsOneModelessWindow() {
+    platform_->show(*Fabout);
+    FormView* view = platform_->find_view(*Fabout);
+    QVERIFY(view);
+    QWidget* box = view->window();
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->windowTitle(), QStringLiteral("About us"));
+    QVERIFY(!save_screenshot(box, QStringLiteral("about_box")).isEmpty());
+
+    platform_->show(*Fabout);
+    QCOMPARE(platform_->find_view(*Fabout)->window(), box);
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!Fabout->visible);
+}
+
+void tst_MainWindow::closingWithChangesAsksFirst() {
+    QWidget* window = platform_->find_view(*Fmain)->window();
+    auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_COM_direct"));
+    QTest::keyClick(port, Qt::Key_End);  // a key that changes nothing still counts
+    QVERIFY(Fmain->modified);
+
+    QString question;
+    on_next_modal([&question](QWidget* box) {
+        question = qobject_cast<QMessageBox*>(box)->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(question.startsWith(QStringLiteral("Fichier courant modifi\u00E9")));
+
+    on_next_modal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_main_window.moc"
