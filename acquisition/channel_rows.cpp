@@ -36,7 +36,8 @@ bool entry_is(TiXmlElement* entry, const char* name) {
     }
 }
 
-void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* choice, Edit* field, Label* unit) {
+void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* choice, Edit* field,
+                           Label* unit) {
     const channel_row* row = find_channel_row(port, channel);
     assert(row && "a dialog row that the channel table does not know");
     if (!row) return;
@@ -70,8 +71,10 @@ bool channel_row_set::load_entry(TiXmlElement* entry, int port) {
         row.check->checked = true;
         if (row.choice && row.field) {
             row.field->text = xml_attr_text(entry, "threshold");
-            if (xml_attr_equals(entry, "compare", "ge")) row.choice->item_index = greater_or_equal;
-            else if (xml_attr_equals(entry, "compare", "lt")) row.choice->item_index = less_than;
+            if (xml_attr_equals(entry, "compare", "ge"))
+                row.choice->item_index = greater_or_equal;
+            else if (xml_attr_equals(entry, "compare", "lt"))
+                row.choice->item_index = less_than;
         }
         return true;
     }

@@ -6,15 +6,12 @@
 namespace {
 // a threshold is a short number: the field need not stretch
 constexpr int threshold_field_width = 64;
-}  // namespace
+} // namespace
 
 ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, int default_port,
                                    const char* group_caption)
-    : Form(form_name),
-      working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")),
-      port(default_port),
-      platform_(platform),
-      row_port_(default_port) {
+    : Form(form_name), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")), port(default_port),
+      platform_(platform), row_port_(default_port) {
     caption = "Extension";
     gb_probes.caption = group_caption;
     Button1.caption = "OK";
@@ -26,7 +23,9 @@ ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, in
     place(gb_probes, nullptr, 0, 0, 3);
 }
 
-ext_probe_dialog::~ext_probe_dialog() { xml_delete_detached(working_copy); }
+ext_probe_dialog::~ext_probe_dialog() {
+    xml_delete_detached(working_copy);
+}
 
 void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, Edit* field, Label* unit) {
     const int line = static_cast<int>(rows_.rows().size());
@@ -69,7 +68,9 @@ void ext_probe_dialog::edit_probes(TiXmlElement* sequence, int edit_port, bool t
     xml_copy_into(sequence, working_copy);
 }
 
-void ext_probe_dialog::reset_controls() { rows_.reset(); }
+void ext_probe_dialog::reset_controls() {
+    rows_.reset();
+}
 
 void ext_probe_dialog::load_controls() {
     reset_controls();
@@ -79,13 +80,21 @@ void ext_probe_dialog::load_controls() {
     setup_display_conditions();
 }
 
-void ext_probe_dialog::save_controls() { rows_.save(working_copy, port); }
+void ext_probe_dialog::save_controls() {
+    rows_.save(working_copy, port);
+}
 
-void ext_probe_dialog::setup_display_conditions() { rows_.apply_display_rules(show_thresholds); }
+void ext_probe_dialog::setup_display_conditions() {
+    rows_.apply_display_rules(show_thresholds);
+}
 
-void ext_probe_dialog::Button1Click() { end_modal(modal::ok); }
+void ext_probe_dialog::Button1Click() {
+    end_modal(modal::ok);
+}
 
-void ext_probe_dialog::Button2Click() { end_modal(modal::cancel); }
+void ext_probe_dialog::Button2Click() {
+    end_modal(modal::cancel);
+}
 
 void ext_probe_dialog::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);

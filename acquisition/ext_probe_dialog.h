@@ -52,5 +52,5 @@ protected:
 private:
     Platform& platform_;
     channel_row_set rows_;
-    int row_port_;  // the port of the table rows the dialog shows
+    int row_port_; // the port of the table rows the dialog shows
 };

@@ -18,11 +18,10 @@ constexpr int fluorimeter_port = 6;
 constexpr int value_type_text_builder = 4;
 // a threshold is a short number: the fields need not stretch
 constexpr int threshold_field_width = 64;
-}  // namespace
+} // namespace
 
 TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
-    : Form("Facquisition_sequence"),
-      working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")),
+    : Form("Facquisition_sequence"), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")),
       platform_(platform) {
     gb_onboard.caption = "On-Board probes";
     cb_vbat.caption = "Measure VBat";
@@ -50,7 +49,8 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     lb_s2.caption = "S2";
     lb_s1.caption = "S1";
     lb_s0.caption = "S0";
-    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+    for (ComboBox* list :
+         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
         list->items = output_items();
     }
 
@@ -77,7 +77,9 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     setup_display_conditions();
 }
 
-TFacquisition_sequence::~TFacquisition_sequence() { xml_delete_detached(working_copy); }
+TFacquisition_sequence::~TFacquisition_sequence() {
+    xml_delete_detached(working_copy);
+}
 
 void TFacquisition_sequence::lay_out() {
     place(gb_onboard, nullptr, 0, 0, 3);
@@ -131,13 +133,14 @@ void TFacquisition_sequence::lay_out() {
         tab_order.push_back(row.field);
     }
     for (Control* control : std::initializer_list<Control*>{
-             &cb_s_sms, &cb_s_out, &cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cb_s2_out, &cbb_s2_o3, &cbb_s2_o2,
-             &cbb_s2_o1, &cbb_s2_o0, &Button1, &Button2}) {
+             &cb_s_sms, &cb_s_out, &cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cb_s2_out, &cbb_s2_o3,
+             &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0, &Button1, &Button2}) {
         tab_order.push_back(control);
     }
 }
 
-void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, bool show, const char* new_title) {
+void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, bool show,
+                                                       const char* new_title) {
     if (!sequence) return;
     // "%s" with a null title formats the empty text
     title.printf("%s", new_title);
@@ -162,7 +165,8 @@ void TFacquisition_sequence::reset_controls() {
     cb_s_sms.checked = false;
     cb_s_out.checked = false;
     cb_s2_out.checked = false;
-    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+    for (ComboBox* list :
+         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
         list->item_index = keep;
     }
 }
@@ -206,8 +210,10 @@ void TFacquisition_sequence::load_controls() {
 void TFacquisition_sequence::save_controls() {
     store_vbat_entry(working_copy, cb_vbat.checked, cb_vbat_eol.checked, ed_vbat_threshold.text.c_str());
     rows_.save(working_copy, port);
-    const outputs action_1{cbb_s_o3.item_index, cbb_s_o2.item_index, cbb_s_o1.item_index, cbb_s_o0.item_index};
-    const outputs action_2{cbb_s2_o3.item_index, cbb_s2_o2.item_index, cbb_s2_o1.item_index, cbb_s2_o0.item_index};
+    const outputs action_1{cbb_s_o3.item_index, cbb_s_o2.item_index, cbb_s_o1.item_index,
+                           cbb_s_o0.item_index};
+    const outputs action_2{cbb_s2_o3.item_index, cbb_s2_o2.item_index, cbb_s2_o1.item_index,
+                           cbb_s2_o0.item_index};
     rebuild_sequence(working_copy, cb_s_sms.checked, cb_s_out.checked ? &action_1 : nullptr,
                      cb_s2_out.checked ? &action_2 : nullptr);
 }
@@ -221,21 +227,27 @@ void TFacquisition_sequence::setup_display_conditions() {
     ed_vbat_threshold.visible = show_thresholds;
     lb_vbat.visible = show_thresholds;
 
-    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0}) list->enabled = cb_s_out.checked;
-    for (ComboBox* list : {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) list->enabled = cb_s2_out.checked;
+    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0})
+        list->enabled = cb_s_out.checked;
+    for (ComboBox* list : {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0})
+        list->enabled = cb_s2_out.checked;
     // the group and everything in it, so that each control tells its own state too
     gb_actions.visible = show_thresholds;
     for (Control* control : std::initializer_list<Control*>{
-             &cb_s_sms, &cb_s_out, &cb_s2_out, &lb_s3, &lb_s2, &lb_s1, &lb_s0, &cbb_s_o3, &cbb_s_o2, &cbb_s_o1,
-             &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+             &cb_s_sms, &cb_s_out, &cb_s2_out, &lb_s3, &lb_s2, &lb_s1, &lb_s0, &cbb_s_o3, &cbb_s_o2,
+             &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
         control->visible = show_thresholds;
     }
     gb_extension.visible = true;
 }
 
-void TFacquisition_sequence::Button1Click() { end_modal(modal::ok); }
+void TFacquisition_sequence::Button1Click() {
+    end_modal(modal::ok);
+}
 
-void TFacquisition_sequence::Button2Click() { end_modal(modal::cancel); }
+void TFacquisition_sequence::Button2Click() {
+    end_modal(modal::cancel);
+}
 
 void TFacquisition_sequence::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);
@@ -244,11 +256,13 @@ void TFacquisition_sequence::FormKeyDown(int key) {
 void TFacquisition_sequence::bt_analog_slowClick() {
     Tmy_string dialog_caption;
     dialog_caption.printf("%s - Analog Probes setup", title.text());
-    if (Fext_analog) Fext_analog->edit_analog_probes(working_copy, analog_port, show_thresholds, dialog_caption.text());
+    if (Fext_analog)
+        Fext_analog->edit_analog_probes(working_copy, analog_port, show_thresholds, dialog_caption.text());
 }
 
 void TFacquisition_sequence::bt_fluo_slowClick() {
     Tmy_string dialog_caption;
     dialog_caption.printf("%s - Fluorimeter Probe setup", title.text());
-    if (Fext) Fext->edit_fluorimeter_probe(working_copy, fluorimeter_port, show_thresholds, dialog_caption.text());
+    if (Fext)
+        Fext->edit_fluorimeter_probe(working_copy, fluorimeter_port, show_thresholds, dialog_caption.text());
 }

@@ -2,7 +2,8 @@
 
 TFext_analog* Fext_analog = nullptr;
 
-TFext_analog::TFext_analog(Platform& platform) : ext_probe_dialog("Fext_analog", platform, 5, "Analog probes") {
+TFext_analog::TFext_analog(Platform& platform)
+    : ext_probe_dialog("Fext_analog", platform, 5, "Analog probes") {
     // the channels of the rows, top to bottom; the captions come from the channel table
     add_row(0, cb_s_0, &cbb_s_0, &ed_s_0, &lb_169);
     add_row(1, cb_s_1, &cbb_s_1, &ed_s_1, &lb_176);
@@ -13,6 +14,7 @@ TFext_analog::TFext_analog(Platform& platform) : ext_probe_dialog("Fext_analog",
     finish_rows();
 }
 
-void TFext_analog::edit_analog_probes(TiXmlElement* sequence, int port, bool show_thresholds, const char* caption) {
+void TFext_analog::edit_analog_probes(TiXmlElement* sequence, int port, bool show_thresholds,
+                                      const char* caption) {
     edit_probes(sequence, port, show_thresholds, caption);
 }

@@ -17,6 +17,7 @@ TFext::TFext(Platform& platform) : ext_probe_dialog("Fext", platform, 6, "Fluori
     finish_rows();
 }
 
-void TFext::edit_fluorimeter_probe(TiXmlElement* sequence, int port, bool show_thresholds, const char* caption) {
+void TFext::edit_fluorimeter_probe(TiXmlElement* sequence, int port, bool show_thresholds,
+                                   const char* caption) {
     edit_probes(sequence, port, show_thresholds, caption);
 }

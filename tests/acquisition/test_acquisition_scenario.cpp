@@ -40,7 +40,8 @@ TEST_F(AcquisitionScenario, AnalogThresholdFromOpenToSave) {
         Fext_analog->Button1Click();
     });
     Fmain->Button7Click();
-    EXPECT_EQ(platform.modal_shown, (std::vector<std::string>{"Fedit", "Facquisition_sequence", "Fext_analog"}));
+    EXPECT_EQ(platform.modal_shown,
+              (std::vector<std::string>{"Fedit", "Facquisition_sequence", "Fext_analog"}));
     EXPECT_TRUE(Fmain->modified);
 
     platform.answer_save(saved.path());
@@ -61,7 +62,8 @@ TEST_F(AcquisitionScenario, AnalogThresholdFromOpenToSave) {
         if (sequences != 4) continue;
         const attributes port_5{{"port", "5"}};
         if (element.path == sequence_path + "/ACQ" &&
-            std::find(element.attributes.begin(), element.attributes.end(), port_5[0]) != element.attributes.end()) {
+            std::find(element.attributes.begin(), element.attributes.end(), port_5[0]) !=
+                element.attributes.end()) {
             analog_entry = element.attributes;
         }
         if (element.path == sequence_path + "/PROBES_POWER" && leading_power.empty()) {
@@ -78,4 +80,4 @@ TEST_F(AcquisitionScenario, AnalogThresholdFromOpenToSave) {
     EXPECT_EQ(leading_power, (attributes{{"state", "13"}}));
 }
 
-}  // namespace
+} // namespace

@@ -28,12 +28,11 @@ protected:
     TFacquisition_sequence& form = *Facquisition_sequence;
 };
 
-const char new_slow_sequence[] =
-    "<ACQUISITION_SEQUENCE value=\"0\">\n"
-    "    <PROBES_POWER state=\"1\" />\n"
-    "    <ACQ_VBAT channel=\"0\" />\n"
-    "    <PROBES_POWER state=\"0\" />\n"
-    "</ACQUISITION_SEQUENCE>\n";
+const char new_slow_sequence[] = "<ACQUISITION_SEQUENCE value=\"0\">\n"
+                                 "    <PROBES_POWER state=\"1\" />\n"
+                                 "    <ACQ_VBAT channel=\"0\" />\n"
+                                 "    <PROBES_POWER state=\"0\" />\n"
+                                 "</ACQUISITION_SEQUENCE>\n";
 
 TEST_F(AcquisitionSequenceForm, StationButtonsOpenTheirSequenceAndOkKeepsANewOneUnchanged) {
     struct row {
@@ -50,7 +49,8 @@ TEST_F(AcquisitionSequenceForm, StationButtonsOpenTheirSequenceAndOkKeepsANewOne
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
-        TiXmlElement* station = xml_child(parse("<SETUP><STATIONS><STATION /></STATIONS></SETUP>"), "STATIONS/STATION");
+        TiXmlElement* station =
+            xml_child(parse("<SETUP><STATIONS><STATION /></STATIONS></SETUP>"), "STATIONS/STATION");
         std::string before;
         platform.on_modal(*Fedit, [&] {
             before = text_of(Fedit->parts.*r.sequence);
@@ -77,27 +77,26 @@ TEST_F(AcquisitionSequenceForm, StationButtonsOpenTheirSequenceAndOkKeepsANewOne
 }
 
 TEST_F(AcquisitionSequenceForm, HealthSequenceHidesAndKeepsThresholdsAndActions) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"2\">"
-        "<PROBES_POWER state=\"1\"/>"
-        "<ACQ_VBAT channel=\"0\" threshold=\"11.5\"/>"
-        "<ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"100\"/>"
-        "<ACQ header=\"163\" channel=\"1\" port=\"0\" timeout=\"10\" compare=\"lt\" threshold=\"3\"/>"
-        "<CONDITIONAL_SMS/>"
-        "<CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\"/>"
-        "<PROBES_POWER state=\"0\"/>"
-        "</ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"2\">"
+              "<PROBES_POWER state=\"1\"/>"
+              "<ACQ_VBAT channel=\"0\" threshold=\"11.5\"/>"
+              "<ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"100\"/>"
+              "<ACQ header=\"163\" channel=\"1\" port=\"0\" timeout=\"10\" compare=\"lt\" threshold=\"3\"/>"
+              "<CONDITIONAL_SMS/>"
+              "<CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\"/>"
+              "<PROBES_POWER state=\"0\"/>"
+              "</ACQUISITION_SEQUENCE>");
     const std::string before = text_of(sequence);
     edit(sequence, false, "Health sequence", [&] {
-        for (Control* hidden : std::initializer_list<Control*>{&form.gb_actions, &form.cb_s_sms, &form.cbb_s_o3,
-                                                                &form.cb_vbat_eol, &form.ed_vbat_threshold,
-                                                                &form.lb_vbat, &form.cbb_168, &form.ed_168,
-                                                                &form.lb_168, &form.cbb_175, &form.cbb_163}) {
+        for (Control* hidden : std::initializer_list<Control*>{
+                 &form.gb_actions, &form.cb_s_sms, &form.cbb_s_o3, &form.cb_vbat_eol, &form.ed_vbat_threshold,
+                 &form.lb_vbat, &form.cbb_168, &form.ed_168, &form.lb_168, &form.cbb_175, &form.cbb_163}) {
             EXPECT_FALSE(hidden->visible) << hidden->name;
         }
-        for (Control* shown : std::initializer_list<Control*>{&form.cb_vbat, &form.cb_163, &form.cb_144, &form.cb_168,
-                                                               &form.cb_175, &form.gb_extension, &form.bt_analog_slow,
-                                                               &form.bt_fluo_slow, &form.Button1, &form.Button2}) {
+        for (Control* shown : std::initializer_list<Control*>{
+                 &form.cb_vbat, &form.cb_163, &form.cb_144, &form.cb_168, &form.cb_175, &form.gb_extension,
+                 &form.bt_analog_slow, &form.bt_fluo_slow, &form.Button1, &form.Button2}) {
             EXPECT_TRUE(shown->visible) << shown->name;
         }
         EXPECT_TRUE(form.cb_168.checked);
@@ -112,9 +111,8 @@ TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWrit
     TiXmlElement* slow = parse(
         "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/>"
         "<ACQ_VBAT channel=\"0\" threshold=\"12.5\"/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
-    TiXmlElement* fast = parse(
-        "<ACQUISITION_SEQUENCE value=\"1\"><PROBES_POWER state=\"1\"/>"
-        "<ACQ_VBAT channel=\"0\"/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    TiXmlElement* fast = parse("<ACQUISITION_SEQUENCE value=\"1\"><PROBES_POWER state=\"1\"/>"
+                               "<ACQ_VBAT channel=\"0\"/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
     edit(slow, true, "Slow sequence", [&] {
         EXPECT_EQ(form.ed_vbat_threshold.text, "12.5");
         EXPECT_TRUE(form.cb_vbat_eol.checked);
@@ -140,16 +138,15 @@ TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWrit
 }
 
 TEST_F(AcquisitionSequenceForm, ActionsFillTwoLinesAndOnlyTwoOfPortZeroRemain) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"1\">"
-        "<PROBES_POWER state=\"1\"/>"
-        "<ACQ_VBAT channel=\"0\"/>"
-        "<CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\"/>"
-        "<CONDITIONAL_ACTION port=\"3\" and=\"0\" or=\"0\"/>"
-        "<CONDITIONAL_ACTION port=\"0\" and=\"255\" or=\"15\"/>"
-        "<CONDITIONAL_ACTION port=\"0\" and=\"14\" or=\"0\"/>"
-        "<PROBES_POWER state=\"0\"/>"
-        "</ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence = parse("<ACQUISITION_SEQUENCE value=\"1\">"
+                                   "<PROBES_POWER state=\"1\"/>"
+                                   "<ACQ_VBAT channel=\"0\"/>"
+                                   "<CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\"/>"
+                                   "<CONDITIONAL_ACTION port=\"3\" and=\"0\" or=\"0\"/>"
+                                   "<CONDITIONAL_ACTION port=\"0\" and=\"255\" or=\"15\"/>"
+                                   "<CONDITIONAL_ACTION port=\"0\" and=\"14\" or=\"0\"/>"
+                                   "<PROBES_POWER state=\"0\"/>"
+                                   "</ACQUISITION_SEQUENCE>");
     edit(sequence, true, "Fast sequence", [&] {
         EXPECT_TRUE(form.cb_s_out.checked);
         EXPECT_EQ(form.cbb_s_o3.item_index, force_0);
@@ -165,24 +162,22 @@ TEST_F(AcquisitionSequenceForm, ActionsFillTwoLinesAndOnlyTwoOfPortZeroRemain) {
         EXPECT_FALSE(form.cb_s_sms.checked);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"1\">\n"
-              "    <PROBES_POWER state=\"1\" />\n"
-              "    <ACQ_VBAT channel=\"0\" />\n"
-              "    <CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\" />\n"
-              "    <CONDITIONAL_ACTION port=\"0\" and=\"14\" or=\"0\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"1\">\n"
+                                 "    <PROBES_POWER state=\"1\" />\n"
+                                 "    <ACQ_VBAT channel=\"0\" />\n"
+                                 "    <CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\" />\n"
+                                 "    <CONDITIONAL_ACTION port=\"0\" and=\"14\" or=\"0\" />\n"
+                                 "    <PROBES_POWER state=\"0\" />\n"
+                                 "</ACQUISITION_SEQUENCE>\n");
 }
 
 TEST_F(AcquisitionSequenceForm, EditedRowsAndActionsAreWrittenInTheFixedOrder) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"0\" extra=\"x\">"
-        "<PROBES_POWER state=\"1\"/>"
-        "<ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"30\"/>"
-        "<ACQ_VBAT channel=\"0\"/>"
-        "<PROBES_POWER state=\"0\"/>"
-        "</ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence = parse("<ACQUISITION_SEQUENCE value=\"0\" extra=\"x\">"
+                                   "<PROBES_POWER state=\"1\"/>"
+                                   "<ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"30\"/>"
+                                   "<ACQ_VBAT channel=\"0\"/>"
+                                   "<PROBES_POWER state=\"0\"/>"
+                                   "</ACQUISITION_SEQUENCE>");
     edit(sequence, true, "Slow sequence", [&] {
         // a checked row whose entry has no threshold shows an empty field
         EXPECT_TRUE(form.cb_171.checked);
@@ -203,48 +198,50 @@ TEST_F(AcquisitionSequenceForm, EditedRowsAndActionsAreWrittenInTheFixedOrder) {
         pick(form.cbb_s2_o1, force_0);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"0\">\n"
-              "    <PROBES_POWER state=\"1\" />\n"
-              "    <ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"\" />\n"
-              "    <ACQ_VBAT channel=\"0\" />\n"
-              "    <ACQ header=\"175\" channel=\"15\" port=\"0\" timeout=\"10\" compare=\"lt\" threshold=\" 5,0\" />\n"
-              "    <CONDITIONAL_SMS />\n"
-              "    <CONDITIONAL_ACTION port=\"0\" and=\"13\" or=\"8\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(
+        text_of(sequence),
+        "<ACQUISITION_SEQUENCE value=\"0\">\n"
+        "    <PROBES_POWER state=\"1\" />\n"
+        "    <ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"\" />\n"
+        "    <ACQ_VBAT channel=\"0\" />\n"
+        "    <ACQ header=\"175\" channel=\"15\" port=\"0\" timeout=\"10\" compare=\"lt\" threshold=\" 5,0\" "
+        "/>\n"
+        "    <CONDITIONAL_SMS />\n"
+        "    <CONDITIONAL_ACTION port=\"0\" and=\"13\" or=\"8\" />\n"
+        "    <PROBES_POWER state=\"0\" />\n"
+        "</ACQUISITION_SEQUENCE>\n");
 }
 
 TEST_F(AcquisitionSequenceForm, UncheckingVBatAloneClearsThePortZeroPowerBit) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\" threshold=\"11\"/>"
-        "<ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\"/><PROBES_POWER state=\"0\"/>"
-        "</ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\" "
+              "threshold=\"11\"/>"
+              "<ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\"/><PROBES_POWER state=\"0\"/>"
+              "</ACQUISITION_SEQUENCE>");
     edit(sequence, true, "Slow sequence", [&] {
         click(form.cb_vbat);
         EXPECT_FALSE(form.cb_vbat_eol.enabled);
         EXPECT_FALSE(form.ed_vbat_threshold.enabled);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"0\">\n"
-              "    <PROBES_POWER state=\"4\" />\n"
-              "    <ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
+                                 "    <PROBES_POWER state=\"4\" />\n"
+                                 "    <ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" />\n"
+                                 "    <PROBES_POWER state=\"0\" />\n"
+                                 "</ACQUISITION_SEQUENCE>\n");
 }
 
 TEST_F(AcquisitionSequenceForm, UnknownEntriesSurviveInTheirPlace) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"0\">"
-        "<PROBES_POWER state=\"1\"/>"
-        "<ACQ header=\"999\" channel=\"3\" port=\"0\" timeout=\"20\"/>"
-        "<ACQ header=\"168\" channel=\"9\" port=\"4\" timeout=\"10\"/>"
-        "<NOTE text=\"kept\"/>"
-        "<ACQ_VBAT channel=\"1\"/>"
-        "<acq header=\"144\" channel=\"2\" port=\"0\" timeout=\"10\" compare=\"GE\" threshold=\"25\"/>"
-        "<PROBES_POWER state=\"0\"/>"
-        "</ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"0\">"
+              "<PROBES_POWER state=\"1\"/>"
+              "<ACQ header=\"999\" channel=\"3\" port=\"0\" timeout=\"20\"/>"
+              "<ACQ header=\"168\" channel=\"9\" port=\"4\" timeout=\"10\"/>"
+              "<NOTE text=\"kept\"/>"
+              "<ACQ_VBAT channel=\"1\"/>"
+              "<acq header=\"144\" channel=\"2\" port=\"0\" timeout=\"10\" compare=\"GE\" threshold=\"25\"/>"
+              "<PROBES_POWER state=\"0\"/>"
+              "</ACQUISITION_SEQUENCE>");
     edit(sequence, true, "Slow sequence", [&] {
         // port 4 and the unknown channel show in no row; tags match in any letter case
         EXPECT_FALSE(form.cb_168.checked);
@@ -254,16 +251,17 @@ TEST_F(AcquisitionSequenceForm, UnknownEntriesSurviveInTheirPlace) {
         EXPECT_FALSE(form.cbb_144.visible);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"0\">\n"
-              "    <PROBES_POWER state=\"3\" />\n"
-              "    <ACQ header=\"999\" channel=\"3\" port=\"0\" timeout=\"20\" />\n"
-              "    <ACQ header=\"168\" channel=\"9\" port=\"4\" timeout=\"10\" />\n"
-              "    <NOTE text=\"kept\" />\n"
-              "    <ACQ_VBAT channel=\"1\" />\n"
-              "    <acq header=\"144\" channel=\"2\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"25\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(
+        text_of(sequence),
+        "<ACQUISITION_SEQUENCE value=\"0\">\n"
+        "    <PROBES_POWER state=\"3\" />\n"
+        "    <ACQ header=\"999\" channel=\"3\" port=\"0\" timeout=\"20\" />\n"
+        "    <ACQ header=\"168\" channel=\"9\" port=\"4\" timeout=\"10\" />\n"
+        "    <NOTE text=\"kept\" />\n"
+        "    <ACQ_VBAT channel=\"1\" />\n"
+        "    <acq header=\"144\" channel=\"2\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"25\" />\n"
+        "    <PROBES_POWER state=\"0\" />\n"
+        "</ACQUISITION_SEQUENCE>\n");
 }
 
 TEST_F(AcquisitionSequenceForm, DisplayRules) {
@@ -276,29 +274,30 @@ TEST_F(AcquisitionSequenceForm, DisplayRules) {
         bool eol_enabled, vbat_field_enabled, choice_enabled, field_enabled, line_1_enabled, line_2_enabled;
     };
     const row rows[] = {
-        {"all off", true, false, false, false, no_threshold, false, false, false, false, false, false, false, false},
-        {"end of life needs vbat", true, false, true, false, no_threshold, false, false, false, false, false, false,
-         false, false},
-        {"vbat without end of life", true, true, false, false, no_threshold, false, false, true, false, false, false,
-         false, false},
-        {"vbat with end of life", true, true, true, false, no_threshold, false, false, true, true, false, false, false,
+        {"all off", true, false, false, false, no_threshold, false, false, false, false, false, false, false,
          false},
-        {"row checked, no threshold", true, false, false, true, no_threshold, false, false, false, false, true, false,
-         false, false},
-        {"row checked, greater or equal", true, false, false, true, greater_or_equal, false, false, false, false, true,
+        {"end of life needs vbat", true, false, true, false, no_threshold, false, false, false, false, false,
+         false, false, false},
+        {"vbat without end of life", true, true, false, false, no_threshold, false, false, true, false, false,
+         false, false, false},
+        {"vbat with end of life", true, true, true, false, no_threshold, false, false, true, true, false,
+         false, false, false},
+        {"row checked, no threshold", true, false, false, true, no_threshold, false, false, false, false,
+         true, false, false, false},
+        {"row checked, greater or equal", true, false, false, true, greater_or_equal, false, false, false,
+         false, true, true, false, false},
+        {"row checked, less than", true, false, false, true, less_than, false, false, false, false, true,
          true, false, false},
-        {"row checked, less than", true, false, false, true, less_than, false, false, false, false, true, true, false,
-         false},
-        {"row unchecked keeps a test", true, false, false, false, less_than, false, false, false, false, false, false,
+        {"row unchecked keeps a test", true, false, false, false, less_than, false, false, false, false,
+         false, false, false, false},
+        {"row checked, no selection", true, false, false, true, -1, false, false, false, false, true, false,
          false, false},
-        {"row checked, no selection", true, false, false, true, -1, false, false, false, false, true, false, false,
-         false},
-        {"first action line", true, false, false, false, no_threshold, true, false, false, false, false, false, true,
-         false},
-        {"second action line", true, false, false, false, no_threshold, false, true, false, false, false, false, false,
-         true},
-        {"health: rules hold while hidden", false, true, true, true, less_than, true, true, true, true, true, true,
-         true, true},
+        {"first action line", true, false, false, false, no_threshold, true, false, false, false, false,
+         false, true, false},
+        {"second action line", true, false, false, false, no_threshold, false, true, false, false, false,
+         false, false, true},
+        {"health: rules hold while hidden", false, true, true, true, less_than, true, true, true, true, true,
+         true, true, true},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -328,21 +327,21 @@ TEST_F(AcquisitionSequenceForm, DisplayRules) {
             EXPECT_EQ(control->visible, r.show_thresholds) << control->name;
         }
         for (Control* control : std::initializer_list<Control*>{&form.cbb_163, &form.cbb_144, &form.ed_163,
-                                                                 &form.ed_144, &form.lb_163, &form.lb_144}) {
+                                                                &form.ed_144, &form.lb_163, &form.lb_144}) {
             EXPECT_FALSE(control->visible) << control->name;
         }
-        for (Control* control : std::initializer_list<Control*>{&form.cb_vbat, &form.cb_163, &form.cb_144,
-                                                                 &form.cb_168, &form.cb_171, &form.cb_173,
-                                                                 &form.cb_175, &form.gb_extension}) {
+        for (Control* control :
+             std::initializer_list<Control*>{&form.cb_vbat, &form.cb_163, &form.cb_144, &form.cb_168,
+                                             &form.cb_171, &form.cb_173, &form.cb_175, &form.gb_extension}) {
             EXPECT_TRUE(control->visible) << control->name;
         }
     }
 }
 
 TEST_F(AcquisitionSequenceForm, ClicksRunTheDisplayRulesAtOnce) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/>"
-        "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/>"
+              "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
     edit(sequence, true, "Slow sequence", [&] {
         EXPECT_FALSE(form.ed_vbat_threshold.enabled);
         click(form.cb_vbat_eol);
@@ -416,7 +415,8 @@ TEST_F(AcquisitionSequenceForm, ConfirmedSequenceIsDroppedWhenTheStationDialogIs
         TiXmlElement* setup = parse(
             "<SETUP><STATIONS><STATION id=\"7\" phone_nbr=\"1\" pin=\"2\" description=\"d\"><CONFIGURATION>"
             "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/>"
-            "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE></CONFIGURATION></STATION></STATIONS></SETUP>");
+            "<PROBES_POWER "
+            "state=\"0\"/></ACQUISITION_SEQUENCE></CONFIGURATION></STATION></STATIONS></SETUP>");
         const std::string before = text_of(setup);
         platform.on_modal(*Fedit, [&] {
             Fedit->Button7Click();
@@ -484,4 +484,4 @@ TEST_F(AcquisitionSequenceForm, NullSequenceShowsNothing) {
     EXPECT_TRUE(platform.modal_shown.empty());
 }
 
-}  // namespace
+} // namespace

@@ -20,10 +20,9 @@ protected:
     TFext_analog& form = *Fext_analog;
 };
 
-const char sequence_text[] =
-    "<ACQUISITION_SEQUENCE value=\"0\">"
-    "<PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/><PROBES_POWER state=\"0\"/>"
-    "</ACQUISITION_SEQUENCE>";
+const char sequence_text[] = "<ACQUISITION_SEQUENCE value=\"0\">"
+                             "<PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/><PROBES_POWER state=\"0\"/>"
+                             "</ACQUISITION_SEQUENCE>";
 
 TEST_F(ExtAnalogForm, CreatedWithItsRowsCaptionsAndResetTexts) {
     EXPECT_EQ(form.name, "Fext_analog");
@@ -40,18 +39,25 @@ TEST_F(ExtAnalogForm, CreatedWithItsRowsCaptionsAndResetTexts) {
         const char* unit_caption;
     };
     const row rows[] = {
-        {form.cb_s_0, form.cbb_s_0, form.ed_s_0, form.lb_169, "[169] Channel 0 : Voltage input 0-3V", "5.0", "[V]"},
-        {form.cb_s_1, form.cbb_s_1, form.ed_s_1, form.lb_176, "[176] Channel 1 : Voltage input 0-5V", "5.0", "[V]"},
-        {form.cb_s_2, form.cbb_s_2, form.ed_s_2, form.lb_178, "[178] Channel 2 : Current input 4-20mA", "5.0", "[mA]"},
-        {form.cb_s_3, form.cbb_s_3, form.ed_s_3, form.lb_161, "[161] Channel 3 : Current input 4-20mA", "5.0", "[mA]"},
-        {form.cb_s_4, form.cbb_s_4, form.ed_s_4, form.lb_170, "[170] Channel 4 : Voltage input 0-3V", "5.0", "[V]"},
-        {form.cb_s_5, form.cbb_s_5, form.ed_s_5, form.lb_162, "[162] Channel 7 : Current input 4-20mA", "0.5", "[mA]"},
+        {form.cb_s_0, form.cbb_s_0, form.ed_s_0, form.lb_169, "[169] Channel 0 : Voltage input 0-3V", "5.0",
+         "[V]"},
+        {form.cb_s_1, form.cbb_s_1, form.ed_s_1, form.lb_176, "[176] Channel 1 : Voltage input 0-5V", "5.0",
+         "[V]"},
+        {form.cb_s_2, form.cbb_s_2, form.ed_s_2, form.lb_178, "[178] Channel 2 : Current input 4-20mA", "5.0",
+         "[mA]"},
+        {form.cb_s_3, form.cbb_s_3, form.ed_s_3, form.lb_161, "[161] Channel 3 : Current input 4-20mA", "5.0",
+         "[mA]"},
+        {form.cb_s_4, form.cbb_s_4, form.ed_s_4, form.lb_170, "[170] Channel 4 : Voltage input 0-3V", "5.0",
+         "[V]"},
+        {form.cb_s_5, form.cbb_s_5, form.ed_s_5, form.lb_162, "[162] Channel 7 : Current input 4-20mA", "0.5",
+         "[mA]"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.check.name);
         EXPECT_EQ(r.check.caption, r.caption);
         EXPECT_FALSE(r.check.checked);
-        EXPECT_EQ(r.choice.items, (std::vector<std::string>{"No threshold", ">= Greater Or Equal", "< Less Than"}));
+        EXPECT_EQ(r.choice.items,
+                  (std::vector<std::string>{"No threshold", ">= Greater Or Equal", "< Less Than"}));
         EXPECT_EQ(r.choice.item_index, no_threshold);
         EXPECT_EQ(r.field.text, r.reset_text);
         EXPECT_EQ(r.unit.caption, r.unit_caption);
@@ -68,13 +74,12 @@ TEST_F(ExtAnalogForm, ChannelSevenIsAddedFoundAgainAndRemoved) {
         form.Button1Click();
     });
     // a new entry stands at the end until the sequence dialog rebuilds the sequence
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"0\">\n"
-              "    <PROBES_POWER state=\"1\" />\n"
-              "    <ACQ_VBAT channel=\"0\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "    <ACQ header=\"162\" channel=\"7\" port=\"5\" timeout=\"10\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
+                                 "    <PROBES_POWER state=\"1\" />\n"
+                                 "    <ACQ_VBAT channel=\"0\" />\n"
+                                 "    <PROBES_POWER state=\"0\" />\n"
+                                 "    <ACQ header=\"162\" channel=\"7\" port=\"5\" timeout=\"10\" />\n"
+                                 "</ACQUISITION_SEQUENCE>\n");
     const std::string with_entry = text_of(sequence);
     edit(sequence, true, [&] {
         EXPECT_TRUE(form.cb_s_5.checked);
@@ -99,10 +104,12 @@ TEST_F(ExtAnalogForm, ThresholdTestsAreWrittenAsTyped) {
         pick(form.cbb_s_0, less_than);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(find_acq_entry(sequence, 169, 0, 5)),
-              "<ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"5.0\" />\n");
-    EXPECT_EQ(text_of(find_acq_entry(sequence, 178, 2, 5)),
-              "<ACQ header=\"178\" channel=\"2\" port=\"5\" timeout=\"10\" compare=\"ge\" threshold=\"abc\" />\n");
+    EXPECT_EQ(
+        text_of(find_acq_entry(sequence, 169, 0, 5)),
+        "<ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"5.0\" />\n");
+    EXPECT_EQ(
+        text_of(find_acq_entry(sequence, 178, 2, 5)),
+        "<ACQ header=\"178\" channel=\"2\" port=\"5\" timeout=\"10\" compare=\"ge\" threshold=\"abc\" />\n");
     edit(sequence, true, [&] {
         EXPECT_EQ(form.cbb_s_2.item_index, greater_or_equal);
         EXPECT_EQ(form.ed_s_2.text, "abc");
@@ -114,14 +121,14 @@ TEST_F(ExtAnalogForm, ThresholdTestsAreWrittenAsTyped) {
 }
 
 TEST_F(ExtAnalogForm, HiddenThresholdsAreWrittenBackUnchanged) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"2\"><PROBES_POWER state=\"5\"/>"
-        "<ACQ header=\"176\" channel=\"1\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"2.5\"/>"
-        "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"2\"><PROBES_POWER state=\"5\"/>"
+              "<ACQ header=\"176\" channel=\"1\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"2.5\"/>"
+              "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
     const std::string before = text_of(sequence);
     edit(sequence, false, [&] {
         for (Control* control : std::initializer_list<Control*>{&form.cbb_s_0, &form.ed_s_1, &form.lb_176,
-                                                                 &form.cbb_s_5, &form.ed_s_5, &form.lb_162}) {
+                                                                &form.cbb_s_5, &form.ed_s_5, &form.lb_162}) {
             EXPECT_FALSE(control->visible) << control->name;
         }
         EXPECT_TRUE(form.cb_s_1.visible);
@@ -132,13 +139,13 @@ TEST_F(ExtAnalogForm, HiddenThresholdsAreWrittenBackUnchanged) {
 }
 
 TEST_F(ExtAnalogForm, EntriesOfOtherPortsAndChannelsStayAsTheyWere) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"0\" extra=\"kept\"><PROBES_POWER state=\"13\"/>"
-        "<ACQ header=\"1\" channel=\"5\" port=\"5\" timeout=\"30\"/>"
-        "<ACQ header=\"2\" channel=\"6\" port=\"5\" timeout=\"30\"/>"
-        "<ACQ header=\"169\" channel=\"0\" port=\"6\" timeout=\"30\" compare=\"ge\" threshold=\"1\"/>"
-        "<ACQ header=\"3\" channel=\"10\" port=\"6\"/>"
-        "<CONDITIONAL_SMS/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"0\" extra=\"kept\"><PROBES_POWER state=\"13\"/>"
+              "<ACQ header=\"1\" channel=\"5\" port=\"5\" timeout=\"30\"/>"
+              "<ACQ header=\"2\" channel=\"6\" port=\"5\" timeout=\"30\"/>"
+              "<ACQ header=\"169\" channel=\"0\" port=\"6\" timeout=\"30\" compare=\"ge\" threshold=\"1\"/>"
+              "<ACQ header=\"3\" channel=\"10\" port=\"6\"/>"
+              "<CONDITIONAL_SMS/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
     const std::string before = text_of(sequence);
     edit(sequence, true, [&] {
         // the analog dialog reads port 5 only
@@ -227,4 +234,4 @@ TEST_F(ExtAnalogForm, DisplayRules) {
     });
 }
 
-}  // namespace
+} // namespace

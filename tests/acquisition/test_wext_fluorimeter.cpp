@@ -45,7 +45,8 @@ TEST_F(ExtFluorimeterForm, CreatedWithItsRows) {
         EXPECT_FALSE(r.check.checked);
     }
     // the unit captions are program texts in UTF-8
-    EXPECT_EQ(form.lb_144.caption, "[\xC2\xB0" "C]");
+    EXPECT_EQ(form.lb_144.caption, "[\xC2\xB0"
+                                   "C]");
     EXPECT_EQ(form.lb_145.caption, "[mv]");
     EXPECT_EQ(form.lb_22.caption, "[-] (m1/m0 ratio)");
     EXPECT_EQ(form.ed_s_4.text, "5.0");
@@ -53,11 +54,11 @@ TEST_F(ExtFluorimeterForm, CreatedWithItsRows) {
 }
 
 TEST_F(ExtFluorimeterForm, OnAndOffRowsAreWrittenWithoutThresholds) {
-    TiXmlElement* sequence = parse(
-        "<ACQUISITION_SEQUENCE value=\"1\"><PROBES_POWER state=\"9\"/><ACQ_VBAT channel=\"0\"/>"
-        "<ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"3\"/>"
-        "<ACQ header=\"3\" channel=\"10\" port=\"6\" timeout=\"10\"/>"
-        "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    TiXmlElement* sequence =
+        parse("<ACQUISITION_SEQUENCE value=\"1\"><PROBES_POWER state=\"9\"/><ACQ_VBAT channel=\"0\"/>"
+              "<ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"3\"/>"
+              "<ACQ header=\"3\" channel=\"10\" port=\"6\" timeout=\"10\"/>"
+              "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
     edit(sequence, true, [&] {
         EXPECT_TRUE(form.cb_s_5.checked);
         click(form.cb_s_8);
@@ -65,16 +66,17 @@ TEST_F(ExtFluorimeterForm, OnAndOffRowsAreWrittenWithoutThresholds) {
         pick(form.cbb_s_9, greater_or_equal);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence),
-              "<ACQUISITION_SEQUENCE value=\"1\">\n"
-              "    <PROBES_POWER state=\"9\" />\n"
-              "    <ACQ_VBAT channel=\"0\" />\n"
-              "    <ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" />\n"
-              "    <ACQ header=\"3\" channel=\"10\" port=\"6\" timeout=\"10\" />\n"
-              "    <PROBES_POWER state=\"0\" />\n"
-              "    <ACQ header=\"20\" channel=\"8\" port=\"6\" timeout=\"10\" />\n"
-              "    <ACQ header=\"22\" channel=\"9\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"0.5\" />\n"
-              "</ACQUISITION_SEQUENCE>\n");
+    EXPECT_EQ(
+        text_of(sequence),
+        "<ACQUISITION_SEQUENCE value=\"1\">\n"
+        "    <PROBES_POWER state=\"9\" />\n"
+        "    <ACQ_VBAT channel=\"0\" />\n"
+        "    <ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" />\n"
+        "    <ACQ header=\"3\" channel=\"10\" port=\"6\" timeout=\"10\" />\n"
+        "    <PROBES_POWER state=\"0\" />\n"
+        "    <ACQ header=\"20\" channel=\"8\" port=\"6\" timeout=\"10\" />\n"
+        "    <ACQ header=\"22\" channel=\"9\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"0.5\" />\n"
+        "</ACQUISITION_SEQUENCE>\n");
 }
 
 TEST_F(ExtFluorimeterForm, OnlyCheckBoxesShowWithoutThresholds) {
@@ -84,14 +86,14 @@ TEST_F(ExtFluorimeterForm, OnlyCheckBoxesShowWithoutThresholds) {
             EXPECT_TRUE(box->visible) << box->name;
         }
         for (Control* control : std::initializer_list<Control*>{&form.cbb_s_0, &form.ed_s_0, &form.lb_144,
-                                                                 &form.cbb_s_9, &form.ed_s_9, &form.lb_22}) {
+                                                                &form.cbb_s_9, &form.ed_s_9, &form.lb_22}) {
             EXPECT_FALSE(control->visible) << control->name;
         }
         form.Button2Click();
     });
     edit(sequence, true, [&] {
         for (Control* control : std::initializer_list<Control*>{&form.cbb_s_0, &form.ed_s_0, &form.lb_144,
-                                                                 &form.cbb_s_9, &form.ed_s_9, &form.lb_22}) {
+                                                                &form.cbb_s_9, &form.ed_s_9, &form.lb_22}) {
             EXPECT_TRUE(control->visible) << control->name;
         }
         click(form.cb_s_6);
@@ -101,4 +103,4 @@ TEST_F(ExtFluorimeterForm, OnlyCheckBoxesShowWithoutThresholds) {
     EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"2\" />\n");
 }
 
-}  // namespace
+} // namespace

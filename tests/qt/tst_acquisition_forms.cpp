@@ -78,7 +78,7 @@ void expect_same_column(FormView& view, std::initializer_list<const Control*> co
     }
 }
 
-}  // namespace
+} // namespace
 
 class tst_AcquisitionForms : public QObject {
     Q_OBJECT
@@ -106,7 +106,8 @@ void tst_AcquisitionForms::slowSequenceDialog() {
     expect_captions_whole(view.window());
     expect_same_column(view, {&form.cb_vbat, &form.cb_163, &form.cb_144, &form.cb_168, &form.cb_175});
     expect_same_column(view, {&form.cb_vbat_eol, &form.cbb_168, &form.cbb_171, &form.cbb_173, &form.cbb_175});
-    expect_same_column(view, {&form.ed_vbat_threshold, &form.ed_168, &form.ed_171, &form.ed_173, &form.ed_175});
+    expect_same_column(view,
+                       {&form.ed_vbat_threshold, &form.ed_168, &form.ed_171, &form.ed_173, &form.ed_175});
     expect_same_column(view, {&form.lb_vbat, &form.lb_168, &form.lb_171, &form.lb_173, &form.lb_175});
     expect_same_column(view, {&form.lb_s3, &form.cbb_s_o3, &form.cbb_s2_o3});
     expect_same_column(view, {&form.lb_s0, &form.cbb_s_o0, &form.cbb_s2_o0});
@@ -116,7 +117,8 @@ void tst_AcquisitionForms::slowSequenceDialog() {
     QVERIFY(!view.widget(form.ed_175)->isEnabled());
     QCOMPARE(qobject_cast<QComboBox*>(view.widget(form.cbb_s_o3))->currentText(), QStringLiteral("Force 0"));
     QVERIFY(!view.widget(form.cbb_s2_o3)->isEnabled());
-    QCOMPARE(qobject_cast<QGroupBox*>(view.widget(form.gb_actions))->title(), QStringLiteral("Conditional actions"));
+    QCOMPARE(qobject_cast<QGroupBox*>(view.widget(form.gb_actions))->title(),
+             QStringLiteral("Conditional actions"));
 }
 
 void tst_AcquisitionForms::healthSequenceDialog() {
@@ -138,8 +140,9 @@ void tst_AcquisitionForms::healthSequenceDialog() {
     view.window()->show();
     QVERIFY(save_screenshot(view.window(), QStringLiteral("acquisition_sequence_health")).size() > 0);
     expect_captions_whole(view.window());
-    for (const Control* hidden : std::initializer_list<const Control*>{
-             &form.gb_actions, &form.cb_vbat_eol, &form.ed_vbat_threshold, &form.lb_vbat, &form.cbb_168, &form.ed_175}) {
+    for (const Control* hidden :
+         std::initializer_list<const Control*>{&form.gb_actions, &form.cb_vbat_eol, &form.ed_vbat_threshold,
+                                               &form.lb_vbat, &form.cbb_168, &form.ed_175}) {
         QVERIFY2(view.widget(*hidden)->isHidden(), hidden->name.c_str());
     }
     QVERIFY(view.widget(form.bt_analog_slow)->isVisible());
@@ -160,11 +163,13 @@ void tst_AcquisitionForms::analogProbesDialog() {
     QVERIFY(save_screenshot(view.window(), QStringLiteral("extension_analog_probes")).size() > 0);
     QCOMPARE(view.window()->windowTitle(), QStringLiteral("Slow sequence - Analog Probes setup"));
     expect_captions_whole(view.window());
-    expect_same_column(view, {&form.cbb_s_0, &form.cbb_s_1, &form.cbb_s_2, &form.cbb_s_3, &form.cbb_s_4, &form.cbb_s_5});
+    expect_same_column(
+        view, {&form.cbb_s_0, &form.cbb_s_1, &form.cbb_s_2, &form.cbb_s_3, &form.cbb_s_4, &form.cbb_s_5});
     expect_same_column(view, {&form.ed_s_0, &form.ed_s_1, &form.ed_s_5});
     expect_same_column(view, {&form.lb_169, &form.lb_176, &form.lb_162});
     QVERIFY(qobject_cast<QCheckBox*>(view.widget(form.cb_s_0))->isChecked());
-    QCOMPARE(qobject_cast<QComboBox*>(view.widget(form.cbb_s_0))->currentText(), QStringLiteral("< Less Than"));
+    QCOMPARE(qobject_cast<QComboBox*>(view.widget(form.cbb_s_0))->currentText(),
+             QStringLiteral("< Less Than"));
 }
 
 void tst_AcquisitionForms::fluorimeterProbeDialog() {
@@ -180,7 +185,8 @@ void tst_AcquisitionForms::fluorimeterProbeDialog() {
     expect_same_column(view, {&form.cb_s_0, &form.cb_s_5, &form.cb_s_8, &form.cb_s_9});
     expect_same_column(view, {&form.cbb_s_0, &form.cbb_s_4, &form.cbb_s_9});
     expect_same_column(view, {&form.lb_144, &form.lb_148, &form.lb_22});
-    QCOMPARE(qobject_cast<QLabel*>(view.widget(form.lb_144))->text(), QStringLiteral("[") + QChar(0xB0) + "C]");
+    QCOMPARE(qobject_cast<QLabel*>(view.widget(form.lb_144))->text(),
+             QStringLiteral("[") + QChar(0xB0) + "C]");
     QCOMPARE(qobject_cast<QGroupBox*>(view.widget(form.gb_probes))->title(), QStringLiteral("Fluorimeter"));
     QVERIFY(qobject_cast<QCheckBox*>(view.widget(form.cb_s_6))->isChecked());
 }
