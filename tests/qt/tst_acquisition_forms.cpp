@@ -2,10 +2,12 @@
 // front end: screenshots for people to look at, every caption whole, the columns of the
 // rows lined up, and the display rules reaching the widgets.
 #include "acquisition/wacquisition_sequence.h"
+#include "acquisition/sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "lib/lib_xml.h"
 #include "qt/form_view.h"
+#include "qt/qt_platform.h"
 #include "qt_test_support.h"
 #include "ui/scripted_platform.h"
 
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <initializer_list>
@@ -88,6 +91,7 @@ private slots:
     void analogProbesDialog();
     void fluorimeterProbeDialog();
     void clickRunsTheDisplayRules();
+    void nestedDialogsOnRealWindows();
 
 private:
     ScriptedPlatform platform_;
@@ -205,6 +209,34 @@ void tst_AcquisitionForms::clickRunsTheDisplayRules() {
     QVERIFY(!field->isEnabled());
     QTest::mouseClick(view.widget(form.cb_s2_out), Qt::LeftButton);
     QVERIFY(view.widget(form.cbb_s2_o1)->isEnabled());
+}
+
+void tst_AcquisitionForms::nestedDialogsOnRealWindows() {
+    QtPlatform platform;
+    TFext_analog analog(platform);
+    TFacquisition_sequence form(platform);
+    Fext_analog = &analog;
+    myXMLdocument document(nullptr);
+    TiXmlElement* sequence = document.load_text(slow_sequence, sizeof slow_sequence - 1, "sequence.xml");
+    QVERIFY(sequence);
+
+    QString analog_title;
+    on_next_modal([&](QWidget* window) {
+        // the analog probes dialog opens over the sequence dialog; its row 5 is checked there
+        on_next_modal([&](QWidget* nested) {
+            analog_title = nested->windowTitle();
+            QTest::mouseClick(nested->findChild<QCheckBox*>(QStringLiteral("cb_s_5")), Qt::LeftButton);
+            QTest::mouseClick(nested->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("bt_analog_slow")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    form.edit_acquisition_sequence(sequence, true, "Slow sequence");
+    Fext_analog = nullptr;
+
+    QCOMPARE(analog_title, QStringLiteral("Slow sequence - Analog Probes setup"));
+    QVERIFY(find_acq_entry(sequence, 162, 7, 5));
+    QCOMPARE(xml_attr_int(xml_child(sequence, "PROBES_POWER"), "state"), 13);
 }
 
 QTEST_MAIN(tst_AcquisitionForms)
