@@ -48,13 +48,16 @@ struct refresh_guard {
     ~refresh_guard() { refreshing = was; }
 };
 
-QColor to_qcolor(int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor to_qcolor(int32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // fills a widget's background with a colour, or gives it back its parent's
 void set_background(QWidget* widget, int32_t color) {
     const bool tinted = color != no_color;
     if (!tinted && !widget->autoFillBackground()) return;
-    if (tinted && widget->autoFillBackground() && widget->palette().color(QPalette::Window) == to_qcolor(color)) {
+    if (tinted && widget->autoFillBackground() &&
+        widget->palette().color(QPalette::Window) == to_qcolor(color)) {
         return;
     }
     widget->setAutoFillBackground(tinted);
@@ -75,7 +78,9 @@ bool expands_down(const Control& control) {
     return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const PageControl*>(&control);
 }
 
-bool is_button(const Control* control) { return dynamic_cast<const Button*>(control) != nullptr; }
+bool is_button(const Control* control) {
+    return dynamic_cast<const Button*>(control) != nullptr;
+}
 
 void report_exception(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Error"), text);
@@ -89,64 +94,69 @@ QIcon standard_icon(const std::string& name) {
     return QIcon();
 }
 
-}  // namespace
+} // namespace
 
 int key_code_of(int qt_key) {
-    switch (qt_key) {
-    case Qt::Key_Escape: return key_escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return key_return;
-    case Qt::Key_Left: return key_left;
-    case Qt::Key_Up: return key_up;
-    case Qt::Key_Right: return key_right;
-    case Qt::Key_Down: return key_down;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Clear: return 12;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: return 91;
-    case Qt::Key_Menu: return 93;
-    case Qt::Key_NumLock: return 144;
-    case Qt::Key_ScrollLock: return 145;
-    // punctuation: the codes of the keys on a US keyboard, shifted or not
-    case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal:
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Minus:
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period:
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash:
-    case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
-    default: break;
+    struct key_pair {
+        int qt_key, code;
+    };
+    // punctuation gets the codes of the keys on a US keyboard, shifted or not
+    static const key_pair keys[] = {
+        {Qt::Key_Escape, key_escape},
+        {Qt::Key_Return, key_return},
+        {Qt::Key_Enter, key_return},
+        {Qt::Key_Left, key_left},
+        {Qt::Key_Up, key_up},
+        {Qt::Key_Right, key_right},
+        {Qt::Key_Down, key_down},
+        {Qt::Key_Backspace, 8},
+        {Qt::Key_Tab, 9},
+        {Qt::Key_Backtab, 9},
+        {Qt::Key_Clear, 12},
+        {Qt::Key_Shift, 16},
+        {Qt::Key_Control, 17},
+        {Qt::Key_Alt, 18},
+        {Qt::Key_Pause, 19},
+        {Qt::Key_CapsLock, 20},
+        {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33},
+        {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},
+        {Qt::Key_Print, 44},
+        {Qt::Key_Insert, 45},
+        {Qt::Key_Delete, 46},
+        {Qt::Key_Meta, 91},
+        {Qt::Key_Menu, 93},
+        {Qt::Key_NumLock, 144},
+        {Qt::Key_ScrollLock, 145},
+        {Qt::Key_Semicolon, 186},
+        {Qt::Key_Colon, 186},
+        {Qt::Key_Equal, 187},
+        {Qt::Key_Plus, 187},
+        {Qt::Key_Comma, 188},
+        {Qt::Key_Less, 188},
+        {Qt::Key_Minus, 189},
+        {Qt::Key_Underscore, 189},
+        {Qt::Key_Period, 190},
+        {Qt::Key_Greater, 190},
+        {Qt::Key_Slash, 191},
+        {Qt::Key_Question, 191},
+        {Qt::Key_QuoteLeft, 192},
+        {Qt::Key_AsciiTilde, 192},
+        {Qt::Key_BracketLeft, 219},
+        {Qt::Key_BraceLeft, 219},
+        {Qt::Key_Backslash, 220},
+        {Qt::Key_Bar, 220},
+        {Qt::Key_BracketRight, 221},
+        {Qt::Key_BraceRight, 221},
+        {Qt::Key_Apostrophe, 222},
+        {Qt::Key_QuoteDbl, 222},
+    };
+    for (const key_pair& key : keys) {
+        if (key.qt_key == qt_key) return key.code;
     }
-    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;  // the same codes
+    if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key; // the same codes
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return qt_key;
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 112 + (qt_key - Qt::Key_F1);
     return 0;
@@ -181,7 +191,9 @@ FormView::~FormView() {
     delete window_.data();
 }
 
-QDialog* FormView::dialog() const { return dialog_; }
+QDialog* FormView::dialog() const {
+    return dialog_;
+}
 
 QWidget* FormView::widget(const Control& control) const {
     auto found = widgets_.find(&control);
@@ -241,14 +253,17 @@ QWidget* FormView::create_widget(Control& control) {
         });
         refreshers_.push_back([list, combo] {
             QStringList items;
-            for (const std::string& item : combo->items) items << ui_text(item);
+            for (const std::string& item : combo->items)
+                items << ui_text(item);
             QStringList shown;
-            for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
             if (shown != items) {
                 list->clear();
                 list->addItems(items);
             }
-            const int index = combo->item_index >= 0 && combo->item_index < list->count() ? combo->item_index : -1;
+            const int index =
+                combo->item_index >= 0 && combo->item_index < list->count() ? combo->item_index : -1;
             if (list->currentIndex() != index) list->setCurrentIndex(index);
         });
         watch_keys(list, combo);
@@ -372,7 +387,7 @@ QWidget* FormView::create_widget(Control& control) {
 
         // the selection last shown, as top, bottom, left, right grid coordinates
         auto shown = std::make_shared<std::array<int, 4>>(std::array<int, 4>{-1, -1, -1, -1});
-        auto fitted = std::make_shared<std::vector<int>>();  // the width each column's texts need
+        auto fitted = std::make_shared<std::vector<int>>(); // the width each column's texts need
         QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                          [grid, view, model, shown] {
                              if (refreshing) return;
@@ -387,8 +402,8 @@ QWidget* FormView::create_widget(Control& control) {
                              }
                              const int first = model->firstRow();
                              grid->select_cells(left, top + first, right, bottom + first);
-                             *shown = {grid->selection_top(), grid->selection_bottom(), grid->selection_left(),
-                                       grid->selection_right()};
+                             *shown = {grid->selection_top(), grid->selection_bottom(),
+                                       grid->selection_left(), grid->selection_right()};
                          });
         QObject::connect(view, &QTableView::doubleClicked, view,
                          [this, grid](const QModelIndex&) { run(grid->on_double_click); });
@@ -404,7 +419,8 @@ QWidget* FormView::create_widget(Control& control) {
             if (reset || fitted->size() != static_cast<size_t>(grid->col_count())) {
                 const QFontMetrics header_metrics(view->horizontalHeader()->font());
                 const QFontMetrics cell_metrics(view->font());
-                const int margins = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 6;
+                const int margins =
+                    2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 6;
                 const int last_measured = std::min(grid->row_count, 256);
                 fitted->assign(static_cast<size_t>(grid->col_count()), 0);
                 for (int column = 0; column < grid->col_count(); ++column) {
@@ -420,7 +436,8 @@ QWidget* FormView::create_widget(Control& control) {
                             values = std::max(values, cell_metrics.horizontalAdvance(text) + margins);
                         }
                     }
-                    (*fitted)[static_cast<size_t>(column)] = std::max(header, std::min(values, 2 * model_width));
+                    (*fitted)[static_cast<size_t>(column)] =
+                        std::max(header, std::min(values, 2 * model_width));
                 }
             }
             int total_width = 0;
@@ -535,7 +552,8 @@ void FormView::place_controls() {
     std::stable_sort(body_entries.begin(), body_entries.end(), by_place);
     for (size_t i = 0; i < body_entries.size();) {
         size_t end = i;
-        while (end < body_entries.size() && body_entries[end]->row == body_entries[i]->row) ++end;
+        while (end < body_entries.size() && body_entries[end]->row == body_entries[i]->row)
+            ++end;
         auto* line = new QHBoxLayout;
         bool buttons_only = true, across = false, down = false;
         for (size_t k = i; k < end; ++k) {
@@ -572,12 +590,14 @@ void FormView::place_controls() {
             size_t end = i;
             bool buttons_only = true;
             while (end < entries.size() && entries[end]->row == entries[i]->row) {
-                buttons_only = buttons_only && is_button(entries[end]->control) && entries[end]->row_span <= 1;
+                buttons_only =
+                    buttons_only && is_button(entries[end]->control) && entries[end]->row_span <= 1;
                 ++end;
             }
             if (buttons_only) {
                 auto* bar = new QHBoxLayout;
-                for (size_t k = i; k < end; ++k) bar->addWidget(widgets_[entries[k]->control]);
+                for (size_t k = i; k < end; ++k)
+                    bar->addWidget(widgets_[entries[k]->control]);
                 bar->addStretch(1);
                 grid->addLayout(bar, entries[i]->row, 0, 1, last_column + 1);
             } else {
@@ -589,8 +609,8 @@ void FormView::place_controls() {
                     // a caption over several columns that reaches the last one runs on into the
                     // free room beyond it rather than pushing the columns below it apart
                     if (!across && span > 1 && entry.column + span - 1 == last_column) ++span;
-                    grid->addWidget(widgets_[entry.control], entry.row, entry.column, std::max(entry.row_span, 1),
-                                    span, alignment);
+                    grid->addWidget(widgets_[entry.control], entry.row, entry.column,
+                                    std::max(entry.row_span, 1), span, alignment);
                 }
             }
             i = end;
@@ -623,13 +643,15 @@ void FormView::refresh() {
     const QString title = ui_text(form_.caption);
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
     set_background(body_, form_.color);
-    for (const auto& refresher : refreshers_) refresher();
+    for (const auto& refresher : refreshers_)
+        refresher();
     fit_size();
 }
 
 void FormView::refresh_all() {
     const std::vector<FormView*> views = live_views();
-    for (FormView* view : views) view->refresh();
+    for (FormView* view : views)
+        view->refresh();
 }
 
 void FormView::fit_size() {

@@ -72,8 +72,8 @@ private:
     QDialog* dialog_ = nullptr;
     QWidget* body_ = nullptr;
     bool running_modal_ = false;
-    uint64_t ends_ = 0;                  // grows each time a handler ends or hides the window
-    const QKeyEvent* previewed_ = nullptr;  // the key the form last saw before a control
+    uint64_t ends_ = 0;                    // grows each time a handler ends or hides the window
+    const QKeyEvent* previewed_ = nullptr; // the key the form last saw before a control
     std::map<const Control*, QWidget*> widgets_;
     // the grid of each container, by control and page (page 0 for groups and panels)
     std::map<std::pair<const Control*, int>, QGridLayout*> grids_;

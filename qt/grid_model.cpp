@@ -6,8 +6,10 @@
 
 namespace {
 // only one fixed row is drawn, as the header; the grid logic never uses more
-int header_rows(const StringGrid& grid) { return std::clamp(grid.fixed_rows, 0, 1); }
-}  // namespace
+int header_rows(const StringGrid& grid) {
+    return std::clamp(grid.fixed_rows, 0, 1);
+}
+} // namespace
 
 GridModel::GridModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
     revision_ = grid_.revision();
@@ -16,9 +18,13 @@ GridModel::GridModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(pa
     columnCount_ = grid_.col_count();
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_;
+}
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnCount_; }
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount_ || index.column() >= columnCount_) return QVariant();

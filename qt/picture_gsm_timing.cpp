@@ -65,7 +65,7 @@ void dimension(QPainter& painter, double left, double right, double y) {
     arrow_head(painter, QPointF(right, y), -1, head);
 }
 
-}  // namespace
+} // namespace
 
 void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
     painter.save();
@@ -82,8 +82,8 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
 
     const double left = area.left() + 8;
     const double axis_end = area.right() - metrics.horizontalAdvance(QStringLiteral("TIME")) - 14;
-    const double high = area.top() + 2 * line + 8;     // the GSM is on
-    const double low = area.bottom() - 2 * line - 10;  // off, and the time axis
+    const double high = area.top() + 2 * line + 8;    // the GSM is on
+    const double low = area.bottom() - 2 * line - 10; // off, and the time axis
     const double interval_y = low + line * 0.8;
 
     // two switch-ons to scale: the interval, and the pulse as its share of it
@@ -92,7 +92,8 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
     const double pulse = std::max(2.0, interval * duration_share(form));
     const double rises[2] = {first_rise, first_rise + interval};
 
-    for (double rise : rises) painter.fillRect(QRectF(rise, high, pulse, low - high), pulse_fill);
+    for (double rise : rises)
+        painter.fillRect(QRectF(rise, high, pulse, low - high), pulse_fill);
 
     // the signal: off, on for the pulse, off again, twice
     painter.setPen(QPen(ink, 2));
@@ -125,17 +126,19 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
     // what the pulse means, over the second one
     const QString ready = QStringLiteral("GSM ready to communicate");
     const double ready_width = metrics.horizontalAdvance(ready);
-    const double ready_x = std::min<double>(area.right() - ready_width - 2, rises[1] + pulse / 2 - ready_width / 2);
+    const double ready_x =
+        std::min<double>(area.right() - ready_width - 2, rises[1] + pulse / 2 - ready_width / 2);
     painter.drawText(QRectF(ready_x, high - 4 - line, ready_width + 2, line), Qt::AlignLeft | Qt::AlignBottom,
                      ready);
 
     // GSM_INTERVAL from one rising edge to the next, under the axis
     painter.setPen(QPen(guide, 1, Qt::DashLine));
-    for (double rise : rises) painter.drawLine(QPointF(rise, low), QPointF(rise, interval_y + 4));
+    for (double rise : rises)
+        painter.drawLine(QPointF(rise, low), QPointF(rise, interval_y + 4));
     painter.setPen(QPen(ink, 1));
     dimension(painter, rises[0], rises[1], interval_y);
-    painter.drawText(QRectF(rises[0], interval_y + 3, rises[1] - rises[0], line), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("GSM_INTERVAL"));
+    painter.drawText(QRectF(rises[0], interval_y + 3, rises[1] - rises[0], line),
+                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("GSM_INTERVAL"));
 
     painter.restore();
 }

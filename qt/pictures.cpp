@@ -16,7 +16,7 @@ std::map<std::string, picture_painter>& registry() {
     };
     return pictures;
 }
-}  // namespace
+} // namespace
 
 const picture_painter* find_picture(const std::string& name) {
     auto& pictures = registry();
@@ -93,7 +93,8 @@ void draw_banner(QPainter& painter, const QRect& area, const Form&) {
     painter.setFont(title);
     const QRectF text_area(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.7, h * 0.3);
     painter.setPen(QColor(0, 0, 0, 90));
-    painter.drawText(text_area.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ostrel Editor V2"));
+    painter.drawText(text_area.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Ostrel Editor V2"));
     painter.setPen(Qt::white);
     painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ostrel Editor V2"));
 

@@ -15,7 +15,8 @@
 QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() {
-    while (!views_.empty()) views_.pop_back();
+    while (!views_.empty())
+        views_.pop_back();
 }
 
 FormView* QtPlatform::find_view(const Form& form) const {
@@ -62,7 +63,9 @@ modal QtPlatform::show_modal(Form& form) {
     return form_view.exec();
 }
 
-void QtPlatform::show(Form& form) { view(form).show(); }
+void QtPlatform::show(Form& form) {
+    view(form).show();
+}
 
 void QtPlatform::hide(Form& form) {
     form.visible = false;
@@ -97,16 +100,21 @@ QStringList qt_name_filters(const std::string& filter) {
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
         // Qt reads the patterns from the parentheses, so the description's own are replaced
         const qsizetype open = description.lastIndexOf(QLatin1Char('('));
-        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        if (open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
     return filters;
 }
 
-QString file_path_text(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString file_path_text(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
-std::string file_path_bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string file_path_bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
     QFileDialog chooser(dialog_parent());
@@ -134,11 +142,16 @@ bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
     return true;
 }
 
-bool QtPlatform::run_open_dialog(FileDialog& dialog) { return run_file_dialog(dialog, false); }
+bool QtPlatform::run_open_dialog(FileDialog& dialog) {
+    return run_file_dialog(dialog, false);
+}
 
-bool QtPlatform::run_save_dialog(FileDialog& dialog) { return run_file_dialog(dialog, true); }
+bool QtPlatform::run_save_dialog(FileDialog& dialog) {
+    return run_file_dialog(dialog, true);
+}
 
-bool QtPlatform::browse_folder(const std::string& title, const std::string& start_folder, std::string& chosen) {
+bool QtPlatform::browse_folder(const std::string& title, const std::string& start_folder,
+                               std::string& chosen) {
     // the folder names live in the document, so they are in the document's encoding
     QFileDialog chooser(dialog_parent(), ui_text(title));
     chooser.setFileMode(QFileDialog::Directory);

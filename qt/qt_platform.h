@@ -27,7 +27,8 @@ public:
     void show_error(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
     bool run_save_dialog(FileDialog& dialog) override;
-    bool browse_folder(const std::string& title, const std::string& start_folder, std::string& chosen) override;
+    bool browse_folder(const std::string& title, const std::string& start_folder,
+                       std::string& chosen) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);

@@ -32,7 +32,7 @@ bool prepare_private_file(const QString& file) {
     return !QFile::setPermissions(file, owner_only);
 }
 
-}  // namespace
+} // namespace
 
 QString settings_file_path() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -25,7 +25,9 @@ QString ui_text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string ui_bytes(const QString& text) { return text.toUtf8().toStdString(); }
+std::string ui_bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 QValidator::State DocumentTextValidator::validate(QString& input, int&) const {
     return fits_document(input) ? Acceptable : Invalid;

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_TESTS=OFF >/dev/null
-cmake --build build --target ostrel-editor -j"$(nproc)"
-exec ./build/qt/ostrel-editor
+cmake -S . -B build-editor -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_TESTS=OFF >/dev/null
+cmake --build build-editor --target ostrel-editor -j"$(nproc)"
+exec ./build-editor/qt/ostrel-editor

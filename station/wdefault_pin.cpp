@@ -3,6 +3,11 @@
 #include "station/station.h"
 #include "ui/platform.h"
 
+namespace {
+const char* const not_kept_message =
+    "Impossible d'enregistrer le code PIN par défaut ! Il ne vaut que jusqu'à la fermeture de l'éditeur.";
+} // namespace
+
 TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platform_(platform) {
     caption = "Default PIN code";
     key_preview = true;
@@ -32,13 +37,20 @@ bool TFdefault_pin::edit_default_pin() {
     ed_pin.text = former;
     if (platform_.show_modal(*this) != modal::ok) return false;
     set_default_pin_setting(ed_pin.text);
-    if (ed_pin.text != former && on_pin_changed) on_pin_changed(ed_pin.text);
+    if (ed_pin.text != former && on_pin_changed) {
+        bool failed = on_pin_changed(ed_pin.text);
+        if (failed) platform_.show_error(not_kept_message);
+    }
     return true;
 }
 
-void TFdefault_pin::Button1Click() { end_modal(modal::ok); }
+void TFdefault_pin::Button1Click() {
+    end_modal(modal::ok);
+}
 
-void TFdefault_pin::Button2Click() { end_modal(modal::cancel); }
+void TFdefault_pin::Button2Click() {
+    end_modal(modal::cancel);
+}
 
 void TFdefault_pin::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);

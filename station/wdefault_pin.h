@@ -15,7 +15,8 @@ public:
 
     // Shows the dialog on the current default PIN and waits for the user. True when the
     // user ended it with OK: the typed PIN is then the default PIN setting and
-    // on_pin_changed has been told when it differs from the former one. False, with the
+    // on_pin_changed has been told when it differs from the former one (a failure to keep
+    // it is shown; the setting holds for this run all the same). False, with the
     // setting untouched, for any other ending (Cancel, Escape, close box).
     bool edit_default_pin();
 
@@ -26,14 +27,15 @@ public:
     // Escape ends the dialog with the result cancel
     void FormKeyDown(int key);
 
-    // called with the new PIN after OK changed the setting (the front end saves it there)
-    std::function<void(const std::string& pin)> on_pin_changed;
+    // called with the new PIN after OK changed the setting: the front end keeps it in its
+    // settings file; returns true when it could not be kept
+    std::function<bool(const std::string& pin)> on_pin_changed;
 
     Label lb_pin_help{"lb_pin_help"};
     Label lb_pin{"lb_pin"};
     Edit ed_pin{"ed_pin"};
-    Button Button1{"Button1"};  // "OK"
-    Button Button2{"Button2"};  // "Cancel"
+    Button Button1{"Button1"}; // "OK"
+    Button Button2{"Button2"}; // "Cancel"
 
 private:
     Platform& platform_;

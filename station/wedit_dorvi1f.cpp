@@ -20,15 +20,19 @@ constexpr int32_t sequence_group_tint = 0xE3DFD9;
 // taken even when it stops at a bad character (no digits gives 0)
 int32_t read_number(const char* text) {
     int32_t value = 0;
-    parse_int(text, &value);  // the error flag is ignored on purpose: nothing is validated
+    parse_int(text, &value); // the error flag is ignored on purpose: nothing is validated
     return value;
 }
 
 // plain signed decimal, as "%d" writes it
-std::string decimal(int32_t value) { return std::to_string(value); }
+std::string decimal(int32_t value) {
+    return std::to_string(value);
+}
 
 // seconds to whole hours or minutes, rounded toward zero (as C++ integer division does)
-std::string seconds_to_field(const char* seconds, int32_t unit) { return decimal(read_number(seconds) / unit); }
+std::string seconds_to_field(const char* seconds, int32_t unit) {
+    return decimal(read_number(seconds) / unit);
+}
 
 // hours or minutes back to seconds; a product beyond the 32-bit range is clamped to its
 // nearest end, so a huge typed value never wraps to a small or negative time
@@ -50,7 +54,7 @@ bool is_on(const char* value) {
     return *value == '\0';
 }
 
-}  // namespace
+} // namespace
 
 TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     caption = "Station configuration Editor";
@@ -139,7 +143,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     build_layout();
 }
 
-TFedit::~TFedit() { xml_delete_detached(working_copy); }
+TFedit::~TFedit() {
+    xml_delete_detached(working_copy);
+}
 
 void TFedit::build_layout() {
     place(PageControl1, nullptr, 0, 0);
@@ -204,10 +210,10 @@ void TFedit::build_layout() {
     place(Button1, nullptr, 1, 0);
     place(Button2, nullptr, 1, 1);
 
-    tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,          &ed_description,  &ed_sms,
-                 &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number, &cb_gsm_call,     &ed_gsm_sms_duration,
+    tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,           &ed_description, &ed_sms,
+                 &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number,  &cb_gsm_call,    &ed_gsm_sms_duration,
                  &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &Button7,        &ed_acq_interval1,
-                 &Button3,         &Button4,         &Button1,         &Button2};
+                 &Button3,         &Button4,         &Button1,          &Button2};
 }
 
 bool TFedit::edit_station(TiXmlElement* station) {
@@ -237,7 +243,8 @@ void TFedit::load_controls() {
     ed_sms_text_acq.text = config_value(configuration, "SMS_TEXT_ACQ", "value");
     ed_sms_text_eol.text = config_value(configuration, "SMS_TEXT_EOL", "value");
 
-    ed_gsm_interval.text = seconds_to_field(config_value(configuration, "GSM_INTERVAL", "value"), seconds_per_hour);
+    ed_gsm_interval.text =
+        seconds_to_field(config_value(configuration, "GSM_INTERVAL", "value"), seconds_per_hour);
     ed_gsm_duration.text =
         seconds_to_field(config_value(configuration, "GSM_DURATION", "value"), seconds_per_minute);
     ed_gsm_sms_duration.text =
@@ -279,11 +286,17 @@ void TFedit::save_controls() {
     set_config_value(configuration, "SYSCTRL", "gsm_call", cb_gsm_call.checked ? "on" : "off");
 }
 
-void TFedit::setup_display_conditions() { ed_phone_number.enabled = cb_gsm_call.checked; }
+void TFedit::setup_display_conditions() {
+    ed_phone_number.enabled = cb_gsm_call.checked;
+}
 
-void TFedit::Button1Click() { end_modal(modal::ok); }
+void TFedit::Button1Click() {
+    end_modal(modal::ok);
+}
 
-void TFedit::Button2Click() { end_modal(modal::cancel); }
+void TFedit::Button2Click() {
+    end_modal(modal::cancel);
+}
 
 void TFedit::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);

@@ -44,7 +44,7 @@ public:
     // CONFIGURATION and the three sequences of the working copy, set by every opening
     station_parts parts{};
 
-    PageControl PageControl1{"PageControl1"};  // "General", "GSM timing", "Acquisitions"
+    PageControl PageControl1{"PageControl1"}; // "General", "GSM timing", "Acquisitions"
 
     // "General"
     GroupBox gb_identification{"gb_identification"};
@@ -80,7 +80,7 @@ public:
     Edit ed_gsm_sms_duration{"ed_gsm_sms_duration"};
     Label lb_gsm_sms_duration_unit{"lb_gsm_sms_duration_unit"};
     Label lb_gsm_sms_duration_name{"lb_gsm_sms_duration_name"};
-    Image Image1{"Image1"};  // the timing diagram, drawn to the scale of the two fields above
+    Image Image1{"Image1"}; // the timing diagram, drawn to the scale of the two fields above
     Label lb_sms_text_acq{"lb_sms_text_acq"};
     Edit ed_sms_text_acq{"ed_sms_text_acq"};
     Label lb_sms_text_eol{"lb_sms_text_eol"};
@@ -103,8 +103,8 @@ public:
     Button Button4{"Button4"};
 
     // below the tabs
-    Button Button1{"Button1"};  // "OK"
-    Button Button2{"Button2"};  // "Cancel"
+    Button Button1{"Button1"}; // "OK"
+    Button Button2{"Button2"}; // "Cancel"
 
 private:
     void build_layout();

@@ -67,7 +67,8 @@ struct SampleForm : Form {
         grid.set_row_count(4);
         grid.set_cell(0, 0, "ID");
         grid.set_cell(1, 0, "Description");
-        for (int row = 1; row < 4; ++row) grid.set_cell(0, row, std::to_string(row * 10));
+        for (int row = 1; row < 4; ++row)
+            grid.set_cell(0, row, std::to_string(row * 10));
         grid.fixed_rows = 1;
 
         place(PageControl1, nullptr, 0, 0);
@@ -88,11 +89,15 @@ struct SampleForm : Form {
         ed_ID.on_change = [this] { calls.push_back("change " + ed_ID.text); };
         cb_gsm_call.on_click = [this] {
             calls.push_back("click");
-            ed_pin.enabled = cb_gsm_call.checked;  // as a form's display rules do
+            ed_pin.enabled = cb_gsm_call.checked; // as a form's display rules do
         };
         cbb_choice.on_change = [this] { calls.push_back("choice " + std::to_string(cbb_choice.item_index)); };
-        PageControl1.on_change = [this] { calls.push_back("page " + std::to_string(PageControl1.active_page)); };
-        grid.on_double_click = [this] { calls.push_back("double click " + std::to_string(grid.selection_top())); };
+        PageControl1.on_change = [this] {
+            calls.push_back("page " + std::to_string(PageControl1.active_page));
+        };
+        grid.on_double_click = [this] {
+            calls.push_back("double click " + std::to_string(grid.selection_top()));
+        };
         bt_change.on_click = [this] {
             lb_id.caption = "Station number";
             cb_gsm_call.enabled = false;
@@ -113,12 +118,11 @@ void type_text(QWidget* widget, const QString& text) {
     }
 }
 
-template <typename T>
-T* find(FormView& view, const char* name) {
+template <typename T> T* find(FormView& view, const char* name) {
     return view.window()->findChild<T*>(QString::fromLatin1(name));
 }
 
-}  // namespace
+} // namespace
 
 class tst_FormView : public QObject {
     Q_OBJECT
@@ -152,7 +156,8 @@ void tst_FormView::drawsEveryControlFromItsModel() {
     QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QStringLiteral("General"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("List"));
-    QCOMPARE(find<QGroupBox>(view, "gb_identity")->title(), QStringLiteral("Identification && Communication"));
+    QCOMPARE(find<QGroupBox>(view, "gb_identity")->title(),
+             QStringLiteral("Identification && Communication"));
     QVERIFY(find<QGroupBox>(view, "gb_identity")->autoFillBackground());
     QCOMPARE(find<QLabel>(view, "lb_id")->text(), QStringLiteral("Station ID"));
     QVERIFY(find<QLabel>(view, "lb_id_hint")->font().italic());
@@ -272,7 +277,8 @@ void tst_FormView::endingAModalDialog_data() {
     QTest::addColumn<int>("result");
     QTest::newRow("OK button") << QStringLiteral("ok") << true << int(modal::ok);
     QTest::newRow("Cancel button") << QStringLiteral("cancel") << true << int(modal::cancel);
-    QTest::newRow("Escape in an edit, form ends it") << QStringLiteral("escape") << true << int(modal::cancel);
+    QTest::newRow("Escape in an edit, form ends it")
+        << QStringLiteral("escape") << true << int(modal::cancel);
     QTest::newRow("Escape without a key handler") << QStringLiteral("escape") << false << int(modal::cancel);
     QTest::newRow("close box") << QStringLiteral("close") << true << int(modal::cancel);
     QTest::newRow("Return presses the default button") << QStringLiteral("return") << false << int(modal::ok);
@@ -293,7 +299,8 @@ void tst_FormView::endingAModalDialog() {
     FormView view(form);
     on_next_modal([how](QWidget* window) {
         auto* edit = window->findChild<QLineEdit*>(QStringLiteral("ed_ID"));
-        if (how == QLatin1String("ok")) QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         if (how == QLatin1String("cancel")) {
             QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
         }
@@ -334,7 +341,7 @@ void tst_FormView::latin1EditKeepsItsBytes() {
 
     edit->setFocus();
     edit->end(false);
-    type_text(edit, QStringLiteral("\u20AC"));  // the euro sign has no Latin-1 byte
+    type_text(edit, QStringLiteral("\u20AC")); // the euro sign has no Latin-1 byte
     QCOMPARE(edit->text(), QStringLiteral("\u00E9t\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9"));
     type_text(edit, QStringLiteral("\u00E9"));
@@ -472,7 +479,7 @@ void tst_FormView::hiddenControlsTakeNoSpace() {
     form.PageControl1.visible = false;
     view.refresh();
     QVERIFY(view.window()->height() < with_tabs);
-    QCOMPARE(view.window()->minimumSize(), view.window()->maximumSize());  // a fixed dialog
+    QCOMPARE(view.window()->minimumSize(), view.window()->maximumSize()); // a fixed dialog
 }
 
 void tst_FormView::keyboardOrderFollowsTheForm() {

@@ -13,14 +13,15 @@ void fill_stations(StringGrid& grid, int stations) {
     grid.col_widths = {50, 70, 50, 250};
     grid.set_row_count(1 + stations);
     const char* headers[] = {"ID", "Phone Number", "PIN code", "Description"};
-    for (int col = 0; col < 4; ++col) grid.set_cell(col, 0, headers[col]);
+    for (int col = 0; col < 4; ++col)
+        grid.set_cell(col, 0, headers[col]);
     for (int row = 1; row <= stations; ++row) {
         grid.set_cell(0, row, std::to_string(row));
         grid.set_cell(3, row, "station " + std::to_string(row));
     }
     grid.fixed_rows = stations > 0 ? 1 : 0;
 }
-}  // namespace
+} // namespace
 
 class tst_GridModel : public QObject {
     Q_OBJECT
@@ -55,7 +56,8 @@ void tst_GridModel::headerRow() {
     QCOMPARE(model.columnCount(), 4);
     QCOMPARE(model.hasHeader(), header);
     QCOMPARE(model.data(model.index(0, 0)).toString(), firstCell);
-    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), header ? QStringLiteral("Phone Number") : QString());
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(),
+             header ? QStringLiteral("Phone Number") : QString());
     QCOMPARE(model.data(model.index(rows, 0)), QVariant());
     QCOMPARE(model.data(model.index(0, 4)), QVariant());
 }
@@ -68,7 +70,7 @@ void tst_GridModel::reloadsOnlyWhenTheGridChanged() {
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     QVERIFY(!model.sync());
-    grid.select(0, 0);  // a selection is not a change of contents
+    grid.select(0, 0); // a selection is not a change of contents
     QVERIFY(!model.sync());
     QCOMPARE(resets.count(), 0);
 
@@ -78,7 +80,7 @@ void tst_GridModel::reloadsOnlyWhenTheGridChanged() {
     QCOMPARE(model.rowCount(), 10000);
     QCOMPARE(model.data(model.index(9999, 3)).toString(), QStringLiteral("station 10000"));
 
-    grid.fixed_rows = 0;  // the header becomes row 0 again
+    grid.fixed_rows = 0; // the header becomes row 0 again
     QVERIFY(model.sync());
     QCOMPARE(model.rowCount(), 10001);
     QCOMPARE(model.data(model.index(0, 1)).toString(), QStringLiteral("Phone Number"));
@@ -102,11 +104,15 @@ void tst_GridModel::cellsAreSelectableButNotEditable() {
 void tst_GridModel::cellTextFollowsTheDocumentEncoding() {
     StringGrid grid("StringGrid_stations");
     fill_stations(grid, 1);
-    grid.set_cell(3, 1, "Vall\xE9" "e");
+    grid.set_cell(3, 1,
+                  "Vall\xE9"
+                  "e");
     GridModel model(grid);
     set_text_encoding(text_encoding::latin1);
     QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("Vall\u00E9e"));
-    grid.set_cell(3, 1, "Vall\xC3\xA9" "e");
+    grid.set_cell(3, 1,
+                  "Vall\xC3\xA9"
+                  "e");
     set_text_encoding(text_encoding::utf8);
     QVERIFY(model.sync());
     QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("Vall\u00E9e"));

@@ -47,7 +47,7 @@ void tst_MainWindow::startsOnTheNewSetup() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
-    QCOMPARE(window->menuBar()->actions().size(), 2);
+    QCOMPARE(window->menuBar()->actions().size(), 3);  // File, Options, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
@@ -61,7 +61,8 @@ void tst_MainWindow::tabs_data() {
     QTest::addColumn<QString>("screenshot");
     QTest::newRow("COM ports") << 0 << QStringLiteral("COM ports") << QStringLiteral("main_window_com_ports");
     QTest::newRow("Stations") << 1 << QStringLiteral("Stations") << QStringLiteral("main_window_stations");
-    QTest::newRow("Directories") << 2 << QStringLiteral("Directories") << QStringLiteral("main_window_directories");
+    QTest::newRow("Directories") << 2 << QStringLiteral("Directories")
+                                 << QStringLiteral("main_window_directories");
 }
 
 void tst_MainWindow::tabs() {
@@ -71,7 +72,7 @@ void tst_MainWindow::tabs() {
     FormView* view = platform_->find_view(*Fmain);
     auto* tabs = view->window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QCOMPARE(tabs->tabText(page), caption);
-    tabs->setCurrentIndex(page);  // as the user's click does
+    tabs->setCurrentIndex(page); // as the user's click does
     QCOMPARE(Fmain->PageControl1.active_page, page);
     QVERIFY(!save_screenshot(view->window(), screenshot).isEmpty());
 }
@@ -96,7 +97,7 @@ void tst_MainWindow::aboutBoxIsOneModelessWindow() {
 void tst_MainWindow::closingWithChangesAsksFirst() {
     QWidget* window = platform_->find_view(*Fmain)->window();
     auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_COM_direct"));
-    QTest::keyClick(port, Qt::Key_End);  // a key that changes nothing still counts
+    QTest::keyClick(port, Qt::Key_End); // a key that changes nothing still counts
     QVERIFY(Fmain->modified);
 
     QString question;

@@ -22,7 +22,7 @@ struct SmallDialog : Form {
         Button1.on_click = [this] { end_modal(modal::ok); };
     }
 };
-}  // namespace
+} // namespace
 
 class tst_QtPlatform : public QObject {
     Q_OBJECT
@@ -39,11 +39,11 @@ private slots:
 void tst_QtPlatform::nameFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("xml and all files") << QStringLiteral("XML files (*.xml)|*.xml|All files (*.*)|*.*")
-                                       << QStringList{QStringLiteral("XML files (*.xml)"),
-                                                      QStringLiteral("All files (*)")};
-    QTest::newRow("description without patterns") << QStringLiteral("Setups|*.xml;*.bak")
-                                                   << QStringList{QStringLiteral("Setups (*.xml *.bak)")};
+    QTest::newRow("xml and all files")
+        << QStringLiteral("XML files (*.xml)|*.xml|All files (*.*)|*.*")
+        << QStringList{QStringLiteral("XML files (*.xml)"), QStringLiteral("All files (*)")};
+    QTest::newRow("description without patterns")
+        << QStringLiteral("Setups|*.xml;*.bak") << QStringList{QStringLiteral("Setups (*.xml *.bak)")};
     QTest::newRow("empty filter") << QString() << QStringList{QStringLiteral("All files (*)")};
 }
 
@@ -78,7 +78,8 @@ void tst_QtPlatform::question() {
             box->close();
         }
     });
-    const char* question = "Fichier courant modifi\xC3\xA9 et non enregistr\xC3\xA9 ! Continuer tout de m\xC3\xAAme ?";
+    const char* question =
+        "Fichier courant modifi\xC3\xA9 et non enregistr\xC3\xA9 ! Continuer tout de m\xC3\xAAme ?";
     QCOMPARE(platform.ask_ok_cancel(question), answer);
     QCOMPARE(text, QString::fromUtf8(question));
     QCOMPARE(icon, QMessageBox::Warning);
@@ -87,7 +88,7 @@ void tst_QtPlatform::question() {
 void tst_QtPlatform::modalShowingResetsAndReturnsTheResult() {
     QtPlatform platform;
     SmallDialog form;
-    form.modal_result = modal::ok;  // left from an earlier showing
+    form.modal_result = modal::ok; // left from an earlier showing
     bool was_reset = false;
     on_next_modal([&form, &was_reset](QWidget* window) {
         was_reset = form.modal_result == modal::none && form.visible;
@@ -120,7 +121,7 @@ void tst_QtPlatform::modelessShowingKeepsOneWindow() {
 
     platform.show(form);
     QVERIFY(window->isVisible());
-    window->close();  // the close box hides it too
+    window->close(); // the close box hides it too
     QVERIFY(!window->isVisible());
     QVERIFY(!form.visible);
 }
@@ -128,7 +129,8 @@ void tst_QtPlatform::modelessShowingKeepsOneWindow() {
 void tst_QtPlatform::saveDialogDoesNotAskBeforeOverwriting() {
     QtPlatform platform;
     FileDialog dialog;
-    dialog.file_name = QDir(QStringLiteral(OSTREL_SCREENSHOT_DIR)).filePath(QStringLiteral("setup")).toStdString();
+    dialog.file_name =
+        QDir(QStringLiteral(OSTREL_SCREENSHOT_DIR)).filePath(QStringLiteral("setup")).toStdString();
     dialog.filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
     dialog.default_ext = "xml";
     bool confirms = true;

@@ -1,8 +1,11 @@
 // The station dialog and the default PIN dialog as drawn: a screenshot of every tab for
 // people to look at, the timing diagram following the fields as they are typed, and the
 // private settings file that keeps the default PIN (written under the build tree only).
+#include "app/application.h"
+#include "app/wmain.h"
 #include "lib/lib_xml.h"
 #include "qt/form_view.h"
+#include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt_test_support.h"
 #include "station/station.h"
@@ -16,6 +19,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
@@ -29,17 +33,18 @@ void load_new_station(TFedit& form) {
     form.load_controls();
 }
 
-template <typename T>
-T* find(FormView& view, const char* name) {
+template <typename T> T* find(FormView& view, const char* name) {
     return view.window()->findChild<T*>(QString::fromLatin1(name));
 }
 
-QImage picture_of(FormView& view, const Control& image) { return view.widget(image)->grab().toImage(); }
+QImage picture_of(FormView& view, const Control& image) {
+    return view.widget(image)->grab().toImage();
+}
 
 // the settings file of these tests lives under the build tree, never in the user's folder
 const QString settings_dir = QStringLiteral(OSTREL_TEST_OUTPUT_DIR "/station_dialog_settings");
 
-}  // namespace
+} // namespace
 
 class tst_StationDialog : public QObject {
     Q_OBJECT
@@ -52,6 +57,8 @@ private slots:
     void timingDiagramFollowsTheFields();
     void defaultPinDialogScreenshot();
     void settingsFileIsPrivateAndKeepsThePin();
+    void addFromTheMainWindow_data();
+    void addFromTheMainWindow();
 
 private:
     ScriptedPlatform platform_;
@@ -87,7 +94,8 @@ void tst_StationDialog::ampersandShowsOnce() {
     TFedit form(platform_);
     FormView view(form);
     // the group's title is mnemonic markup: the doubled ampersand is drawn as one
-    QCOMPARE(find<QGroupBox>(view, "gb_identification")->title(), QStringLiteral("Identification && Communication"));
+    QCOMPARE(find<QGroupBox>(view, "gb_identification")->title(),
+             QStringLiteral("Identification && Communication"));
 }
 
 void tst_StationDialog::gsmCallEnablesThePhoneField() {
@@ -128,7 +136,8 @@ void tst_StationDialog::timingDiagramFollowsTheFields() {
     form.ed_gsm_interval.text = "1";
     form.ed_gsm_duration.text = "1000000";
     view.refresh();
-    QVERIFY(!save_screenshot(view.window(), QStringLiteral("station_dialog_gsm_timing_long_pulse")).isEmpty());
+    QVERIFY(
+        !save_screenshot(view.window(), QStringLiteral("station_dialog_gsm_timing_long_pulse")).isEmpty());
 }
 
 void tst_StationDialog::defaultPinDialogScreenshot() {
@@ -142,9 +151,10 @@ void tst_StationDialog::defaultPinDialogScreenshot() {
 
 void tst_StationDialog::settingsFileIsPrivateAndKeepsThePin() {
     const QString file = settings_dir + QStringLiteral("/nested/settings.ini");
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    QVERIFY(load_default_pin(file));  // no file yet: the setting stays
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(load_default_pin(file)); // no file yet: the setting stays
     QCOMPARE(default_pin_setting(), std::string("6093"));
 
     QVERIFY(!save_default_pin(file, "4711"));
@@ -156,11 +166,53 @@ void tst_StationDialog::settingsFileIsPrivateAndKeepsThePin() {
     QCOMPARE(default_pin_setting(), std::string("4711"));
 
     // a file that others could read is made private at the next save
-    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(file,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     QVERIFY(!save_default_pin(file, std::string("12\xE9", 3)));
     QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
     QVERIFY(!load_default_pin(file));
     QCOMPARE(default_pin_setting(), std::string("12\xE9", 3));
+}
+
+void tst_StationDialog::addFromTheMainWindow_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("OK") << QStringLiteral("Button1") << true;
+    QTest::newRow("Cancel") << QStringLiteral("Button2") << false;
+    QTest::newRow("Escape") << QString() << false;
+}
+
+void tst_StationDialog::addFromTheMainWindow() {
+    QFETCH(QString, ending);
+    QFETCH(bool, added);
+    QtPlatform platform;
+    Application app(platform);
+    platform.show(*Fmain);
+    const std::string before = Fmain->document->text();
+    Fedit->PageControl1.active_page = 2; // where an earlier opening was left
+
+    int shown_page = -1;
+    on_next_modal([&](QWidget* window) {
+        shown_page = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex();
+        auto* description = window->findChild<QLineEdit*>(QStringLiteral("ed_description"));
+        description->selectAll();
+        QTest::keyClicks(description, "Dam");
+        if (ending.isEmpty()) {
+            QTest::keyClick(description, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(window->findChild<QPushButton*>(ending), Qt::LeftButton);
+        }
+    });
+    Fmain->Button5Click();
+
+    QCOMPARE(shown_page, 0);
+    QCOMPARE(Fmain->modified, added);
+    QCOMPARE(Fmain->StringGrid_stations.row_count, added ? 2 : 1);
+    if (added) {
+        QCOMPARE(Fmain->StringGrid_stations.cell(3, 1), std::string("Dam"));
+    } else {
+        QCOMPARE(Fmain->document->text(), before);
+    }
 }
 
 QTEST_MAIN(tst_StationDialog)

@@ -20,8 +20,8 @@ void tst_TextConvert::roundTrip_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("latin1 plain") << true << QByteArray("COM1") << QStringLiteral("COM1");
     QTest::newRow("latin1 e acute") << true << QByteArray("caf\xE9") << QStringLiteral("caf\u00E9");
-    QTest::newRow("latin1 control and high bytes") << true << QByteArray("\x01\x7F\xFF", 3)
-                                                   << QStringLiteral("\u0001\u007F\u00FF");
+    QTest::newRow("latin1 control and high bytes")
+        << true << QByteArray("\x01\x7F\xFF", 3) << QStringLiteral("\u0001\u007F\u00FF");
     QTest::newRow("utf8 e acute") << false << QByteArray("caf\xC3\xA9") << QStringLiteral("caf\u00E9");
     QTest::newRow("utf8 beyond latin1") << false << QByteArray("\xE2\x82\xAC") << QStringLiteral("\u20AC");
 }
@@ -52,7 +52,8 @@ void tst_TextConvert::latin1DocumentRefusesWiderCharacters() {
 }
 
 void tst_TextConvert::programTextsAreUtf8WhateverTheDocument() {
-    const std::string degrees = "[\xC2\xB0" "C]";
+    const std::string degrees = "[\xC2\xB0"
+                                "C]";
     QCOMPARE(ui_text(degrees), QStringLiteral("[\u00B0C]"));
     QCOMPARE(ui_bytes(QStringLiteral("[\u00B0C]")), degrees);
 }

@@ -20,12 +20,18 @@ namespace {
 
 class DefaultPinForm : public ::testing::Test {
 protected:
-    DefaultPinForm() { form_.on_pin_changed = [this](const std::string& pin) { saved_.push_back(pin); }; }
+    DefaultPinForm() {
+        form_.on_pin_changed = [this](const std::string& pin) {
+            saved_.push_back(pin);
+            return save_fails_;
+        };
+    }
     ~DefaultPinForm() override { set_default_pin_setting(factory_default_pin); }
 
     ScriptedPlatform platform_;
     TFdefault_pin form_{platform_};
-    std::vector<std::string> saved_;  // what the front end would have written to its settings
+    std::vector<std::string> saved_; // what the front end would have written to its settings
+    bool save_fails_ = false;
 };
 
 TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
@@ -54,6 +60,19 @@ TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
     });
     EXPECT_TRUE(form_.edit_default_pin());
     EXPECT_EQ(saved_.size(), 1u);
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+TEST_F(DefaultPinForm, APinThatCannotBeKeptIsToldAndHoldsForThisRun) {
+    save_fails_ = true;
+    platform_.on_modal(form_, [&] {
+        form_.ed_pin.text = "1111";
+        form_.Button1Click();
+    });
+    EXPECT_TRUE(form_.edit_default_pin());
+    EXPECT_EQ(default_pin_setting(), "1111");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].find("PIN"), std::string::npos);
 }
 
 TEST_F(DefaultPinForm, CancelEscapeAndCloseBoxKeepTheSetting) {
@@ -83,7 +102,8 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     Application app(platform);
     TFmain& main = *Fmain;
     std::vector<std::string> menus;
-    for (const MenuItem* item : main.menu) menus.push_back(item->caption);
+    for (const MenuItem* item : main.menu)
+        menus.push_back(item->caption);
     EXPECT_EQ(menus, (std::vector<std::string>{"File", "Options", "Help"}));
     EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
     EXPECT_EQ(main.DefaultPINcode1.caption, "Default PIN code...");
@@ -106,4 +126,4 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     set_default_pin_setting(factory_default_pin);
 }
 
-}  // namespace
+} // namespace

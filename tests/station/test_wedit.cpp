@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,14 +43,58 @@ protected:
     myXMLdocument document_{nullptr};
 };
 
+TEST_F(StationForm, DialogShapeAndKeyboardOrder) {
+    EXPECT_EQ(form_.name, "Fedit");
+    EXPECT_EQ(form_.caption, "Station configuration Editor");
+    EXPECT_FALSE(form_.resizable);
+    EXPECT_EQ(form_.PageControl1.tabs, (std::vector<std::string>{"General", "GSM timing", "Acquisitions"}));
+    EXPECT_EQ(form_.gb_identification.caption, "Identification && Communication"); // one "&" shown
+    EXPECT_EQ(form_.gb_slow.caption, "Slow Sequence ");
+    EXPECT_EQ(form_.gb_slow.color, 0xE3DFD9);
+    EXPECT_EQ(form_.gb_fast.color, no_color);
+    EXPECT_EQ(form_.gb_health.color, 0xE3DFD9);
+    EXPECT_EQ(form_.Image1.picture, "gsm_timing");
+    EXPECT_EQ(form_.cb_gsm_call.caption, "GSM_CALL");
+    EXPECT_EQ(form_.Button7.caption, "Slow sequence configuration");
+    EXPECT_EQ(form_.Button3.caption, "Fast sequence configuration");
+    EXPECT_EQ(form_.Button4.caption, "Health sequence configuration");
+    EXPECT_FALSE(form_.Button1.is_default); // no key is bound to OK
+
+    // every control once in the layout; the keyboard order, tab by tab
+    std::map<const Control*, int> placed;
+    std::map<const Control*, int> page_of;
+    for (const layout_entry& entry : form_.layout) {
+        ++placed[entry.control];
+        if (entry.container == &form_.PageControl1) page_of[entry.control] = entry.page;
+    }
+    for (const auto& [control, count] : placed)
+        EXPECT_EQ(count, 1) << control->name;
+    std::vector<std::string> order;
+    for (const Control* control : form_.tab_order) {
+        EXPECT_EQ(placed.count(control), 1u) << control->name;
+        order.push_back(control->name);
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  "ed_ID", "ed_phone_nbr", "ed_pin", "ed_description",                        // General
+                  "ed_sms", "ed_gsm_interval", "ed_gsm_duration", "ed_phone_number",          // GSM timing
+                  "cb_gsm_call", "ed_gsm_sms_duration", "ed_sms_text_acq", "ed_sms_text_eol", //
+                  "ed_acq_interval0", "Button7", "ed_acq_interval1", "Button3", "Button4",    // Acquisitions
+                  "Button1", "Button2"}));
+    EXPECT_EQ(page_of[&form_.gb_identification], 0);
+    EXPECT_EQ(page_of[&form_.gb_gsm], 1);
+    EXPECT_EQ(page_of[&form_.gb_slow], 2);
+    EXPECT_EQ(page_of[&form_.gb_health], 2);
+}
+
 TEST_F(StationForm, TimesShowWholeUnitsAndStoreThemBack) {
     struct row {
         const char* label;
         const char* element;
-        const char* seconds;  // in the file
+        const char* seconds; // in the file
         Edit TFedit::*field;
         const char* shown;
-        const char* stored;  // after OK without a change
+        const char* stored; // after OK without a change
     };
     const row rows[] = {
         {"whole hours", "GSM_INTERVAL", "86400", &TFedit::ed_gsm_interval, "24", "86400"},
@@ -61,7 +106,8 @@ TEST_F(StationForm, TimesShowWholeUnitsAndStoreThemBack) {
         {"slow interval", "ACQ_INTERVAL0", "900", &TFedit::ed_acq_interval0, "15", "900"},
         {"not a number", "ACQ_INTERVAL0", "abc", &TFedit::ed_acq_interval0, "0", "0"},
         {"reads up to the first letter", "GSM_DURATION", "150s", &TFedit::ed_gsm_duration, "2", "120"},
-        {"smallest number", "GSM_INTERVAL", "-2147483648", &TFedit::ed_gsm_interval, "-596523", "-2147482800"},
+        {"smallest number", "GSM_INTERVAL", "-2147483648", &TFedit::ed_gsm_interval, "-596523",
+         "-2147482800"},
         {"reader wraps past the range", "GSM_DURATION", "2147483648", &TFedit::ed_gsm_duration, "-35791394",
          "-2147483640"},
     };
@@ -97,7 +143,8 @@ TEST_F(StationForm, TypedNumbersAreCountedInTheFieldsUnit) {
         {"negative minutes", &TFedit::ed_acq_interval1, "ACQ_INTERVAL1", "-1", "-60"},
         {"largest minutes that fit", &TFedit::ed_acq_interval0, "ACQ_INTERVAL0", "35791394", "2147483640"},
         {"hours beyond the range clamp", &TFedit::ed_gsm_interval, "GSM_INTERVAL", "596524", "2147483647"},
-        {"minutes below the range clamp", &TFedit::ed_gsm_duration, "GSM_DURATION", "-35791395", "-2147483648"},
+        {"minutes below the range clamp", &TFedit::ed_gsm_duration, "GSM_DURATION", "-35791395",
+         "-2147483648"},
         {"wrapped reading still clamps", &TFedit::ed_acq_interval0, "ACQ_INTERVAL0", "99999999999",
          "2147483647"},
         {"largest reading in hours", &TFedit::ed_gsm_interval, "GSM_INTERVAL", "2147483647", "2147483647"},
@@ -118,7 +165,7 @@ TEST_F(StationForm, StationIdShowsTheNumberAndStoresTheText) {
         const char* label;
         const char* station;
         const char* shown;
-        const char* typed;  // null: left as shown
+        const char* typed; // null: left as shown
         const char* stored;
     };
     const row rows[] = {
@@ -144,10 +191,10 @@ TEST_F(StationForm, StationIdShowsTheNumberAndStoresTheText) {
 }
 
 TEST_F(StationForm, IdentityAndTextsAreShownAndStoredExactly) {
-    TiXmlElement* station = parse(
-        "<STATION id=\"5\" phone_nbr=\" 0033 6\" pin=\"1234\" description=\"north well \">"
-        "<CONFIGURATION><SMS_NUMBER value=\"0611\" /><PHONE_NUMBER value=\"0622\" />"
-        "<SMS_TEXT_ACQ value=\"ALARM ! \" /><SMS_TEXT_EOL value=\"\" /></CONFIGURATION></STATION>");
+    TiXmlElement* station =
+        parse("<STATION id=\"5\" phone_nbr=\" 0033 6\" pin=\"1234\" description=\"north well \">"
+              "<CONFIGURATION><SMS_NUMBER value=\"0611\" /><PHONE_NUMBER value=\"0622\" />"
+              "<SMS_TEXT_ACQ value=\"ALARM ! \" /><SMS_TEXT_EOL value=\"\" /></CONFIGURATION></STATION>");
     EXPECT_TRUE(edit(station, [&] {
         EXPECT_EQ(form_.ed_phone_nbr.text, " 0033 6");
         EXPECT_EQ(form_.ed_pin.text, "1234");
@@ -177,7 +224,7 @@ TEST_F(StationForm, GsmCallSwitchesThePhoneFieldAndIsStoredInLowerCase) {
         const char* label;
         const char* gsm_call;
         bool shown_checked;
-        bool click;  // the user toggles the box
+        bool click; // the user toggles the box
         const char* stored;
     };
     const row rows[] = {
@@ -210,9 +257,8 @@ TEST_F(StationForm, GsmCallSwitchesThePhoneFieldAndIsStoredInLowerCase) {
 }
 
 TEST_F(StationForm, OnlyOkPutsTheCopyBack) {
-    const char* fixture =
-        "<STATIONS><FIRST /><STATION id=\"3\" description=\"old\"><CONFIGURATION>"
-        "<GSM_DURATION value=\"600\" /></CONFIGURATION></STATION><LAST /></STATIONS>";
+    const char* fixture = "<STATIONS><FIRST /><STATION id=\"3\" description=\"old\"><CONFIGURATION>"
+                          "<GSM_DURATION value=\"600\" /></CONFIGURATION></STATION><LAST /></STATIONS>";
     struct row {
         const char* label;
         std::function<void(TFedit&)> end;
@@ -334,9 +380,8 @@ TEST_F(StationForm, NoStationShowsNothing) {
 }
 
 TEST_F(StationForm, PartsReferToTheWorkingCopysSequences) {
-    TiXmlElement* station = parse(
-        "<STATION><CONFIGURATION><ACQUISITION_SEQUENCE value=\"2\" mark=\"h\" />"
-        "<acquisition_sequence mark=\"s\" /></CONFIGURATION></STATION>");
+    TiXmlElement* station = parse("<STATION><CONFIGURATION><ACQUISITION_SEQUENCE value=\"2\" mark=\"h\" />"
+                                  "<acquisition_sequence mark=\"s\" /></CONFIGURATION></STATION>");
     EXPECT_TRUE(edit(station, [&] {
         EXPECT_EQ(form_.parts.configuration, xml_child(form_.working_copy, "CONFIGURATION"));
         EXPECT_STREQ(xml_attr(form_.parts.slow, "mark"), "s");
@@ -372,7 +417,8 @@ protected:
     }
     TiXmlElement* station(int index) const {
         TiXmlElement* element = xml_first_element(main.el_stations);
-        while (element && index-- > 0) element = xml_next_element(element);
+        while (element && index-- > 0)
+            element = xml_next_element(element);
         return element;
     }
 
@@ -518,4 +564,4 @@ TEST_F(StationCommands, AddThenOkAppendsACompleteStation) {
     EXPECT_EQ(xml_element_text(station(3)), added);
 }
 
-}  // namespace
+} // namespace
