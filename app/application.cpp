@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
@@ -30,8 +33,17 @@ Application::Application(Platform& platform) : platform_(platform) {
     Fabout = about_.get();
     forms_.push_back(about_.get());
 
-    // the analog probes dialog Fext_analog, the fluorimeter probe dialog Fext and the
-    // acquisition sequence dialog Facquisition_sequence go here, in this order
+    ext_analog_ = std::make_unique<TFext_analog>(platform_);
+    Fext_analog = ext_analog_.get();
+    forms_.push_back(ext_analog_.get());
+
+    ext_ = std::make_unique<TFext>(platform_);
+    Fext = ext_.get();
+    forms_.push_back(ext_.get());
+
+    acquisition_sequence_ = std::make_unique<TFacquisition_sequence>(platform_);
+    Facquisition_sequence = acquisition_sequence_.get();
+    forms_.push_back(acquisition_sequence_.get());
 
     // the editor's own settings dialog comes after the forms of the setup file
     default_pin_ = std::make_unique<TFdefault_pin>(platform_);
@@ -44,6 +56,12 @@ Application::~Application() {
     forms_.clear();
     Fdefault_pin = nullptr;
     default_pin_.reset();
+    Facquisition_sequence = nullptr;
+    acquisition_sequence_.reset();
+    Fext = nullptr;
+    ext_.reset();
+    Fext_analog = nullptr;
+    ext_analog_.reset();
     Fabout = nullptr;
     about_.reset();
     Fedit = nullptr;

@@ -10,12 +10,19 @@
 class TFmain;
 class TFedit;
 class TFabout;
+class TFext_analog;
+class TFext;
+class TFacquisition_sequence;
 class TFdefault_pin;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
 extern TFedit* Fedit;
 extern TFabout* Fabout;
+// the acquisition dialogs' pointers are defined by their own units, which use them
+extern TFext_analog* Fext_analog;
+extern TFext* Fext;
+extern TFacquisition_sequence* Facquisition_sequence;
 extern TFdefault_pin* Fdefault_pin;  // the default PIN code dialog, made after the other forms
 
 class Application {
@@ -36,6 +43,9 @@ private:
     std::unique_ptr<TFmain> main_;
     std::unique_ptr<TFedit> edit_;
     std::unique_ptr<TFabout> about_;
+    std::unique_ptr<TFext_analog> ext_analog_;
+    std::unique_ptr<TFext> ext_;
+    std::unique_ptr<TFacquisition_sequence> acquisition_sequence_;
     std::unique_ptr<TFdefault_pin> default_pin_;
     std::vector<Form*> forms_;
 };

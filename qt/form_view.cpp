@@ -655,6 +655,8 @@ void FormView::refresh_all() {
 }
 
 void FormView::fit_size() {
+    // controls shown or hidden just now: bring every layout up to date before asking its size
+    if (QLayout* layout = window_->layout()) layout->activate();
     QSize wanted = window_->sizeHint().expandedTo(QSize(form_.width, form_.height));
     if (form_.resizable) {
         window_->setMinimumSize(window_->minimumSizeHint());

@@ -1,5 +1,6 @@
 #include "station/wedit_dorvi1f.h"
 
+#include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "ui/platform.h"
@@ -301,10 +302,18 @@ void TFedit::FormKeyDown(int key) {
     if (key == key_escape) end_modal(modal::cancel);
 }
 
-// The sequence buttons are wired by the acquisition sequence unit: each opens its dialog
-// on parts.slow, parts.fast or parts.health of the working copy.
-void TFedit::Button7Click() {}
+// The sequence buttons open the acquisition sequence dialog on a sequence of the working
+// copy: a change confirmed there reaches the document only when this dialog is confirmed too.
+void TFedit::Button7Click() {
+    if (Facquisition_sequence) Facquisition_sequence->edit_acquisition_sequence(parts.slow, true, "Slow sequence");
+}
 
-void TFedit::Button3Click() {}
+void TFedit::Button3Click() {
+    if (Facquisition_sequence) Facquisition_sequence->edit_acquisition_sequence(parts.fast, true, "Fast sequence");
+}
 
-void TFedit::Button4Click() {}
+void TFedit::Button4Click() {
+    if (Facquisition_sequence) {
+        Facquisition_sequence->edit_acquisition_sequence(parts.health, false, "Health sequence");
+    }
+}

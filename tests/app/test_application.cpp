@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
@@ -23,11 +26,15 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         std::vector<std::string> names;
         for (const Form* form : app.forms())
             names.push_back(form->name);
-        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fdefault_pin"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
+                                                   "Facquisition_sequence", "Fdefault_pin"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);
-        EXPECT_EQ(app.forms()[3], Fdefault_pin);
+        EXPECT_EQ(app.forms()[3], Fext_analog);
+        EXPECT_EQ(app.forms()[4], Fext);
+        EXPECT_EQ(app.forms()[5], Facquisition_sequence);
+        EXPECT_EQ(app.forms()[6], Fdefault_pin);
         // only the main window is shown at start, by the front end; nothing was asked
         EXPECT_FALSE(Fedit->visible);
         EXPECT_FALSE(Fabout->visible);
@@ -37,6 +44,9 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
     EXPECT_EQ(Fmain, nullptr);
     EXPECT_EQ(Fedit, nullptr);
     EXPECT_EQ(Fabout, nullptr);
+    EXPECT_EQ(Fext_analog, nullptr);
+    EXPECT_EQ(Fext, nullptr);
+    EXPECT_EQ(Facquisition_sequence, nullptr);
     EXPECT_EQ(Fdefault_pin, nullptr);
 }
 

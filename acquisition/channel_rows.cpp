@@ -1,0 +1,104 @@
+#include "acquisition/channel_rows.h"
+
+#include "lib/lib_xml.h"
+#include "ui/controls.h"
+
+#include <cassert>
+
+const std::vector<std::string>& threshold_items() {
+    static const std::vector<std::string> items{"No threshold", ">= Greater Or Equal", "< Less Than"};
+    return items;
+}
+
+const std::vector<std::string>& output_items() {
+    static const std::vector<std::string> items{"Force 1", "Force 0", "Keep"};
+    return items;
+}
+
+const channel_row* find_channel_row(int port, int channel) {
+    for (int i = 0; i < known_channel_row_count; ++i) {
+        const channel_row& row = known_channel_rows[i];
+        if (row.port == port && row.channel == channel) return &row;
+    }
+    return nullptr;
+}
+
+bool entry_is(TiXmlElement* entry, const char* name) {
+    const char* tag = xml_name(entry);
+    if (!tag || !name) return false;
+    for (;; ++tag, ++name) {
+        unsigned char a = static_cast<unsigned char>(*tag);
+        unsigned char b = static_cast<unsigned char>(*name);
+        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
+        if (a != b) return false;
+        if (a == 0) return true;
+    }
+}
+
+void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* choice, Edit* field,
+                           Label* unit) {
+    const channel_row* row = find_channel_row(port, channel);
+    assert(row && "a dialog row that the channel table does not know");
+    if (!row) return;
+    channel_row_controls controls{row, &check, nullptr, nullptr, nullptr};
+    check.caption = row->caption;
+    if (row->thresholds != row_thresholds_none) {
+        assert(choice && field && unit && "a threshold row without its controls");
+        controls.choice = choice;
+        controls.field = field;
+        controls.unit = unit;
+        if (choice) choice->items = threshold_items();
+        if (unit) unit->caption = row->unit ? row->unit : "";
+    }
+    rows_.push_back(controls);
+}
+
+void channel_row_set::reset() {
+    for (const channel_row_controls& row : rows_) {
+        row.check->checked = false;
+        if (row.choice) row.choice->item_index = no_threshold;
+        if (row.field) row.field->text = row.row->reset_text ? row.row->reset_text : "";
+    }
+}
+
+bool channel_row_set::load_entry(TiXmlElement* entry, int port) {
+    if (!entry_is(entry, "ACQ") || xml_attr_int(entry, "port") != port) return false;
+    const int channel = xml_attr_int(entry, "channel");
+    for (const channel_row_controls& row : rows_) {
+        if (row.row->channel != channel) continue;
+        // the header is not read: a row is found by its port and channel alone
+        row.check->checked = true;
+        if (row.choice && row.field) {
+            row.field->text = xml_attr_text(entry, "threshold");
+            if (xml_attr_equals(entry, "compare", "ge"))
+                row.choice->item_index = greater_or_equal;
+            else if (xml_attr_equals(entry, "compare", "lt"))
+                row.choice->item_index = less_than;
+        }
+        return true;
+    }
+    return false;
+}
+
+void channel_row_set::save(TiXmlElement* sequence, int port) const {
+    for (const channel_row_controls& row : rows_) {
+        const int choice = row.choice ? row.choice->item_index : no_threshold_controls;
+        const char* text = row.field ? row.field->text.c_str() : "";
+        store_acq_entry(sequence, row.row->header, row.row->channel, port, row.check->checked, choice, text);
+    }
+}
+
+void channel_row_set::apply_display_rules(bool show_thresholds) {
+    for (const channel_row_controls& row : rows_) {
+        row.check->visible = true;
+        if (!row.choice) continue;
+        const bool shown = show_thresholds && row.row->thresholds == row_thresholds_editable;
+        const int choice = row.choice->item_index;
+        row.choice->enabled = row.check->checked;
+        row.field->enabled = row.choice->enabled && (choice == greater_or_equal || choice == less_than);
+        row.choice->visible = shown;
+        row.field->visible = shown;
+        row.unit->visible = shown;
+    }
+}

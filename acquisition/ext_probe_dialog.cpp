@@ -1,0 +1,101 @@
+#include "acquisition/ext_probe_dialog.h"
+
+#include "lib/lib_xml.h"
+#include "ui/platform.h"
+
+namespace {
+// a threshold is a short number: the field need not stretch
+constexpr int threshold_field_width = 64;
+} // namespace
+
+ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, int default_port,
+                                   const char* group_caption)
+    : Form(form_name), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")), port(default_port),
+      platform_(platform), row_port_(default_port) {
+    caption = "Extension";
+    gb_probes.caption = group_caption;
+    Button1.caption = "OK";
+    Button1.is_default = true;
+    Button2.caption = "Cancel";
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+    place(gb_probes, nullptr, 0, 0, 3);
+}
+
+ext_probe_dialog::~ext_probe_dialog() {
+    xml_delete_detached(working_copy);
+}
+
+void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, Edit* field, Label* unit) {
+    const int line = static_cast<int>(rows_.rows().size());
+    rows_.bind(row_port_, channel, check, choice, field, unit);
+    check.on_click = [this] { setup_display_conditions(); };
+    place(check, &gb_probes, line, 0);
+    tab_order.push_back(&check);
+    if (!choice || !field || !unit) return;
+    choice->on_change = [this] { setup_display_conditions(); };
+    field->width = threshold_field_width;
+    place(*choice, &gb_probes, line, 1);
+    place(*field, &gb_probes, line, 2);
+    place(*unit, &gb_probes, line, 3);
+    tab_order.push_back(choice);
+    tab_order.push_back(field);
+}
+
+void ext_probe_dialog::finish_rows() {
+    place(Button1, nullptr, 1, 1);
+    place(Button2, nullptr, 1, 2);
+    tab_order.push_back(&Button1);
+    tab_order.push_back(&Button2);
+    reset_controls();
+    setup_display_conditions();
+}
+
+void ext_probe_dialog::edit_probes(TiXmlElement* sequence, int edit_port, bool thresholds,
+                                   const char* new_caption) {
+    if (!sequence) return;
+    show_thresholds = thresholds;
+    port = edit_port;
+    if (new_caption) caption = new_caption;
+    xml_clear(working_copy);
+    xml_copy_into(working_copy, sequence);
+    load_controls();
+    if (platform_.show_modal(*this) != modal::ok) return;
+    save_controls();
+    // copied back into the caller's element: it keeps its place among its siblings
+    xml_clear(sequence);
+    xml_copy_into(sequence, working_copy);
+}
+
+void ext_probe_dialog::reset_controls() {
+    rows_.reset();
+}
+
+void ext_probe_dialog::load_controls() {
+    reset_controls();
+    for (TiXmlElement* entry = xml_first_element(working_copy); entry; entry = xml_next_element(entry)) {
+        rows_.load_entry(entry, port);
+    }
+    setup_display_conditions();
+}
+
+void ext_probe_dialog::save_controls() {
+    rows_.save(working_copy, port);
+}
+
+void ext_probe_dialog::setup_display_conditions() {
+    rows_.apply_display_rules(show_thresholds);
+}
+
+void ext_probe_dialog::Button1Click() {
+    end_modal(modal::ok);
+}
+
+void ext_probe_dialog::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void ext_probe_dialog::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}

@@ -1,0 +1,268 @@
+#include "acquisition/wacquisition_sequence.h"
+
+#include "acquisition/sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
+#include "lib/lib_xml.h"
+#include "ui/platform.h"
+
+#include <initializer_list>
+
+TFacquisition_sequence* Facquisition_sequence = nullptr;
+
+namespace {
+// the ports of the two extension probe dialogs
+constexpr int analog_port = 5;
+constexpr int fluorimeter_port = 6;
+// xml_read_value into a Tmy_string
+constexpr int value_type_text_builder = 4;
+// a threshold is a short number: the fields need not stretch
+constexpr int threshold_field_width = 64;
+} // namespace
+
+TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
+    : Form("Facquisition_sequence"), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")),
+      platform_(platform) {
+    gb_onboard.caption = "On-Board probes";
+    cb_vbat.caption = "Measure VBat";
+    cb_vbat_eol.caption = "End-Of-Life Threshold";
+    ed_vbat_threshold.text = "11.9";
+    lb_vbat.caption = "[V]";
+    rows_.bind(port, 1, cb_163, &cbb_163, &ed_163, &lb_163);
+    rows_.bind(port, 2, cb_144, &cbb_144, &ed_144, &lb_144);
+    rows_.bind(port, 9, cb_168, &cbb_168, &ed_168, &lb_168);
+    rows_.bind(port, 11, cb_171, &cbb_171, &ed_171, &lb_171);
+    rows_.bind(port, 13, cb_173, &cbb_173, &ed_173, &lb_173);
+    rows_.bind(port, 15, cb_175, &cbb_175, &ed_175, &lb_175);
+
+    gb_extension.caption = "Extension Probes";
+    lb_port5.caption = "Extension Port #5";
+    bt_analog_slow.caption = "Analog probes configuration";
+    lb_port6.caption = "Extension Port #6";
+    bt_fluo_slow.caption = "Fluorimeter probe configuration";
+
+    gb_actions.caption = "Conditional actions";
+    cb_s_sms.caption = "Send SMS if threshold pass";
+    cb_s_out.caption = "Change digital outputs if threshold pass";
+    cb_s2_out.caption = "Change digital outputs if threshold pass";
+    lb_s3.caption = "S3";
+    lb_s2.caption = "S2";
+    lb_s1.caption = "S1";
+    lb_s0.caption = "S0";
+    for (ComboBox* list :
+         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+        list->items = output_items();
+    }
+
+    Button1.caption = "OK";
+    Button1.is_default = true;
+    Button2.caption = "Cancel";
+
+    // every check box and every threshold choice changes what the display rules show
+    for (CheckBox* box : {&cb_vbat, &cb_vbat_eol, &cb_s_sms, &cb_s_out, &cb_s2_out}) {
+        box->on_click = [this] { setup_display_conditions(); };
+    }
+    for (const channel_row_controls& row : rows_.rows()) {
+        row.check->on_click = [this] { setup_display_conditions(); };
+        if (row.choice) row.choice->on_change = [this] { setup_display_conditions(); };
+    }
+    bt_analog_slow.on_click = [this] { bt_analog_slowClick(); };
+    bt_fluo_slow.on_click = [this] { bt_fluo_slowClick(); };
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    lay_out();
+    reset_controls();
+    setup_display_conditions();
+}
+
+TFacquisition_sequence::~TFacquisition_sequence() {
+    xml_delete_detached(working_copy);
+}
+
+void TFacquisition_sequence::lay_out() {
+    place(gb_onboard, nullptr, 0, 0, 3);
+    place(cb_vbat, &gb_onboard, 0, 0);
+    place(cb_vbat_eol, &gb_onboard, 0, 1);
+    ed_vbat_threshold.width = threshold_field_width;
+    place(ed_vbat_threshold, &gb_onboard, 0, 2);
+    place(lb_vbat, &gb_onboard, 0, 3);
+    int line = 1;
+    for (const channel_row_controls& row : rows_.rows()) {
+        place(*row.check, &gb_onboard, line, 0);
+        place(*row.choice, &gb_onboard, line, 1);
+        row.field->width = threshold_field_width;
+        place(*row.field, &gb_onboard, line, 2);
+        place(*row.unit, &gb_onboard, line, 3);
+        ++line;
+    }
+
+    place(gb_extension, nullptr, 1, 0, 3);
+    place(lb_port5, &gb_extension, 0, 0);
+    place(bt_analog_slow, &gb_extension, 0, 1);
+    place(lb_port6, &gb_extension, 1, 0);
+    place(bt_fluo_slow, &gb_extension, 1, 1);
+
+    place(gb_actions, nullptr, 2, 0, 3);
+    place(cb_s_sms, &gb_actions, 0, 0, 5);
+    place(lb_s3, &gb_actions, 1, 1);
+    place(lb_s2, &gb_actions, 1, 2);
+    place(lb_s1, &gb_actions, 1, 3);
+    place(lb_s0, &gb_actions, 1, 4);
+    place(cb_s_out, &gb_actions, 2, 0);
+    place(cbb_s_o3, &gb_actions, 2, 1);
+    place(cbb_s_o2, &gb_actions, 2, 2);
+    place(cbb_s_o1, &gb_actions, 2, 3);
+    place(cbb_s_o0, &gb_actions, 2, 4);
+    place(cb_s2_out, &gb_actions, 3, 0);
+    place(cbb_s2_o3, &gb_actions, 3, 1);
+    place(cbb_s2_o2, &gb_actions, 3, 2);
+    place(cbb_s2_o1, &gb_actions, 3, 3);
+    place(cbb_s2_o0, &gb_actions, 3, 4);
+
+    place(Button1, nullptr, 3, 1);
+    place(Button2, nullptr, 3, 2);
+
+    // keyboard order: the extension buttons first, then the on-board rows, the actions,
+    // OK and Cancel
+    tab_order = {&bt_analog_slow, &bt_fluo_slow, &cb_vbat, &cb_vbat_eol, &ed_vbat_threshold};
+    for (const channel_row_controls& row : rows_.rows()) {
+        tab_order.push_back(row.check);
+        tab_order.push_back(row.choice);
+        tab_order.push_back(row.field);
+    }
+    for (Control* control : std::initializer_list<Control*>{
+             &cb_s_sms, &cb_s_out, &cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cb_s2_out, &cbb_s2_o3,
+             &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0, &Button1, &Button2}) {
+        tab_order.push_back(control);
+    }
+}
+
+void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, bool show,
+                                                       const char* new_title) {
+    if (!sequence) return;
+    // "%s" with a null title formats the empty text
+    title.printf("%s", new_title);
+    caption = title.text();
+    show_thresholds = show;
+    xml_clear(working_copy);
+    xml_copy_into(working_copy, sequence);
+    load_controls();
+    // an extension dialog confirmed meanwhile changed working_copy only: Cancel drops it too
+    if (platform_.show_modal(*this) != modal::ok) return;
+    save_controls();
+    // copied back into the caller's element: it keeps its place among its siblings
+    xml_clear(sequence);
+    xml_copy_into(sequence, working_copy);
+}
+
+void TFacquisition_sequence::reset_controls() {
+    cb_vbat.checked = false;
+    cb_vbat_eol.checked = false;
+    // ed_vbat_threshold is left alone: it keeps the text of the last opening
+    rows_.reset();
+    cb_s_sms.checked = false;
+    cb_s_out.checked = false;
+    cb_s2_out.checked = false;
+    for (ComboBox* list :
+         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+        list->item_index = keep;
+    }
+}
+
+void TFacquisition_sequence::load_controls() {
+    reset_controls();
+    bool first_action = true;
+    for (TiXmlElement* entry = xml_first_element(working_copy); entry; entry = xml_next_element(entry)) {
+        if (entry_is(entry, "CONDITIONAL_SMS")) {
+            cb_s_sms.checked = true;
+        } else if (entry_is(entry, "CONDITIONAL_ACTION")) {
+            if (xml_attr_int(entry, "port") != port) continue;
+            const outputs shown = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
+            // the first action fills the first line; every later one the second line
+            CheckBox& line = first_action ? cb_s_out : cb_s2_out;
+            ComboBox& s3 = first_action ? cbb_s_o3 : cbb_s2_o3;
+            ComboBox& s2 = first_action ? cbb_s_o2 : cbb_s2_o2;
+            ComboBox& s1 = first_action ? cbb_s_o1 : cbb_s2_o1;
+            ComboBox& s0 = first_action ? cbb_s_o0 : cbb_s2_o0;
+            line.checked = true;
+            s3.item_index = shown.s3;
+            s2.item_index = shown.s2;
+            s1.item_index = shown.s1;
+            s0.item_index = shown.s0;
+            first_action = false;
+        } else if (entry_is(entry, "ACQ_VBAT")) {
+            if (xml_attr_int(entry, "channel") != 0) continue;
+            cb_vbat.checked = true;
+            Tmy_string threshold;
+            // an absent threshold leaves the field as it was, only unchecked
+            const bool present = xml_read_value(entry, "threshold", value_type_text_builder, &threshold, 0);
+            if (present) ed_vbat_threshold.text = threshold.text();
+            cb_vbat_eol.checked = present;
+        } else {
+            rows_.load_entry(entry, port);
+        }
+    }
+    setup_display_conditions();
+}
+
+void TFacquisition_sequence::save_controls() {
+    store_vbat_entry(working_copy, cb_vbat.checked, cb_vbat_eol.checked, ed_vbat_threshold.text.c_str());
+    rows_.save(working_copy, port);
+    const outputs action_1{cbb_s_o3.item_index, cbb_s_o2.item_index, cbb_s_o1.item_index,
+                           cbb_s_o0.item_index};
+    const outputs action_2{cbb_s2_o3.item_index, cbb_s2_o2.item_index, cbb_s2_o1.item_index,
+                           cbb_s2_o0.item_index};
+    rebuild_sequence(working_copy, cb_s_sms.checked, cb_s_out.checked ? &action_1 : nullptr,
+                     cb_s2_out.checked ? &action_2 : nullptr);
+}
+
+void TFacquisition_sequence::setup_display_conditions() {
+    rows_.apply_display_rules(show_thresholds);
+    cb_vbat.visible = true;
+    cb_vbat_eol.enabled = cb_vbat.checked;
+    ed_vbat_threshold.enabled = cb_vbat.checked && cb_vbat_eol.checked;
+    cb_vbat_eol.visible = show_thresholds;
+    ed_vbat_threshold.visible = show_thresholds;
+    lb_vbat.visible = show_thresholds;
+
+    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0})
+        list->enabled = cb_s_out.checked;
+    for (ComboBox* list : {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0})
+        list->enabled = cb_s2_out.checked;
+    // the group and everything in it, so that each control tells its own state too
+    gb_actions.visible = show_thresholds;
+    for (Control* control : std::initializer_list<Control*>{
+             &cb_s_sms, &cb_s_out, &cb_s2_out, &lb_s3, &lb_s2, &lb_s1, &lb_s0, &cbb_s_o3, &cbb_s_o2,
+             &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+        control->visible = show_thresholds;
+    }
+    gb_extension.visible = true;
+}
+
+void TFacquisition_sequence::Button1Click() {
+    end_modal(modal::ok);
+}
+
+void TFacquisition_sequence::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFacquisition_sequence::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}
+
+void TFacquisition_sequence::bt_analog_slowClick() {
+    Tmy_string dialog_caption;
+    dialog_caption.printf("%s - Analog Probes setup", title.text());
+    if (Fext_analog)
+        Fext_analog->edit_analog_probes(working_copy, analog_port, show_thresholds, dialog_caption.text());
+}
+
+void TFacquisition_sequence::bt_fluo_slowClick() {
+    Tmy_string dialog_caption;
+    dialog_caption.printf("%s - Fluorimeter Probe setup", title.text());
+    if (Fext)
+        Fext->edit_fluorimeter_probe(working_copy, fluorimeter_port, show_thresholds, dialog_caption.text());
+}
