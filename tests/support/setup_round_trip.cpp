@@ -1,5 +1,8 @@
 #include "tests/support/setup_round_trip.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
 #include "app/wmain.h"
 #include "lib/lib_xml.h"
@@ -8,16 +11,36 @@
 #include "ui/scripted_platform.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-// every station of the list opened in the station dialog and confirmed; "" when every
-// dialog came up as scripted
+// the sequence dialog opened by one of the station dialog's buttons: both extension
+// dialogs opened from it and confirmed, then the sequence confirmed
+void confirm_sequence(ScriptedPlatform& platform, const std::function<void()>& open_sequence) {
+    platform.on_modal(*Facquisition_sequence, [&platform] {
+        platform.on_modal(*Fext_analog, [] { Fext_analog->Button1Click(); });
+        Facquisition_sequence->bt_analog_slowClick();
+        platform.on_modal(*Fext, [] { Fext->Button1Click(); });
+        Facquisition_sequence->bt_fluo_slowClick();
+        Facquisition_sequence->Button1Click();
+    });
+    open_sequence();
+}
+
+// every station of the list opened in the station dialog, its three sequences each opened
+// with both extension dialogs, and all of them confirmed; "" when every dialog came up as
+// scripted
 std::string confirm_every_station(ScriptedPlatform& platform) {
     StringGrid& list = Fmain->StringGrid_stations;
     for (int row = list.fixed_rows; row > 0 && row < list.row_count; ++row) {
         list.select(row, row);
-        platform.on_modal(*Fedit, [] { Fedit->Button1Click(); });
+        platform.on_modal(*Fedit, [&platform] {
+            confirm_sequence(platform, [] { Fedit->Button7Click(); });
+            confirm_sequence(platform, [] { Fedit->Button3Click(); });
+            confirm_sequence(platform, [] { Fedit->Button4Click(); });
+            Fedit->Button1Click();
+        });
         Fmain->Button7Click();
         if (!platform.all_used()) return "the dialogs of station row " + std::to_string(row) + " did not all open";
     }
