@@ -71,6 +71,14 @@ constexpr escape_table escapes;
 // encoding, when the file has no byte-order mark) or in whole UTF-8 sequences (the rest)
 enum class reading { latin1, utf8_bytes, utf8 };
 
+// the bytes of U+FEFF (a byte-order mark), U+FFFE or U+FFFF in UTF-8 at the start
+bool starts_like_byte_order_mark(const std::string& value) {
+    return value.size() >= 3 && static_cast<unsigned char>(value[0]) == 0xEF &&
+           ((static_cast<unsigned char>(value[1]) == 0xBB && static_cast<unsigned char>(value[2]) == 0xBF) ||
+            (static_cast<unsigned char>(value[1]) == 0xBF &&
+             (static_cast<unsigned char>(value[2]) == 0xBE || static_cast<unsigned char>(value[2]) == 0xBF)));
+}
+
 // every "&" is escaped, also before "#x", so a value that holds such text reads back as
 // written. condensed: the parser drops blanks at either end of the text and reads a run of
 // them as one (element text), so those are written as references, which it keeps
@@ -78,7 +86,17 @@ void append_escaped(std::string& out, const std::string& value, reading how, boo
     static const char hex[] = "0123456789ABCDEF";
     const char* text = value.data();
     size_t run = 0;
-    for (size_t i = 0; i < value.size(); ++i) {
+    if (condensed && how == reading::utf8 && starts_like_byte_order_mark(value)) {
+        // in UTF-8 the parser passes over U+FEFF, U+FFFE and U+FFFF where a text begins, as
+        // over a blank; as a reference the character stays
+        unsigned code = 0xF000u | (static_cast<unsigned char>(text[1]) & 0x3Fu) << 6 |
+                        (static_cast<unsigned char>(text[2]) & 0x3Fu);
+        char reference[8] = {'&', '#', 'x', hex[code >> 12], hex[(code >> 8) & 15], hex[(code >> 4) & 15],
+                             hex[code & 15], ';'};
+        out.append(reference, 8);
+        run = 3;
+    }
+    for (size_t i = run; i < value.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         unsigned char kind = escapes.kind[c];
         if (c == ' ' && condensed && (i == 0 || i + 1 == value.size() || text[i - 1] == ' ')) kind = 2;
