@@ -232,6 +232,16 @@ TEST(LibXml, AttrEqualsIgnoresAsciiLetterCaseOnly) {
     EXPECT_FALSE(xml_attr_equals(xml.root, "TYPE", "direct"));
 }
 
+TEST(LibXml, NameEqualsIgnoresAsciiLetterCaseOnly) {
+    EXPECT_FALSE(xml_name_equals(nullptr, "STATION"));
+    parsed xml("<station><Sta\xE9/></station>");
+    EXPECT_FALSE(xml_name_equals(xml.root, nullptr));
+    EXPECT_TRUE(xml_name_equals(xml.root, "STATION"));
+    EXPECT_FALSE(xml_name_equals(xml.root, "STATIONS"));
+    EXPECT_TRUE(xml_name_equals(xml_first_element(xml.root), "STA\xE9"));
+    EXPECT_FALSE(xml_name_equals(xml_first_element(xml.root), "STA\xC9"));
+}
+
 TEST(LibXml, SetAttrChangesInPlaceOrAppends) {
     myXMLdocument document("E");
     xml_set_attr(document.root, "a", "1");
