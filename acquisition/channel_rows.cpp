@@ -23,19 +23,6 @@ const channel_row* find_channel_row(int port, int channel) {
     return nullptr;
 }
 
-bool entry_is(TiXmlElement* entry, const char* name) {
-    const char* tag = xml_name(entry);
-    if (!tag || !name) return false;
-    for (;; ++tag, ++name) {
-        unsigned char a = static_cast<unsigned char>(*tag);
-        unsigned char b = static_cast<unsigned char>(*name);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
-
 void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* choice, Edit* field,
                            Label* unit) {
     const channel_row* row = find_channel_row(port, channel);
@@ -63,7 +50,7 @@ void channel_row_set::reset() {
 }
 
 bool channel_row_set::load_entry(TiXmlElement* entry, int port) {
-    if (!entry_is(entry, "ACQ") || xml_attr_int(entry, "port") != port) return false;
+    if (!xml_name_equals(entry, "ACQ") || xml_attr_int(entry, "port") != port) return false;
     const int channel = xml_attr_int(entry, "channel");
     for (const channel_row_controls& row : rows_) {
         if (row.row->channel != channel) continue;

@@ -23,9 +23,6 @@ const std::vector<std::string>& output_items();
 // the known row of that port and channel; null when there is none
 const channel_row* find_channel_row(int port, int channel);
 
-// true when the element's tag is name, ASCII letters in either case; false for null
-bool entry_is(TiXmlElement* entry, const char* name);
-
 // one row: its known entry and its controls; choice, field and unit are null for a row
 // without threshold controls
 struct channel_row_controls {

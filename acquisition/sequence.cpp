@@ -6,23 +6,6 @@
 
 namespace {
 
-// tag comparison while walking children: ASCII letters match in either case
-bool same_name(const char* name, const char* wanted) {
-    if (!name || !wanted) return false;
-    for (;; ++name, ++wanted) {
-        unsigned char a = static_cast<unsigned char>(*name);
-        unsigned char b = static_cast<unsigned char>(*wanted);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
-
-bool is(TiXmlElement* element, const char* name) {
-    return same_name(xml_name(element), name);
-}
-
 // the four outputs with their bit, highest first as the dialogs list them
 struct output_bit {
     int outputs::*choice;
@@ -43,7 +26,7 @@ void add_action(TiXmlElement* sequence, const outputs& action) {
 
 TiXmlElement* find_acq_entry(TiXmlElement* sequence, int header, int channel, int port) {
     for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child)) {
-        if (is(child, "ACQ") && xml_attr_int(child, "header") == header &&
+        if (xml_name_equals(child, "ACQ") && xml_attr_int(child, "header") == header &&
             xml_attr_int(child, "channel") == channel && xml_attr_int(child, "port") == port)
             return child;
     }
@@ -52,7 +35,7 @@ TiXmlElement* find_acq_entry(TiXmlElement* sequence, int header, int channel, in
 
 TiXmlElement* find_vbat_entry(TiXmlElement* sequence, int channel) {
     for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child)) {
-        if (is(child, "ACQ_VBAT") && xml_attr_int(child, "channel") == channel) return child;
+        if (xml_name_equals(child, "ACQ_VBAT") && xml_attr_int(child, "channel") == channel) return child;
     }
     return nullptr;
 }
@@ -93,8 +76,8 @@ void store_vbat_entry(TiXmlElement* sequence, bool measured, bool end_of_life, c
 
 bool port_in_use(TiXmlElement* sequence, int port) {
     for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child)) {
-        if (port == 0 && is(child, "ACQ_VBAT")) return true;
-        if (is(child, "ACQ") && xml_attr_int(child, "port") == port) return true;
+        if (port == 0 && xml_name_equals(child, "ACQ_VBAT")) return true;
+        if (xml_name_equals(child, "ACQ") && xml_attr_int(child, "port") == port) return true;
     }
     return false;
 }
@@ -137,7 +120,8 @@ void rebuild_sequence(TiXmlElement* sequence, bool send_sms, const outputs* acti
     xml_set_attr_int(xml_add_element(rebuilt, "PROBES_POWER"), "state", probes_power_state(sequence));
     for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child)) {
         // regenerated below from the dialog's state
-        if (is(child, "PROBES_POWER") || is(child, "CONDITIONAL_ACTION") || is(child, "CONDITIONAL_SMS"))
+        if (xml_name_equals(child, "PROBES_POWER") || xml_name_equals(child, "CONDITIONAL_ACTION") ||
+            xml_name_equals(child, "CONDITIONAL_SMS"))
             continue;
         xml_copy_into(xml_add_element(rebuilt, xml_name(child)), child);
     }

@@ -175,9 +175,9 @@ void TFacquisition_sequence::load_controls() {
     reset_controls();
     bool first_action = true;
     for (TiXmlElement* entry = xml_first_element(working_copy); entry; entry = xml_next_element(entry)) {
-        if (entry_is(entry, "CONDITIONAL_SMS")) {
+        if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
             cb_s_sms.checked = true;
-        } else if (entry_is(entry, "CONDITIONAL_ACTION")) {
+        } else if (xml_name_equals(entry, "CONDITIONAL_ACTION")) {
             if (xml_attr_int(entry, "port") != port) continue;
             const outputs shown = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
             // the first action fills the first line; every later one the second line
@@ -192,7 +192,7 @@ void TFacquisition_sequence::load_controls() {
             s1.item_index = shown.s1;
             s0.item_index = shown.s0;
             first_action = false;
-        } else if (entry_is(entry, "ACQ_VBAT")) {
+        } else if (xml_name_equals(entry, "ACQ_VBAT")) {
             if (xml_attr_int(entry, "channel") != 0) continue;
             cb_vbat.checked = true;
             Tmy_string threshold;

@@ -2,18 +2,7 @@
 
 #include "lib/lib_xml.h"
 
-#include <cctype>
-
 namespace {
-
-// names the program compares itself match without regard to ASCII letter case
-bool same_name(const char* name, const char* tag) {
-    if (!name) return false;
-    for (; *name && *tag; ++name, ++tag)
-        if (std::toupper(static_cast<unsigned char>(*name)) != std::toupper(static_cast<unsigned char>(*tag)))
-            return false;
-    return *name == *tag;
-}
 
 TiXmlElement* add_path(TiXmlElement* root, const char* name, const char* path) {
     TiXmlElement* element = xml_add_element(root, name);
@@ -49,7 +38,7 @@ setup_elements complete_setup(myXMLdocument& document) {
 
     // the walk goes on after a match: the last port of each type is the one used
     for (TiXmlElement* port = xml_first_element(setup.el_comports); port; port = xml_next_element(port)) {
-        if (!same_name(xml_name(port), "COMPORT")) continue;
+        if (!xml_name_equals(port, "COMPORT")) continue;
         if (xml_attr_equals(port, "type", "direct"))
             setup.el_com_direct = port;
         else if (xml_attr_equals(port, "type", "modem"))

@@ -20,19 +20,6 @@ const char* const discard_question = "Fichier courant modifi√© et non enregistr√
 
 const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
 
-// tag names compared the way the program compares them: ASCII letters without case
-bool same_name(const char* name, const char* wanted) {
-    if (!name || !wanted) return false;
-    for (; *name && *wanted; ++name, ++wanted) {
-        unsigned char a = static_cast<unsigned char>(*name);
-        unsigned char b = static_cast<unsigned char>(*wanted);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-    }
-    return *name == *wanted;
-}
-
 // one "*" per character of text; in a UTF-8 document a character may take several bytes
 std::string masked(const char* text, bool utf8) {
     size_t count = 0;
@@ -204,7 +191,7 @@ void TFmain::show_setup() {
     std::vector<TiXmlElement*> stations;
     for (TiXmlElement* element = xml_first_element(el_stations); element;
          element = xml_next_element(element)) {
-        if (same_name(xml_name(element), "STATION")) stations.push_back(element);
+        if (xml_name_equals(element, "STATION")) stations.push_back(element);
     }
     int count = static_cast<int>(stations.size());
     grid.set_row_count(1 + count);
@@ -255,7 +242,8 @@ bool TFmain::save_to(const std::string& name) {
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
-            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.", document->error()));
+            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.",
+                            document->error()));
         return true;
     }
     modified = false;
@@ -288,7 +276,8 @@ void TFmain::Open1Click() {
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(chosen.c_str())) {
         platform_.show_error(
-            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
+                            loaded->error()));
         return;
     }
     document = std::move(loaded);

@@ -651,16 +651,27 @@ int32_t xml_attr_int(TiXmlElement* element, const char* name) {
     return value;
 }
 
-bool xml_attr_equals(TiXmlElement* element, const char* name, const char* text) {
-    const char* value = xml_attr(element, name);
-    if (!value || !text) return false;
-    for (;; ++value, ++text) {
-        unsigned char a = static_cast<unsigned char>(*value), b = static_cast<unsigned char>(*text);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-        if (!a) return true;
+namespace {
+// both texts upper-cased letter by letter (ASCII only, whatever the locale), other bytes as
+// they are; false when either is null
+bool ascii_equal_ignoring_case(const char* a, const char* b) {
+    if (!a || !b) return false;
+    for (;; ++a, ++b) {
+        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return false;
+        if (!x) return true;
     }
+}
+} // namespace
+
+bool xml_name_equals(TiXmlElement* element, const char* name) {
+    return ascii_equal_ignoring_case(xml_name(element), name);
+}
+
+bool xml_attr_equals(TiXmlElement* element, const char* name, const char* text) {
+    return ascii_equal_ignoring_case(xml_attr(element, name), text);
 }
 
 void xml_set_attr(TiXmlElement* element, const char* name, const char* value) {

@@ -59,6 +59,9 @@ private:
 TiXmlElement* xml_child(TiXmlElement* element, const char* path);
 // the tag name; null for a null element
 const char* xml_name(TiXmlElement* element);
+// true when the element's tag equals name without regard to ASCII letter case (the way the
+// program compares tags itself while walking children); false for null
+bool xml_name_equals(TiXmlElement* element, const char* name);
 // first child node that is an element; null when none
 TiXmlElement* xml_first_element(TiXmlElement* element);
 // next sibling node that is an element; null when none

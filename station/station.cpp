@@ -9,19 +9,6 @@ std::string& pin_setting() {
     return pin;
 }
 
-// tag comparison while walking children: ASCII letters match in either case
-bool same_name(const char* name, const char* wanted) {
-    if (!name || !wanted) return false;
-    for (;; ++name, ++wanted) {
-        unsigned char a = static_cast<unsigned char>(*name);
-        unsigned char b = static_cast<unsigned char>(*wanted);
-        if (a >= 'a' && a <= 'z') a = static_cast<unsigned char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<unsigned char>(b - 'a' + 'A');
-        if (a != b) return false;
-        if (a == 0) return true;
-    }
-}
-
 // adds the attribute with its default only when it is absent; an empty value stays
 void ensure_attr(TiXmlElement* element, const char* name, const char* default_text) {
     if (!xml_attr(element, name)) xml_set_attr(element, name, default_text);
@@ -87,7 +74,7 @@ station_parts complete_station(TiXmlElement* station) {
     // a later sequence with the same number replaces an earlier one: the last one wins
     for (TiXmlElement* child = xml_first_element(parts.configuration); child;
          child = xml_next_element(child)) {
-        if (!same_name(xml_name(child), "ACQUISITION_SEQUENCE")) continue;
+        if (!xml_name_equals(child, "ACQUISITION_SEQUENCE")) continue;
         switch (xml_attr_int(child, "value")) {
         case 0:
             parts.slow = child;

@@ -6,6 +6,7 @@
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
 #include "ui/scripted_platform.h"
+#include "tests/support/inline_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +17,7 @@
 class AcquisitionFormTest : public ::testing::Test {
 protected:
     // the root of an inline document, alive until the test ends
-    TiXmlElement* parse(const std::string& xml) {
-        documents_.push_back(std::make_unique<myXMLdocument>(nullptr));
-        TiXmlElement* root = documents_.back()->load_text(xml.data(), xml.size(), "fixture.xml");
-        EXPECT_NE(root, nullptr) << documents_.back()->error();
-        return root;
-    }
-
-    // the element in the file form, with LF line ends so that expectations stay readable
-    static std::string text_of(TiXmlElement* element) {
-        std::string text = xml_element_text(element);
-        std::string lines;
-        for (char c : text) {
-            if (c != '\r') lines += c;
-        }
-        return lines;
-    }
+    TiXmlElement* parse(const std::string& xml) { return xml_.parse(xml); }
 
     // the user toggles a check box
     static void click(CheckBox& box) {
@@ -49,5 +35,5 @@ protected:
     Application application{platform};
 
 private:
-    std::vector<std::unique_ptr<myXMLdocument>> documents_;
+    inline_xml xml_;
 };

@@ -1,6 +1,7 @@
 #include "acquisition/sequence.h"
 
 #include "lib/lib_xml.h"
+#include "tests/support/inline_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,12 @@ namespace {
 class AcquisitionSequence : public ::testing::Test {
 protected:
     // the root element of a small inline document; it lives as long as the test
-    TiXmlElement* parse(const std::string& xml) {
-        documents_.push_back(std::make_unique<myXMLdocument>(nullptr));
-        TiXmlElement* root = documents_.back()->load_text(xml.data(), xml.size(), "inline");
-        EXPECT_NE(root, nullptr) << xml;
-        return root;
-    }
+    TiXmlElement* parse(const std::string& xml) { return xml_.parse(xml); }
     // the printed form of XML text, to compare whole elements as text
     std::string printed(const std::string& xml) { return xml_element_text(parse(xml)); }
 
 private:
-    std::vector<std::unique_ptr<myXMLdocument>> documents_;
+    inline_xml xml_;
 };
 
 const char new_sequence[] = "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/>"

@@ -53,7 +53,7 @@ TEST_F(AcquisitionSequenceForm, StationButtonsOpenTheirSequenceAndOkKeepsANewOne
             xml_child(parse("<SETUP><STATIONS><STATION /></STATIONS></SETUP>"), "STATIONS/STATION");
         std::string before;
         platform.on_modal(*Fedit, [&] {
-            before = text_of(Fedit->parts.*r.sequence);
+            before = lf_text(Fedit->parts.*r.sequence);
             (Fedit->*r.button)();
             Fedit->Button1Click();
         });
@@ -69,10 +69,10 @@ TEST_F(AcquisitionSequenceForm, StationButtonsOpenTheirSequenceAndOkKeepsANewOne
         EXPECT_TRUE(Fedit->edit_station(station));
         EXPECT_TRUE(platform.all_used());
         station_parts parts = complete_station(station);
-        EXPECT_EQ(text_of(parts.*r.sequence), before);
+        EXPECT_EQ(lf_text(parts.*r.sequence), before);
     }
     TiXmlElement* fresh = xml_add_element(nullptr, "STATION");
-    EXPECT_EQ(text_of(complete_station(fresh).slow), new_slow_sequence);
+    EXPECT_EQ(lf_text(complete_station(fresh).slow), new_slow_sequence);
     xml_delete_detached(fresh);
 }
 
@@ -87,7 +87,7 @@ TEST_F(AcquisitionSequenceForm, HealthSequenceHidesAndKeepsThresholdsAndActions)
               "<CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\"/>"
               "<PROBES_POWER state=\"0\"/>"
               "</ACQUISITION_SEQUENCE>");
-    const std::string before = text_of(sequence);
+    const std::string before = lf_text(sequence);
     edit(sequence, false, "Health sequence", [&] {
         for (Control* hidden : std::initializer_list<Control*>{
                  &form.gb_actions, &form.cb_s_sms, &form.cbb_s_o3, &form.cb_vbat_eol, &form.ed_vbat_threshold,
@@ -103,7 +103,7 @@ TEST_F(AcquisitionSequenceForm, HealthSequenceHidesAndKeepsThresholdsAndActions)
         EXPECT_TRUE(form.cb_s_out.checked);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), before);
+    EXPECT_EQ(lf_text(sequence), before);
 }
 
 TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWritten) {
@@ -126,7 +126,7 @@ TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWrit
         EXPECT_TRUE(form.ed_vbat_threshold.visible);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(xml_child(fast, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" />\n");
+    EXPECT_EQ(lf_text(xml_child(fast, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" />\n");
 
     // switching the end-of-life test on writes the carried text as it stands
     edit(fast, true, "Fast sequence", [&] {
@@ -134,7 +134,7 @@ TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWrit
         EXPECT_TRUE(form.ed_vbat_threshold.enabled);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(xml_child(fast, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" threshold=\"12.5\" />\n");
+    EXPECT_EQ(lf_text(xml_child(fast, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" threshold=\"12.5\" />\n");
 }
 
 TEST_F(AcquisitionSequenceForm, ActionsFillTwoLinesAndOnlyTwoOfPortZeroRemain) {
@@ -162,7 +162,7 @@ TEST_F(AcquisitionSequenceForm, ActionsFillTwoLinesAndOnlyTwoOfPortZeroRemain) {
         EXPECT_FALSE(form.cb_s_sms.checked);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"1\">\n"
+    EXPECT_EQ(lf_text(sequence), "<ACQUISITION_SEQUENCE value=\"1\">\n"
                                  "    <PROBES_POWER state=\"1\" />\n"
                                  "    <ACQ_VBAT channel=\"0\" />\n"
                                  "    <CONDITIONAL_ACTION port=\"0\" and=\"7\" or=\"1\" />\n"
@@ -199,7 +199,7 @@ TEST_F(AcquisitionSequenceForm, EditedRowsAndActionsAreWrittenInTheFixedOrder) {
         form.Button1Click();
     });
     EXPECT_EQ(
-        text_of(sequence),
+        lf_text(sequence),
         "<ACQUISITION_SEQUENCE value=\"0\">\n"
         "    <PROBES_POWER state=\"1\" />\n"
         "    <ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"\" />\n"
@@ -224,7 +224,7 @@ TEST_F(AcquisitionSequenceForm, UncheckingVBatAloneClearsThePortZeroPowerBit) {
         EXPECT_FALSE(form.ed_vbat_threshold.enabled);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
+    EXPECT_EQ(lf_text(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
                                  "    <PROBES_POWER state=\"4\" />\n"
                                  "    <ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" />\n"
                                  "    <PROBES_POWER state=\"0\" />\n"
@@ -252,7 +252,7 @@ TEST_F(AcquisitionSequenceForm, UnknownEntriesSurviveInTheirPlace) {
         form.Button1Click();
     });
     EXPECT_EQ(
-        text_of(sequence),
+        lf_text(sequence),
         "<ACQUISITION_SEQUENCE value=\"0\">\n"
         "    <PROBES_POWER state=\"3\" />\n"
         "    <ACQ header=\"999\" channel=\"3\" port=\"0\" timeout=\"20\" />\n"
@@ -386,7 +386,7 @@ TEST_F(AcquisitionSequenceForm, CancelEscapeAndTheFrameKeepTheSequenceAfterAConf
                     Fext_analog->Button1Click();
                 });
             });
-        EXPECT_EQ(text_of(sequence), new_slow_sequence);
+        EXPECT_EQ(lf_text(sequence), new_slow_sequence);
     }
 }
 
@@ -417,7 +417,7 @@ TEST_F(AcquisitionSequenceForm, ConfirmedSequenceIsDroppedWhenTheStationDialogIs
             "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/>"
             "<PROBES_POWER "
             "state=\"0\"/></ACQUISITION_SEQUENCE></CONFIGURATION></STATION></STATIONS></SETUP>");
-        const std::string before = text_of(setup);
+        const std::string before = lf_text(setup);
         platform.on_modal(*Fedit, [&] {
             Fedit->Button7Click();
             EXPECT_NE(find_acq_entry(Fedit->parts.slow, 168, 9, 0), nullptr);
@@ -434,7 +434,7 @@ TEST_F(AcquisitionSequenceForm, ConfirmedSequenceIsDroppedWhenTheStationDialogIs
         });
         EXPECT_FALSE(Fedit->edit_station(xml_child(setup, "STATIONS/STATION")));
         EXPECT_TRUE(platform.all_used());
-        EXPECT_EQ(text_of(setup), before);
+        EXPECT_EQ(lf_text(setup), before);
     }
 }
 

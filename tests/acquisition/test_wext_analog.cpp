@@ -68,30 +68,30 @@ TEST_F(ExtAnalogForm, CreatedWithItsRowsCaptionsAndResetTexts) {
 
 TEST_F(ExtAnalogForm, ChannelSevenIsAddedFoundAgainAndRemoved) {
     TiXmlElement* sequence = parse(sequence_text);
-    const std::string before = text_of(sequence);
+    const std::string before = lf_text(sequence);
     edit(sequence, true, [&] {
         click(form.cb_s_5);
         form.Button1Click();
     });
     // a new entry stands at the end until the sequence dialog rebuilds the sequence
-    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
+    EXPECT_EQ(lf_text(sequence), "<ACQUISITION_SEQUENCE value=\"0\">\n"
                                  "    <PROBES_POWER state=\"1\" />\n"
                                  "    <ACQ_VBAT channel=\"0\" />\n"
                                  "    <PROBES_POWER state=\"0\" />\n"
                                  "    <ACQ header=\"162\" channel=\"7\" port=\"5\" timeout=\"10\" />\n"
                                  "</ACQUISITION_SEQUENCE>\n");
-    const std::string with_entry = text_of(sequence);
+    const std::string with_entry = lf_text(sequence);
     edit(sequence, true, [&] {
         EXPECT_TRUE(form.cb_s_5.checked);
         EXPECT_EQ(form.ed_s_5.text, "");
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), with_entry);
+    EXPECT_EQ(lf_text(sequence), with_entry);
     edit(sequence, true, [&] {
         click(form.cb_s_5);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), before);
+    EXPECT_EQ(lf_text(sequence), before);
 }
 
 TEST_F(ExtAnalogForm, ThresholdTestsAreWrittenAsTyped) {
@@ -105,10 +105,10 @@ TEST_F(ExtAnalogForm, ThresholdTestsAreWrittenAsTyped) {
         form.Button1Click();
     });
     EXPECT_EQ(
-        text_of(find_acq_entry(sequence, 169, 0, 5)),
+        lf_text(find_acq_entry(sequence, 169, 0, 5)),
         "<ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"5.0\" />\n");
     EXPECT_EQ(
-        text_of(find_acq_entry(sequence, 178, 2, 5)),
+        lf_text(find_acq_entry(sequence, 178, 2, 5)),
         "<ACQ header=\"178\" channel=\"2\" port=\"5\" timeout=\"10\" compare=\"ge\" threshold=\"abc\" />\n");
     edit(sequence, true, [&] {
         EXPECT_EQ(form.cbb_s_2.item_index, greater_or_equal);
@@ -125,7 +125,7 @@ TEST_F(ExtAnalogForm, HiddenThresholdsAreWrittenBackUnchanged) {
         parse("<ACQUISITION_SEQUENCE value=\"2\"><PROBES_POWER state=\"5\"/>"
               "<ACQ header=\"176\" channel=\"1\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"2.5\"/>"
               "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
-    const std::string before = text_of(sequence);
+    const std::string before = lf_text(sequence);
     edit(sequence, false, [&] {
         for (Control* control : std::initializer_list<Control*>{&form.cbb_s_0, &form.ed_s_1, &form.lb_176,
                                                                 &form.cbb_s_5, &form.ed_s_5, &form.lb_162}) {
@@ -135,7 +135,7 @@ TEST_F(ExtAnalogForm, HiddenThresholdsAreWrittenBackUnchanged) {
         EXPECT_TRUE(form.cb_s_1.checked);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), before);
+    EXPECT_EQ(lf_text(sequence), before);
 }
 
 TEST_F(ExtAnalogForm, EntriesOfOtherPortsAndChannelsStayAsTheyWere) {
@@ -146,14 +146,14 @@ TEST_F(ExtAnalogForm, EntriesOfOtherPortsAndChannelsStayAsTheyWere) {
               "<ACQ header=\"169\" channel=\"0\" port=\"6\" timeout=\"30\" compare=\"ge\" threshold=\"1\"/>"
               "<ACQ header=\"3\" channel=\"10\" port=\"6\"/>"
               "<CONDITIONAL_SMS/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
-    const std::string before = text_of(sequence);
+    const std::string before = lf_text(sequence);
     edit(sequence, true, [&] {
         // the analog dialog reads port 5 only
         EXPECT_FALSE(form.cb_s_0.checked);
         EXPECT_EQ(form.cbb_s_0.item_index, no_threshold);
         form.Button1Click();
     });
-    EXPECT_EQ(text_of(sequence), before);
+    EXPECT_EQ(lf_text(sequence), before);
 }
 
 TEST_F(ExtAnalogForm, CancelEscapeAndTheFrameLeaveTheSequence) {
@@ -169,12 +169,12 @@ TEST_F(ExtAnalogForm, CancelEscapeAndTheFrameLeaveTheSequence) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
         TiXmlElement* sequence = parse(sequence_text);
-        const std::string before = text_of(sequence);
+        const std::string before = lf_text(sequence);
         edit(sequence, true, [&] {
             click(form.cb_s_3);
             r.ending();
         });
-        EXPECT_EQ(text_of(sequence), before);
+        EXPECT_EQ(lf_text(sequence), before);
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(ExtFluorimeterForm, OnAndOffRowsAreWrittenWithoutThresholds) {
         form.Button1Click();
     });
     EXPECT_EQ(
-        text_of(sequence),
+        lf_text(sequence),
         "<ACQUISITION_SEQUENCE value=\"1\">\n"
         "    <PROBES_POWER state=\"9\" />\n"
         "    <ACQ_VBAT channel=\"0\" />\n"
@@ -100,7 +100,7 @@ TEST_F(ExtFluorimeterForm, OnlyCheckBoxesShowWithoutThresholds) {
         EXPECT_TRUE(form.cb_s_6.enabled);
         form.Button2Click();
     });
-    EXPECT_EQ(text_of(sequence), "<ACQUISITION_SEQUENCE value=\"2\" />\n");
+    EXPECT_EQ(lf_text(sequence), "<ACQUISITION_SEQUENCE value=\"2\" />\n");
 }
 
 } // namespace

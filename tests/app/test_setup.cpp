@@ -2,20 +2,13 @@
 
 #include "lib/lib_xml.h"
 #include "tests/support/test_files.h"
+#include "tests/support/inline_xml.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// the file form with "\n" for each line end, easier to read in expectations
-std::string lines(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
 
 const char* const new_setup =
     "<SETUP>\n"
@@ -42,7 +35,7 @@ TEST(AppSetup, NewSetupHasTheDefaultContent) {
     myXMLdocument document("SETUP");
     document.clear();
     setup_elements setup = complete_setup(document);
-    EXPECT_EQ(lines(document.text()), new_setup);
+    EXPECT_EQ(lf_lines(document.text()), new_setup);
 
     EXPECT_EQ(setup.el_path_bin, document.find("/PATH_DATA_BIN"));
     EXPECT_EQ(setup.el_path_xml, document.find("/PATH_DATA_XML"));
@@ -55,7 +48,7 @@ TEST(AppSetup, NewSetupHasTheDefaultContent) {
     temp_file file("new-setup.xml");
     ASSERT_FALSE(document.save(file.c_str())) << document.error();
     std::string bytes = read_file(file.path());
-    EXPECT_EQ(lines(bytes), new_setup);
+    EXPECT_EQ(lf_lines(bytes), new_setup);
     EXPECT_EQ(bytes.size(), std::string(new_setup).size() + 9); // every line ends in CR LF
     std::vector<xmllint_element> elements = xmllint_elements(file.path());
     ASSERT_EQ(elements.size(), 7u);
@@ -110,7 +103,7 @@ TEST(AppSetup, OldFileGainsWhatItLacksAtTheEnd) {
     temp_file file("old-setup.xml");
     ASSERT_FALSE(document.save(file.c_str())) << document.error();
     EXPECT_EQ(
-        lines(read_file(file.path())),
+        lf_lines(read_file(file.path())),
         "<OSTREL_SETUP>\n"
         "    <PATH_DATA_BIN path=\"c:\\data\" />\n"
         "    <COMPORTS>\n"
@@ -177,7 +170,7 @@ TEST(AppSetup, CompletionFindsWhatItUsesAndAddsTheRest) {
         loaded setup_file(row.xml);
         myXMLdocument& document = setup_file.document;
         setup_elements setup = complete_setup(document);
-        EXPECT_EQ(lines(document.text()), row.completed);
+        EXPECT_EQ(lf_lines(document.text()), row.completed);
         EXPECT_STREQ(xml_attr(setup.el_com_direct, "port"), row.direct_port);
         EXPECT_STREQ(xml_attr(setup.el_com_modem, "port"), row.modem_port);
         EXPECT_STREQ(xml_attr_text(setup.el_path_bin, "path"), row.bin_path);

@@ -2,6 +2,7 @@
 
 #include "lib/lib_cpp.h"
 #include "tests/support/test_files.h"
+#include "tests/support/inline_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +27,6 @@ struct parsed {
         EXPECT_NE(root, nullptr) << document.error();
     }
 };
-
-// the file form with "\n" for each line end, easier to read in expectations
-std::string lines(std::string text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\r\n") == 0) {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 std::string every_byte() {
     std::string bytes;
@@ -232,6 +219,16 @@ TEST(LibXml, AttrEqualsIgnoresAsciiLetterCaseOnly) {
     EXPECT_FALSE(xml_attr_equals(xml.root, "TYPE", "direct"));
 }
 
+TEST(LibXml, NameEqualsIgnoresAsciiLetterCaseOnly) {
+    EXPECT_FALSE(xml_name_equals(nullptr, "STATION"));
+    parsed xml("<station><Sta\xE9/></station>");
+    EXPECT_FALSE(xml_name_equals(xml.root, nullptr));
+    EXPECT_TRUE(xml_name_equals(xml.root, "STATION"));
+    EXPECT_FALSE(xml_name_equals(xml.root, "STATIONS"));
+    EXPECT_TRUE(xml_name_equals(xml_first_element(xml.root), "STA\xE9"));
+    EXPECT_FALSE(xml_name_equals(xml_first_element(xml.root), "STA\xC9"));
+}
+
 TEST(LibXml, SetAttrChangesInPlaceOrAppends) {
     myXMLdocument document("E");
     xml_set_attr(document.root, "a", "1");
@@ -267,7 +264,7 @@ TEST(LibXml, AddAndRemoveElements) {
     xml_delete_detached(detached);
 
     xml_remove_element(xml.root, a);
-    EXPECT_EQ(lines(xml.document.text()), "<R id=\"7\">\n    <!--last node-->\n    <C />\n</R>\n");
+    EXPECT_EQ(lf_lines(xml.document.text()), "<R id=\"7\">\n    <!--last node-->\n    <C />\n</R>\n");
 }
 
 TEST(LibXml, ClearKeepsTheElementAndItsOtherNodes) {
@@ -277,7 +274,7 @@ TEST(LibXml, ClearKeepsTheElementAndItsOtherNodes) {
     xml.document.clear();
     EXPECT_EQ(xml.document.root, root);
     EXPECT_EQ(xml_first_element(root), nullptr);
-    EXPECT_EQ(lines(xml.document.text()),
+    EXPECT_EQ(lf_lines(xml.document.text()),
               "<?xml version=\"1.0\" ?>\n<R>\n    <!--note-->text\n</R>\n<!--tail-->\n");
 
     parsed only_attributes("<R a=\"1\"><A/></R>");
@@ -291,21 +288,21 @@ TEST(LibXml, CopyIntoMergesAttributesAndAppendsChildren) {
     TiXmlElement* destination = xml_first_element(xml.root);
     TiXmlElement* source = xml_next_element(destination);
     xml_copy_into(destination, source);
-    EXPECT_EQ(lines(xml_element_text(destination)), "<D a=\"new\" keep=\"k\" b=\"2\">\n"
-                                                    "    <OLD />\n"
-                                                    "    <X v=\"1\">\n"
-                                                    "        <Y />\n"
-                                                    "    </X>\n"
-                                                    "    <Z />\n"
-                                                    "</D>\n");
+    EXPECT_EQ(lf_lines(xml_element_text(destination)), "<D a=\"new\" keep=\"k\" b=\"2\">\n"
+                                                       "    <OLD />\n"
+                                                       "    <X v=\"1\">\n"
+                                                       "        <Y />\n"
+                                                       "    </X>\n"
+                                                       "    <Z />\n"
+                                                       "</D>\n");
 
     // the working-copy round: clear the copy, copy in, and back
     TiXmlElement* copy = xml_add_element(nullptr, "COPY");
     xml_copy_into(copy, source);
     xml_clear(source);
     xml_copy_into(source, copy);
-    EXPECT_EQ(lines(xml_element_text(source)), "<S b=\"2\" a=\"new\">\n    <!--skipped-->text\n    <X "
-                                               "v=\"1\">\n        <Y />\n    </X>\n    <Z />\n</S>\n");
+    EXPECT_EQ(lf_lines(xml_element_text(source)), "<S b=\"2\" a=\"new\">\n    <!--skipped-->text\n    <X "
+                                                  "v=\"1\">\n        <Y />\n    </X>\n    <Z />\n</S>\n");
     xml_delete_detached(copy);
 }
 
@@ -387,21 +384,21 @@ TEST(LibXml, TextFormKeepsLayoutAndOtherNodes) {
     parsed xml("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- head\nsecond line -->\n"
                "<R a=\"1\"><A/><B x=\"y\"><C/></B><!--in--><T>some  text</T><?pi data?>"
                "<D><![CDATA[<raw>]]></D></R>\n<!-- tail -->");
-    EXPECT_EQ(lines(xml.document.text()), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
-                                          "<!-- head\nsecond line -->\n"
-                                          "<R a=\"1\">\n"
-                                          "    <A />\n"
-                                          "    <B x=\"y\">\n"
-                                          "        <C />\n"
-                                          "    </B>\n"
-                                          "    <!--in-->\n"
-                                          "    <T>some text</T>\n"
-                                          "    <?pi data?>\n"
-                                          "    <D>\n"
-                                          "        <![CDATA[<raw>]]>\n"
-                                          "</D>\n"
-                                          "</R>\n"
-                                          "<!-- tail -->\n");
+    EXPECT_EQ(lf_lines(xml.document.text()), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
+                                             "<!-- head\nsecond line -->\n"
+                                             "<R a=\"1\">\n"
+                                             "    <A />\n"
+                                             "    <B x=\"y\">\n"
+                                             "        <C />\n"
+                                             "    </B>\n"
+                                             "    <!--in-->\n"
+                                             "    <T>some text</T>\n"
+                                             "    <?pi data?>\n"
+                                             "    <D>\n"
+                                             "        <![CDATA[<raw>]]>\n"
+                                             "</D>\n"
+                                             "</R>\n"
+                                             "<!-- tail -->\n");
     // every line of the file ends in CR LF
     std::string text = xml.document.text();
     for (size_t i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "station/station.h"
 
 #include "lib/lib_xml.h"
+#include "tests/support/inline_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,13 @@ namespace {
 class StationElement : public ::testing::Test {
 protected:
     // the root element of a small inline document; it lives as long as the test
-    TiXmlElement* parse(const std::string& xml) {
-        documents_.push_back(std::make_unique<myXMLdocument>(nullptr));
-        TiXmlElement* root = documents_.back()->load_text(xml.data(), xml.size(), "inline");
-        EXPECT_NE(root, nullptr) << xml;
-        return root;
-    }
+    TiXmlElement* parse(const std::string& xml) { return xml_.parse(xml); }
     // the element's printed form after reading the XML text, so expectations can be
     // written as plain XML and compared as whole text
     std::string printed(const std::string& xml) { return xml_element_text(parse(xml)); }
 
 private:
-    std::vector<std::unique_ptr<myXMLdocument>> documents_;
+    inline_xml xml_;
 };
 
 std::string sequence_xml(const char* number) {
