@@ -14,9 +14,14 @@
 
 namespace {
 
-// the file the main window opens, one per process, removed at exit
+// the file the main window opens, one per process, removed at exit; in the folder named by
+// OSTREL_FUZZ_WORK_DIR (where a crashed run leaves it), else in /tmp
 struct work_file {
-    std::string path = "/tmp/ostrel-fuzz-" + std::to_string(::getpid()) + ".xml";
+    std::string path;
+    work_file() {
+        const char* folder = std::getenv("OSTREL_FUZZ_WORK_DIR");
+        path = std::string(folder && *folder ? folder : "/tmp") + "/ostrel-fuzz-" + std::to_string(::getpid()) + ".xml";
+    }
     ~work_file() { std::remove(path.c_str()); }
 };
 work_file work;

@@ -19,9 +19,10 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
     -DOSTREL_BUILD_QT=OFF -DOSTREL_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_setup -j"$jobs"
 corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
+fuzz_work="$(mktemp -d)"
+trap 'rm -rf "$corpus" "$fuzz_work"' EXIT
 cp fuzz/corpus/*.xml "$corpus/"
-if ! ./build-fuzz/fuzz/fuzz_setup "$corpus" -dict=fuzz/setup.dict -max_total_time=60 -max_len=8192 \
+if ! OSTREL_FUZZ_WORK_DIR="$fuzz_work" ./build-fuzz/fuzz/fuzz_setup "$corpus" -dict=fuzz/setup.dict -max_total_time=60 -max_len=8192 \
         -rss_limit_mb=2048 -timeout=10 -artifact_prefix=build-fuzz/ >build-fuzz/fuzz.log 2>&1; then
     tail -n 60 build-fuzz/fuzz.log
     echo "fuzzing found a fault: the input is kept in build-fuzz/ (see build-fuzz/fuzz.log)"
