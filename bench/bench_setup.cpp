@@ -122,7 +122,8 @@ void BM_EditOneStation(benchmark::State& state) {
         });
         Fmain->Button7Click();
     }
-    if (!window.platform.all_used() || Fmain->StringGrid_stations.cell(3, row) != "edited " + std::to_string(edits))
+    if (!window.platform.all_used() ||
+        Fmain->StringGrid_stations.cell(3, row) != "edited " + std::to_string(edits))
         state.SkipWithError("the station dialog did not confirm the edit");
     state.SetItemsProcessed(state.iterations());
 }

@@ -8,48 +8,54 @@ namespace {
 // PROBES_POWER holds the mask of the ports measured (1 port 0, 4 port 5, 8 port 6)
 void append_sequences(std::string& out, unsigned n) {
     char text[4096];
-    int length = std::snprintf(
-        text, sizeof text,
-        "                <ACQUISITION_SEQUENCE value=\"0\">\r\n"
-        "                    <PROBES_POWER state=\"13\" />\r\n"
-        "                    <ACQ header=\"163\" channel=\"1\" port=\"0\" timeout=\"10\" />\r\n"
-        "                    <ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"%u\" />\r\n"
-        "                    <ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" compare=\"lt\" threshold=\"%u.%u\" />\r\n"
-        "                    <ACQ header=\"176\" channel=\"1\" port=\"5\" timeout=\"10\" />\r\n"
-        "                    <ACQ header=\"144\" channel=\"0\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"%u\" />\r\n"
-        "                    <ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" />\r\n"
-        "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
-        "                    <CONDITIONAL_SMS />\r\n"
-        "                    <CONDITIONAL_ACTION port=\"0\" and=\"%u\" or=\"%u\" />\r\n"
-        "                    <CONDITIONAL_ACTION port=\"0\" and=\"255\" or=\"%u\" />\r\n"
-        "                    <PROBES_POWER state=\"0\" />\r\n"
-        "                </ACQUISITION_SEQUENCE>\r\n"
-        "                <ACQUISITION_SEQUENCE value=\"1\">\r\n"
-        "                    <PROBES_POWER state=\"13\" />\r\n"
-        "                    <ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"10\" compare=\"lt\" threshold=\"%u\" />\r\n"
-        "                    <ACQ header=\"178\" channel=\"2\" port=\"5\" timeout=\"10\" />\r\n"
-        "                    <ACQ header=\"18\" channel=\"6\" port=\"6\" timeout=\"10\" />\r\n"
-        "                    <ACQ header=\"22\" channel=\"9\" port=\"6\" timeout=\"10\" compare=\"ge\" threshold=\"%u\" />\r\n"
-        "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
-        "                    <PROBES_POWER state=\"0\" />\r\n"
-        "                </ACQUISITION_SEQUENCE>\r\n"
-        "                <ACQUISITION_SEQUENCE value=\"2\">\r\n"
-        "                    <PROBES_POWER state=\"1\" />\r\n"
-        "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
-        "                    <PROBES_POWER state=\"0\" />\r\n"
-        "                </ACQUISITION_SEQUENCE>\r\n",
-        10 + n % 90, n % 3, n % 10, 5 + n % 20, 1 + n % 9, 7 + (n % 2) * 7, n % 2, (n >> 1) % 16,
-        100 + n % 50, 200 + n % 400, 2 + n % 7, 1 + n % 5);
+    int length =
+        std::snprintf(text, sizeof text,
+                      "                <ACQUISITION_SEQUENCE value=\"0\">\r\n"
+                      "                    <PROBES_POWER state=\"13\" />\r\n"
+                      "                    <ACQ header=\"163\" channel=\"1\" port=\"0\" timeout=\"10\" />\r\n"
+                      "                    <ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" "
+                      "compare=\"ge\" threshold=\"%u\" />\r\n"
+                      "                    <ACQ header=\"169\" channel=\"0\" port=\"5\" timeout=\"10\" "
+                      "compare=\"lt\" threshold=\"%u.%u\" />\r\n"
+                      "                    <ACQ header=\"176\" channel=\"1\" port=\"5\" timeout=\"10\" />\r\n"
+                      "                    <ACQ header=\"144\" channel=\"0\" port=\"6\" timeout=\"10\" "
+                      "compare=\"ge\" threshold=\"%u\" />\r\n"
+                      "                    <ACQ header=\"17\" channel=\"5\" port=\"6\" timeout=\"10\" />\r\n"
+                      "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
+                      "                    <CONDITIONAL_SMS />\r\n"
+                      "                    <CONDITIONAL_ACTION port=\"0\" and=\"%u\" or=\"%u\" />\r\n"
+                      "                    <CONDITIONAL_ACTION port=\"0\" and=\"255\" or=\"%u\" />\r\n"
+                      "                    <PROBES_POWER state=\"0\" />\r\n"
+                      "                </ACQUISITION_SEQUENCE>\r\n"
+                      "                <ACQUISITION_SEQUENCE value=\"1\">\r\n"
+                      "                    <PROBES_POWER state=\"13\" />\r\n"
+                      "                    <ACQ header=\"171\" channel=\"11\" port=\"0\" timeout=\"10\" "
+                      "compare=\"lt\" threshold=\"%u\" />\r\n"
+                      "                    <ACQ header=\"178\" channel=\"2\" port=\"5\" timeout=\"10\" />\r\n"
+                      "                    <ACQ header=\"18\" channel=\"6\" port=\"6\" timeout=\"10\" />\r\n"
+                      "                    <ACQ header=\"22\" channel=\"9\" port=\"6\" timeout=\"10\" "
+                      "compare=\"ge\" threshold=\"%u\" />\r\n"
+                      "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
+                      "                    <PROBES_POWER state=\"0\" />\r\n"
+                      "                </ACQUISITION_SEQUENCE>\r\n"
+                      "                <ACQUISITION_SEQUENCE value=\"2\">\r\n"
+                      "                    <PROBES_POWER state=\"1\" />\r\n"
+                      "                    <ACQ_VBAT channel=\"0\" threshold=\"3.%u\" />\r\n"
+                      "                    <PROBES_POWER state=\"0\" />\r\n"
+                      "                </ACQUISITION_SEQUENCE>\r\n",
+                      10 + n % 90, n % 3, n % 10, 5 + n % 20, 1 + n % 9, 7 + (n % 2) * 7, n % 2,
+                      (n >> 1) % 16, 100 + n % 50, 200 + n % 400, 2 + n % 7, 1 + n % 5);
     out.append(text, static_cast<size_t>(length));
 }
 
 void append_station(std::string& out, unsigned n) {
     char text[2048];
-    int length = std::snprintf(
-        text, sizeof text,
-        "        <STATION id=\"%u\" phone_nbr=\"+3361%07u\" pin=\"%04u\" description=\"Station %u: spring &amp; well, north valley &#xE9;t&#xE9;\">\r\n"
-        "            <CONFIGURATION>\r\n",
-        100 + n, n % 10000000, (n * 7919) % 10000, n);
+    int length =
+        std::snprintf(text, sizeof text,
+                      "        <STATION id=\"%u\" phone_nbr=\"+3361%07u\" pin=\"%04u\" description=\"Station "
+                      "%u: spring &amp; well, north valley &#xE9;t&#xE9;\">\r\n"
+                      "            <CONFIGURATION>\r\n",
+                      100 + n, n % 10000000, (n * 7919) % 10000, n);
     out.append(text, static_cast<size_t>(length));
     append_sequences(out, n);
     length = std::snprintf(
@@ -85,7 +91,8 @@ std::string fleet_text(int stations) {
            "    <PATH_DATA_BIN path=\"c:\\quenborne\\data_bin\" />\r\n"
            "    <PATH_DATA_XML path=\"c:\\quenborne\\data_xml\" />\r\n"
            "    <COMPORTS>\r\n"
-           "        <COMPORT port=\"COM1\" rate=\"38400\" type=\"direct\" description=\"cable connection\" />\r\n"
+           "        <COMPORT port=\"COM1\" rate=\"38400\" type=\"direct\" description=\"cable connection\" "
+           "/>\r\n"
            "        <COMPORT port=\"COM2\" rate=\"9600\" type=\"modem\" description=\"standard modem\" />\r\n"
            "    </COMPORTS>\r\n"
            "    <STATIONS>\r\n";

@@ -20,7 +20,8 @@ struct work_file {
     std::string path;
     work_file() {
         const char* folder = std::getenv("OSTREL_FUZZ_WORK_DIR");
-        path = std::string(folder && *folder ? folder : "/tmp") + "/ostrel-fuzz-" + std::to_string(::getpid()) + ".xml";
+        path = std::string(folder && *folder ? folder : "/tmp") + "/ostrel-fuzz-" +
+               std::to_string(::getpid()) + ".xml";
     }
     ~work_file() { std::remove(path.c_str()); }
 };

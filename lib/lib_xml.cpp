@@ -91,8 +91,9 @@ void append_escaped(std::string& out, const std::string& value, reading how, boo
         // over a blank; as a reference the character stays
         unsigned code = 0xF000u | (static_cast<unsigned char>(text[1]) & 0x3Fu) << 6 |
                         (static_cast<unsigned char>(text[2]) & 0x3Fu);
-        char reference[8] = {'&', '#', 'x', hex[code >> 12], hex[(code >> 8) & 15], hex[(code >> 4) & 15],
-                             hex[code & 15], ';'};
+        char reference[8] = {
+            '&', '#', 'x', hex[code >> 12], hex[(code >> 8) & 15], hex[(code >> 4) & 15], hex[code & 15],
+            ';'};
         out.append(reference, 8);
         run = 3;
     }

@@ -61,14 +61,15 @@ struct generator {
                     text += rest[random.below(sizeof rest - 1)];
             }
             // names that begin with "xml" in any letter case are reserved
-        } while (text.size() >= 3 && (text[0] | 0x20) == 'x' && (text[1] | 0x20) == 'm' && (text[2] | 0x20) == 'l');
+        } while (text.size() >= 3 && (text[0] | 0x20) == 'x' && (text[1] | 0x20) == 'm' &&
+                 (text[2] | 0x20) == 'l');
         return text;
     }
 
     // one character of UTF-8 text that XML allows, mostly short ones
     void append_utf8(std::string& text) {
-        static const uint32_t ranges[][2] = {{0x20, 0x7E}, {0x80, 0x7FF}, {0x800, 0xD7FF},
-                                             {0xE000, 0xFFFD}, {0x10000, 0x10FFFF}};
+        static const uint32_t ranges[][2] = {
+            {0x20, 0x7E}, {0x80, 0x7FF}, {0x800, 0xD7FF}, {0xE000, 0xFFFD}, {0x10000, 0x10FFFF}};
         const auto& range = ranges[random.chance(60) ? 0 : 1 + random.below(4)];
         uint32_t code = range[0] + static_cast<uint32_t>(random.next() % (range[1] - range[0] + 1));
         if (random.chance(3)) code = "\t\n\r"[random.below(3)];
@@ -199,7 +200,8 @@ std::vector<xmllint_element> expected_elements(TiXmlElement* element, const std:
     std::vector<xmllint_element> out;
     xmllint_element entry;
     entry.path = parent + xml_name(element);
-    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next())
         entry.attributes.emplace_back(attribute->Name(), attribute->Value());
     std::sort(entry.attributes.begin(), entry.attributes.end());
     out.push_back(entry);

@@ -42,7 +42,8 @@ std::string confirm_every_station(ScriptedPlatform& platform) {
             Fedit->Button1Click();
         });
         Fmain->Button7Click();
-        if (!platform.all_used()) return "the dialogs of station row " + std::to_string(row) + " did not all open";
+        if (!platform.all_used())
+            return "the dialogs of station row " + std::to_string(row) + " did not all open";
     }
     return "";
 }

@@ -44,9 +44,8 @@ void dump_node(std::string& out, const TiXmlNode* node, int depth) {
         // texts side by side are one text to XML: a file cannot keep them apart, so the
         // dump joins them (the station dialog leaves the texts of a station side by side)
         std::string joined = text->ValueStr();
-        for (const TiXmlNode* next = node->NextSibling(); !text->CDATA() && next && next->ToText() &&
-                                                           !next->ToText()->CDATA();
-             next = next->NextSibling())
+        for (const TiXmlNode* next = node->NextSibling();
+             !text->CDATA() && next && next->ToText() && !next->ToText()->CDATA(); next = next->NextSibling())
             joined += next->ValueStr();
         append_bytes(out, joined);
     } else if (const TiXmlComment* comment = node->ToComment()) {
