@@ -29,10 +29,15 @@ fi
 echo "== open + list + save of 10,000 stations against xmllint --format ($runs runs each, median)"
 ./build-bench/bench/make_fleet 10000 "$work/fleet.xml"
 echo "file: $(stat -c %s "$work/fleet.xml") bytes"
-# one line per run: wall seconds and peak resident set in KB
+# /usr/bin/time -v of one run as one line: wall seconds and peak resident set in KB
+wall_and_peak() { awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0;
+        for (i = 1; i <= n; ++i) s = s * 60 + t[i] }
+    /Maximum resident set size/ { m = $2 } END { print s, m }' "$1"; }
 for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -a -o "$work/ours.txt" ./build-bench/bench/open_save "$work/fleet.xml" "$work/saved.xml" >/dev/null
-    /usr/bin/time -f "%e %M" -a -o "$work/xmllint.txt" xmllint --format "$work/fleet.xml" >"$work/formatted.xml"
+    /usr/bin/time -v -o "$work/time.txt" ./build-bench/bench/open_save "$work/fleet.xml" "$work/saved.xml" >/dev/null
+    wall_and_peak "$work/time.txt" >>"$work/ours.txt"
+    /usr/bin/time -v -o "$work/time.txt" xmllint --format "$work/fleet.xml" >"$work/formatted.xml"
+    wall_and_peak "$work/time.txt" >>"$work/xmllint.txt"
 done
 cmp -s "$work/fleet.xml" "$work/saved.xml" || echo "note: the saved file differs from the one opened"
 
