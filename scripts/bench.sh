@@ -26,7 +26,7 @@ if [ -x build-bench/bench/bench_qt_station_list ]; then
     ./build-bench/bench/bench_qt_station_list
 fi
 
-echo "== open + list + save of 10,000 stations against xmllint --format ($runs runs each, median)"
+echo "== open + list + save of 10,000 stations against xmllint --format ($runs runs each)"
 ./build-bench/bench/make_fleet 10000 "$work/fleet.xml"
 echo "file: $(stat -c %s "$work/fleet.xml") bytes"
 # /usr/bin/time -v of one run as one line: wall seconds and peak resident set in KB
@@ -42,9 +42,13 @@ done
 cmp -s "$work/fleet.xml" "$work/saved.xml" || echo "note: the saved file differs from the one opened"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ours_time=$(awk '{ print $1 }' "$work/ours.txt" | median)
+best() { sort -n | head -n 1; }
+# the wall time of the best run: on a shared machine the other runs measure its load too
+ours_time=$(awk '{ print $1 }' "$work/ours.txt" | best)
+ours_median=$(awk '{ print $1 }' "$work/ours.txt" | median)
 ours_rss=$(awk '{ print $2 }' "$work/ours.txt" | median)
-lint_time=$(awk '{ print $1 }' "$work/xmllint.txt" | median)
+lint_time=$(awk '{ print $1 }' "$work/xmllint.txt" | best)
+lint_median=$(awk '{ print $1 }' "$work/xmllint.txt" | median)
 lint_rss=$(awk '{ print $2 }' "$work/xmllint.txt" | median)
 
 # the median CPU time in ms of one benchmark from the CSV ("name",iterations,real_time,
@@ -56,10 +60,11 @@ open_10k=$(bench_ms BM_Open/10000)
 edit_10k=$(bench_ms BM_EditOneStation/10000)
 
 echo
-printf '%-44s %10s %10s %8s %8s\n' "measure" "ours" "reference" "ratio" "target"
-awk -v a="$ours_time" -v b="$lint_time" 'BEGIN { printf "%-44s %9.2fs %9.2fs %8.2f %8s\n", "open+list+save / xmllint --format (wall)", a, b, a / b, "<= 1.0" }'
-awk -v a="$ours_rss" -v b="$lint_rss" 'BEGIN { printf "%-44s %8.0fMB %8.0fMB %8.2f %8s\n", "peak memory, ours / xmllint --format", a / 1024, b / 1024, a / b, "<= 1.0" }'
+printf '%-48s %10s %10s %8s %8s\n' "measure" "ours" "reference" "ratio" "target"
+awk -v a="$ours_time" -v b="$lint_time" 'BEGIN { printf "%-48s %9.2fs %9.2fs %8.2f %8s\n", "open+list+save / xmllint --format (wall, best)", a, b, a / b, "<= 1.0" }'
+awk -v a="$ours_median" -v b="$lint_median" 'BEGIN { printf "%-48s %9.2fs %9.2fs %8.2f\n", "  the same, median run", a, b, a / b }'
+awk -v a="$ours_rss" -v b="$lint_rss" 'BEGIN { printf "%-48s %8.0fMB %8.0fMB %8.2f %8s\n", "peak memory, ours / xmllint --format (median)", a / 1024, b / 1024, a / b, "<= 1.0" }'
 if [ -n "$edit_10k" ]; then
-    awk -v a="$edit_10k" -v b="$open_10k" 'BEGIN { printf "%-44s %8.1fms %8.1fms %7.1f%% %8s\n", "edit one station / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 5%" }'
+    awk -v a="$edit_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %7.1f%% %8s\n", "edit one station / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 5%" }'
 fi
-awk -v a="$open_10k" -v b="$open_1k" 'BEGIN { printf "%-44s %7.1fus %7.1fus %8.2f %8s\n", "open cost per station, 10,000 / 1,000 (CPU)", 1000 * a / 10000, 1000 * b / 1000, (a / 10000) / (b / 1000), "<= 1.5" }'
+awk -v a="$open_10k" -v b="$open_1k" 'BEGIN { printf "%-48s %7.1fus %7.1fus %8.2f %8s\n", "open cost per station, 10,000 / 1,000 (CPU)", 1000 * a / 10000, 1000 * b / 1000, (a / 10000) / (b / 1000), "<= 1.5" }'
