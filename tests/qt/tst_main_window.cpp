@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/wabout.h"
 #include "app/wmain.h"
+#include "lib/lib_xml.h"
 #include "qt/qt_platform.h"
 #include "qt_test_support.h"
 
@@ -24,6 +25,7 @@ private slots:
     void startsOnTheNewSetup();
     void tabs_data();
     void tabs();
+    void stationListWithStations();
     void aboutBoxIsOneModelessWindow();
     void closingWithChangesAsksFirst();
 
@@ -47,7 +49,7 @@ void tst_MainWindow::startsOnTheNewSetup() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
-    QCOMPARE(window->menuBar()->actions().size(), 3);  // File, Options, Help
+    QCOMPARE(window->menuBar()->actions().size(), 3); // File, Options, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
@@ -75,6 +77,39 @@ void tst_MainWindow::tabs() {
     tabs->setCurrentIndex(page); // as the user's click does
     QCOMPARE(Fmain->PageControl1.active_page, page);
     QVERIFY(!save_screenshot(view->window(), screenshot).isEmpty());
+}
+
+void tst_MainWindow::stationListWithStations() {
+    struct station {
+        const char* id;
+        const char* phone;
+        const char* pin;
+        const char* description;
+    };
+    const station stations[] = {
+        {"100", "000000000000", "6093", "new station"},
+        {"101", "000000000001", "12345678", "Spring at the old mill, \xE9tang side"},
+        {"7", "", "", ""},
+    };
+    for (const station& s : stations) {
+        TiXmlElement* element = xml_add_element(Fmain->el_stations, "STATION");
+        xml_set_attr(element, "id", s.id);
+        xml_set_attr(element, "phone_nbr", s.phone);
+        xml_set_attr(element, "pin", s.pin);
+        xml_set_attr(element, "description", s.description);
+    }
+    FormView* view = platform_->find_view(*Fmain);
+    view->run([] {
+        Fmain->show_setup();
+        Fmain->PageControl1.active_page = 1;
+    });
+    auto* grid = view->window()->findChild<QTableView*>(QStringLiteral("StringGrid_stations"));
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->rowCount(), 3); // row 0 is the header now
+    QCOMPARE(grid->model()->data(grid->model()->index(1, 2)).toString(), QStringLiteral("********"));
+    QCOMPARE(grid->model()->data(grid->model()->index(1, 3)).toString(),
+             QStringLiteral("Spring at the old mill, \u00E9tang side"));
+    QVERIFY(!save_screenshot(view->window(), QStringLiteral("main_window_station_list")).isEmpty());
 }
 
 void tst_MainWindow::aboutBoxIsOneModelessWindow() {
