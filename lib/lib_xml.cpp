@@ -796,3 +796,28 @@ std::string xml_element_text(TiXmlElement* element) {
     out.append(line_end, 2);
     return out;
 }
+
+void xml_attributes(TiXmlElement* element, std::vector<std::pair<const char*, const char*>>& out) {
+    out.clear();
+    if (!element) return;
+    for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute;
+         attribute = attribute->Next())
+        out.emplace_back(attribute->Name(), attribute->Value());
+}
+
+TiXmlElement* xml_clone(TiXmlElement* element) {
+    if (!element) return nullptr;
+    TiXmlNode* copy = element->Clone();
+    return copy ? copy->ToElement() : nullptr;
+}
+
+void xml_replace_content(TiXmlElement* element, TiXmlElement* source) {
+    if (!element || !source || element == source) return;
+    if (is_inside(element, source) || is_inside(source, element)) return;
+    element->Clear(); // every child node, comments and text included
+    xml_clear_attributes(element);
+    for (const TiXmlAttribute* attribute = source->FirstAttribute(); attribute; attribute = attribute->Next())
+        element->SetAttribute(attribute->NameTStr(), attribute->ValueStr());
+    for (const TiXmlNode* node = source->FirstChild(); node; node = node->NextSibling())
+        element->InsertEndChild(*node);
+}

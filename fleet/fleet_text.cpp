@@ -1,0 +1,81 @@
+#include "fleet/fleet_text.h"
+
+std::string utf8_of(const char* bytes, xml_encoding encoding) {
+    std::string out;
+    if (!bytes) return out;
+    if (encoding == xml_encoding::utf8) return bytes;
+    for (const char* p = bytes; *p; ++p) {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+        } else {
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+// the code point starting at text[at] and its length; false for a malformed sequence
+bool next_code_point(const std::string& text, size_t at, unsigned long& code, size_t& length) {
+    unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        code = lead;
+        length = 1;
+        return true;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        code = lead & 0x1Fu;
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        code = lead & 0x0Fu;
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        code = lead & 0x07u;
+        length = 4;
+    } else {
+        return false;
+    }
+    if (at + length > text.size()) return false;
+    for (size_t i = 1; i < length; ++i) {
+        unsigned char next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return false;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // overlong forms, surrogates and values past U+10FFFF are not UTF-8
+    static const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    return true;
+}
+} // namespace
+
+bool document_bytes_of(const std::string& utf8, xml_encoding encoding, std::string& bytes) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t at = 0; at < utf8.size();) {
+        unsigned long code = 0;
+        size_t length = 0;
+        if (!next_code_point(utf8, at, code, length)) return false;
+        // a zero ends the text, and other control characters are not allowed in an XML file
+        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return false;
+        if (encoding == xml_encoding::latin1) {
+            if (code > 0xFF) return false;
+            out += static_cast<char>(static_cast<unsigned char>(code));
+        } else {
+            out.append(utf8, at, length);
+        }
+        at += length;
+    }
+    bytes = std::move(out);
+    return true;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string counted(long count, const char* singular, const char* plural) {
+    if (count == 1) return "1 " + std::string(singular);
+    return std::to_string(count) + " " + (plural ? std::string(plural) : std::string(singular) + "s");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Texts of the whole-setup operations: what they print and show is UTF-8 (the program's own
+// words around the document's values), while the document holds Latin-1 or UTF-8 bytes.
+
+#include "lib/lib_xml.h"
+
+#include <string>
+
+// the document's bytes as UTF-8: Latin-1 byte n becomes U+00nn, UTF-8 stays; "" for null
+std::string utf8_of(const char* bytes, xml_encoding encoding);
+// UTF-8 text as the document's bytes; false (bytes untouched) when a character cannot be
+// held: beyond U+00FF in a Latin-1 document, a control character other than tab and line
+// ends, or a text that is not valid UTF-8
+bool document_bytes_of(const std::string& utf8, xml_encoding encoding, std::string& bytes);
+// the text between double quotes, as the preview shows texts whose blanks matter
+std::string quoted(const std::string& text);
+// "1 station" / "3 stations": the count and the noun, singular for one, else plural
+// (plural null: the singular with an "s")
+std::string counted(long count, const char* singular, const char* plural = nullptr);

@@ -1,0 +1,249 @@
+#include "fleet/station_apply.h"
+
+#include "fleet/fleet_change.h"
+#include "fleet/fleet_text.h"
+#include "station/station.h"
+
+#include <cstring>
+
+namespace {
+
+// a valued element of CONFIGURATION and the part it belongs to
+struct valued_element {
+    unsigned part;
+    const char* element;
+    const char* unit; // " s" for seconds; null: a text, shown quoted
+};
+
+const valued_element valued_elements[] = {
+    {apply_gsm_timing, "GSM_INTERVAL", " s"},     {apply_gsm_timing, "GSM_DURATION", " s"},
+    {apply_gsm_timing, "GSM_SMS_DURATION", " s"}, {apply_sms, "SMS_NUMBER", nullptr},
+    {apply_sms, "PHONE_NUMBER", nullptr},         {apply_sms, "SMS_TEXT_ACQ", nullptr},
+    {apply_sms, "SMS_TEXT_EOL", nullptr},         {apply_acq_intervals, "ACQ_INTERVAL0", " s"},
+    {apply_acq_intervals, "ACQ_INTERVAL1", " s"},
+};
+
+struct switch_attribute {
+    unsigned part;
+    const char* attribute;
+};
+
+const switch_attribute switch_attributes[] = {
+    {apply_gsm_timing, "gsm_call"},  {apply_switches, "acq_enabled"}, {apply_switches, "acq_automatic"},
+    {apply_switches, "gsm_enabled"}, {apply_switches, "acq_dump"},    {apply_switches, "flash_store"},
+};
+
+struct sequence_part {
+    unsigned part;
+    int number;
+    const char* name;
+};
+
+const sequence_part sequence_parts[] = {
+    {apply_slow_sequence, 0, "slow sequence"},
+    {apply_fast_sequence, 1, "fast sequence"},
+    {apply_health_sequence, 2, "health sequence"},
+};
+
+// the sequence of that number as the station dialog finds it: the last ACQUISITION_SEQUENCE
+// (any letter case) whose value reads as the number; null when none
+TiXmlElement* find_sequence(TiXmlElement* configuration, int number) {
+    TiXmlElement* found = nullptr;
+    for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
+        if (xml_name_equals(child, "ACQUISITION_SEQUENCE") && xml_attr_int(child, "value") == number)
+            found = child;
+    return found;
+}
+
+long count_entries(TiXmlElement* sequence) {
+    long count = 0;
+    for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child))
+        ++count;
+    return count;
+}
+
+// the same attributes in the same order and the same child elements below, tag for tag;
+// the tags of a and b themselves are not compared (a replaced sequence keeps its own)
+bool same_content(TiXmlElement* a, TiXmlElement* b, std::vector<std::pair<const char*, const char*>>& x,
+                  std::vector<std::pair<const char*, const char*>>& y) {
+    xml_attributes(a, x);
+    xml_attributes(b, y);
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (std::strcmp(x[i].first, y[i].first) != 0 || std::strcmp(x[i].second, y[i].second) != 0)
+            return false;
+    TiXmlElement* child_a = xml_first_element(a);
+    TiXmlElement* child_b = xml_first_element(b);
+    for (; child_a && child_b; child_a = xml_next_element(child_a), child_b = xml_next_element(child_b))
+        if (std::strcmp(xml_name(child_a), xml_name(child_b)) != 0 || !same_content(child_a, child_b, x, y))
+            return false;
+    return !child_a && !child_b;
+}
+
+// the source's values, read once from a completed copy, so that a part the source lacks
+// is applied as a new station has it, the way the station dialog would show and store it
+class source_settings {
+public:
+    explicit source_settings(TiXmlElement* source) : copy_(xml_add_element(nullptr, "STATION")) {
+        xml_copy_into(copy_, source);
+        parts_ = complete_station(copy_);
+    }
+    ~source_settings() { xml_delete_detached(copy_); }
+    source_settings(const source_settings&) = delete;
+    source_settings& operator=(const source_settings&) = delete;
+
+    const char* value(const char* element) const {
+        return config_value(parts_.configuration, element, "value");
+    }
+    // gsm_call is stored as the dialog stores it, "on" or "off"; the other switches as they are
+    const char* switch_value(const char* attribute) const {
+        TiXmlElement* sysctrl = xml_child(parts_.configuration, "SYSCTRL");
+        if (std::strcmp(attribute, "gsm_call") == 0)
+            return xml_attr_equals(sysctrl, attribute, "on") ? "on" : "off";
+        return xml_attr_text(sysctrl, attribute);
+    }
+    TiXmlElement* sequence(int number) const {
+        return number == 0 ? parts_.slow : number == 1 ? parts_.fast : parts_.health;
+    }
+
+private:
+    TiXmlElement* copy_;
+    station_parts parts_;
+};
+
+// one target against the source: appends the change texts to line when describe, applies
+// them when apply; true when anything differs
+bool visit_target(const source_settings& source, TiXmlElement* target, unsigned parts, xml_encoding encoding,
+                  bool describe, bool apply, std::string* line,
+                  std::vector<std::pair<const char*, const char*>>& scratch_a,
+                  std::vector<std::pair<const char*, const char*>>& scratch_b) {
+    TiXmlElement* configuration = xml_child(target, "CONFIGURATION");
+    bool differs = false;
+    auto note = [&](const std::string& text) {
+        if (!describe) return;
+        if (differs) *line += "; ";
+        *line += text;
+    };
+    auto ensure_configuration = [&] {
+        if (!configuration) configuration = xml_add_element(target, "CONFIGURATION");
+    };
+
+    for (const valued_element& valued : valued_elements) {
+        if (!(parts & valued.part)) continue;
+        const char* wanted = source.value(valued.element);
+        TiXmlElement* element = xml_child(configuration, valued.element);
+        const char* present = xml_attr(element, "value");
+        if (present && std::strcmp(present, wanted) == 0) continue;
+        if (describe) {
+            std::string before = present ? utf8_of(present, encoding) : std::string();
+            std::string after = utf8_of(wanted, encoding);
+            std::string text = std::string(valued.element) + " ";
+            if (!present)
+                text += "(none)";
+            else
+                text += valued.unit ? before : quoted(before);
+            text += " → ";
+            text += valued.unit ? after + valued.unit : quoted(after);
+            note(text);
+        }
+        differs = true;
+        if (apply) {
+            ensure_configuration();
+            ensure_config_element(configuration, valued.element);
+            set_config_value(configuration, valued.element, "value", wanted);
+        }
+    }
+
+    TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
+    for (const switch_attribute& switch_ : switch_attributes) {
+        if (!(parts & switch_.part)) continue;
+        const char* wanted = source.switch_value(switch_.attribute);
+        const char* present = xml_attr(sysctrl, switch_.attribute);
+        if (present && std::strcmp(present, wanted) == 0) continue;
+        // the dialog reads gsm_call in any letter case: "ON" already is on
+        if (std::strcmp(switch_.attribute, "gsm_call") == 0 && xml_attr_equals(sysctrl, "gsm_call", wanted))
+            continue;
+        if (describe) {
+            note(std::string(switch_.attribute) + " " + (present ? utf8_of(present, encoding) : "(none)") +
+                 " → " + utf8_of(wanted, encoding));
+        }
+        differs = true;
+        if (apply) {
+            ensure_configuration();
+            ensure_config_element(configuration, "SYSCTRL");
+            sysctrl = xml_child(configuration, "SYSCTRL");
+            xml_set_attr(sysctrl, switch_.attribute, wanted);
+        }
+    }
+
+    for (const sequence_part& sequence : sequence_parts) {
+        if (!(parts & sequence.part)) continue;
+        TiXmlElement* wanted = source.sequence(sequence.number);
+        TiXmlElement* present = find_sequence(configuration, sequence.number);
+        if (present && same_content(present, wanted, scratch_a, scratch_b)) continue;
+        if (describe) {
+            if (present)
+                note(std::string(sequence.name) +
+                     " replaced: " + counted(count_entries(present), "entry", "entries") + " → " +
+                     std::to_string(count_entries(wanted)));
+            else
+                note(std::string(sequence.name) +
+                     " added: " + counted(count_entries(wanted), "entry", "entries"));
+        }
+        differs = true;
+        if (apply) {
+            ensure_configuration();
+            // a replaced sequence keeps its place among the target's elements
+            if (!present) present = xml_add_element(configuration, "ACQUISITION_SEQUENCE");
+            xml_replace_content(present, wanted);
+        }
+    }
+    return differs;
+}
+
+} // namespace
+
+std::string apply_preview::summary() const {
+    long changing = static_cast<long>(changes.size());
+    return counted(changing, "station") + " will change, " + std::to_string(unchanged) +
+           (unchanged == 1 ? " already has these settings" : " already have these settings");
+}
+
+apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,
+                            xml_encoding encoding) {
+    apply_preview preview;
+    parts &= apply_all_parts;
+    if (!source || !parts) return preview;
+    source_settings settings(source);
+    std::vector<std::pair<const char*, const char*>> scratch_a, scratch_b;
+    std::string line;
+    for (TiXmlElement* target : targets) {
+        if (!target || target == source) continue;
+        line = "ID " + utf8_of(xml_attr_text(target, "id"), encoding) + ": ";
+        if (visit_target(settings, target, parts, encoding, true, false, &line, scratch_a, scratch_b))
+            preview.changes.push_back({target, line});
+        else
+            ++preview.unchanged;
+    }
+    return preview;
+}
+
+long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,
+                    fleet_change* change) {
+    parts &= apply_all_parts;
+    if (!source || !parts) return 0;
+    source_settings settings(source);
+    std::vector<std::pair<const char*, const char*>> scratch_a, scratch_b;
+    long changed = 0;
+    for (TiXmlElement* target : targets) {
+        if (!target || target == source) continue;
+        if (!visit_target(settings, target, parts, xml_encoding::latin1, false, false, nullptr, scratch_a,
+                          scratch_b))
+            continue;
+        if (change) change->keep(target);
+        visit_target(settings, target, parts, xml_encoding::latin1, false, true, nullptr, scratch_a,
+                     scratch_b);
+        ++changed;
+    }
+    return changed;
+}
