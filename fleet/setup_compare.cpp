@@ -1,0 +1,309 @@
+#include "fleet/setup_compare.h"
+
+#include "app/setup.h"
+#include "fleet/fleet_text.h"
+#include "lib/lib_text.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+using attribute_list = std::vector<std::pair<const char*, const char*>>;
+
+const char* const none_text = "(none)";
+
+// how the children of an element are told apart
+enum class child_rule {
+    plain,         // tag (letter case included) and order among the same tag
+    configuration, // sequences by their number; the others plain
+    sequence,      // entries by tag in any case, header, channel and port
+};
+
+// one child element with the key it is matched by and the name it is shown with
+struct keyed_child {
+    std::string key;
+    std::string shown;
+    TiXmlElement* element;
+    child_rule rule;    // how its own children are told apart
+    int occurrence = 1; // among the children of the same key
+    bool matched = false;
+};
+
+std::string upper(const char* text) {
+    std::string out = text ? text : "";
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// "12" for "12", "012" and " +12": IDs and numbers that read the same are the same
+std::string number_key(const char* text) {
+    if (!text) return "";
+    const char* p = text;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    const char* digits = p;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    const char* end = p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p || end == digits || end - digits > 9) return text;
+    int32_t value = 0;
+    parse_int(std::string(start, end).c_str(), &value);
+    return std::to_string(value);
+}
+
+const char* sequence_name(int32_t number) {
+    switch (number) {
+    case 0:
+        return "slow sequence";
+    case 1:
+        return "fast sequence";
+    case 2:
+        return "health sequence";
+    default:
+        return nullptr;
+    }
+}
+
+void key_children(TiXmlElement* parent, child_rule rule, std::vector<keyed_child>& out) {
+    out.clear();
+    for (TiXmlElement* child = xml_first_element(parent); child; child = xml_next_element(child)) {
+        keyed_child keyed;
+        keyed.element = child;
+        keyed.rule = child_rule::plain;
+        if (rule == child_rule::configuration && xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
+            int32_t number = xml_attr_int(child, "value");
+            const char* name = sequence_name(number);
+            keyed.shown = name ? name : "sequence " + std::to_string(number);
+            keyed.key = "\x01" + keyed.shown;
+            keyed.rule = child_rule::sequence;
+        } else if (rule == child_rule::sequence) {
+            keyed.shown = upper(xml_name(child));
+            for (const char* attribute : {"header", "channel", "port"}) {
+                if (!xml_attr(child, attribute)) continue;
+                keyed.shown +=
+                    std::string(" ") + attribute + " " + std::to_string(xml_attr_int(child, attribute));
+            }
+            keyed.key = keyed.shown;
+        } else {
+            keyed.shown = xml_name(child);
+            keyed.key = keyed.shown;
+            if (keyed.shown == "CONFIGURATION") keyed.rule = child_rule::configuration;
+        }
+        out.push_back(std::move(keyed));
+    }
+    // the second and later children of one key are told apart by their order: "PROBES_POWER #2"
+    for (size_t i = 0; i < out.size(); ++i) {
+        int occurrence = 1;
+        for (size_t j = 0; j < i; ++j)
+            if (out[j].key == out[i].key) ++occurrence;
+        out[i].occurrence = occurrence;
+    }
+    for (keyed_child& child : out) {
+        if (child.occurrence == 1) continue;
+        child.shown += " #" + std::to_string(child.occurrence);
+    }
+}
+
+class comparer {
+public:
+    comparer(myXMLdocument& first, myXMLdocument& second, std::vector<setup_difference>& out)
+        : first_encoding_(first.encoding()), second_encoding_(second.encoding()), out_(out) {}
+
+    // the stations of both STATIONS elements
+    void compare_stations(TiXmlElement* first_stations, TiXmlElement* second_stations) {
+        std::vector<TiXmlElement*> second_list;
+        std::unordered_map<std::string, std::vector<size_t>> by_id;
+        for (TiXmlElement* station = xml_first_element(second_stations); station;
+             station = xml_next_element(station)) {
+            if (!xml_name_equals(station, "STATION")) continue;
+            by_id[number_key(xml_attr_text(station, "id"))].push_back(second_list.size());
+            second_list.push_back(station);
+        }
+        std::vector<bool> matched(second_list.size(), false);
+        std::unordered_map<std::string, size_t> taken; // stations of each ID matched so far
+        for (TiXmlElement* station = xml_first_element(first_stations); station;
+             station = xml_next_element(station)) {
+            if (!xml_name_equals(station, "STATION")) continue;
+            std::string key = number_key(xml_attr_text(station, "id"));
+            size_t& next = taken[key];
+            auto found = by_id.find(key);
+            station_ = utf8_of(xml_attr_text(station, "id"), first_encoding_);
+            if (found == by_id.end() || next >= found->second.size()) {
+                setup_difference difference{};
+                difference.kind = difference_kind::station_only_in_first;
+                difference.station = station_;
+                difference.first_station = station;
+                out_.push_back(std::move(difference));
+                continue;
+            }
+            size_t index = found->second[next++];
+            matched[index] = true;
+            first_station_ = station;
+            second_station_ = second_list[index];
+            compare_element(station, second_list[index], "", child_rule::plain, child_rule::plain, true);
+        }
+        for (size_t i = 0; i < second_list.size(); ++i) {
+            if (matched[i]) continue;
+            setup_difference difference{};
+            difference.kind = difference_kind::station_only_in_second;
+            difference.station = utf8_of(xml_attr_text(second_list[i], "id"), second_encoding_);
+            difference.second_station = second_list[i];
+            out_.push_back(std::move(difference));
+        }
+    }
+
+    // one setting element of both setups: its attributes, under the name shown
+    void compare_setting(TiXmlElement* first, TiXmlElement* second, const std::string& shown) {
+        station_.clear();
+        first_station_ = second_station_ = nullptr;
+        compare_attributes(first, second, shown, child_rule::plain, false, difference_kind::setting);
+    }
+
+private:
+    // attribute values read the same: the compare keyword and gsm_call in any letter case
+    bool same_value(const char* name, const char* a, const char* b, child_rule rule) {
+        if (first_encoding_ == second_encoding_ ? std::strcmp(a, b) == 0
+                                                : utf8_of(a, first_encoding_) == utf8_of(b, second_encoding_))
+            return true;
+        bool any_case = (rule == child_rule::sequence && std::strcmp(name, "compare") == 0) ||
+                        std::strcmp(name, "gsm_call") == 0 || std::strcmp(name, "type") == 0;
+        return any_case && upper(a) == upper(b);
+    }
+
+    // the rule an element's own attributes are read under (that of the children of its parent)
+    void compare_attributes(TiXmlElement* a, TiXmlElement* b, const std::string& path, child_rule rule,
+                            bool station_level, difference_kind kind) {
+        xml_attributes(a, attributes_a_);
+        xml_attributes(b, attributes_b_);
+        for (const auto& attribute : attributes_a_) {
+            const char* other = xml_attr(b, attribute.first);
+            if (other && same_value(attribute.first, attribute.second, other, rule)) continue;
+            add_value(kind, path, attribute.first, attribute.second, other, station_level);
+        }
+        for (const auto& attribute : attributes_b_) {
+            if (xml_attr(a, attribute.first)) continue;
+            add_value(kind, path, attribute.first, nullptr, attribute.second, station_level);
+        }
+    }
+
+    void add_value(difference_kind kind, const std::string& path, const char* name, const char* a,
+                   const char* b, bool station_level) {
+        setup_difference difference{};
+        difference.kind = kind;
+        difference.station = station_;
+        difference.first_station = first_station_;
+        difference.second_station = second_station_;
+        difference.path = path;
+        // a port element's "port" is the port's name
+        difference.attribute =
+            kind == difference_kind::setting && std::strcmp(name, "port") == 0 ? "name" : name;
+        difference.first_value = a ? utf8_of(a, first_encoding_) : none_text;
+        difference.second_value = b ? utf8_of(b, second_encoding_) : none_text;
+        // a SIM card's PIN is shown as the list shows it: one asterisk per character
+        if (station_level && std::strcmp(name, "pin") == 0) {
+            if (a) difference.first_value = masked(difference.first_value);
+            if (b) difference.second_value = masked(difference.second_value);
+        }
+        out_.push_back(std::move(difference));
+    }
+
+    static std::string masked(const std::string& utf8) {
+        size_t count = 0;
+        for (char c : utf8)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+        return std::string(count, '*');
+    }
+
+    // a and b under path: their attributes read under attribute_rule (that of the children
+    // of their parent), their children told apart by children_rule
+    void compare_element(TiXmlElement* a, TiXmlElement* b, const std::string& path, child_rule attribute_rule,
+                         child_rule children_rule, bool station_level) {
+        compare_attributes(a, b, path, attribute_rule, station_level, difference_kind::station_value);
+        std::vector<keyed_child> children_a, children_b;
+        key_children(a, children_rule, children_a);
+        key_children(b, children_rule, children_b);
+        for (keyed_child& child : children_a) {
+            keyed_child* other = nullptr;
+            for (keyed_child& candidate : children_b) {
+                if (!candidate.matched && candidate.occurrence == child.occurrence &&
+                    candidate.key == child.key) {
+                    other = &candidate;
+                    break;
+                }
+            }
+            std::string child_path = path.empty() ? child.shown : path + "/" + child.shown;
+            if (!other) {
+                add_element(child_path, true);
+                continue;
+            }
+            other->matched = true;
+            compare_element(child.element, other->element, child_path, children_rule, child.rule, false);
+        }
+        for (keyed_child& child : children_b) {
+            if (child.matched) continue;
+            add_element(path.empty() ? child.shown : path + "/" + child.shown, false);
+        }
+    }
+
+    void add_element(const std::string& path, bool in_first) {
+        setup_difference difference{};
+        difference.kind = difference_kind::station_element;
+        difference.station = station_;
+        difference.first_station = first_station_;
+        difference.second_station = second_station_;
+        difference.path = path;
+        difference.in_first = in_first;
+        out_.push_back(std::move(difference));
+    }
+
+    xml_encoding first_encoding_, second_encoding_;
+    std::vector<setup_difference>& out_;
+    std::string station_;
+    TiXmlElement* first_station_ = nullptr;
+    TiXmlElement* second_station_ = nullptr;
+    attribute_list attributes_a_, attributes_b_;
+};
+
+} // namespace
+
+std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second) {
+    std::vector<setup_difference> out;
+    setup_elements a = complete_setup(first);
+    setup_elements b = complete_setup(second);
+    comparer compare(first, second, out);
+    compare.compare_stations(a.el_stations, b.el_stations);
+    compare.compare_setting(a.el_com_direct, b.el_com_direct, "COMPORT direct");
+    compare.compare_setting(a.el_com_modem, b.el_com_modem, "COMPORT modem");
+    compare.compare_setting(a.el_path_bin, b.el_path_bin, "PATH_DATA_BIN");
+    compare.compare_setting(a.el_path_xml, b.el_path_xml, "PATH_DATA_XML");
+    return out;
+}
+
+std::string difference_line(const setup_difference& difference, const std::string& first_name,
+                            const std::string& second_name, const char* arrow) {
+    std::string line;
+    if (difference.kind != difference_kind::setting) line = "station " + difference.station + ": ";
+    switch (difference.kind) {
+    case difference_kind::station_only_in_first:
+        return line + "only in " + first_name;
+    case difference_kind::station_only_in_second:
+        return line + "only in " + second_name;
+    case difference_kind::station_element:
+        return line + difference.path + ": only in " + (difference.in_first ? first_name : second_name);
+    case difference_kind::setting:
+    case difference_kind::station_value:
+        break;
+    }
+    line += difference.path;
+    if (!difference.path.empty()) line += " ";
+    line +=
+        difference.attribute + ": " + difference.first_value + " " + arrow + " " + difference.second_value;
+    return line;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Two setups compared station by station: the ports and folders that differ, the stations
+// only in one of them, and for stations in both every element and attribute that differs.
+// Stations are matched by ID (a repeated ID by order among the stations of that ID);
+// sequence entries by their tag, header, channel and port. Formatting, attribute order,
+// comments and the letter case of tags the program reads in any case are no difference.
+
+#include "lib/lib_xml.h"
+
+#include <string>
+#include <vector>
+
+enum class difference_kind {
+    setting,               // a port or folder of the setup
+    station_only_in_first, // a station whose ID the second setup lacks
+    station_only_in_second,
+    station_value,   // an attribute that differs, or is only on one side
+    station_element, // an element only in one of the two stations
+};
+
+struct setup_difference {
+    difference_kind kind;
+    std::string station;                   // the station's ID (UTF-8); "" for a setting
+    TiXmlElement* first_station = nullptr; // the station in each setup, when it is there
+    TiXmlElement* second_station = nullptr;
+    std::string path;      // "CONFIGURATION/GSM_INTERVAL", "COMPORT direct"; "" for the station itself
+    std::string attribute; // "value"; "" for an element or a station only on one side
+    std::string first_value, second_value; // UTF-8; "(none)" where the attribute is missing
+    bool in_first = true;                  // station_element: on which side the element is
+};
+
+// every difference, in the order of the first setup's stations, then the stations only in
+// the second, then the ports and folders. Both documents are completed (complete_setup) first.
+std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second);
+
+// one difference as a line: "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200",
+// "station 15: only in B.xml", "COMPORT direct name: COM1 -> COM3"; the names stand for the
+// two setups, arrow between the values ("->" on the command line)
+std::string difference_line(const setup_difference& difference, const std::string& first_name,
+                            const std::string& second_name, const char* arrow);

@@ -1,0 +1,175 @@
+#include "fleet/setup_compare.h"
+
+#include "lib/lib_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// a setup around the given stations, with the ports and folders of a new setup
+std::string setup_with(const std::string& stations, const std::string& direct = "COM1") {
+    return "<SETUP><PATH_DATA_BIN path=\"c:\\bin\"/><PATH_DATA_XML path=\"c:\\xml\"/><COMPORTS>"
+           "<COMPORT port=\"" +
+           direct +
+           "\" rate=\"38400\" type=\"direct\" description=\"cable connection\"/>"
+           "<COMPORT port=\"COM2\" rate=\"9600\" type=\"modem\" description=\"standard modem\"/></COMPORTS>"
+           "<STATIONS>" +
+           stations + "</STATIONS></SETUP>";
+}
+
+const char* const station_12 =
+    "<STATION id=\"12\" phone_nbr=\"+33600000012\" pin=\"1212\" description=\"well\"><CONFIGURATION>"
+    "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ header=\"168\" channel=\"9\" "
+    "port=\"0\""
+    " timeout=\"10\" compare=\"ge\" threshold=\"5\"/><ACQ_VBAT channel=\"0\"/><CONDITIONAL_ACTION port=\"0\""
+    " and=\"255\" or=\"1\"/><PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>"
+    "<GSM_INTERVAL value=\"86400\"/><SMS_TEXT_ACQ value=\"ALARM\"/>"
+    "<SYSCTRL gsm_call=\"off\" flash_store=\"on\"/></CONFIGURATION></STATION>";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> lines_of(const std::string& a, const std::string& b) {
+    myXMLdocument first(nullptr), second(nullptr);
+    EXPECT_NE(first.load_text(a.data(), a.size(), "A.xml"), nullptr) << first.error();
+    EXPECT_NE(second.load_text(b.data(), b.size(), "B.xml"), nullptr) << second.error();
+    std::vector<std::string> lines;
+    for (const setup_difference& difference : compare_setups(first, second))
+        lines.push_back(difference_line(difference, "A.xml", "B.xml", "->"));
+    return lines;
+}
+
+TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
+    const std::string a = setup_with(station_12);
+    struct row {
+        const char* label;
+        std::string b;
+        std::vector<std::string> lines;
+    };
+    const row rows[] = {
+        {"value changed",
+         replaced(a, "86400", "43200"),
+         {"station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200"}},
+        {"element added",
+         replaced(a, "<SYSCTRL", "<GSM_DURATION value=\"1200\"/><SYSCTRL"),
+         {"station 12: CONFIGURATION/GSM_DURATION: only in B.xml"}},
+        {"element removed",
+         replaced(a, "<SMS_TEXT_ACQ value=\"ALARM\"/>", ""),
+         {"station 12: CONFIGURATION/SMS_TEXT_ACQ: only in A.xml"}},
+        {"attribute added and removed",
+         replaced(a, "gsm_call=\"off\" flash_store=\"on\"", "gsm_call=\"off\" acq_dump=\"on\""),
+         {"station 12: CONFIGURATION/SYSCTRL flash_store: on -> (none)",
+          "station 12: CONFIGURATION/SYSCTRL acq_dump: (none) -> on"}},
+        {"identity, the PIN masked",
+         replaced(replaced(a, "well", "spring"), "1212", "98765"),
+         {"station 12: pin: **** -> *****", "station 12: description: well -> spring"}},
+        {"station added",
+         setup_with(std::string(station_12) + "<STATION id=\"15\"/>"),
+         {"station 15: only in B.xml"}},
+        {"station removed", setup_with(""), {"station 12: only in A.xml"}},
+        {"sequence entry changed",
+         replaced(a, "threshold=\"5\"", "threshold=\"6\""),
+         {"station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 9 port 0 threshold: 5 -> 6"}},
+        {"sequence entry of another channel",
+         replaced(a, "channel=\"9\"", "channel=\"11\""),
+         {"station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 9 port 0: only in A.xml",
+          "station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 11 port 0: only in B.xml"}},
+        {"action changed",
+         replaced(a, "or=\"1\"", "or=\"3\""),
+         {"station 12: CONFIGURATION/slow sequence/CONDITIONAL_ACTION port 0 or: 1 -> 3"}},
+        {"second power entry changed",
+         replaced(a, "<PROBES_POWER state=\"0\"/>", "<PROBES_POWER state=\"4\"/>"),
+         {"station 12: CONFIGURATION/slow sequence/PROBES_POWER #2 state: 0 -> 4"}},
+        {"port changed", setup_with(station_12, "COM3"), {"COMPORT direct name: COM1 -> COM3"}},
+        {"the same ID written otherwise",
+         replaced(a, "id=\"12\"", "id=\"012\""),
+         {"station 12: id: 12 -> 012"}},
+        {"folder changed", replaced(a, "c:\\bin", "d:\\bin"), {"PATH_DATA_BIN path: c:\\bin -> d:\\bin"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(lines_of(a, r.b), r.lines);
+    }
+}
+
+TEST(SetupCompare, WhatTheProgramReadsTheSameIsNoDifference) {
+    const std::string a = setup_with(station_12);
+    struct row {
+        const char* label;
+        std::string b;
+    };
+    const row rows[] = {
+        {"the same file", a},
+        {"reformatted", replaced(replaced(a, "<CONFIGURATION>", "\r\n\t<CONFIGURATION >\n  "), "<STATIONS>",
+                                 "<STATIONS>\n\n")},
+        {"attributes reordered",
+         replaced(a, "gsm_call=\"off\" flash_store=\"on\"", "flash_store=\"on\"  gsm_call=\"off\"")},
+        {"comments", replaced(replaced(a, "<STATIONS>", "<STATIONS><!-- fleet -->"), "<GSM_INTERVAL",
+                              "<!-- daily --><GSM_INTERVAL")},
+        {"tags read in any letter case",
+         replaced(replaced(replaced(replaced(a, "<ACQUISITION_SEQUENCE value=\"0\">",
+                                             "<acquisition_sequence value=\"0\">"),
+                                    "</ACQUISITION_SEQUENCE>", "</acquisition_sequence>"),
+                           "<STATION id", "<station id"),
+                  "</STATION>", "</station>")},
+        {"sequence entries reordered, compare keyword in upper case",
+         replaced(replaced(replaced(a, "<ACQ_VBAT channel=\"0\"/>", ""), "<PROBES_POWER state=\"1\"/>",
+                           "<PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\"/>"),
+                  "compare=\"ge\"", "compare=\"GE\"")},
+        {"a declaration and entities", "<?xml version=\"1.0\"?>" + replaced(a, "ALARM", "&#65;LARM")},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(lines_of(a, r.b), std::vector<std::string>());
+    }
+}
+
+TEST(SetupCompare, RepeatedIdsMatchByOrderAndStationsOnlyInBComeLast) {
+    const std::string a =
+        setup_with("<STATION id=\"7\" description=\"first\"/><STATION id=\"7\" description=\"second\"/>"
+                   "<STATION id=\"9\"/>");
+    const std::string b = setup_with("<STATION id=\"20\"/><STATION id=\"7\" description=\"first\"/>"
+                                     "<STATION id=\"9\"/><STATION id=\"7\" description=\"changed\"/>"
+                                     "<STATION id=\"7\" description=\"third\"/>",
+                                     "COM4");
+    EXPECT_EQ(lines_of(a, b), (std::vector<std::string>{
+                                  "station 7: description: second -> changed",
+                                  "station 20: only in B.xml",
+                                  "station 7: only in B.xml",
+                                  "COMPORT direct name: COM1 -> COM4",
+                              }));
+}
+
+TEST(SetupCompare, DifferencesKeepTheStationsOfBothSides) {
+    const std::string a = setup_with(station_12);
+    const std::string b = replaced(a, "86400", "3600");
+    myXMLdocument first(nullptr), second(nullptr);
+    ASSERT_NE(first.load_text(a.data(), a.size(), "A.xml"), nullptr);
+    ASSERT_NE(second.load_text(b.data(), b.size(), "B.xml"), nullptr);
+    std::vector<setup_difference> differences = compare_setups(first, second);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].kind, difference_kind::station_value);
+    EXPECT_EQ(differences[0].first_station, xml_first_element(first.find("/STATIONS")));
+    EXPECT_EQ(differences[0].second_station, xml_first_element(second.find("/STATIONS")));
+    EXPECT_EQ(difference_line(differences[0], "this setup", "the other", "→"),
+              "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 → 3600");
+}
+
+TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
+    const std::string latin1 = setup_with("<STATION id=\"1\" description=\"&#xE9;t&#xE9;\"/>");
+    const std::string utf8 =
+        "\xEF\xBB\xBF" + setup_with("<STATION id=\"1\" description=\"\xC3\xA9t\xC3\xA9\"/>");
+    EXPECT_EQ(lines_of(latin1, utf8), std::vector<std::string>());
+    EXPECT_EQ(lines_of(latin1, replaced(utf8, "t\xC3\xA9", "t\xC3\xA8")),
+              std::vector<std::string>{"station 1: description: été -> étè"});
+}
+
+} // namespace
