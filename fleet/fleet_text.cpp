@@ -1,5 +1,7 @@
 #include "fleet/fleet_text.h"
 
+#include "lib/lib_text.h"
+
 std::string utf8_of(const char* bytes, xml_encoding encoding) {
     std::string out;
     if (!bytes) return out;
@@ -78,4 +80,26 @@ std::string quoted(const std::string& text) {
 std::string counted(long count, const char* singular, const char* plural) {
     if (count == 1) return "1 " + std::string(singular);
     return std::to_string(count) + " " + (plural ? std::string(plural) : std::string(singular) + "s");
+}
+
+std::string station_id_key(const char* id) {
+    if (!id) return "";
+    const char* p = id;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    const char* digits = p;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    const char* end = p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    // nine digits always fit the 32 bits the station dialog reads an ID into
+    while (end - digits > 9 && *digits == '0')
+        ++digits;
+    if (*p || end == digits || end - digits > 9) return id;
+    int32_t value = 0;
+    parse_int((std::string(start, digits) + std::string(digits, end)).c_str(), &value);
+    return std::to_string(value);
 }

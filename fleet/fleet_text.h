@@ -17,3 +17,6 @@ std::string quoted(const std::string& text);
 // "1 station" / "3 stations": the count and the noun, singular for one, else plural
 // (plural null: the singular with an "s")
 std::string counted(long count, const char* singular, const char* plural = nullptr);
+// the key stations are matched by: an ID that is a whole number (blanks around it, a sign,
+// leading zeros) as plain decimal, so "012" and "12" match; any other ID as it is
+std::string station_id_key(const char* id);

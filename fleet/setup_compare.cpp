@@ -2,7 +2,6 @@
 
 #include "app/setup.h"
 #include "fleet/fleet_text.h"
-#include "lib/lib_text.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -36,26 +35,6 @@ std::string upper(const char* text) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
-}
-
-// "12" for "12", "012" and " +12": IDs and numbers that read the same are the same
-std::string number_key(const char* text) {
-    if (!text) return "";
-    const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    const char* digits = p;
-    while (*p >= '0' && *p <= '9')
-        ++p;
-    const char* end = p;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    if (*p || end == digits || end - digits > 9) return text;
-    int32_t value = 0;
-    parse_int(std::string(start, end).c_str(), &value);
-    return std::to_string(value);
 }
 
 const char* sequence_name(int32_t number) {
@@ -123,7 +102,7 @@ public:
         for (TiXmlElement* station = xml_first_element(second_stations); station;
              station = xml_next_element(station)) {
             if (!xml_name_equals(station, "STATION")) continue;
-            by_id[number_key(xml_attr_text(station, "id"))].push_back(second_list.size());
+            by_id[station_id_key(xml_attr_text(station, "id"))].push_back(second_list.size());
             second_list.push_back(station);
         }
         std::vector<bool> matched(second_list.size(), false);
@@ -131,7 +110,7 @@ public:
         for (TiXmlElement* station = xml_first_element(first_stations); station;
              station = xml_next_element(station)) {
             if (!xml_name_equals(station, "STATION")) continue;
-            std::string key = number_key(xml_attr_text(station, "id"));
+            std::string key = station_id_key(xml_attr_text(station, "id"));
             size_t& next = taken[key];
             auto found = by_id.find(key);
             station_ = utf8_of(xml_attr_text(station, "id"), first_encoding_);

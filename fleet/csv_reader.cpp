@@ -1,0 +1,107 @@
+#include "fleet/csv_reader.h"
+
+#include "fleet/fleet_text.h"
+
+namespace {
+
+bool valid_utf8(const std::string& bytes) {
+    for (size_t at = 0; at < bytes.size();) {
+        unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        size_t length = lead < 0x80                    ? 1
+                        : lead >= 0xC2 && lead <= 0xDF ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+        if (length == 0 || at + length > bytes.size()) return false;
+        for (size_t i = 1; i < length; ++i)
+            if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80) return false;
+        at += length;
+    }
+    return true;
+}
+
+// the separator the header row uses more, outside quotes; a comma when neither or as many
+char separator_of(const std::string& text) {
+    int commas = 0, semicolons = 0;
+    bool quoted_field = false;
+    for (char c : text) {
+        if (c == '"') quoted_field = !quoted_field;
+        if (quoted_field) continue;
+        if (c == '\n') break;
+        if (c == ',') ++commas;
+        if (c == ';') ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+} // namespace
+
+csv_table read_csv(const std::string& bytes) {
+    csv_table table;
+    std::string text = bytes;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (!valid_utf8(text)) {
+        table.latin1 = true;
+        text = utf8_of(text.c_str(), xml_encoding::latin1);
+    }
+    table.separator = separator_of(text);
+
+    csv_row row;
+    std::string field;
+    int line = 1;
+    row.line = 1;
+    bool in_quotes = false;
+    bool any_text = false; // the row holds a character besides separators
+    int quote_line = 0;
+    auto end_field = [&] {
+        row.fields.push_back(std::move(field));
+        field.clear();
+    };
+    auto end_row = [&] {
+        end_field();
+        if (any_text) table.rows.push_back(std::move(row));
+        row = csv_row();
+        any_text = false;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_quotes) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field += '"';
+                    ++i;
+                } else {
+                    in_quotes = false;
+                }
+                continue;
+            }
+            if (c == '\n') ++line;
+            // a line break inside a quoted field is the text's own: CRLF becomes one line feed
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            field += c;
+            continue;
+        }
+        if (c == '"') {
+            in_quotes = true;
+            any_text = true;
+            quote_line = line;
+            continue;
+        }
+        if (c == table.separator) {
+            end_field();
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (c == '\n' || c == '\r') {
+            end_row();
+            ++line;
+            row.line = line;
+            continue;
+        }
+        field += c;
+        any_text = true;
+    }
+    if (in_quotes) table.unclosed_line = quote_line;
+    if (any_text || !field.empty()) end_row();
+    return table;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A CSV file as a spreadsheet writes it (RFC 4180): fields separated by a comma or a
+// semicolon (the one the header row uses more), a field quoted when it holds the separator,
+// a quote (doubled) or a line break, lines ended by CRLF or LF. The bytes are UTF-8 (a
+// byte-order mark is dropped) or, when they are not valid UTF-8, Latin-1.
+
+#include <string>
+#include <vector>
+
+struct csv_row {
+    int line = 0;                    // the line of the file where the row starts, from 1
+    std::vector<std::string> fields; // UTF-8
+};
+
+struct csv_table {
+    char separator = ',';
+    bool latin1 = false;       // the bytes were read as Latin-1
+    std::vector<csv_row> rows; // every row, the header first; rows of empty fields left out
+    int unclosed_line = 0;     // the line of a quoted field that the file never closes; 0: none
+};
+
+// the rows of the CSV text; a quoted field still open at the end ends there, and
+// unclosed_line tells where it began
+csv_table read_csv(const std::string& bytes);

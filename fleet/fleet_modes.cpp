@@ -1,0 +1,101 @@
+#include "fleet/fleet_modes.h"
+
+#include "app/setup.h"
+#include "fleet/setup_compare.h"
+#include "fleet/station_import.h"
+#include "lib/lib_xml.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr int status_same = 0;
+constexpr int status_differs = 1;
+constexpr int status_failed = 2;
+
+// a spreadsheet of stations is far smaller; this only keeps a wrong file from filling memory
+constexpr long max_csv_size = 64L << 20;
+
+// the reason of a failed load or save without the file name it starts with
+std::string reason_after(const std::string& file, const std::string& reason) {
+    if (reason.compare(0, file.size(), file) == 0 && reason.size() > file.size() + 2 &&
+        (reason[file.size()] == ':' || reason[file.size()] == ','))
+        return reason.substr(file.size() + 2);
+    return reason;
+}
+
+std::unique_ptr<myXMLdocument> load_setup(const std::string& file, std::ostream& err) {
+    auto document = std::make_unique<myXMLdocument>(nullptr);
+    if (!document->load(file.c_str())) {
+        err << file << ": error: " << reason_after(file, document->error()) << "\n";
+        return nullptr;
+    }
+    return document;
+}
+
+// the whole file; false after writing the reason
+bool read_bytes(const std::string& file, std::string& bytes, std::ostream& err) {
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        err << file << ": error: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    bytes.clear();
+    char buffer[65536];
+    bool failed = false;
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        if (bytes.size() + count > static_cast<size_t>(max_csv_size)) {
+            std::fclose(stream);
+            err << file << ": error: larger than " << (max_csv_size >> 20) << " MB, not a station list\n";
+            return false;
+        }
+        bytes.append(buffer, count);
+    }
+    if (std::ferror(stream)) failed = true;
+    std::fclose(stream);
+    if (failed) err << file << ": error: the file could not be read\n";
+    return !failed;
+}
+
+} // namespace
+
+int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
+                       const std::string& output_file, std::ostream& out, std::ostream& err) {
+    std::string bytes;
+    if (!read_bytes(csv_file, bytes, err)) return status_failed;
+    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, err);
+    if (!document) return status_failed;
+    setup_elements elements = complete_setup(*document);
+    station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
+    if (!plan.error.empty()) {
+        err << csv_file << ": error: " << plan.error << "\n";
+        return status_failed;
+    }
+    for (const std::string& line : plan.lines("->"))
+        out << line << "\n";
+    out << plan.summary() << "\n";
+    out.flush();
+    import_stations(plan, elements.el_stations, nullptr);
+    if (document->save(output_file.c_str())) {
+        err << output_file << ": error: " << reason_after(output_file, document->error()) << "\n";
+        return status_failed;
+    }
+    return plan.skipped.empty() ? status_same : status_differs;
+}
+
+int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
+               std::ostream& err) {
+    std::unique_ptr<myXMLdocument> first = load_setup(first_file, err);
+    std::unique_ptr<myXMLdocument> second = load_setup(second_file, err);
+    if (!first || !second) return status_failed;
+    std::vector<setup_difference> differences = compare_setups(*first, *second);
+    for (const setup_difference& difference : differences)
+        out << difference_line(difference, first_file, second_file, "->") << "\n";
+    out.flush();
+    return differences.empty() ? status_same : status_differs;
+}

@@ -1,0 +1,126 @@
+#include "fleet/fleet_modes.h"
+
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string setup_a =
+    "<SETUP><COMPORTS><COMPORT port=\"COM1\" type=\"direct\"/></COMPORTS><STATIONS>"
+    "<STATION id=\"12\"><CONFIGURATION><GSM_INTERVAL value=\"86400\"/></CONFIGURATION></STATION>"
+    "</STATIONS></SETUP>";
+
+struct run_result {
+    int status;
+    std::string out, err;
+};
+
+run_result diff(const std::string& a, const std::string& b) {
+    std::ostringstream out, err;
+    int status = diff_files(a, b, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(FleetModes, DiffPrintsOneLinePerDifferenceAndTellsByItsStatus) {
+    temp_file a("diff-a.xml"), b("diff-b.xml"), same("diff-same.xml"), broken("diff-broken.xml");
+    ASSERT_TRUE(write_file(a.path(), setup_a));
+    ASSERT_TRUE(write_file(same.path(), "<!-- reformatted -->\r\n" + setup_a));
+    std::string other = setup_a;
+    other.replace(other.find("86400"), 5, "43200");
+    other.replace(other.find("COM1"), 4, "COM3");
+    other.replace(other.find("</STATIONS>"), 0, "<STATION id=\"15\"/>");
+    ASSERT_TRUE(write_file(b.path(), other));
+    ASSERT_TRUE(write_file(broken.path(), "<SETUP><STATIONS>"));
+
+    run_result differs = diff(a.path(), b.path());
+    EXPECT_EQ(differs.status, 1);
+    EXPECT_EQ(differs.out, "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200\n"
+                           "station 15: only in " +
+                               b.path() +
+                               "\n"
+                               "COMPORT direct name: COM1 -> COM3\n");
+    EXPECT_EQ(differs.err, "");
+
+    run_result equal = diff(a.path(), same.path());
+    EXPECT_EQ(equal.status, 0);
+    EXPECT_EQ(equal.out, "");
+
+    run_result unreadable = diff(a.path(), broken.path());
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(unreadable.err.rfind(broken.path() + ": error: ", 0), 0u) << unreadable.err;
+
+    run_result missing = diff(a.path() + ".none", a.path());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(".none: error: "), std::string::npos) << missing.err;
+}
+
+TEST(FleetModes, ImportWritesTheSetupAndTellsSkippedRowsByItsStatus) {
+    temp_file setup("import-setup.xml"), csv("import.csv"), output("import-out.xml");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    struct row {
+        const char* label;
+        std::string csv;
+        int status;
+        std::string out;
+    };
+    const row rows[] = {
+        {"every row imported", "ID;GSM interval (h)\r\n12;12\r\n31;\r\n", 0,
+         "add ID 31: the values of a new station\n"
+         "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+         "1 station to add, 1 to update, 0 already up to date, 0 rows skipped\n"},
+        {"a row skipped, the others imported", "ID,GSM interval (h)\n12,12\nx,1\n", 1,
+         "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+         "line 3 skipped: the ID \"x\" is not a whole number\n"
+         "0 stations to add, 1 to update, 0 already up to date, 1 row skipped\n"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        ASSERT_TRUE(write_file(csv.path(), r.csv));
+        std::ostringstream out, err;
+        EXPECT_EQ(import_csv_to_file(csv.path(), setup.path(), output.path(), out, err), r.status);
+        EXPECT_EQ(out.str(), r.out);
+        EXPECT_EQ(err.str(), "");
+        std::vector<xmllint_element> elements = xmllint_elements(output.path());
+        bool updated = false;
+        for (const xmllint_element& element : elements)
+            if (element.path == "SETUP/STATIONS/STATION/CONFIGURATION/GSM_INTERVAL")
+                updated = updated || element.attributes ==
+                                         std::vector<std::pair<std::string, std::string>>{{"value", "43200"}};
+        EXPECT_TRUE(updated);
+    }
+}
+
+TEST(FleetModes, ImportFailsWithTheReasonWhenAFileCannotBeUsed) {
+    temp_file setup("import-setup.xml"), csv("import.csv"), output("import-out.xml");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    ASSERT_TRUE(write_file(csv.path(), "ID\n31\n"));
+    temp_file no_id("import-no-id.csv"), broken("import-broken.xml");
+    ASSERT_TRUE(write_file(no_id.path(), "PIN\n1\n"));
+    ASSERT_TRUE(write_file(broken.path(), "<SETUP"));
+    struct row {
+        const char* label;
+        std::string csv, setup, output, err_start;
+    };
+    const row rows[] = {
+        {"no CSV file", csv.path() + ".none", setup.path(), output.path(), csv.path() + ".none: error: "},
+        {"no ID column", no_id.path(), setup.path(), output.path(),
+         no_id.path() + ": error: the header row has no \"ID\" column"},
+        {"setup not XML", csv.path(), broken.path(), output.path(), broken.path() + ": error: "},
+        {"output folder missing", csv.path(), setup.path(), output.path() + ".d/out.xml",
+         output.path() + ".d/out.xml: error: "},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        std::ostringstream out, err;
+        EXPECT_EQ(import_csv_to_file(r.csv, r.setup, r.output, out, err), 2);
+        EXPECT_EQ(err.str().rfind(r.err_start, 0), 0u) << err.str();
+    }
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "fleet/station_import.h"
+
+#include "fleet/csv_reader.h"
+#include "fleet/fleet_change.h"
+#include "lib/lib_xml.h"
+#include "station/station.h"
+#include "tests/support/inline_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using rows = std::vector<std::vector<std::string>>;
+
+rows fields_of(const csv_table& table) {
+    rows out;
+    for (const csv_row& row : table.rows)
+        out.push_back(row.fields);
+    return out;
+}
+
+TEST(CsvReader, ReadsTheShapesSpreadsheetsWrite) {
+    struct row {
+        const char* label;
+        std::string bytes;
+        char separator;
+        bool latin1;
+        rows fields;
+    };
+    const row table[] = {
+        {"comma, CRLF", "ID,PIN\r\n12,1234\r\n", ',', false, {{"ID", "PIN"}, {"12", "1234"}}},
+        {"semicolon, LF, no last line end",
+         "ID;Description\n12;a, b",
+         ';',
+         false,
+         {{"ID", "Description"}, {"12", "a, b"}}},
+        {"quoted separator, doubled quote, line break",
+         "ID,Description\r\n12,\"say \"\"hi\"\", then\r\nleave\"\r\n",
+         ',',
+         false,
+         {{"ID", "Description"}, {"12", "say \"hi\", then\nleave"}}},
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF"
+         "ID,Description\n1,\xC3\xA9t\xC3\xA9\n",
+         ',',
+         false,
+         {{"ID", "Description"}, {"1", "été"}}},
+        {"Latin-1", "ID;Description\n1;\xE9t\xE9\n", ';', true, {{"ID", "Description"}, {"1", "été"}}},
+        {"blank lines and rows of empty fields left out",
+         "ID,PIN\n\n,\n12,\n",
+         ',',
+         false,
+         {{"ID", "PIN"}, {"12", ""}}},
+        {"more semicolons than commas in the header",
+         "ID;Description;PIN\n1;a,b;2\n",
+         ';',
+         false,
+         {{"ID", "Description", "PIN"}, {"1", "a,b", "2"}}},
+    };
+    for (const row& r : table) {
+        SCOPED_TRACE(r.label);
+        csv_table read = read_csv(r.bytes);
+        EXPECT_EQ(read.separator, r.separator);
+        EXPECT_EQ(read.latin1, r.latin1);
+        EXPECT_EQ(fields_of(read), r.fields);
+        EXPECT_EQ(read.unclosed_line, 0);
+    }
+    csv_table open = read_csv("ID,Description\n1,ok\n2,\"never\nclosed\n");
+    EXPECT_EQ(open.unclosed_line, 3);
+    EXPECT_EQ(open.rows.back().line, 3);
+}
+
+class StationImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stations = xml_.parse(
+            "<STATIONS><STATION id=\"12\" phone_nbr=\"+33600000012\" pin=\"1212\" description=\"well\">"
+            "<CONFIGURATION><GSM_INTERVAL value=\"86400\"/><UNKNOWN/><SYSCTRL gsm_call=\"OFF\"/>"
+            "</CONFIGURATION></STATION><STATION id=\"015\" description=\"spring\"/></STATIONS>");
+    }
+    station_import_plan plan(const std::string& csv, xml_encoding encoding = xml_encoding::latin1) {
+        return plan_station_import(csv, stations, encoding);
+    }
+    TiXmlElement* parse(const std::string& xml) { return xml_.parse(xml); }
+
+    TiXmlElement* stations = nullptr;
+
+private:
+    inline_xml xml_;
+};
+
+TEST_F(StationImport, AddsNewIdsAndUpdatesOnlyThePresentColumnsOfFoundOnes) {
+    set_default_pin_setting("4321");
+    station_import_plan planned = plan("id;GSM interval (h);Description;gsm_call;PIN;Unknown\r\n"
+                                       "12;12;well;off;;x\r\n"
+                                       "31;1,5;new well;ON;9876;\r\n"
+                                       "15;;spring;;;\r\n");
+    set_default_pin_setting(factory_default_pin);
+    ASSERT_EQ(planned.error, "");
+    EXPECT_EQ(planned.lines("->"),
+              (std::vector<std::string>{
+                  "add ID 31: GSM_INTERVAL 5400 s; description \"new well\"; gsm_call on; pin ****",
+                  "update ID 12: GSM_INTERVAL 86400 -> 43200 s",
+                  "column \"Unknown\" ignored: not a column the editor imports",
+              }));
+    EXPECT_EQ(planned.summary(), "1 station to add, 1 to update, 1 already up to date, 0 rows skipped");
+
+    EXPECT_EQ(import_stations(planned, stations, nullptr), 2);
+    TiXmlElement* updated = xml_first_element(stations);
+    EXPECT_EQ(
+        lf_text(updated),
+        lf_text(parse("<STATION id=\"12\" phone_nbr=\"+33600000012\" pin=\"1212\" description=\"well\">"
+                      "<CONFIGURATION><GSM_INTERVAL value=\"43200\"/><UNKNOWN/><SYSCTRL gsm_call=\"OFF\"/>"
+                      "</CONFIGURATION></STATION>")));
+    // added at the end, completed as a new station with the row's values over it
+    TiXmlElement* added = xml_next_element(xml_next_element(updated));
+    TiXmlElement* expected = parse("<STATION/>");
+    complete_station(expected);
+    xml_set_attr(expected, "id", "31");
+    xml_set_attr(expected, "pin", "9876");
+    xml_set_attr(expected, "description", "new well");
+    xml_set_attr(xml_child(expected, "CONFIGURATION/GSM_INTERVAL"), "value", "5400");
+    xml_set_attr(xml_child(expected, "CONFIGURATION/SYSCTRL"), "gsm_call", "on");
+    EXPECT_EQ(lf_text(added), lf_text(expected));
+    EXPECT_EQ(xml_next_element(added), nullptr);
+}
+
+TEST_F(StationImport, AddedStationsTakeTheDefaultPinAndComeInFileOrder) {
+    set_default_pin_setting("4321");
+    station_import_plan planned = plan("ID,Phone Number\n40,+1\n35,+2\n");
+    import_stations(planned, stations, nullptr);
+    set_default_pin_setting(factory_default_pin);
+    TiXmlElement* first_added = xml_next_element(xml_next_element(xml_first_element(stations)));
+    EXPECT_STREQ(xml_attr(first_added, "id"), "40");
+    EXPECT_STREQ(xml_attr(first_added, "pin"), "4321");
+    EXPECT_STREQ(xml_attr(first_added, "phone_nbr"), "+1");
+    EXPECT_STREQ(xml_attr(xml_next_element(first_added), "id"), "35");
+}
+
+TEST_F(StationImport, RowsThatCannotBeUsedAreSkippedWithTheirLineAndReason) {
+    struct row {
+        const char* label;
+        std::string csv_rows;
+        std::string reason;
+    };
+    const row table[] = {
+        {"no ID", ";x\n", "line 2 skipped: no ID"},
+        {"ID not a whole number", "12a;x\n", "line 2 skipped: the ID \"12a\" is not a whole number"},
+        {"repeated ID", "31;x\n7;y\n031;z\n",
+         "line 2 skipped: the ID 31 is repeated in the file (lines 2, 4)"},
+        {"character beyond Latin-1", "31;\xCE\xA9 well\n",
+         "line 2 skipped: Description: \"Ω well\" holds a character that the setup's encoding cannot hold"},
+        {"control character",
+         "31;a\x01"
+         "b\n",
+         "line 2 skipped: Description: \"a\x01"
+         "b\" holds a character that the setup's encoding cannot hold"},
+        {"time that is no number", "31;x;soon\n",
+         "line 2 skipped: GSM interval (h): \"soon\" is not a whole number of seconds in hours"},
+        {"time below a second", "31;x;0.0001\n",
+         "line 2 skipped: GSM interval (h): \"0.0001\" is not a whole number of seconds in hours"},
+        {"time too large", "31;x;600000\n",
+         "line 2 skipped: GSM interval (h): \"600000\" is not a whole number of seconds in hours"},
+        {"gsm_call neither on nor off", "31;x;;maybe\n",
+         "line 2 skipped: gsm_call: \"maybe\" is neither on nor off"},
+        {"more fields than the header", "31;x;;;extra\n",
+         "line 2 skipped: 5 fields where the header row has 4"},
+    };
+    for (const row& r : table) {
+        SCOPED_TRACE(r.label);
+        station_import_plan planned = plan("ID;Description;GSM interval (h);gsm_call\n" + r.csv_rows);
+        std::string first_skipped;
+        for (const std::string& line : planned.lines("->"))
+            if (first_skipped.empty() && line.rfind("line ", 0) == 0) first_skipped = line;
+        EXPECT_EQ(first_skipped, r.reason);
+    }
+    // the same character is welcome in a UTF-8 setup
+    station_import_plan utf8 = plan("ID;Description\n31;\xCE\xA9 well\n", xml_encoding::utf8);
+    EXPECT_TRUE(utf8.skipped.empty());
+    EXPECT_EQ(utf8.additions.size(), 1u);
+}
+
+TEST_F(StationImport, FilesThatCannotBeUsedAtAll) {
+    EXPECT_EQ(plan("").error, "the file holds no header row");
+    EXPECT_EQ(plan("Phone Number;PIN\n+1;2\n").error, "the header row has no \"ID\" column");
+}
+
+TEST_F(StationImport, UndoRestoresTheBytesAndRedoImportsAgain) {
+    TiXmlElement* setup = parse("<SETUP><STATIONS><STATION id=\"12\"><!-- note --><CONFIGURATION>"
+                                "<GSM_INTERVAL value=\"1\"/></CONFIGURATION></STATION></STATIONS></SETUP>");
+    TiXmlElement* all = xml_child(setup, "STATIONS");
+    const std::string before = xml_element_text(setup);
+    station_import_plan planned =
+        plan_station_import("ID,GSM interval (h)\n12,2\n30,3\n31,4\n", all, xml_encoding::latin1);
+    fleet_change change(all);
+    EXPECT_EQ(import_stations(planned, all, &change), 3);
+    EXPECT_EQ(change.changed_count(), 1u);
+    EXPECT_EQ(change.added_count(), 2u);
+    const std::string after = xml_element_text(setup);
+
+    change.undo();
+    EXPECT_EQ(xml_element_text(setup), before);
+    change.redo();
+    EXPECT_EQ(xml_element_text(setup), after);
+    change.undo();
+    EXPECT_EQ(xml_element_text(setup), before);
+}
+
+} // namespace
