@@ -4,6 +4,9 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
+#include "app/wapply_stations.h"
+#include "app/wcompare.h"
+#include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
 #include "station/wdefault_pin.h"
@@ -13,6 +16,9 @@ TFmain* Fmain = nullptr;
 TFedit* Fedit = nullptr;
 TFabout* Fabout = nullptr;
 TFdefault_pin* Fdefault_pin = nullptr;
+TFapply_stations* Fapply_stations = nullptr;
+TFimport_stations* Fimport_stations = nullptr;
+TFcompare* Fcompare = nullptr;
 
 Application::Application(Platform& platform) : platform_(platform) {
     set_folder_browser(
@@ -49,11 +55,28 @@ Application::Application(Platform& platform) : platform_(platform) {
     default_pin_ = std::make_unique<TFdefault_pin>(platform_);
     Fdefault_pin = default_pin_.get();
     forms_.push_back(default_pin_.get());
+
+    // the fleet dialogs, opened from the main window's menus
+    apply_stations_ = std::make_unique<TFapply_stations>(platform_);
+    Fapply_stations = apply_stations_.get();
+    forms_.push_back(apply_stations_.get());
+    import_stations_ = std::make_unique<TFimport_stations>(platform_);
+    Fimport_stations = import_stations_.get();
+    forms_.push_back(import_stations_.get());
+    compare_ = std::make_unique<TFcompare>(platform_);
+    Fcompare = compare_.get();
+    forms_.push_back(compare_.get());
 }
 
 Application::~Application() {
     // in reverse order of creation; no pointer outlives its form
     forms_.clear();
+    Fcompare = nullptr;
+    compare_.reset();
+    Fimport_stations = nullptr;
+    import_stations_.reset();
+    Fapply_stations = nullptr;
+    apply_stations_.reset();
     Fdefault_pin = nullptr;
     default_pin_.reset();
     Facquisition_sequence = nullptr;

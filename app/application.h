@@ -14,6 +14,9 @@ class TFext_analog;
 class TFext;
 class TFacquisition_sequence;
 class TFdefault_pin;
+class TFapply_stations;
+class TFimport_stations;
+class TFcompare;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
@@ -23,7 +26,11 @@ extern TFabout* Fabout;
 extern TFext_analog* Fext_analog;
 extern TFext* Fext;
 extern TFacquisition_sequence* Facquisition_sequence;
-extern TFdefault_pin* Fdefault_pin;  // the default PIN code dialog, made after the other forms
+extern TFdefault_pin* Fdefault_pin; // the default PIN code dialog, made after the other forms
+// the fleet dialogs, made last
+extern TFapply_stations* Fapply_stations;
+extern TFimport_stations* Fimport_stations;
+extern TFcompare* Fcompare;
 
 class Application {
 public:
@@ -47,5 +54,8 @@ private:
     std::unique_ptr<TFext> ext_;
     std::unique_ptr<TFacquisition_sequence> acquisition_sequence_;
     std::unique_ptr<TFdefault_pin> default_pin_;
+    std::unique_ptr<TFapply_stations> apply_stations_;
+    std::unique_ptr<TFimport_stations> import_stations_;
+    std::unique_ptr<TFcompare> compare_;
     std::vector<Form*> forms_;
 };

@@ -99,6 +99,7 @@ void TFmain::build_layout() {
     AboutQuenborne1.caption = "About Quenborne";
     Help1.items = {&AboutQuenborne1};
     menu = {&File1, &Options1, &Help1};
+    build_fleet_menus();
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";

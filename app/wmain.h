@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TFmain : public Form {
 public:
@@ -44,12 +45,19 @@ public:
     MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
     MenuItem SaveAs1{"SaveAs1"};
     MenuItem Options1{"Options1"};
-    MenuItem DefaultPINcode1{"DefaultPINcode1"};  // "Default PIN code..." given to new stations
+    MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
+    // the fleet commands (app/wmain_fleet.cpp)
+    MenuItem ImportStations1{"ImportStations1"};   // File: "Import Stations…"
+    MenuItem CompareWithFile1{"CompareWithFile1"}; // File: "Compare With File…"
+    MenuItem Stations1{"Stations1"};
+    MenuItem ApplySettings1{"ApplySettings1"}; // Stations: "Apply Settings to Stations…"
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+    FileDialog ImportDialog1;  // a CSV file of stations
+    FileDialog CompareDialog1; // the setup file to compare with
 
     // the open setup; never null
     std::unique_ptr<myXMLdocument> document;
@@ -79,6 +87,11 @@ public:
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
+    // every STATION of the list, in list order
+    std::vector<TiXmlElement*> listed_stations() const;
+    // the stations of the selected rows, in list order
+    std::vector<TiXmlElement*> selected_stations() const;
+
     // handlers
     void New1Click();
     void Open1Click();
@@ -86,11 +99,11 @@ public:
     void SaveAs1Click();
     void AboutQuenborne1Click();
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
-    void Button3Click(); // browse for the binary directory
-    void Button4Click(); // browse for the XML directory
-    void Button5Click(); // add a station
-    void Button6Click(); // delete the selected station
-    void Button7Click(); // edit the selected station (also the grid's double-click)
+    void Button3Click();         // browse for the binary directory
+    void Button4Click();         // browse for the XML directory
+    void Button5Click();         // add a station
+    void Button6Click();         // delete the selected station
+    void Button7Click();         // edit the selected station (also the grid's double-click)
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);
@@ -101,9 +114,16 @@ public:
     void ed_path_xmlChange();
     // the unsaved-changes guard; true: the window may close (which ends the program)
     bool FormClose();
+    // the fleet commands: import stations from a CSV file, compare with another setup file,
+    // apply the settings of the selected station to others
+    void ImportStations1Click();
+    void CompareWithFile1Click();
+    void ApplySettings1Click();
 
 private:
     void build_layout();
+    // the fleet commands' menu entries and dialogs (app/wmain_fleet.cpp)
+    void build_fleet_menus();
     void take_elements();
     void browse_into(TiXmlElement* element, Edit& box);
 

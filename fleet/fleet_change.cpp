@@ -16,7 +16,7 @@ fleet_change::~fleet_change() {
         xml_delete_detached(copy);
 }
 
-void fleet_change::keep(TiXmlElement* station) {
+void fleet_change::changing(TiXmlElement* station) {
     if (!station) return;
     kept_by_element_.emplace_back(station, xml_clone(station));
 }

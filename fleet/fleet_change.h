@@ -10,19 +10,33 @@
 
 class TiXmlElement;
 
-class fleet_change {
+// told of every station a whole-setup operation changes or adds, so that the operation can
+// be recorded as one step
+class station_recorder {
+public:
+    virtual ~station_recorder() = default;
+    // the station is about to change
+    virtual void changing(TiXmlElement* station) = 0;
+    // the station has changed, after changing(station)
+    virtual void changed(TiXmlElement* station) = 0;
+    // the station was just appended at the end of STATIONS
+    virtual void added(TiXmlElement* station) = 0;
+};
+
+class fleet_change : public station_recorder {
 public:
     // the STATIONS element the operation works in
     explicit fleet_change(TiXmlElement* stations);
-    ~fleet_change();
+    ~fleet_change() override;
     fleet_change(const fleet_change&) = delete;
     fleet_change& operator=(const fleet_change&) = delete;
 
     // keeps the station's content as it is now, before the operation changes it; call it
     // once per station, before any station is appended; nothing for null
-    void keep(TiXmlElement* station);
+    void changing(TiXmlElement* station) override;
+    void changed(TiXmlElement*) override {}
     // records a station the operation appended at the end of STATIONS, in order
-    void added(TiXmlElement* station);
+    void added(TiXmlElement* station) override;
     // takes the operation back: the added stations go, the changed ones get their content back
     void undo();
     // does it again after undo

@@ -229,7 +229,7 @@ apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement
 }
 
 long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,
-                    fleet_change* change) {
+                    station_recorder* recorder) {
     parts &= apply_all_parts;
     if (!source || !parts) return 0;
     source_settings settings(source);
@@ -240,9 +240,10 @@ long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targ
         if (!visit_target(settings, target, parts, xml_encoding::latin1, false, false, nullptr, scratch_a,
                           scratch_b))
             continue;
-        if (change) change->keep(target);
+        if (recorder) recorder->changing(target);
         visit_target(settings, target, parts, xml_encoding::latin1, false, true, nullptr, scratch_a,
                      scratch_b);
+        if (recorder) recorder->changed(target);
         ++changed;
     }
     return changed;

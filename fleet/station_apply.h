@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class fleet_change;
+class station_recorder;
 
 // the parts that can be applied, as bits of one mask
 enum apply_part : unsigned {
@@ -41,7 +41,7 @@ struct apply_preview {
 apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,
                             xml_encoding encoding);
 // applies the parts of source to every target but the source itself, touching only the
-// targets and parts that differ; each target is kept in change (when given) before it is
-// changed. Returns the number of stations changed; 0 for a null source or no parts.
+// targets and parts that differ; each target changed is told to recorder (when given).
+// Returns the number of stations changed; 0 for a null source or no parts.
 long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,
-                    fleet_change* change);
+                    station_recorder* recorder);

@@ -334,19 +334,20 @@ std::string station_import_plan::summary() const {
            " already up to date, " + counted(static_cast<long>(skipped.size()), "row") + " skipped";
 }
 
-long import_stations(const station_import_plan& plan, TiXmlElement* stations, fleet_change* change) {
+long import_stations(const station_import_plan& plan, TiXmlElement* stations, station_recorder* recorder) {
     if (!stations || !plan.error.empty()) return 0;
     for (const import_row& row : plan.updates) {
-        if (change) change->keep(row.station);
+        if (recorder) recorder->changing(row.station);
         for (const import_value& value : row.values)
             store_value(row.station, import_columns[value.column], value.bytes);
+        if (recorder) recorder->changed(row.station);
     }
     for (const import_row& row : plan.additions) {
         TiXmlElement* station = xml_add_element(stations, "STATION");
         complete_station(station);
         for (const import_value& value : row.values)
             store_value(station, import_columns[value.column], value.bytes);
-        if (change) change->added(station);
+        if (recorder) recorder->added(station);
     }
     return static_cast<long>(plan.updates.size() + plan.additions.size());
 }

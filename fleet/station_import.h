@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class fleet_change;
+class station_recorder;
 
 // one value a row brings: the station attribute or configuration value it goes to
 struct import_value {
@@ -63,6 +63,6 @@ extern const int import_column_count;
 station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlElement* stations,
                                         xml_encoding encoding);
 // carries the plan out on the same STATIONS, unchanged since it was planned: updates first,
-// then the additions at the end; every station is recorded in change (when given).
+// then the additions at the end; every station is told to recorder (when given).
 // Returns the number of stations added and updated.
-long import_stations(const station_import_plan& plan, TiXmlElement* stations, fleet_change* change);
+long import_stations(const station_import_plan& plan, TiXmlElement* stations, station_recorder* recorder);

@@ -29,14 +29,15 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount_ || index.column() >= columnCount_) return QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();
-    return to_qstring(grid_.cell(index.column(), index.row() + firstRow_));
+    const std::string& cell = grid_.cell(index.column(), index.row() + firstRow_);
+    return grid_.utf8_cells ? ui_text(cell) : to_qstring(cell);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= columnCount_ || !hasHeader()) return QVariant();
-        return to_qstring(grid_.cell(section, 0));
+        return grid_.utf8_cells ? ui_text(grid_.cell(section, 0)) : to_qstring(grid_.cell(section, 0));
     }
     if (section < 0 || section >= rowCount_) return QVariant();
     return section + firstRow_;

@@ -87,6 +87,12 @@ void QtPlatform::show_error(const std::string& text) {
     box.exec();
 }
 
+void QtPlatform::show_information(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrel Editor V2"), ui_text(text),
+                    QMessageBox::Ok, dialog_parent());
+    box.exec();
+}
+
 QStringList qt_name_filters(const std::string& filter) {
     QStringList parts = ui_text(filter).split(QLatin1Char('|'));
     QStringList filters;

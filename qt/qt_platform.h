@@ -25,6 +25,7 @@ public:
     void hide(Form& form) override;
     bool ask_ok_cancel(const std::string& text) override;
     void show_error(const std::string& text) override;
+    void show_information(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,

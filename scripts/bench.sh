@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 runs="${RUNS:-5}"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DOSTREL_BUILD_BENCH=ON -DOSTREL_BUILD_TESTS=OFF >/dev/null
-targets=(bench_setup open_save make_fleet)
+targets=(bench_setup bench_fleet open_save make_fleet)
 [ -f build-bench/bench/Makefile ] && grep -q 'bench_qt_station_list:' build-bench/bench/Makefile && targets+=(bench_qt_station_list)
 cmake --build build-bench -j"$(nproc)" --target "${targets[@]}"
 
@@ -20,6 +20,10 @@ trap 'rm -rf "$work"' EXIT
 echo "== Google Benchmark: open, save, edit one station"
 ./build-bench/bench/bench_setup --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/bench.csv" --benchmark_out_format=csv | grep -Ev '_(mean|stddev|cv) ' 
+
+echo "== Google Benchmark: the fleet operations on 10,000 stations (apply, import, compare)"
+./build-bench/bench/bench_fleet --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/fleet.csv" --benchmark_out_format=csv | grep -Ev '_(mean|stddev|cv) '
 
 if [ -x build-bench/bench/bench_qt_station_list ]; then
     echo "== Qt: the main window's 10,000-station list, shown and scrolled through (offscreen)"
@@ -68,3 +72,12 @@ if [ -n "$edit_10k" ]; then
     awk -v a="$edit_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %7.1f%% %8s\n", "edit one station / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 5%" }'
 fi
 awk -v a="$open_10k" -v b="$open_1k" 'BEGIN { printf "%-48s %7.1fus %7.1fus %8.2f %8s\n", "open cost per station, 10,000 / 1,000 (CPU)", 1000 * a / 10000, 1000 * b / 1000, (a / 10000) / (b / 1000), "<= 1.5" }'
+
+# the fleet operations: each against its target, and the comparison against the open of one file
+fleet_ms() { awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5; gsub(/"/, "", u);
+    f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1e3 : 1; printf "%.4f", t * f }' "$work/fleet.csv"; }
+for measure in "BM_FleetPreviewAllParts:preview every part to 9,999 stations" "BM_FleetApplyAllParts:apply every part to 9,999 stations" \
+    "BM_FleetUndoApply:undo that apply" "BM_FleetImport10000Rows:import 10,000 CSV rows"; do
+    awk -v a="$(fleet_ms "${measure%%:*}")" -v label="${measure#*:} (CPU)" 'BEGIN { printf "%-48s %8.1fms %10s %8s %8s\n", label, a, "", "", "<= 1 s" }'
+done
+awk -v a="$(fleet_ms BM_FleetCompareTwoFiles)" -v b="$(fleet_ms BM_FleetOpenOne)" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f %8s\n", "compare two 10,000 files / open one (CPU)", a, b, a / b, "<= 2.5" }'

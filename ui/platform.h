@@ -28,6 +28,8 @@ public:
     virtual bool ask_ok_cancel(const std::string& text) = 0;
     // error box with OK
     virtual void show_error(const std::string& text) = 0;
+    // information box with OK: the outcome of a command ("Applied to 12 stations.")
+    virtual void show_information(const std::string& text) = 0;
     // true when the user chose a file; its name is then in dialog.file_name
     virtual bool run_open_dialog(FileDialog& dialog) = 0;
     // as run_open_dialog; does not ask before overwriting

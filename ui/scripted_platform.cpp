@@ -48,6 +48,7 @@ bool ScriptedPlatform::ask_ok_cancel(const std::string& text) {
 }
 
 void ScriptedPlatform::show_error(const std::string& text) { messages.push_back(text); }
+void ScriptedPlatform::show_information(const std::string& text) { messages.push_back(text); }
 
 bool ScriptedPlatform::run_open_dialog(FileDialog& dialog) {
     std::optional<std::string> file = take(opens_, "open dialog");

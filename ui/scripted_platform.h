@@ -24,7 +24,7 @@ public:
     // true when every queued answer was used
     bool all_used() const;
 
-    std::vector<std::string> messages;        // every question and error shown, in order
+    std::vector<std::string> messages;        // every question, error and information shown, in order
     std::vector<std::string> folder_starts;   // the folder each browser started at
     std::vector<std::string> modal_shown;     // names of the forms shown modally, in order
 
@@ -33,6 +33,7 @@ public:
     void hide(Form& form) override;
     bool ask_ok_cancel(const std::string& text) override;
     void show_error(const std::string& text) override;
+    void show_information(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,

@@ -27,7 +27,8 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         for (const Form* form : app.forms())
             names.push_back(form->name);
         EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
-                                                   "Facquisition_sequence", "Fdefault_pin"}));
+                                                   "Facquisition_sequence", "Fdefault_pin", "Fapply_stations",
+                                                   "Fimport_stations", "Fcompare"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);

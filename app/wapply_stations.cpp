@@ -1,0 +1,169 @@
+#include "app/wapply_stations.h"
+
+#include "fleet/fleet_change.h"
+#include "fleet/fleet_text.h"
+#include "fleet/station_apply.h"
+#include "ui/platform.h"
+
+namespace {
+const std::vector<TiXmlElement*> no_stations;
+} // namespace
+
+TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations"), platform_(platform) {
+    caption = "Apply Settings to Stations";
+    resizable = true;
+    key_preview = true;
+    width = 760;
+    height = 560;
+
+    GroupBox1.caption = "Settings to apply";
+    cb_gsm_timing.caption = "GSM timing";
+    cb_sms.caption = "SMS numbers and texts";
+    cb_acq_intervals.caption = "Acquisition intervals";
+    cb_slow_sequence.caption = "Slow sequence";
+    cb_fast_sequence.caption = "Fast sequence";
+    cb_health_sequence.caption = "Health sequence";
+    cb_switches.caption = "Switches";
+    cb_gsm_timing.hint = "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call";
+    cb_sms.hint = "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL";
+    cb_acq_intervals.hint = "ACQ_INTERVAL0 and ACQ_INTERVAL1";
+    cb_slow_sequence.hint = "The whole slow sequence: entries, thresholds, actions and extension probes";
+    cb_fast_sequence.hint = "The whole fast sequence: entries, thresholds, actions and extension probes";
+    cb_health_sequence.hint = "The whole health sequence: entries, thresholds, actions and extension probes";
+    cb_switches.hint = "acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store";
+    lb_targets.caption = "Apply to";
+    cbb_targets.items = {"Selected stations", "Stations shown by the find box", "All stations"};
+    cbb_targets.width = 260;
+    cbb_targets.hint = "The stations that receive the settings; the source station is never one of them";
+    StringGrid_preview.set_col_count(1);
+    StringGrid_preview.col_widths = {720};
+    StringGrid_preview.utf8_cells = true;
+    StringGrid_preview.hint = "What changes in each station";
+    lb_summary.word_wrap = true;
+    Button1.caption = "Apply";
+    Button1.is_default = true;
+    Button2.caption = "Cancel";
+
+    for (CheckBox* box : {&cb_gsm_timing, &cb_sms, &cb_acq_intervals, &cb_slow_sequence, &cb_fast_sequence,
+                          &cb_health_sequence, &cb_switches})
+        box->on_click = [this] { update_preview(); };
+    cbb_targets.on_change = [this] { update_preview(); };
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    place(lb_source, nullptr, 0, 0, 2);
+    place(GroupBox1, nullptr, 1, 0, 2);
+    place(cb_gsm_timing, &GroupBox1, 0, 0);
+    place(cb_sms, &GroupBox1, 0, 1);
+    place(cb_acq_intervals, &GroupBox1, 0, 2);
+    place(cb_switches, &GroupBox1, 0, 3);
+    place(cb_slow_sequence, &GroupBox1, 1, 0);
+    place(cb_fast_sequence, &GroupBox1, 1, 1);
+    place(cb_health_sequence, &GroupBox1, 1, 2);
+    place(lb_targets, nullptr, 2, 0);
+    place(cbb_targets, nullptr, 2, 1);
+    place(StringGrid_preview, nullptr, 3, 0, 2);
+    place(lb_summary, nullptr, 4, 0, 2);
+    place(Button1, nullptr, 5, 0);
+    place(Button2, nullptr, 5, 1);
+    tab_order = {&cb_gsm_timing,
+                 &cb_sms,
+                 &cb_acq_intervals,
+                 &cb_switches,
+                 &cb_slow_sequence,
+                 &cb_fast_sequence,
+                 &cb_health_sequence,
+                 &cbb_targets,
+                 &StringGrid_preview,
+                 &Button1,
+                 &Button2};
+}
+
+unsigned TFapply_stations::chosen_parts() const {
+    unsigned parts = 0;
+    if (cb_gsm_timing.checked) parts |= apply_gsm_timing;
+    if (cb_sms.checked) parts |= apply_sms;
+    if (cb_acq_intervals.checked) parts |= apply_acq_intervals;
+    if (cb_slow_sequence.checked) parts |= apply_slow_sequence;
+    if (cb_fast_sequence.checked) parts |= apply_fast_sequence;
+    if (cb_health_sequence.checked) parts |= apply_health_sequence;
+    if (cb_switches.checked) parts |= apply_switches;
+    return parts;
+}
+
+const std::vector<TiXmlElement*>& TFapply_stations::chosen_targets() const {
+    if (!targets_) return no_stations;
+    switch (cbb_targets.item_index) {
+    case 0:
+        return targets_->selected;
+    case 1:
+        return targets_->shown;
+    case 2:
+        return targets_->all;
+    default:
+        return no_stations;
+    }
+}
+
+void TFapply_stations::update_preview() {
+    apply_preview preview = preview_apply(source_, chosen_targets(), chosen_parts(), encoding_);
+    StringGrid& grid = StringGrid_preview;
+    grid.fixed_rows = 0;
+    grid.set_row_count(1);
+    grid.set_cell(0, 0, "Changes");
+    grid.set_row_count(1 + static_cast<int>(preview.changes.size()));
+    for (size_t i = 0; i < preview.changes.size(); ++i) {
+        int row = static_cast<int>(i) + 1;
+        grid.set_cell(0, row, preview.changes[i].line);
+        grid.set_object(row, preview.changes[i].station);
+    }
+    grid.fixed_rows = 1;
+    preview_changes = static_cast<long>(preview.changes.size());
+    lb_summary.caption = chosen_parts() ? preview.summary() + "." : "Choose the settings to apply.";
+    setup_display_conditions();
+}
+
+void TFapply_stations::setup_display_conditions() {
+    Button1.enabled = preview_changes > 0;
+}
+
+long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_targets& targets,
+                                         xml_encoding encoding, station_recorder& recorder) {
+    if (!source) return 0;
+    source_ = source;
+    targets_ = &targets;
+    encoding_ = encoding;
+    std::string id = utf8_of(xml_attr_text(source, "id"), encoding);
+    std::string description = utf8_of(xml_attr_text(source, "description"), encoding);
+    lb_source.caption =
+        "Settings of station ID " + id + (description.empty() ? "" : " (" + description + ")");
+    // several stations selected: they are the natural targets; one alone: every other station
+    bool others_selected = false;
+    for (TiXmlElement* station : targets.selected)
+        others_selected = others_selected || station != source;
+    cbb_targets.item_index = others_selected ? 0 : 2;
+    update_preview();
+
+    long changed = 0;
+    if (platform_.show_modal(*this) == modal::ok)
+        changed = apply_settings(source_, chosen_targets(), chosen_parts(), &recorder);
+    source_ = nullptr;
+    targets_ = nullptr;
+    // the preview names elements that may go with the next change
+    StringGrid_preview.set_row_count(1);
+    return changed;
+}
+
+void TFapply_stations::Button1Click() {
+    if (!Button1.enabled) return;
+    end_modal(modal::ok);
+}
+
+void TFapply_stations::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFapply_stations::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}

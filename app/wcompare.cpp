@@ -1,0 +1,139 @@
+#include "app/wcompare.h"
+
+#include "ui/platform.h"
+
+#include <algorithm>
+
+namespace {
+
+// the order the window lists the kinds in
+int rank(difference_kind kind) {
+    switch (kind) {
+    case difference_kind::setting:
+        return 0;
+    case difference_kind::station_only_in_first:
+        return 1;
+    case difference_kind::station_only_in_second:
+        return 2;
+    case difference_kind::station_value:
+    case difference_kind::station_element:
+        break;
+    }
+    return 3;
+}
+
+} // namespace
+
+TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform) {
+    caption = "Differences";
+    resizable = true;
+    key_preview = true;
+    width = 820;
+    height = 520;
+
+    lb_files.word_wrap = true;
+    StringGrid& grid = StringGrid_differences;
+    grid.set_col_count(4);
+    grid.col_widths = {70, 380, 150, 150};
+    grid.utf8_cells = true;
+    grid.hint = "Enter or a double click opens the station in the station dialog";
+    lb_summary.word_wrap = true;
+    Button1.caption = "Close";
+    // Enter belongs to the list (it opens the station), so no button takes it
+    grid.on_double_click = [this] { StringGrid_differencesDblClick(); };
+    Button1.on_click = [this] { Button1Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    place(lb_files, nullptr, 0, 0);
+    place(StringGrid_differences, nullptr, 1, 0);
+    place(lb_summary, nullptr, 2, 0);
+    place(Button1, nullptr, 3, 0);
+    tab_order = {&StringGrid_differences, &Button1};
+}
+
+void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std::string& other_name) {
+    differences = compare_setups(current, other);
+    std::stable_sort(
+        differences.begin(), differences.end(),
+        [](const setup_difference& a, const setup_difference& b) { return rank(a.kind) < rank(b.kind); });
+
+    StringGrid& grid = StringGrid_differences;
+    int top = grid.selection_top();
+    grid.fixed_rows = 0;
+    grid.set_row_count(1);
+    grid.set_cell(0, 0, "Station");
+    grid.set_cell(1, 0, "Difference");
+    grid.set_cell(2, 0, "This setup");
+    grid.set_cell(3, 0, "Other file");
+    grid.set_row_count(1 + static_cast<int>(differences.size()));
+    for (size_t i = 0; i < differences.size(); ++i) {
+        const setup_difference& difference = differences[i];
+        int row = static_cast<int>(i) + 1;
+        grid.set_object(row, difference.first_station);
+        grid.set_cell(0, row, difference.station);
+        switch (difference.kind) {
+        case difference_kind::station_only_in_first:
+            grid.set_cell(1, row, "only in this setup");
+            break;
+        case difference_kind::station_only_in_second:
+            grid.set_cell(1, row, "only in the other file");
+            break;
+        case difference_kind::station_element:
+            grid.set_cell(1, row, difference.path);
+            grid.set_cell(2, row, difference.in_first ? "present" : "(none)");
+            grid.set_cell(3, row, difference.in_first ? "(none)" : "present");
+            break;
+        case difference_kind::setting:
+        case difference_kind::station_value:
+            grid.set_cell(1, row,
+                          difference.path + (difference.path.empty() ? "" : " ") + difference.attribute);
+            grid.set_cell(2, row, difference.first_value);
+            grid.set_cell(3, row, difference.second_value);
+            break;
+        }
+    }
+    int count = static_cast<int>(differences.size());
+    grid.fixed_rows = count > 0 ? 1 : 0;
+    top = count > 0 ? std::clamp(top, 1, count) : 0;
+    grid.select(top, top);
+    lb_files.caption = "This setup compared with \"" + other_name + "\"";
+    lb_summary.caption = differences.empty()
+                             ? "The setups are the same."
+                             : std::to_string(count) + (count == 1 ? " difference." : " differences.");
+}
+
+void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other,
+                                 const std::string& other_name) {
+    current_ = &current;
+    other_ = &other;
+    other_name_ = other_name;
+    StringGrid_differences.select(0, 0);
+    compare(current, other, other_name);
+    platform_.show_modal(*this);
+    current_ = nullptr;
+    other_ = nullptr;
+    // the rows name elements of a document that goes with the window
+    differences.clear();
+    StringGrid_differences.set_row_count(1);
+}
+
+TiXmlElement* TFcompare::selected_station() const {
+    int top = StringGrid_differences.selection_top();
+    if (top <= 0) return nullptr;
+    return StringGrid_differences.object(top);
+}
+
+void TFcompare::StringGrid_differencesDblClick() {
+    TiXmlElement* station = selected_station();
+    if (!station || !on_open_station || !current_ || !other_) return;
+    if (on_open_station(station)) compare(*current_, *other_, other_name_);
+}
+
+void TFcompare::FormKeyDown(int key) {
+    if (key == key_return) StringGrid_differencesDblClick();
+    if (key == key_escape) end_modal(modal::cancel);
+}
+
+void TFcompare::Button1Click() {
+    end_modal(modal::ok);
+}

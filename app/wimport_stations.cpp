@@ -1,0 +1,79 @@
+#include "app/wimport_stations.h"
+
+#include "fleet/fleet_change.h"
+#include "ui/platform.h"
+
+TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_stations"), platform_(platform) {
+    caption = "Import Stations";
+    resizable = true;
+    key_preview = true;
+    width = 760;
+    height = 480;
+
+    lb_file.word_wrap = true;
+    StringGrid_preview.set_col_count(1);
+    StringGrid_preview.col_widths = {720};
+    StringGrid_preview.utf8_cells = true;
+    StringGrid_preview.hint = "The stations to add and to update, then the rows that cannot be imported";
+    lb_summary.word_wrap = true;
+    Button1.caption = "Import";
+    Button1.is_default = true;
+    Button2.caption = "Cancel";
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    place(lb_file, nullptr, 0, 0, 2);
+    place(StringGrid_preview, nullptr, 1, 0, 2);
+    place(lb_summary, nullptr, 2, 0, 2);
+    place(Button1, nullptr, 3, 0);
+    place(Button2, nullptr, 3, 1);
+    tab_order = {&StringGrid_preview, &Button1, &Button2};
+}
+
+long TFimport_stations::import_from(const std::string& file_name, const std::string& csv_bytes,
+                                    TiXmlElement* stations, xml_encoding encoding,
+                                    station_recorder& recorder) {
+    plan = plan_station_import(csv_bytes, stations, encoding);
+    if (!plan.error.empty()) {
+        platform_.show_error("The stations of \"" + file_name + "\" cannot be imported: " + plan.error + ".");
+        plan = station_import_plan();
+        return 0;
+    }
+    lb_file.caption = "Stations from \"" + file_name + "\"";
+    std::vector<std::string> lines = plan.lines("→");
+    StringGrid& grid = StringGrid_preview;
+    grid.fixed_rows = 0;
+    grid.set_row_count(1);
+    grid.set_cell(0, 0, "Changes");
+    grid.set_row_count(1 + static_cast<int>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+        grid.set_cell(0, static_cast<int>(i) + 1, lines[i]);
+    grid.fixed_rows = 1;
+    lb_summary.caption = plan.summary() + ".";
+    setup_display_conditions();
+
+    long imported = 0;
+    if (platform_.show_modal(*this) == modal::ok) imported = import_stations(plan, stations, &recorder);
+    // the plan names elements that may go with the next change
+    plan = station_import_plan();
+    grid.set_row_count(1);
+    return imported;
+}
+
+void TFimport_stations::setup_display_conditions() {
+    Button1.enabled = !plan.additions.empty() || !plan.updates.empty();
+}
+
+void TFimport_stations::Button1Click() {
+    if (!Button1.enabled) return;
+    end_modal(modal::ok);
+}
+
+void TFimport_stations::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFimport_stations::FormKeyDown(int key) {
+    if (key == key_escape) end_modal(modal::cancel);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The "Import Stations" dialog: the preview of a CSV import (stations to add and to update
+// with each row's changes, rows skipped with their line and reason) and the import itself.
+
+#include "fleet/station_import.h"
+#include "ui/form.h"
+
+#include <string>
+
+class Platform;
+class station_recorder;
+
+class TFimport_stations : public Form {
+public:
+    explicit TFimport_stations(Platform& platform);
+
+    // Shows the preview of importing the CSV bytes (read from the file named) into STATIONS
+    // and waits for the user. On Import the stations are added and updated, each told to
+    // recorder, and the number of stations added and updated is returned; 0 after
+    // Cancel (nothing changed). A file that cannot be used is told and nothing is shown.
+    long import_from(const std::string& file_name, const std::string& csv_bytes, TiXmlElement* stations,
+                     xml_encoding encoding, station_recorder& recorder);
+
+    void Button1Click(); // "Import"
+    void Button2Click(); // "Cancel"
+    void FormKeyDown(int key);
+    void setup_display_conditions();
+
+    Label lb_file{"lb_file"};
+    StringGrid StringGrid_preview{"StringGrid_preview"};
+    Label lb_summary{"lb_summary"};
+    Button Button1{"Button1"}; // "Import"
+    Button Button2{"Button2"}; // "Cancel"
+
+    // the plan the preview shows
+    station_import_plan plan;
+
+private:
+    Platform& platform_;
+};

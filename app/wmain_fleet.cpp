@@ -1,0 +1,149 @@
+// The main window's fleet commands: stations imported from a CSV file, the setup compared
+// with another setup file, and the settings of one station applied to others.
+#include "app/wmain.h"
+
+#include "app/application.h"
+#include "app/wapply_stations.h"
+#include "app/wcompare.h"
+#include "app/wimport_stations.h"
+#include "fleet/fleet_change.h"
+#include "fleet/fleet_text.h"
+#include "station/wedit_dorvi1f.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char* const csv_filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
+
+// a list of stations is far smaller; this only keeps a wrong file from filling memory
+constexpr size_t max_csv_size = size_t(64) << 20;
+
+// the whole file; false with the reason
+bool read_bytes(const std::string& file, std::string& bytes, std::string& reason) {
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        reason = "it cannot be opened";
+        return false;
+    }
+    bytes.clear();
+    char buffer[65536];
+    size_t count;
+    bool failed = false;
+    while (!failed && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        if (bytes.size() + count > max_csv_size) {
+            reason = "it is far larger than a list of stations";
+            failed = true;
+        }
+        bytes.append(buffer, count);
+    }
+    if (!failed && std::ferror(stream)) {
+        reason = "it cannot be read";
+        failed = true;
+    }
+    std::fclose(stream);
+    return !failed;
+}
+
+} // namespace
+
+void TFmain::build_fleet_menus() {
+    ImportStations1.caption = "Import Stations…";
+    ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
+    CompareWithFile1.caption = "Compare With File…";
+    CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
+    Stations1.caption = "Stations";
+    ApplySettings1.caption = "Apply Settings to Stations…";
+    ApplySettings1.hint =
+        "Copies chosen settings of the selected station into other stations, with a preview";
+    File1.items.insert(File1.items.end(), {&ImportStations1, &CompareWithFile1});
+    Stations1.items = {&ApplySettings1};
+    menu.insert(menu.begin() + 1, &Stations1);
+
+    ImportDialog1.filter = csv_filter;
+    ImportDialog1.default_ext = "csv";
+    CompareDialog1.filter = xml_filter;
+    CompareDialog1.default_ext = "xml";
+
+    ImportStations1.on_click = [this] { ImportStations1Click(); };
+    CompareWithFile1.on_click = [this] { CompareWithFile1Click(); };
+    ApplySettings1.on_click = [this] { ApplySettings1Click(); };
+}
+
+std::vector<TiXmlElement*> TFmain::listed_stations() const {
+    std::vector<TiXmlElement*> stations;
+    for (int row = 1; row < StringGrid_stations.row_count; ++row)
+        if (TiXmlElement* station = StringGrid_stations.object(row)) stations.push_back(station);
+    return stations;
+}
+
+std::vector<TiXmlElement*> TFmain::selected_stations() const {
+    std::vector<TiXmlElement*> stations;
+    int top = std::max(StringGrid_stations.selection_top(), 1);
+    for (int row = top; row <= StringGrid_stations.selection_bottom(); ++row)
+        if (TiXmlElement* station = StringGrid_stations.object(row)) stations.push_back(station);
+    return stations;
+}
+
+void TFmain::ImportStations1Click() {
+    if (!Fimport_stations) return;
+    commit_edits();
+    if (!platform_.run_open_dialog(ImportDialog1)) return;
+    const std::string chosen = ImportDialog1.file_name;
+    std::string bytes, reason;
+    if (!read_bytes(chosen, bytes, reason)) {
+        platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+        return;
+    }
+    fleet_change change(el_stations);
+    bool utf8 = document->encoding() == xml_encoding::utf8;
+    long imported = Fimport_stations->import_from(chosen, bytes, el_stations,
+                                                  utf8 ? xml_encoding::utf8 : xml_encoding::latin1, change);
+    if (imported == 0) return;
+    modified = true;
+    show_setup();
+}
+
+void TFmain::CompareWithFile1Click() {
+    if (!Fcompare) return;
+    commit_edits();
+    CompareDialog1.file_name = OpenDialog1.file_name;
+    if (!platform_.run_open_dialog(CompareDialog1)) return;
+    const std::string chosen = CompareDialog1.file_name;
+    myXMLdocument other(nullptr);
+    if (!other.load(chosen.c_str())) {
+        std::string message = "The file \"" + chosen + "\" could not be opened for the comparison.";
+        if (!other.error().empty()) message += "\n" + other.error();
+        platform_.show_error(message);
+        return;
+    }
+    Fcompare->on_open_station = [this](TiXmlElement* station) {
+        if (!Fedit) return false;
+        bool changed = Fedit->edit_station(station);
+        modified = modified || changed;
+        show_setup();
+        return changed;
+    };
+    Fcompare->show_differences(*document, other, chosen);
+    Fcompare->on_open_station = nullptr;
+}
+
+void TFmain::ApplySettings1Click() {
+    TiXmlElement* source = selected_station();
+    if (!source || !Fapply_stations) return;
+    commit_edits();
+    station_targets targets;
+    targets.selected = selected_stations();
+    targets.all = listed_stations();
+    targets.shown = targets.all;
+    fleet_change change(el_stations);
+    bool utf8 = document->encoding() == xml_encoding::utf8;
+    long changed = Fapply_stations->apply_to_stations(
+        source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, change);
+    if (changed == 0) return;
+    modified = true;
+    show_setup();
+    platform_.show_information("Applied to " + counted(changed, "station") + ".");
+}

@@ -1,0 +1,203 @@
+// Benchmarks of the fleet operations on the 10,000-station file: the preview of every part
+// of one station applied to all the others, the apply itself and its undo, 10,000 CSV rows
+// imported (half of them update stations, half add new ones), and two 10,000-station
+// files compared as --diff does, beside the main window's open of one file for the ratio.
+
+#include "app/application.h"
+#include "app/setup.h"
+#include "app/wmain.h"
+#include "bench/fleet.h"
+#include "fleet/fleet_change.h"
+#include "fleet/fleet_modes.h"
+#include "fleet/station_apply.h"
+#include "fleet/station_import.h"
+#include "lib/lib_xml.h"
+#include "ui/scripted_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int fleet_size = 10000;
+
+// the two files, made once in a folder of their own and removed at exit: the fleet, and
+// the same fleet with another alarm duration in every station
+class fleet_files {
+public:
+    fleet_files() {
+        char pattern[] = "/tmp/ostrel-bench-fleet-XXXXXX";
+        if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a folder in /tmp");
+        folder_ = pattern;
+        std::string text = fleet_text(fleet_size);
+        write(first(), text);
+        const std::string from = "<GSM_SMS_DURATION value=\"3600\" />";
+        const std::string to = "<GSM_SMS_DURATION value=\"1800\" />";
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        write(second(), text);
+    }
+    ~fleet_files() {
+        std::remove(first().c_str());
+        std::remove(second().c_str());
+        ::rmdir(folder_.c_str());
+    }
+    std::string first() const { return folder_ + "/fleet.xml"; }
+    std::string second() const { return folder_ + "/fleet-changed.xml"; }
+
+private:
+    static void write(const std::string& path, const std::string& text) {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        bool failed = !file || std::fwrite(text.data(), 1, text.size(), file) != text.size();
+        if (file && std::fclose(file) != 0) failed = true;
+        if (failed) throw std::runtime_error("cannot write " + path);
+    }
+    std::string folder_;
+};
+
+fleet_files& files() {
+    static fleet_files made;
+    return made;
+}
+
+// the fleet loaded and completed, with its stations in list order
+struct loaded_fleet {
+    myXMLdocument document{nullptr};
+    TiXmlElement* stations = nullptr;
+    std::vector<TiXmlElement*> list;
+
+    loaded_fleet() {
+        if (!document.load(files().first().c_str())) throw std::runtime_error(document.error());
+        stations = complete_setup(document).el_stations;
+        for (TiXmlElement* station = xml_first_element(stations); station;
+             station = xml_next_element(station))
+            list.push_back(station);
+    }
+};
+
+// a stream that drops what it is given, as a terminal that keeps up would
+class null_buffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// the preview of every part of the first station to all stations: 9,999 lines
+void BM_FleetPreviewAllParts(benchmark::State& state) {
+    loaded_fleet fleet;
+    size_t changing = 0;
+    for (auto _ : state) {
+        apply_preview preview =
+            preview_apply(fleet.list.front(), fleet.list, apply_all_parts, xml_encoding::latin1);
+        changing = preview.changes.size();
+        benchmark::DoNotOptimize(preview);
+    }
+    if (changing != fleet.list.size() - 1) state.SkipWithError("not every target would change");
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// every part applied to all stations as one step; its undo runs outside the measure
+void BM_FleetApplyAllParts(benchmark::State& state) {
+    loaded_fleet fleet;
+    for (auto _ : state) {
+        fleet_change change(fleet.stations);
+        long changed = apply_settings(fleet.list.front(), fleet.list, apply_all_parts, &change);
+        state.PauseTiming();
+        if (changed != fleet_size - 1) state.SkipWithError("not every target changed");
+        change.undo();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// the undo of that step: every target gets its content back
+void BM_FleetUndoApply(benchmark::State& state) {
+    loaded_fleet fleet;
+    const std::string before = xml_element_text(fleet.stations);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto change = std::make_unique<fleet_change>(fleet.stations);
+        apply_settings(fleet.list.front(), fleet.list, apply_all_parts, change.get());
+        state.ResumeTiming();
+        change->undo();
+        state.PauseTiming();
+        change.reset();
+        state.ResumeTiming();
+    }
+    if (xml_element_text(fleet.stations) != before) state.SkipWithError("undo did not restore the stations");
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// 10,000 rows: IDs 5100 to 15099 against the fleet's 100 to 10099, so 5,000 updates (new
+// SIM numbers, PINs and intervals) and 5,000 new stations; read, previewed and imported
+// as one step. The undo runs outside the measure.
+void BM_FleetImport10000Rows(benchmark::State& state) {
+    loaded_fleet fleet;
+    std::string csv = "ID;Phone Number;PIN;Description;GSM interval (h);Slow acquisition interval (min)\r\n";
+    for (int row = 0; row < 10000; ++row) {
+        int id = 5100 + row;
+        csv += std::to_string(id) + ";+3370" + std::to_string(1000000 + row) + ";" +
+               std::to_string(1000 + row % 9000) + ";\"Well " + std::to_string(id) + ", east\";" +
+               std::to_string(1 + row % 24) + ";" + std::to_string(5 + row % 30) + "\r\n";
+    }
+    long imported = 0;
+    for (auto _ : state) {
+        fleet_change change(fleet.stations);
+        station_import_plan plan = plan_station_import(csv, fleet.stations, xml_encoding::latin1);
+        std::vector<std::string> lines = plan.lines("→");
+        imported = import_stations(plan, fleet.stations, &change);
+        state.PauseTiming();
+        change.undo();
+        state.ResumeTiming();
+    }
+    if (imported != 10000) state.SkipWithError("not every row was imported");
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+// --diff of the two files: both read, compared, one line per difference (10,000)
+void BM_FleetCompareTwoFiles(benchmark::State& state) {
+    null_buffer buffer;
+    std::ostream out(&buffer);
+    const std::string first = files().first(), second = files().second();
+    for (auto _ : state) {
+        if (diff_files(first, second, out, out) != 1) state.SkipWithError("the files should differ");
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * fleet_size);
+}
+
+// the main window's open of one of the files (load, complete, list), for the ratio; the
+// teardown of the setup opened before is outside the measure
+void BM_FleetOpenOne(benchmark::State& state) {
+    ScriptedPlatform platform;
+    Application application(platform);
+    const std::string first = files().first();
+    for (auto _ : state) {
+        platform.answer_open(first);
+        Fmain->Open1Click();
+        state.PauseTiming();
+        if (!platform.messages.empty()) state.SkipWithError(platform.messages.back().c_str());
+        Fmain->New1Click();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+} // namespace
+
+BENCHMARK(BM_FleetPreviewAllParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetApplyAllParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetUndoApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetImport10000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetCompareTwoFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetOpenOne)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,199 @@
+#include "app/application.h"
+#include "app/wapply_stations.h"
+#include "app/wcompare.h"
+#include "app/wimport_stations.h"
+#include "app/wmain.h"
+#include "fleet/station_apply.h"
+#include "lib/lib_xml.h"
+#include "station/wedit_dorvi1f.h"
+#include "tests/support/test_files.h"
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const three_stations =
+    "<SETUP><PATH_DATA_BIN path=\"bin\"/><PATH_DATA_XML path=\"xml\"/><COMPORTS>"
+    "<COMPORT port=\"COM1\" rate=\"38400\" type=\"direct\"/><COMPORT port=\"COM2\" rate=\"9600\" "
+    "type=\"modem\"/>"
+    "</COMPORTS><STATIONS>"
+    "<STATION id=\"12\" description=\"source\"><CONFIGURATION><GSM_INTERVAL value=\"43200\"/>"
+    "<GSM_DURATION value=\"600\"/></CONFIGURATION></STATION>"
+    "<STATION id=\"13\" description=\"selected\"><CONFIGURATION><GSM_INTERVAL value=\"86400\"/>"
+    "<GSM_DURATION value=\"600\"/></CONFIGURATION></STATION>"
+    "<STATION id=\"14\" description=\"other\"><CONFIGURATION><GSM_INTERVAL value=\"3600\"/>"
+    "<GSM_DURATION value=\"600\"/></CONFIGURATION></STATION>"
+    "</STATIONS></SETUP>";
+
+class FleetDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(write_file(setup_file.path(), three_stations));
+        platform.answer_open(setup_file.path());
+        Fmain->Open1Click();
+        ASSERT_TRUE(platform.messages.empty());
+    }
+    std::string gsm_interval(int row) {
+        return xml_attr_text(xml_child(Fmain->StringGrid_stations.object(row), "CONFIGURATION/GSM_INTERVAL"),
+                             "value");
+    }
+    std::vector<std::string> preview_lines(const StringGrid& grid) {
+        std::vector<std::string> lines;
+        for (int row = 1; row < grid.row_count; ++row)
+            lines.push_back(grid.cell(0, row));
+        return lines;
+    }
+
+    temp_file setup_file{"fleet-dialogs.xml"};
+    ScriptedPlatform platform;
+    Application application{platform};
+};
+
+TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
+    Fmain->StringGrid_stations.select(1, 2); // the source and one more
+    platform.on_modal(*Fapply_stations, [this] {
+        TFapply_stations& form = *Fapply_stations;
+        EXPECT_EQ(form.lb_source.caption, "Settings of station ID 12 (source)");
+        EXPECT_EQ(form.cbb_targets.item_index, 0);
+        EXPECT_EQ(form.lb_summary.caption, "Choose the settings to apply.");
+        EXPECT_FALSE(form.Button1.enabled);
+
+        form.cb_gsm_timing.checked = true;
+        form.cb_gsm_timing.on_click();
+        EXPECT_EQ(
+            preview_lines(form.StringGrid_preview),
+            std::vector<std::string>{"ID 13: GSM_INTERVAL 86400 → 43200 s; GSM_SMS_DURATION (none) → 3600 s; "
+                                     "gsm_call (none) → off"});
+        EXPECT_EQ(form.lb_summary.caption, "1 station will change, 0 already have these settings.");
+
+        struct row {
+            int targets;
+            size_t changes;
+            const char* summary;
+        };
+        const row rows[] = {
+            {2, 2, "2 stations will change, 0 already have these settings."},
+            {1, 2, "2 stations will change, 0 already have these settings."},
+            {0, 1, "1 station will change, 0 already have these settings."},
+        };
+        for (const row& r : rows) {
+            SCOPED_TRACE(r.targets);
+            form.cbb_targets.item_index = r.targets;
+            form.cbb_targets.on_change();
+            EXPECT_EQ(preview_lines(form.StringGrid_preview).size(), r.changes);
+            EXPECT_EQ(form.lb_summary.caption, r.summary);
+        }
+        form.Button1Click();
+    });
+    Fmain->ApplySettings1Click();
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Applied to 1 station."});
+    EXPECT_EQ(gsm_interval(2), "43200");
+    EXPECT_EQ(gsm_interval(3), "3600");
+    EXPECT_TRUE(Fmain->modified);
+}
+
+TEST_F(FleetDialogs, ApplyWithOneStationSelectedOffersAllAndCancelChangesNothing) {
+    Fmain->StringGrid_stations.select(1, 1);
+    const std::string before = Fmain->document->text();
+    platform.on_modal(*Fapply_stations, [] {
+        TFapply_stations& form = *Fapply_stations;
+        EXPECT_EQ(form.cbb_targets.item_index, 2);
+        form.cb_acq_intervals.checked = true;
+        form.cb_acq_intervals.on_click();
+        EXPECT_EQ(form.StringGrid_preview.row_count, 3);
+        form.FormKeyDown(key_escape);
+    });
+    Fmain->ApplySettings1Click();
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(Fmain->modified);
+}
+
+TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
+    temp_file csv("fleet-dialogs.csv");
+    ASSERT_TRUE(write_file(csv.path(), "ID;Description;GSM interval (h)\n13;;2\n20;new;\nx;bad;\n"));
+    platform.answer_open(csv.path());
+    platform.on_modal(*Fimport_stations, [] {
+        TFimport_stations& form = *Fimport_stations;
+        EXPECT_EQ(form.StringGrid_preview.cell(0, 1), "add ID 20: description \"new\"");
+        EXPECT_EQ(form.StringGrid_preview.cell(0, 2), "update ID 13: GSM_INTERVAL 86400 → 7200 s");
+        EXPECT_EQ(form.StringGrid_preview.cell(0, 3), "line 4 skipped: the ID \"x\" is not a whole number");
+        EXPECT_EQ(form.lb_summary.caption,
+                  "1 station to add, 1 to update, 0 already up to date, 1 row skipped.");
+        EXPECT_TRUE(form.Button1.enabled);
+        form.Button1Click();
+    });
+    Fmain->ImportStations1Click();
+    EXPECT_EQ(Fmain->StringGrid_stations.row_count, 5);
+    EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 4), "20");
+    EXPECT_EQ(Fmain->StringGrid_stations.cell(3, 4), "new");
+    EXPECT_EQ(gsm_interval(2), "7200");
+    EXPECT_TRUE(Fmain->modified);
+}
+
+TEST_F(FleetDialogs, ImportOfAFileWithoutIdsIsRefusedWithItsReason) {
+    temp_file csv("fleet-dialogs.csv");
+    ASSERT_TRUE(write_file(csv.path(), "PIN\n1234\n"));
+    platform.answer_open(csv.path());
+    Fmain->ImportStations1Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "The stations of \"" + csv.path() +
+                                        "\" cannot be imported: the header row has no \"ID\" column.");
+    EXPECT_FALSE(Fmain->modified);
+}
+
+TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
+    temp_file other("fleet-dialogs-other.xml");
+    std::string text = three_stations;
+    text.replace(text.find("86400"), 5, "7200");
+    text.replace(text.find("COM1"), 4, "COM7");
+    ASSERT_TRUE(write_file(other.path(), text));
+    platform.answer_open(other.path());
+    platform.on_modal(*Fcompare, [this] {
+        TFcompare& form = *Fcompare;
+        const StringGrid& grid = form.StringGrid_differences;
+        ASSERT_EQ(grid.row_count, 3);
+        EXPECT_EQ(grid.cell(1, 1), "COMPORT direct name");
+        EXPECT_EQ(grid.cell(2, 1), "COM1");
+        EXPECT_EQ(grid.cell(3, 1), "COM7");
+        EXPECT_EQ(grid.cell(0, 2), "13");
+        EXPECT_EQ(grid.cell(1, 2), "CONFIGURATION/GSM_INTERVAL value");
+        EXPECT_EQ(form.lb_summary.caption, "2 differences.");
+
+        // the station's row opens it in the station dialog; once changed, the list follows
+        // (the dialog also completes the station, which the other file's lacks)
+        form.StringGrid_differences.select(2, 2);
+        platform.on_modal(*Fedit, [] {
+            EXPECT_EQ(Fedit->ed_ID.text, "13");
+            Fedit->ed_gsm_interval.text = "2";
+            Fedit->Button1Click();
+        });
+        form.FormKeyDown(key_return);
+        bool interval_differs = false;
+        for (int row = 1; row < grid.row_count; ++row)
+            interval_differs = interval_differs || grid.cell(1, row) == "CONFIGURATION/GSM_INTERVAL value";
+        EXPECT_FALSE(interval_differs);
+        EXPECT_EQ(grid.cell(1, 1), "COMPORT direct name");
+        form.Button1Click();
+    });
+    Fmain->CompareWithFile1Click();
+    EXPECT_TRUE(platform.all_used());
+    EXPECT_TRUE(Fmain->modified);
+}
+
+TEST_F(FleetDialogs, CompareWithTheSameSetupSaysSo) {
+    platform.answer_open(setup_file.path());
+    platform.on_modal(*Fcompare, [] {
+        EXPECT_EQ(Fcompare->lb_summary.caption, "The setups are the same.");
+        EXPECT_EQ(Fcompare->StringGrid_differences.row_count, 1);
+        Fcompare->Button1Click();
+    });
+    Fmain->CompareWithFile1Click();
+    EXPECT_TRUE(platform.all_used());
+}
+
+} // namespace
