@@ -513,10 +513,10 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
                                        ? TIXML_ENCODING_UNKNOWN
                                        : TIXML_ENCODING_LEGACY;
-    // without a tab size the parser keeps no line and column for each node, which nothing
-    // here reads and which costs it a walk over the whole text; only a failed parse is run
-    // again with them, for the place in the message
-    document_->SetTabSize(0);
+    // without a tab size the parser keeps no line and column for each node, which costs it
+    // a walk over the whole text; only readers that report lines ask for them, and a failed
+    // parse is run again with them, for the place in the message
+    document_->SetTabSize(keep_lines ? 4 : 0);
     document_->Parse(text.data(), nullptr, parse_encoding);
     if (document_->Error()) {
         document_->Clear();
@@ -617,6 +617,13 @@ TiXmlElement* xml_child(TiXmlElement* element, const char* path) {
         }
         if (!*p) return element;
     }
+}
+
+int xml_line(TiXmlElement* element) {
+    if (!element) return 0;
+    // 1-based; 0 when the parser kept no place for it
+    int row = element->Row();
+    return row > 0 ? row : 0;
 }
 
 const char* xml_name(TiXmlElement* element) {
@@ -795,4 +802,11 @@ std::string xml_element_text(TiXmlElement* element) {
     append_element(out, element, 0, reading::latin1);
     out.append(line_end, 2);
     return out;
+}
+
+bool xml_replace_file(const char* file_name, const std::string& text, std::string* error) {
+    std::string reason;
+    bool failed = !file_name ? (reason = "no file name given", true) : replace_file(file_name, text, &reason);
+    if (error) *error = reason;
+    return failed;
 }

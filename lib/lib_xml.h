@@ -42,6 +42,9 @@ public:
     xml_encoding encoding() const { return encoding_; }
 
     TiXmlElement* root = nullptr;
+    // set before load: the parser keeps the line of each element for xml_line (it costs a
+    // walk over the text, so only readers that report lines ask for it)
+    bool keep_lines = false;
 
 private:
     // parses the first size bytes of text (which it changes and which holds room after
@@ -57,6 +60,9 @@ private:
 
 // the element that the relative path names below element; null path: element itself
 TiXmlElement* xml_child(TiXmlElement* element, const char* path);
+// the 1-based line of the element's start tag in the file it was loaded from; 0 for null,
+// for an element made in memory, or when the document did not keep lines
+int xml_line(TiXmlElement* element);
 // the tag name; null for a null element
 const char* xml_name(TiXmlElement* element);
 // true when the element's tag equals name without regard to ASCII letter case (the way the
@@ -105,5 +111,8 @@ bool xml_read_value(TiXmlElement* element, const char* name, int type, void* val
 // byte itself) into piece with its terminating zero; returns the length, or 0 and the
 // empty text when it does not fit in size bytes (0 and nothing written for null or size < 1)
 int xml_escape_char(unsigned char byte, char* piece, int size);
+// writes text to the file the way save does (a new file beside it, renamed over it once
+// wholly on disk); true when it was NOT written, the reason in *error (may be null)
+bool xml_replace_file(const char* file_name, const std::string& text, std::string* error);
 // the element and everything below it in the file form, indented from level 0, CRLF ends
 std::string xml_element_text(TiXmlElement* element);
