@@ -3,6 +3,7 @@
 #include "fleet/check.h"
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
+#include "lib/file_replace.h"
 #include "lib/lib_xml.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
 
 int write_output(const std::string& file, const std::string& text, std::ostream& err) {
     std::string reason;
-    if (xml_replace_file(file.c_str(), text, &reason)) {
+    if (replace_file(file.c_str(), text, &reason)) {
         err << file << ": error: " << reason_after(file, reason) << "\n";
         return status_failed;
     }
