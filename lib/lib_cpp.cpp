@@ -1,6 +1,6 @@
 #include "lib/lib_cpp.h"
 #include "lib/lib_text.h"
-#include "lib/lib_xml.h"
+#include "lib/lib_xml_escape.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -19,7 +19,6 @@ constexpr size_t max_number = 34;
 // largest width or precision handed to the C conversion; the text is cut to max_number
 // characters anyway, so larger values only cost time (or overflow int inside snprintf)
 constexpr unsigned max_field = 99;
-
 
 bool is_url_safe(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;

@@ -2,6 +2,8 @@
 // The setup document and the element functions over TinyXML. Every function accepts null
 // for any pointer and then does nothing or returns null, "", 0 or false, so lookups chain.
 
+#include "lib/lib_xml_escape.h" // xml_escape_char, for those who escape single bytes
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,9 +103,5 @@ void xml_copy_into(TiXmlElement* destination, TiXmlElement* source);
 // was present and converted cleanly; type 0 empties the buffer first; an absent
 // attribute leaves other destinations untouched
 bool xml_read_value(TiXmlElement* element, const char* name, int type, void* value, int size);
-// the XML escaping of one byte as Tmy_string mode 2 does it ("&lt;", "&#233;", or the
-// byte itself) into piece with its terminating zero; returns the length, or 0 and the
-// empty text when it does not fit in size bytes (0 and nothing written for null or size < 1)
-int xml_escape_char(unsigned char byte, char* piece, int size);
 // the element and everything below it in the file form, indented from level 0, CRLF ends
 std::string xml_element_text(TiXmlElement* element);

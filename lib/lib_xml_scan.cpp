@@ -322,3 +322,10 @@ xml_declared xml_first_declaration(const unsigned char* text) {
 size_t xml_too_deep(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting) {
     return markup_scan(text, max_nesting).too_deep(utf8, follow);
 }
+
+bool xml_cut_sequence(const char* value, size_t length) {
+    for (size_t i = 0; i < length; i += xml_utf8_length(static_cast<unsigned char>(value[i]))) {
+        if (i + xml_utf8_length(static_cast<unsigned char>(value[i])) > length) return true;
+    }
+    return false;
+}

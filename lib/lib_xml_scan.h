@@ -19,6 +19,9 @@ constexpr unsigned char xml_utf8_length(unsigned char byte) {
                                           : 1;
 }
 
+// true when a value read in whole UTF-8 sequences ends in a sequence cut short
+bool xml_cut_sequence(const char* value, size_t length);
+
 // the result of xml_too_deep for a text that nests no deeper than the bound
 constexpr size_t xml_scan_none = static_cast<size_t>(-1);
 

@@ -1,0 +1,255 @@
+#include "lib/lib_xml.h"
+
+#include "lib/file_replace.h"
+#include "lib/lib_xml_print.h"
+#include "lib/lib_xml_scan.h"
+
+#include <tinyxml.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+
+// The setup document: reading a file into the parser's tree (checks before and after the
+// parse, the place of an error) and saving it through the file writer.
+
+namespace {
+
+// the parser recurses once per level of element nesting, so a file nested a few hundred
+// thousand levels deep would overflow the stack; a setup file needs fewer than ten
+constexpr int max_nesting = 256;
+// only keeps a wrong file (a disk image, a log) from exhausting memory
+constexpr size_t max_file_size = size_t(256) << 20;
+// zero bytes after the text: the parser may step up to three bytes past the end of the
+// text on a UTF-8 lead byte that the text cuts off
+constexpr size_t parse_padding = 8;
+
+// "name, line 3, column 7" for a byte offset of the text
+std::string place(const std::string& label, const std::vector<char>& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return label + ", line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser keeps, without a word, a declaration that the end of the file cuts off, and
+// in a UTF-8 document a value of it may then end in a sequence cut short, which no file
+// reads back as the same bytes. Only the declarations it reads in whole sequences can:
+// all of them after a byte-order mark, else all but the first.
+bool cut_declaration(const TiXmlDocument* document, bool byte_order_mark) {
+    bool sequences = byte_order_mark;
+    for (const TiXmlNode* node = document->FirstChild(); node; node = node->NextSibling()) {
+        const TiXmlDeclaration* declaration = node->ToDeclaration();
+        if (!declaration) continue;
+        if (sequences &&
+            (xml_cut_sequence(declaration->Version(), std::strlen(declaration->Version())) ||
+             xml_cut_sequence(declaration->Encoding(), std::strlen(declaration->Encoding())) ||
+             xml_cut_sequence(declaration->Standalone(), std::strlen(declaration->Standalone()))))
+            return true;
+        sequences = true;
+    }
+    return false;
+}
+
+} // namespace
+
+myXMLdocument::myXMLdocument(const char* root_name) : document_(new TiXmlDocument()) {
+    if (root_name) {
+        root = new TiXmlElement(root_name);
+        document_->LinkEndChild(root);
+    }
+}
+
+myXMLdocument::~myXMLdocument() {
+    delete document_;
+}
+
+TiXmlElement* myXMLdocument::load(const char* file_name) {
+    root = nullptr;
+    if (!file_name) {
+        error_ = "no file name given";
+        return nullptr;
+    }
+    document_->Clear();
+    encoding_ = xml_encoding::latin1;
+    byte_order_mark_ = false;
+
+    std::string label = file_name;
+    FILE* file = std::fopen(file_name, "rbe");
+    if (!file) {
+        error_ = file_reason(label, "cannot read the file", errno);
+        return nullptr;
+    }
+    // the file is read straight into the buffer the parser works on, sized from the file
+    // (a file that grows meanwhile is read on to its end)
+    std::vector<char> text;
+    struct stat status;
+    size_t expected = 65536;
+    if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0 &&
+        static_cast<size_t>(status.st_size) <= max_file_size)
+        expected = static_cast<size_t>(status.st_size) + 1;
+    text.resize(expected + parse_padding);
+    size_t size = 0;
+    bool too_large = false;
+    for (;;) {
+        size_t room = text.size() - parse_padding - size;
+        if (room == 0) {
+            text.resize(text.size() * 2);
+            continue;
+        }
+        size_t got = std::fread(text.data() + size, 1, room, file);
+        size += got;
+        if (size > max_file_size) {
+            too_large = true;
+            break;
+        }
+        if (got < room) break;
+    }
+    int read_errno = errno;
+    bool read_failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (read_failed) {
+        error_ = file_reason(label, "cannot read the file", read_errno);
+        return nullptr;
+    }
+    if (too_large) {
+        error_ =
+            label + ": the file is too large (more than " + std::to_string(max_file_size >> 20) + " MB).";
+        return nullptr;
+    }
+    return parse_text(text, size, label);
+}
+
+TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char* file_name) {
+    root = nullptr;
+    document_->Clear();
+    encoding_ = xml_encoding::latin1;
+    byte_order_mark_ = false;
+    std::string label = file_name ? file_name : "document";
+    std::vector<char> text;
+    if (data && size > 0) {
+        text.reserve(size + parse_padding);
+        text.assign(data, data + size);
+        text.resize(size + parse_padding);
+    }
+    return parse_text(text, data ? size : 0, label);
+}
+
+TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
+    if (size == 0) {
+        error_ = label + ": the file is empty.";
+        return nullptr;
+    }
+
+    // the parser would stop at a zero byte and the rest of the file be lost on saving
+    char* bytes_in = text.data();
+    const char* zero = static_cast<const char*>(std::memchr(bytes_in, '\0', size));
+    size_t scan_end = zero ? static_cast<size_t>(zero - bytes_in) : size;
+
+    // line ends become line feeds in place, as TinyXML's own file reading does
+    size_t length = 0;
+    for (size_t i = 0; i < scan_end;) {
+        const char* cr = static_cast<const char*>(std::memchr(bytes_in + i, '\r', scan_end - i));
+        size_t run_end = cr ? static_cast<size_t>(cr - bytes_in) : scan_end;
+        if (length != i) std::memmove(bytes_in + length, bytes_in + i, run_end - i);
+        length += run_end - i;
+        i = run_end;
+        if (!cr) break;
+        bytes_in[length++] = '\n';
+        i += i + 1 < scan_end && bytes_in[i + 1] == '\n' ? 2 : 1;
+    }
+    if (zero) {
+        error_ = place(label, text, length) + ": the file holds a zero byte.";
+        return nullptr;
+    }
+    // the zero bytes after the text end it for the parser
+    std::memset(bytes_in + length, 0, text.size() - length);
+
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    bool byte_order_mark = length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+    xml_declared declaration = byte_order_mark ? xml_declared::nothing : xml_first_declaration(bytes);
+    bool utf8 = byte_order_mark || declaration == xml_declared::utf8;
+
+    size_t deep_at = xml_too_deep(bytes, byte_order_mark, declaration, max_nesting);
+    if (deep_at != xml_scan_none) {
+        error_ = place(label, text, deep_at) + ": elements are nested deeper than " +
+                 std::to_string(max_nesting) + " levels.";
+        return nullptr;
+    }
+
+    // without a declaration before the root the parser is held to Latin-1: a declaration
+    // after the root would switch it to UTF-8 for the rest, which the writer would not follow
+    TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
+                                       ? TIXML_ENCODING_UNKNOWN
+                                       : TIXML_ENCODING_LEGACY;
+    // without a tab size the parser keeps no line and column for each node, which nothing
+    // here reads and which costs it a walk over the whole text; only a failed parse is run
+    // again with them, for the place in the message
+    document_->SetTabSize(0);
+    document_->Parse(text.data(), nullptr, parse_encoding);
+    if (document_->Error()) {
+        document_->Clear();
+        document_->SetTabSize(4);
+        document_->Parse(text.data(), nullptr, parse_encoding);
+    }
+    if (document_->Error()) {
+        std::string description = document_->ErrorDesc();
+        if (description.empty() || description.back() != '.') description += '.';
+        if (document_->ErrorRow() > 0)
+            error_ = label + ", line " + std::to_string(document_->ErrorRow()) + ", column " +
+                     std::to_string(document_->ErrorCol()) + ": " + description;
+        else
+            error_ = label + ": " + description;
+        document_->Clear();
+        return nullptr;
+    }
+    if (utf8 && cut_declaration(document_, byte_order_mark)) {
+        error_ = label + ": the file ends inside an XML declaration.";
+        document_->Clear();
+        return nullptr;
+    }
+    TiXmlElement* first = document_->FirstChildElement();
+    if (!first) {
+        error_ = label + ": the file holds no element.";
+        document_->Clear();
+        return nullptr;
+    }
+    root = first;
+    encoding_ = utf8 ? xml_encoding::utf8 : xml_encoding::latin1;
+    byte_order_mark_ = byte_order_mark;
+    size_hint_ = length + length / 8;
+    error_.clear();
+    return root;
+}
+
+std::string myXMLdocument::text() const {
+    return xml_document_text(*document_, encoding_, byte_order_mark_, size_hint_);
+}
+
+bool myXMLdocument::save(const char* file_name) {
+    if (!file_name || !*file_name) {
+        error_ = "no file name given";
+        return true;
+    }
+    bool failed = replace_file(file_name, text(), &error_);
+    if (!failed) error_.clear();
+    return failed;
+}
+
+void myXMLdocument::clear() {
+    xml_clear(root);
+}
+
+TiXmlElement* myXMLdocument::find(const char* path) {
+    if (!path || path[0] != '/' || !root) return nullptr;
+    return xml_child(root, path);
+}
