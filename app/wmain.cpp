@@ -313,7 +313,7 @@ void TFmain::AboutQuenborne1Click() {
 void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     char folder[512] = {0};
     // starts at the path of the last commit, not at what the box shows now
-    bool chosen = choose_folder(folder, sizeof folder, xml_attr_text(element, "path"));
+    bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
     modified = true;
