@@ -90,7 +90,8 @@ TEST(CommandModes, CheckExitStatus) {
     EXPECT_EQ(out.str(), sound.path() + ": 0 errors, 0 warnings\n");
     std::ostringstream out2, err2;
     check_files({broken.path()}, out2, err2);
-    EXPECT_EQ(err2.str(), broken.path() + ": error: Error reading Element value.\n");
+    // the reason with its place, the file named once
+    EXPECT_EQ(err2.str().rfind(broken.path() + ": error: line 1, column ", 0), 0u) << err2.str();
 }
 
 TEST(CommandModes, ModesRefuseWrongArguments) {
