@@ -34,10 +34,10 @@ extern TFcompare* Fcompare;
 
 class Application {
 public:
-    // creates every form, the main window first (it runs New), and installs the
-    // platform's folder browser for choose_folder
+    // takes the stored default PIN, then creates every form, the main window first (it
+    // runs New)
     explicit Application(Platform& platform);
-    // destroys the forms, clears the global pointers and removes the folder browser
+    // destroys the forms and clears the global pointers
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -271,15 +271,17 @@ void TFmain::New1Click() {
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
     if (!platform_.run_open_dialog(OpenDialog1)) return;
-    std::string chosen = OpenDialog1.file_name;
+    open_file(OpenDialog1.file_name);
+}
 
+bool TFmain::open_file(const std::string& chosen) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(chosen.c_str())) {
         platform_.show_error(
             failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
                             loaded->error()));
-        return;
+        return false;
     }
     document = std::move(loaded);
     take_elements();
@@ -288,6 +290,7 @@ void TFmain::Open1Click() {
     modified = false;
     StringGrid_stations.select(0, 0);
     show_setup();
+    return true;
 }
 
 void TFmain::Save1Click() {
@@ -314,7 +317,7 @@ void TFmain::AboutQuenborne1Click() {
 void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     char folder[512] = {0};
     // starts at the path of the last commit, not at what the box shows now
-    bool chosen = choose_folder(folder, sizeof folder, xml_attr_text(element, "path"));
+    bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
     modified = true;

@@ -1,16 +1,17 @@
-// Start-up: the forms on real windows, the main window shown, the event loop run until
-// the main window closes. The editor takes nothing from the command line and always
-// returns 0.
+// Start-up: the command line first (a mode runs without a window and ends the program);
+// then the forms on real windows, the main window shown on a new setup or on the file
+// named, the event loop run until the main window closes.
 #include "app/application.h"
 #include "app/wmain.h"
+#include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt/text_convert.h"
-#include "station/wdefault_pin.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
@@ -21,16 +22,17 @@ void show_fault(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    start_request request = read_command_line(argc, argv);
+    if (request.exit_status) return *request.exit_status;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
     try {
-        // the PIN that new stations receive, as the user last set it
-        const QString settings = settings_file_path();
-        load_default_pin(settings);
-        QtPlatform platform;
+        QtPlatform platform(settings_file_path());
         Application app(platform);
-        Fdefault_pin->on_pin_changed = [&settings](const std::string& pin) { return save_default_pin(settings, pin); };
         platform.show(*Fmain);
+        // a file that cannot be opened is told over the window, which stays on the new setup
+        if (!request.file.empty()) QTimer::singleShot(0, [&request] { Fmain->open_file(request.file); });
         application.exec();
     } catch (const std::exception& error) {
         show_fault(ui_text(error.what()));

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,15 +19,19 @@ public:
     // open ends with cancel, as if its frame were closed
     void on_modal(Form& form, std::function<void()> action);
     void answer_question(bool ok);
-    void answer_open(std::optional<std::string> file);    // nullopt: the user cancels
+    void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
     // true when every queued answer was used
     bool all_used() const;
 
-    std::vector<std::string> messages;        // every question, error and information shown, in order
-    std::vector<std::string> folder_starts;   // the folder each browser started at
-    std::vector<std::string> modal_shown;     // names of the forms shown modally, in order
+    std::vector<std::string> messages;      // every question, error and information shown, in order
+    std::vector<std::string> folder_starts; // the folder each browser started at
+    std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
+    // the settings that outlive a run, kept in memory
+    std::map<std::string, std::string> settings;
+    // while true, set_setting stores nothing and reports the failure
+    bool settings_fail = false;
 
     modal show_modal(Form& form) override;
     void show(Form& form) override;
@@ -38,6 +43,8 @@ public:
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,
                        std::string& chosen) override;
+    std::optional<std::string> setting(const std::string& key) override;
+    bool set_setting(const std::string& key, const std::string& value) override;
 
 private:
     struct modal_step {
