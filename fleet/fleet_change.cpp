@@ -1,6 +1,7 @@
 #include "fleet/fleet_change.h"
 
 #include "lib/lib_xml.h"
+#include "lib/lib_xml_tree.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -18,7 +19,7 @@ fleet_change::~fleet_change() {
 
 void fleet_change::changing(TiXmlElement* station) {
     if (!station) return;
-    kept_by_element_.emplace_back(station, xml_clone(station));
+    kept_by_element_.emplace_back(station, xml_clone_element(station));
 }
 
 void fleet_change::added(TiXmlElement* station) {
@@ -36,7 +37,7 @@ void fleet_change::swap_kept(const std::vector<TiXmlElement*>& stations) {
     for (auto& entry : kept_) {
         if (entry.first >= stations.size()) continue;
         TiXmlElement* station = stations[entry.first];
-        TiXmlElement* other = xml_clone(station);
+        TiXmlElement* other = xml_clone_element(station);
         xml_replace_content(station, entry.second);
         xml_delete_detached(entry.second);
         entry.second = other;
@@ -66,7 +67,7 @@ void fleet_change::undo() {
     // the added stations are the last ones
     size_t count = std::min(added_, list.size());
     for (size_t i = list.size() - count; i < list.size(); ++i) {
-        removed_.push_back(xml_clone(list[i]));
+        removed_.push_back(xml_clone_element(list[i]));
         xml_remove_element(stations_, list[i]);
     }
     list.resize(list.size() - count);

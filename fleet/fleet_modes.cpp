@@ -1,6 +1,7 @@
 #include "fleet/fleet_modes.h"
 
 #include "app/setup.h"
+#include "fleet/command_modes.h"
 #include "fleet/setup_compare.h"
 #include "fleet/station_import.h"
 #include "lib/lib_xml.h"
@@ -98,4 +99,20 @@ int diff_files(const std::string& first_file, const std::string& second_file, st
         out << difference_line(difference, first_file, second_file, "->") << "\n";
     out.flush();
     return differences.empty() ? status_same : status_differs;
+}
+
+int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || !arguments.has_output || arguments.output.empty()) {
+        err << "ostrel-editor: --" << arguments.option << " takes FILE.csv SETUP.xml and -o OUT.xml\n";
+        return status_failed;
+    }
+    return import_csv_to_file(arguments.files[0], arguments.files[1], arguments.output, out, err);
+}
+
+int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || arguments.has_output) {
+        err << "ostrel-editor: --" << arguments.option << " takes two setup files, A.xml B.xml\n";
+        return status_failed;
+    }
+    return diff_files(arguments.files[0], arguments.files[1], out, err);
 }

@@ -6,6 +6,12 @@
 #include <iosfwd>
 #include <string>
 
+struct mode_arguments;
+
+// the modes as the command line runs them (fleet/command_modes.h): usage errors give 2
+int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+
 // --import-csv FILE.csv SETUP.xml -o OUT.xml: the preview lines and their summary, then the
 // setup with the stations imported written to OUT.xml; 0, 1 when rows were skipped (the
 // others imported), 2 when a file cannot be read or written (with its reason)

@@ -1,20 +1,11 @@
 #include "fleet/fleet_text.h"
 
+#include "fleet/text_utf8.h"
 #include "lib/lib_text.h"
 
 std::string utf8_of(const char* bytes, xml_encoding encoding) {
     std::string out;
-    if (!bytes) return out;
-    if (encoding == xml_encoding::utf8) return bytes;
-    for (const char* p = bytes; *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80) {
-            out += static_cast<char>(byte);
-        } else {
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
+    append_utf8(out, bytes, encoding == xml_encoding::utf8);
     return out;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// the document's bytes as UTF-8: Latin-1 byte n becomes U+00nn, UTF-8 stays; "" for null
+// the document's bytes as UTF-8 (append_utf8); "" for null
 std::string utf8_of(const char* bytes, xml_encoding encoding);
 // UTF-8 text as the document's bytes; false (bytes untouched) when a character cannot be
 // held: beyond U+00FF in a Latin-1 document, a control character other than tab and line

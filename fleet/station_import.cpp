@@ -3,25 +3,27 @@
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
+#include "fleet/station_csv.h"
 #include "station/station.h"
 
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
+// the columns of the station list export, read back, and the PIN that the export leaves out
 const import_column import_columns[] = {
-    {"ID", nullptr, "id", 0},
-    {"Phone Number", nullptr, "phone_nbr", 0},
+    {station_csv_columns[csv_id], nullptr, "id", 0},
+    {station_csv_columns[csv_phone_nbr], nullptr, "phone_nbr", 0},
     {"PIN", nullptr, "pin", 0},
-    {"Description", nullptr, "description", 0},
-    {"GSM interval (h)", "GSM_INTERVAL", "value", 3600},
-    {"GSM duration (min)", "GSM_DURATION", "value", 60},
-    {"GSM duration on alarm (min)", "GSM_SMS_DURATION", "value", 60},
-    {"Slow acquisition interval (min)", "ACQ_INTERVAL0", "value", 60},
-    {"Fast acquisition interval (min)", "ACQ_INTERVAL1", "value", 60},
-    {"SMS number", "SMS_NUMBER", "value", 0},
-    {"Call number", "PHONE_NUMBER", "value", 0},
-    {"gsm_call", "SYSCTRL", "gsm_call", 0},
+    {station_csv_columns[csv_description], nullptr, "description", 0},
+    {station_csv_columns[csv_gsm_interval], "GSM_INTERVAL", "value", 3600},
+    {station_csv_columns[csv_gsm_duration], "GSM_DURATION", "value", 60},
+    {station_csv_columns[csv_gsm_sms_duration], "GSM_SMS_DURATION", "value", 60},
+    {station_csv_columns[csv_acq_interval0], "ACQ_INTERVAL0", "value", 60},
+    {station_csv_columns[csv_acq_interval1], "ACQ_INTERVAL1", "value", 60},
+    {station_csv_columns[csv_sms_number], "SMS_NUMBER", "value", 0},
+    {station_csv_columns[csv_phone_number], "PHONE_NUMBER", "value", 0},
+    {station_csv_columns[csv_gsm_call], "SYSCTRL", "gsm_call", 0},
 };
 const int import_column_count = static_cast<int>(sizeof import_columns / sizeof import_columns[0]);
 

@@ -193,12 +193,6 @@ void xml_attributes(TiXmlElement* element, std::vector<std::pair<const char*, co
         out.emplace_back(attribute->Name(), attribute->Value());
 }
 
-TiXmlElement* xml_clone(TiXmlElement* element) {
-    if (!element) return nullptr;
-    TiXmlNode* copy = element->Clone();
-    return copy ? copy->ToElement() : nullptr;
-}
-
 void xml_replace_content(TiXmlElement* element, TiXmlElement* source) {
     if (!element || !source || element == source) return;
     if (is_inside(element, source) || is_inside(source, element)) return;

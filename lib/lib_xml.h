@@ -115,9 +115,6 @@ std::string xml_element_text(TiXmlElement* element);
 // the element's attributes as (name, value) pairs in their order, into out (emptied
 // first; nothing else for a null element); the texts belong to the element
 void xml_attributes(TiXmlElement* element, std::vector<std::pair<const char*, const char*>>& out);
-// a detached deep copy of the element with every node below it, comments and text
-// included; null for null. The caller deletes it (xml_delete_detached).
-TiXmlElement* xml_clone(TiXmlElement* element);
 // gives element deep copies of source's attributes and child nodes (comments and text
 // included) in place of its own; the element keeps its tag, its place and its identity.
 // Nothing when either is null, when they are the same, or one lies inside the other.

@@ -1,6 +1,7 @@
 #include "qt/command_line.h"
 
 #include "fleet/command_modes.h"
+#include "fleet/fleet_modes.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -32,6 +33,13 @@ const command_mode command_modes[] = {
      run_check_mode},
     {"report", "Write the report of FILE as one HTML file (-o OUT.html).", run_report_mode},
     {"export-csv", "Write the station list of FILE as CSV (-o OUT.csv).", run_export_csv_mode},
+    {"import-csv",
+     "Import the stations of a CSV file into a setup and write the result: --import-csv FILE.csv SETUP.xml "
+     "-o OUT.xml; exit 1 when rows were skipped.",
+     run_import_csv_mode},
+    {"diff",
+     "Print the differences between two setups, one a line: --diff A.xml B.xml; exit 1 when they differ.",
+     run_diff_mode},
 };
 
 std::string file_name_bytes(const QString& name) {

@@ -1,9 +1,15 @@
 #include "fleet/fleet_modes.h"
 
+#include "fleet/station_csv.h"
+#include "fleet/station_import.h"
+#include "bench/fleet.h"
+#include "lib/lib_xml.h"
+
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,5 +128,61 @@ TEST(FleetModes, ImportFailsWithTheReasonWhenAFileCannotBeUsed) {
         EXPECT_EQ(err.str().rfind(r.err_start, 0), 0u) << err.str();
     }
 }
+
+TEST(FleetModes, AnExportedStationListImportsBackAsUpToDate) {
+    std::string text = fleet_text(30);
+    myXMLdocument document(nullptr);
+    ASSERT_NE(document.load_text(text.data(), text.size(), "fleet.xml"), nullptr);
+    station_import_plan plan =
+        plan_station_import(station_csv_text(document), document.find("/STATIONS"), document.encoding());
+    EXPECT_EQ(plan.error, "");
+    EXPECT_EQ(plan.summary(), "0 stations to add, 0 to update, 30 already up to date, 0 rows skipped");
+    EXPECT_EQ(plan.lines("->"), std::vector<std::string>());
+}
+
+#ifdef OSTREL_EDITOR
+// runs the editor with the arguments, its display taken away, and waits for it
+run_result run_editor(const std::vector<std::string>& arguments) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    std::vector<std::string> words{OSTREL_EDITOR};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    run_result result;
+    result.status = run_program(words, &result.out, &result.err);
+    return result;
+}
+
+TEST(FleetModes, RunAsAUserRunsThemWithoutADisplay) {
+    temp_file a("run-a.xml"), b("run-b.xml"), csv("run.csv"), output("run-out.xml");
+    ASSERT_TRUE(write_file(a.path(), setup_a));
+    std::string other = setup_a;
+    other.replace(other.find("86400"), 5, "43200");
+    ASSERT_TRUE(write_file(b.path(), other));
+    ASSERT_TRUE(write_file(csv.path(), "ID;GSM interval (h)\n12;12\n;5\n"));
+
+    run_result help = run_editor({"--help"});
+    EXPECT_NE(help.out.find("--import-csv"), std::string::npos);
+    EXPECT_NE(help.out.find("--diff"), std::string::npos);
+
+    run_result differs = run_editor({"--diff", a.path(), b.path()});
+    EXPECT_EQ(differs.status, 1);
+    EXPECT_EQ(differs.out, "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200\n");
+    EXPECT_EQ(run_editor({"--diff", a.path(), a.path()}).status, 0);
+    run_result missing = run_editor({"--diff", a.path(), a.path() + ".none"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.rfind(a.path() + ".none: error: ", 0), 0u) << missing.err;
+    EXPECT_EQ(run_editor({"--diff", a.path()}).status, 2);
+
+    run_result imported = run_editor({"--import-csv", csv.path(), a.path(), "-o", output.path()});
+    EXPECT_EQ(imported.status, 1);
+    EXPECT_EQ(imported.out, "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+                            "line 3 skipped: no ID\n"
+                            "0 stations to add, 1 to update, 0 already up to date, 1 row skipped\n");
+    EXPECT_EQ(run_editor({"--diff", output.path(), b.path()}).status, 0);
+    run_result no_output = run_editor({"--import-csv", csv.path(), a.path()});
+    EXPECT_EQ(no_output.status, 2);
+    EXPECT_NE(no_output.err.find("--import-csv takes FILE.csv SETUP.xml and -o OUT.xml"), std::string::npos);
+}
+#endif
 
 } // namespace
