@@ -285,15 +285,17 @@ void TFmain::New1Click() {
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
     if (!platform_.run_open_dialog(OpenDialog1)) return;
-    std::string chosen = OpenDialog1.file_name;
+    open_file(OpenDialog1.file_name);
+}
 
+bool TFmain::open_file(const std::string& chosen) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(chosen.c_str())) {
         platform_.show_error(
             failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
                             loaded->error()));
-        return;
+        return false;
     }
     document = std::move(loaded);
     take_elements();
@@ -302,6 +304,7 @@ void TFmain::Open1Click() {
     modified = false;
     StringGrid_stations.select(0, 0);
     show_setup();
+    return true;
 }
 
 void TFmain::Save1Click() {

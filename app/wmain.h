@@ -44,7 +44,7 @@ public:
     MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
     MenuItem SaveAs1{"SaveAs1"};
     MenuItem Options1{"Options1"};
-    MenuItem DefaultPINcode1{"DefaultPINcode1"};  // "Default PIN code..." given to new stations
+    MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
 
@@ -76,6 +76,9 @@ public:
     // commits the boxes and writes the document to name; true when it was NOT written
     // (the user was told why, modified kept)
     bool save_to(const std::string& name);
+    // loads the file in place of the open setup (no question asked); false, with the
+    // user told why and the open setup unchanged, when it cannot be loaded
+    bool open_file(const std::string& name);
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
@@ -86,11 +89,11 @@ public:
     void SaveAs1Click();
     void AboutQuenborne1Click();
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
-    void Button3Click(); // browse for the binary directory
-    void Button4Click(); // browse for the XML directory
-    void Button5Click(); // add a station
-    void Button6Click(); // delete the selected station
-    void Button7Click(); // edit the selected station (also the grid's double-click)
+    void Button3Click();         // browse for the binary directory
+    void Button4Click();         // browse for the XML directory
+    void Button5Click();         // add a station
+    void Button6Click();         // delete the selected station
+    void Button7Click();         // edit the selected station (also the grid's double-click)
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);
