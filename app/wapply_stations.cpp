@@ -11,6 +11,8 @@ const std::vector<TiXmlElement*> no_stations;
 
 TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations"), platform_(platform) {
     caption = "Apply Settings to Stations";
+    // every text it shows is the program's own, the document's values in it made UTF-8
+    encoding = text_encoding::utf8;
     resizable = true;
     key_preview = true;
     width = 760;
@@ -37,7 +39,6 @@ TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations")
     cbb_targets.hint = "The stations that receive the settings; the source station is never one of them";
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.utf8_cells = true;
     StringGrid_preview.hint = "What changes in each station";
     lb_summary.word_wrap = true;
     Button1.caption = "Apply";

@@ -26,6 +26,8 @@ int rank(difference_kind kind) {
 
 TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform) {
     caption = "Differences";
+    // every text it shows is the program's own, the document's values in it made UTF-8
+    encoding = text_encoding::utf8;
     resizable = true;
     key_preview = true;
     width = 820;
@@ -35,7 +37,6 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     StringGrid& grid = StringGrid_differences;
     grid.set_col_count(4);
     grid.col_widths = {70, 380, 150, 150};
-    grid.utf8_cells = true;
     grid.hint = "Enter or a double click opens the station in the station dialog";
     lb_summary.word_wrap = true;
     Button1.caption = "Close";

@@ -5,6 +5,8 @@
 
 TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_stations"), platform_(platform) {
     caption = "Import Stations";
+    // every text it shows is the program's own, the document's values in it made UTF-8
+    encoding = text_encoding::utf8;
     resizable = true;
     key_preview = true;
     width = 760;
@@ -13,7 +15,6 @@ TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_station
     lb_file.word_wrap = true;
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.utf8_cells = true;
     StringGrid_preview.hint = "The stations to add and to update, then the rows that cannot be imported";
     lb_summary.word_wrap = true;
     Button1.caption = "Import";

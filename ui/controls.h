@@ -112,8 +112,6 @@ struct StringGrid : Control {
     int row_count = 1;
     int fixed_rows = 0;
     int row_height = 18;
-    // the cells hold the program's own texts (UTF-8), not the open document's bytes
-    bool utf8_cells = false;
     std::function<void()> on_double_click;
 
     int col_count() const { return static_cast<int>(col_widths.size()); }
