@@ -26,20 +26,24 @@ TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations")
     cb_fast_sequence.caption = "Fast sequence";
     cb_health_sequence.caption = "Health sequence";
     cb_switches.caption = "Switches";
-    cb_gsm_timing.hint = "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call";
-    cb_sms.hint = "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL";
-    cb_acq_intervals.hint = "ACQ_INTERVAL0 and ACQ_INTERVAL1";
-    cb_slow_sequence.hint = "The whole slow sequence: entries, thresholds, actions and extension probes";
-    cb_fast_sequence.hint = "The whole fast sequence: entries, thresholds, actions and extension probes";
-    cb_health_sequence.hint = "The whole health sequence: entries, thresholds, actions and extension probes";
-    cb_switches.hint = "acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store";
+    cb_gsm_timing.hint = "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target";
+    cb_sms.hint = "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target";
+    cb_acq_intervals.hint = "ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target";
+    cb_slow_sequence.hint =
+        "The whole slow sequence (entries, thresholds, actions, probes), stored in each target";
+    cb_fast_sequence.hint =
+        "The whole fast sequence (entries, thresholds, actions, probes), stored in each target";
+    cb_health_sequence.hint =
+        "The whole health sequence (entries, thresholds, actions, probes), stored in each target";
+    cb_switches.hint =
+        "acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store of SYSCTRL, stored in each target";
     lb_targets.caption = "Apply to";
     cbb_targets.items = {"Selected stations", "Stations shown by the find box", "All stations"};
     cbb_targets.width = 260;
-    cbb_targets.hint = "The stations that receive the settings; the source station is never one of them";
+    cbb_targets.hint = "The stations whose settings are stored anew; the source station is never one of them";
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.hint = "What changes in each station";
+    StringGrid_preview.hint = "What changes in each station; nothing is stored before Apply";
     lb_summary.word_wrap = true;
     Button1.caption = "Apply";
     Button1.is_default = true;

@@ -37,7 +37,8 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     StringGrid& grid = StringGrid_differences;
     grid.set_col_count(4);
     grid.col_widths = {70, 380, 150, 150};
-    grid.hint = "Enter or a double click opens the station in the station dialog";
+    grid.hint =
+        "The differences, nothing stored; Enter or a double click opens the station in the station dialog";
     lb_summary.word_wrap = true;
     Button1.caption = "Close";
     // Enter belongs to the list (it opens the station), so no button takes it

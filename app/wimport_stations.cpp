@@ -15,7 +15,8 @@ TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_station
     lb_file.word_wrap = true;
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.hint = "The stations to add and to update, then the rows that cannot be imported";
+    StringGrid_preview.hint = "The stations to add and to update, then the rows that cannot be imported; "
+                              "nothing is stored before Import";
     lb_summary.word_wrap = true;
     Button1.caption = "Import";
     Button1.is_default = true;

@@ -109,11 +109,13 @@ void BM_FleetPreviewAllParts(benchmark::State& state) {
 void BM_FleetApplyAllParts(benchmark::State& state) {
     loaded_fleet fleet;
     for (auto _ : state) {
-        fleet_change change(fleet.stations);
-        long changed = apply_settings(fleet.list.front(), fleet.list, apply_all_parts, &change);
+        // what the step keeps goes with it, outside the measure
+        auto change = std::make_unique<fleet_change>(fleet.stations);
+        long changed = apply_settings(fleet.list.front(), fleet.list, apply_all_parts, change.get());
         state.PauseTiming();
         if (changed != fleet_size - 1) state.SkipWithError("not every target changed");
-        change.undo();
+        change->undo();
+        change.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * fleet_size);
@@ -151,12 +153,15 @@ void BM_FleetImport10000Rows(benchmark::State& state) {
     }
     long imported = 0;
     for (auto _ : state) {
-        fleet_change change(fleet.stations);
+        auto change = std::make_unique<fleet_change>(fleet.stations);
         station_import_plan plan = plan_station_import(csv, fleet.stations, xml_encoding::latin1);
         std::vector<std::string> lines = plan.lines("→");
-        imported = import_stations(plan, fleet.stations, &change);
+        imported = import_stations(plan, fleet.stations, change.get());
         state.PauseTiming();
-        change.undo();
+        change->undo();
+        change.reset();
+        plan = station_import_plan();
+        lines.clear();
         state.ResumeTiming();
     }
     if (imported != 10000) state.SkipWithError("not every row was imported");

@@ -20,9 +20,9 @@ enum class child_rule {
     sequence,      // entries by tag in any case, header, channel and port
 };
 
-// one child element with the key it is matched by and the name it is shown with
+// one child element with the name it is matched by and shown with (sequence names hold
+// blanks, which no tag does, so they never meet a tag)
 struct keyed_child {
-    std::string key;
     std::string shown;
     TiXmlElement* element;
     child_rule rule;    // how its own children are told apart
@@ -51,43 +51,53 @@ const char* sequence_name(int32_t number) {
 }
 
 void key_children(TiXmlElement* parent, child_rule rule, std::vector<keyed_child>& out) {
-    out.clear();
+    size_t count = 0;
     for (TiXmlElement* child = xml_first_element(parent); child; child = xml_next_element(child)) {
-        keyed_child keyed;
+        // the entries of the vector are reused from one element to the next: no allocation
+        // once the strings have grown
+        if (count == out.size()) out.emplace_back();
+        keyed_child& keyed = out[count++];
+        keyed.shown.clear();
+        keyed.occurrence = 1;
+        keyed.matched = false;
         keyed.element = child;
         keyed.rule = child_rule::plain;
         if (rule == child_rule::configuration && xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
             int32_t number = xml_attr_int(child, "value");
             const char* name = sequence_name(number);
             keyed.shown = name ? name : "sequence " + std::to_string(number);
-            keyed.key = "\x01" + keyed.shown;
             keyed.rule = child_rule::sequence;
         } else if (rule == child_rule::sequence) {
-            keyed.shown = upper(xml_name(child));
+            for (const char* c = xml_name(child); *c; ++c)
+                keyed.shown += *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
             for (const char* attribute : {"header", "channel", "port"}) {
                 if (!xml_attr(child, attribute)) continue;
-                keyed.shown +=
-                    std::string(" ") + attribute + " " + std::to_string(xml_attr_int(child, attribute));
+                char number[16];
+                std::snprintf(number, sizeof number, "%ld",
+                              static_cast<long>(xml_attr_int(child, attribute)));
+                keyed.shown += ' ';
+                keyed.shown += attribute;
+                keyed.shown += ' ';
+                keyed.shown += number;
             }
-            keyed.key = keyed.shown;
         } else {
             keyed.shown = xml_name(child);
-            keyed.key = keyed.shown;
             if (keyed.shown == "CONFIGURATION") keyed.rule = child_rule::configuration;
         }
-        out.push_back(std::move(keyed));
     }
+    out.resize(count);
     // the second and later children of one key are told apart by their order: "PROBES_POWER #2"
     for (size_t i = 0; i < out.size(); ++i) {
         int occurrence = 1;
         for (size_t j = 0; j < i; ++j)
-            if (out[j].key == out[i].key) ++occurrence;
+            if (out[j].shown == out[i].shown) ++occurrence;
         out[i].occurrence = occurrence;
     }
     for (keyed_child& child : out) {
         if (child.occurrence == 1) continue;
         child.shown += " #" + std::to_string(child.occurrence);
     }
+    // the shown names now hold the occurrence: they are the keys
 }
 
 class comparer {
@@ -126,7 +136,8 @@ public:
             matched[index] = true;
             first_station_ = station;
             second_station_ = second_list[index];
-            compare_element(station, second_list[index], "", child_rule::plain, child_rule::plain, true);
+            path_.clear();
+            compare_element(station, second_list[index], child_rule::plain, child_rule::plain, true, 0);
         }
         for (size_t i = 0; i < second_list.size(); ++i) {
             if (matched[i]) continue;
@@ -142,7 +153,9 @@ public:
     void compare_setting(TiXmlElement* first, TiXmlElement* second, const std::string& shown) {
         station_.clear();
         first_station_ = second_station_ = nullptr;
-        compare_attributes(first, second, shown, child_rule::plain, false, difference_kind::setting);
+        path_.assign(1, &shown);
+        compare_attributes(first, second, child_rule::plain, false, difference_kind::setting);
+        path_.clear();
     }
 
 private:
@@ -157,29 +170,28 @@ private:
     }
 
     // the rule an element's own attributes are read under (that of the children of its parent)
-    void compare_attributes(TiXmlElement* a, TiXmlElement* b, const std::string& path, child_rule rule,
-                            bool station_level, difference_kind kind) {
+    void compare_attributes(TiXmlElement* a, TiXmlElement* b, child_rule rule, bool station_level,
+                            difference_kind kind) {
         xml_attributes(a, attributes_a_);
         xml_attributes(b, attributes_b_);
         for (const auto& attribute : attributes_a_) {
             const char* other = xml_attr(b, attribute.first);
             if (other && same_value(attribute.first, attribute.second, other, rule)) continue;
-            add_value(kind, path, attribute.first, attribute.second, other, station_level);
+            add_value(kind, attribute.first, attribute.second, other, station_level);
         }
         for (const auto& attribute : attributes_b_) {
             if (xml_attr(a, attribute.first)) continue;
-            add_value(kind, path, attribute.first, nullptr, attribute.second, station_level);
+            add_value(kind, attribute.first, nullptr, attribute.second, station_level);
         }
     }
 
-    void add_value(difference_kind kind, const std::string& path, const char* name, const char* a,
-                   const char* b, bool station_level) {
+    void add_value(difference_kind kind, const char* name, const char* a, const char* b, bool station_level) {
         setup_difference difference{};
         difference.kind = kind;
         difference.station = station_;
         difference.first_station = first_station_;
         difference.second_station = second_station_;
-        difference.path = path;
+        difference.path = path_text();
         // a port element's "port" is the port's name
         difference.attribute =
             kind == difference_kind::setting && std::strcmp(name, "port") == 0 ? "name" : name;
@@ -200,44 +212,62 @@ private:
         return std::string(count, '*');
     }
 
-    // a and b under path: their attributes read under attribute_rule (that of the children
-    // of their parent), their children told apart by children_rule
-    void compare_element(TiXmlElement* a, TiXmlElement* b, const std::string& path, child_rule attribute_rule,
-                         child_rule children_rule, bool station_level) {
-        compare_attributes(a, b, path, attribute_rule, station_level, difference_kind::station_value);
-        std::vector<keyed_child> children_a, children_b;
-        key_children(a, children_rule, children_a);
-        key_children(b, children_rule, children_b);
-        for (keyed_child& child : children_a) {
+    // the path of the element being compared, its parts joined by "/"
+    std::string path_text() const {
+        std::string text;
+        for (const std::string* part : path_) {
+            if (!text.empty()) text += '/';
+            text += *part;
+        }
+        return text;
+    }
+
+    // a and b at the path: their attributes read under attribute_rule (that of the children
+    // of their parent), their children told apart by children_rule; depth picks the lists
+    // of children kept from one element to the next, so a walk allocates next to nothing
+    void compare_element(TiXmlElement* a, TiXmlElement* b, child_rule attribute_rule,
+                         child_rule children_rule, bool station_level, size_t depth) {
+        compare_attributes(a, b, attribute_rule, station_level, difference_kind::station_value);
+        if (children_a_.size() <= depth) {
+            children_a_.resize(depth + 1);
+            children_b_.resize(depth + 1);
+        }
+        key_children(a, children_rule, children_a_[depth]);
+        key_children(b, children_rule, children_b_[depth]);
+        // the recursion may grow the outer vectors: index them again after each call
+        for (size_t i = 0; i < children_a_[depth].size(); ++i) {
+            keyed_child& child = children_a_[depth][i];
             keyed_child* other = nullptr;
-            for (keyed_child& candidate : children_b) {
-                if (!candidate.matched && candidate.occurrence == child.occurrence &&
-                    candidate.key == child.key) {
+            for (keyed_child& candidate : children_b_[depth]) {
+                if (!candidate.matched && candidate.shown == child.shown) {
                     other = &candidate;
                     break;
                 }
             }
-            std::string child_path = path.empty() ? child.shown : path + "/" + child.shown;
+            path_.push_back(&child.shown);
             if (!other) {
-                add_element(child_path, true);
-                continue;
+                add_element(true);
+            } else {
+                other->matched = true;
+                compare_element(child.element, other->element, children_rule, child.rule, false, depth + 1);
             }
-            other->matched = true;
-            compare_element(child.element, other->element, child_path, children_rule, child.rule, false);
+            path_.pop_back();
         }
-        for (keyed_child& child : children_b) {
+        for (keyed_child& child : children_b_[depth]) {
             if (child.matched) continue;
-            add_element(path.empty() ? child.shown : path + "/" + child.shown, false);
+            path_.push_back(&child.shown);
+            add_element(false);
+            path_.pop_back();
         }
     }
 
-    void add_element(const std::string& path, bool in_first) {
+    void add_element(bool in_first) {
         setup_difference difference{};
         difference.kind = difference_kind::station_element;
         difference.station = station_;
         difference.first_station = first_station_;
         difference.second_station = second_station_;
-        difference.path = path;
+        difference.path = path_text();
         difference.in_first = in_first;
         out_.push_back(std::move(difference));
     }
@@ -248,6 +278,8 @@ private:
     TiXmlElement* first_station_ = nullptr;
     TiXmlElement* second_station_ = nullptr;
     attribute_list attributes_a_, attributes_b_;
+    std::vector<const std::string*> path_;
+    std::vector<std::vector<keyed_child>> children_a_, children_b_; // by depth
 };
 
 } // namespace
