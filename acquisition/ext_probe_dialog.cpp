@@ -14,8 +14,9 @@ ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, in
       platform_(platform), row_port_(default_port) {
     caption = "Extension";
     gb_probes.caption = group_caption;
+    // no default button: Return in a row does not end the dialog, only OK, Cancel,
+    // Escape and the frame do
     Button1.caption = "OK";
-    Button1.is_default = true;
     Button2.caption = "Cancel";
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
@@ -48,6 +49,7 @@ void ext_probe_dialog::finish_rows() {
     place(Button2, nullptr, 1, 2);
     tab_order.push_back(&Button1);
     tab_order.push_back(&Button2);
+    initial_focus = tab_order.front();
     reset_controls();
     setup_display_conditions();
 }

@@ -54,8 +54,9 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
         list->items = output_items();
     }
 
+    // no default button: Return in a row does not end the dialog, only OK, Cancel,
+    // Escape and the frame do
     Button1.caption = "OK";
-    Button1.is_default = true;
     Button2.caption = "Cancel";
 
     // every check box and every threshold choice changes what the display rules show
@@ -137,6 +138,7 @@ void TFacquisition_sequence::lay_out() {
              &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0, &Button1, &Button2}) {
         tab_order.push_back(control);
     }
+    initial_focus = tab_order.front();
 }
 
 void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, bool show,

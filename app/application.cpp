@@ -5,9 +5,12 @@
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
 #include "app/wmain.h"
-#include "lib/lib_32.h"
+#include "station/station.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
+
+#include <optional>
+#include <string>
 
 TFmain* Fmain = nullptr;
 TFedit* Fedit = nullptr;
@@ -15,10 +18,8 @@ TFabout* Fabout = nullptr;
 TFdefault_pin* Fdefault_pin = nullptr;
 
 Application::Application(Platform& platform) : platform_(platform) {
-    set_folder_browser(
-        [this](const std::string& title, const std::string& start_folder, std::string& chosen) {
-            return platform_.browse_folder(title, start_folder, chosen);
-        });
+    // the PIN that new stations receive, as the user last set it
+    if (std::optional<std::string> pin = platform_.setting(default_pin_key)) set_default_pin_setting(*pin);
 
     // start-up order; the main window uses no other form while it is created
     main_ = std::make_unique<TFmain>(platform_);
@@ -68,5 +69,4 @@ Application::~Application() {
     edit_.reset();
     Fmain = nullptr;
     main_.reset();
-    set_folder_browser(nullptr);
 }

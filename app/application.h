@@ -23,14 +23,14 @@ extern TFabout* Fabout;
 extern TFext_analog* Fext_analog;
 extern TFext* Fext;
 extern TFacquisition_sequence* Facquisition_sequence;
-extern TFdefault_pin* Fdefault_pin;  // the default PIN code dialog, made after the other forms
+extern TFdefault_pin* Fdefault_pin; // the default PIN code dialog, made after the other forms
 
 class Application {
 public:
-    // creates every form, the main window first (it runs New), and installs the
-    // platform's folder browser for choose_folder
+    // takes the stored default PIN, then creates every form, the main window first (it
+    // runs New)
     explicit Application(Platform& platform);
-    // destroys the forms, clears the global pointers and removes the folder browser
+    // destroys the forms and clears the global pointers
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

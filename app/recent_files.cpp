@@ -10,7 +10,8 @@ std::vector<std::string> recent_files_from_setting(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         std::string name = text.substr(start, end - start);
         if (!name.empty() && name.back() == '\r') name.pop_back();
-        if (!name.empty() && std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
+        if (!name.empty() && std::find(files.begin(), files.end(), name) == files.end())
+            files.push_back(name);
         start = end + 1;
     }
     return files;

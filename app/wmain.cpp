@@ -334,9 +334,8 @@ bool TFmain::open_file(const std::string& name) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(name.c_str())) {
-        platform_.show_error(
-            failure_message("The file \"" + name + "\" could not be opened; the open setup is unchanged.",
-                            loaded->error()));
+        platform_.show_error(failure_message(
+            "The file \"" + name + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
@@ -372,7 +371,7 @@ void TFmain::AboutQuenborne1Click() {
 void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     char folder[512] = {0};
     // starts at the path of the last commit, not at what the box shows now
-    bool chosen = choose_folder(folder, sizeof folder, xml_attr_text(element, "path"));
+    bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
     history.begin("Choose folder");
@@ -435,7 +434,7 @@ void TFmain::Button7Click() {
     commit_edits();
     // the step keeps the station as it was; the dialog changes it in place
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
-                                                                   xml_delete_detached);
+                                                                  xml_delete_detached);
     if (Fedit->edit_station(station)) {
         history.begin(station_step_caption("Edit station", station));
         history.replaced(station, before.release());

@@ -43,7 +43,7 @@ public:
     MenuItem File1{"File1"};
     MenuItem New1{"New1"};
     MenuItem Open1{"Open1"};
-    MenuItem OpenRecent1{"OpenRecent1"}; // the recent files, newest first, then "Clear Menu"
+    MenuItem OpenRecent1{"OpenRecent1"};                // the recent files, newest first, then "Clear Menu"
     std::vector<std::unique_ptr<MenuItem>> RecentFiles; // one item per possible recent file
     MenuItem N1{"N1"};                                  // separator
     MenuItem ClearRecent1{"ClearRecent1"};
@@ -55,7 +55,7 @@ public:
     MenuItem Undo1{"Undo1"}; // "&Undo Delete 3 stations"; disabled when there is nothing to undo
     MenuItem Redo1{"Redo1"};
     MenuItem Options1{"Options1"};
-    MenuItem DefaultPINcode1{"DefaultPINcode1"};  // "Default PIN code..." given to new stations
+    MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
 
@@ -123,11 +123,11 @@ public:
     // files dropped on the window: one file opens (through the question), anything else is refused
     void FormDropFiles(const std::vector<std::string>& paths);
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
-    void Button3Click(); // browse for the binary directory
-    void Button4Click(); // browse for the XML directory
-    void Button5Click(); // add a station
-    void Button6Click(); // delete the selected station
-    void Button7Click(); // edit the selected station (also the grid's double-click)
+    void Button3Click();         // browse for the binary directory
+    void Button4Click();         // browse for the XML directory
+    void Button5Click();         // add a station
+    void Button6Click();         // delete the selected station
+    void Button7Click();         // edit the selected station (also the grid's double-click)
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);

@@ -190,7 +190,8 @@ void TFmain::remember_file(const std::string& name) {
 }
 
 void TFmain::store_recent_files() {
-    if (platform_.set_setting("recent_files", recent_files_setting(recent_files)) && !settings_failure_told_) {
+    if (platform_.set_setting("recent_files", recent_files_setting(recent_files)) &&
+        !settings_failure_told_) {
         settings_failure_told_ = true;
         platform_.show_error("The list of recent files could not be stored for the next run.");
     }

@@ -3,19 +3,10 @@
 #include "lib/lib_text.h"
 
 #include <cstring>
-#include <utility>
 
-namespace {
-folder_browser_hook installed_browser;
-}
-
-void set_folder_browser(folder_browser_hook browser) {
-    installed_browser = std::move(browser);
-}
-
-bool choose_folder(char* buffer, int size, const char* initial_folder) {
+bool choose_folder(const folder_browser& browser, char* buffer, int size, const char* initial_folder) {
     if (!initial_folder) return false;
-    if (!installed_browser) return false;
+    if (!browser) return false;
 
     // the browser opens on the folder itself, not on an empty name inside it
     std::string start(initial_folder);
@@ -23,7 +14,7 @@ bool choose_folder(char* buffer, int size, const char* initial_folder) {
     start.resize(std::strlen(start.c_str()));
 
     std::string chosen;
-    bool picked = installed_browser("Choose a Folder", start, chosen);
+    bool picked = browser("Choose a Folder", start, chosen);
     if (!picked || !buffer) return false;
 
     size_t length = std::strlen(chosen.c_str());

@@ -4,6 +4,7 @@
 #include "qt/grid_model.h"
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"
+#include "qt/widget_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +71,8 @@ void set_background(QWidget* widget, int32_t color) {
 // widgets that take the width they are given rather than their natural size
 bool expands_across(const Control& control) {
     if (auto* edit = dynamic_cast<const Edit*>(&control)) return edit->width <= 0;
-    if (auto* label = dynamic_cast<const Label*>(&control)) return label->word_wrap && label->width <= 0;
+    if (auto* label = dynamic_cast<const Label*>(&control))
+        return label->word_wrap && label->width <= 0 && label->wrap_lines <= 0;
     return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const GroupBox*>(&control) ||
            dynamic_cast<const Panel*>(&control) || dynamic_cast<const PageControl*>(&control);
 }
@@ -240,7 +242,7 @@ QWidget* FormView::create_widget(Control& control) {
             run(edit->on_commit);
         });
         refreshers_.push_back([line, edit] {
-            line->setEchoMode(edit->masked ? QLineEdit::Password : QLineEdit::Normal);
+            set_masked(line, edit->masked);
             const QString text = to_qstring(edit->text);
             if (line->text() != text) line->setText(text);
         });
@@ -294,7 +296,8 @@ QWidget* FormView::create_widget(Control& control) {
                 text->setMinimumWidth(label->width);
             }
         }
-        refreshers_.push_back([text, label] {
+        auto fitted = std::make_shared<QString>();
+        refreshers_.push_back([text, label, fitted] {
             const QString caption = ui_text(label->caption);
             if (text->text() != caption) text->setText(caption);
             text->setWordWrap(label->word_wrap);
@@ -305,6 +308,15 @@ QWidget* FormView::create_widget(Control& control) {
             if (!label->font_family.empty()) font.setFamily(ui_text(label->font_family));
             if (label->pixel_size > 0) font.setPixelSize(label->pixel_size);
             if (text->font() != font) text->setFont(font);
+            if (label->word_wrap && label->wrap_lines > 0) {
+                // measured again only when the caption, the font or the lines change
+                const QString measure = caption + QChar(0) + text->font().toString() + QChar(0) +
+                                        QString::number(label->wrap_lines);
+                if (*fitted != measure) {
+                    *fitted = measure;
+                    text->setFixedWidth(width_for_lines(text->font(), caption, label->wrap_lines));
+                }
+            }
             QPalette palette;
             if (label->color != no_color) palette.setColor(QPalette::WindowText, to_qcolor(label->color));
             if (text->palette().color(QPalette::WindowText) != palette.color(QPalette::WindowText)) {
@@ -662,7 +674,8 @@ void FormView::refresh() {
     if (form_.on_refresh) form_.on_refresh();
     const QString title = ui_text(form_.caption);
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
-    if (window_->isWindowModified() != form_.window_modified) window_->setWindowModified(form_.window_modified);
+    if (window_->isWindowModified() != form_.window_modified)
+        window_->setWindowModified(form_.window_modified);
     set_background(body_, form_.color);
     for (const auto& refresher : refreshers_)
         refresher();
@@ -720,6 +733,10 @@ modal FormView::exec() {
     form_.modal_result = modal::none;
     form_.visible = true;
     refresh();
+    if (form_.initial_focus) {
+        // a hidden window keeps the widget as the one to focus when it is activated
+        if (QWidget* first = widget(*form_.initial_focus)) first->setFocus(Qt::OtherFocusReason);
+    }
     running_modal_ = true;
     dialog_->exec();
     running_modal_ = false;

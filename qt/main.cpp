@@ -7,7 +7,6 @@
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt/text_convert.h"
-#include "station/wdefault_pin.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,12 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
     try {
-        // the PIN that new stations receive, as the user last set it
-        const QString settings = settings_file_path();
-        load_default_pin(settings);
-        QtPlatform platform;
+        QtPlatform platform(settings_file_path());
         Application app(platform);
-        Fdefault_pin->on_pin_changed = [&settings](const std::string& pin) { return save_default_pin(settings, pin); };
         platform.show(*Fmain);
         application.exec();
     } catch (const std::exception& error) {

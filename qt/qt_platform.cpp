@@ -1,5 +1,6 @@
 #include "qt/qt_platform.h"
 
+#include "qt/settings.h"
 #include "qt/text_convert.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QtPlatform::QtPlatform() = default;
+#include <utility>
+
+QtPlatform::QtPlatform(QString settings_file) : settings_file_(std::move(settings_file)) {}
 
 QtPlatform::~QtPlatform() {
     while (!views_.empty())
@@ -195,4 +198,21 @@ bool QtPlatform::browse_folder(const std::string& title, const std::string& star
                                  .arg(folder));
     }
     return false;
+}
+
+std::optional<std::string> QtPlatform::setting(const std::string& key) {
+    if (settings_file_.isEmpty()) {
+        auto found = memory_settings_.find(key);
+        if (found == memory_settings_.end()) return std::nullopt;
+        return found->second;
+    }
+    return read_setting(settings_file_, key);
+}
+
+bool QtPlatform::set_setting(const std::string& key, const std::string& value) {
+    if (settings_file_.isEmpty()) {
+        memory_settings_[key] = value;
+        return false;
+    }
+    return write_setting(settings_file_, key, value);
 }

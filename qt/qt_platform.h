@@ -9,13 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // settings_file: where the settings that outlive a run are kept; without one they are
+    // kept in memory for this run (tests never touch the user's own settings)
+    explicit QtPlatform(QString settings_file = QString());
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -31,6 +35,8 @@ public:
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,
                        std::string& chosen) override;
+    std::optional<std::string> setting(const std::string& key) override;
+    bool set_setting(const std::string& key, const std::string& value) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);
@@ -43,6 +49,8 @@ private:
 
     // in the order they were built; dialogs built later go first
     std::vector<std::unique_ptr<FormView>> views_;
+    QString settings_file_;
+    std::map<std::string, std::string> memory_settings_;
 };
 
 // a filter "XML files (*.xml)|*.xml|All files (*.*)|*.*" as Qt's name filters:

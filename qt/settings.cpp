@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString pin_key = QStringLiteral("station/default_pin");
 constexpr QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions owner_folder = owner_only | QFileDevice::ExeOwner;
 
@@ -39,22 +38,32 @@ QString settings_file_path() {
            QStringLiteral("/ostrel-editor/settings.ini");
 }
 
-bool load_default_pin(const QString& file) {
-    if (!QFileInfo::exists(file)) return true;
+std::optional<std::string> read_setting(const QString& file, const std::string& key) {
+    if (!QFileInfo::exists(file)) return std::nullopt;
     QSettings settings(file, QSettings::IniFormat);
-    const QVariant pin = settings.value(pin_key);
-    if (settings.status() != QSettings::NoError || !pin.isValid()) return true;
-    set_default_pin_setting(pin.toByteArray().toStdString());
-    return false;
+    const QVariant value = settings.value(QString::fromStdString(key));
+    if (settings.status() != QSettings::NoError || !value.isValid()) return std::nullopt;
+    return value.toByteArray().toStdString();
 }
 
-bool save_default_pin(const QString& file, const std::string& pin) {
+bool write_setting(const QString& file, const std::string& key, const std::string& value) {
     if (prepare_private_file(file)) return true;
     QSettings settings(file, QSettings::IniFormat);
-    // the PIN's bytes as they are, whatever the document's encoding
-    settings.setValue(pin_key, QByteArray::fromStdString(pin));
+    // the value's bytes as they are
+    settings.setValue(QString::fromStdString(key), QByteArray::fromStdString(value));
     settings.sync();
     const bool failed = settings.status() != QSettings::NoError;
     // whatever the writer did, the file stays the owner's alone
     return !QFile::setPermissions(file, owner_only) || failed;
+}
+
+bool load_default_pin(const QString& file) {
+    std::optional<std::string> pin = read_setting(file, default_pin_key);
+    if (!pin) return true;
+    set_default_pin_setting(*pin);
+    return false;
+}
+
+bool save_default_pin(const QString& file, const std::string& pin) {
+    return write_setting(file, default_pin_key, pin);
 }

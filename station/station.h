@@ -12,6 +12,8 @@ inline constexpr char new_station_sms_number[] = "0000000000";   // SMS_NUMBER, 
 inline constexpr char new_station_phone_number[] = "0000000000"; // PHONE_NUMBER, ten digits
 // the PIN a new station receives until the user sets another
 inline constexpr char factory_default_pin[] = "6093";
+// the name under which the platform keeps the default PIN between runs
+inline constexpr char default_pin_key[] = "default_pin";
 
 // references into a completed station; they own nothing and stay valid while the station
 // is neither cleared nor destroyed
@@ -41,8 +43,8 @@ const char* config_value(TiXmlElement* configuration, const char* element, const
 void set_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
                       const char* text);
 
-// the PIN a new station receives: "6093" until set. Held in memory only; the front end
-// keeps it in its own settings and sets it at start-up.
+// the PIN a new station receives: "6093" until set. Held in memory only; the Application
+// sets it at start-up from the platform's setting default_pin_key.
 std::string default_pin_setting();
 // replaces the PIN that new stations receive
 void set_default_pin_setting(const std::string& pin);

@@ -37,9 +37,8 @@ bool TFdefault_pin::edit_default_pin() {
     ed_pin.text = former;
     if (platform_.show_modal(*this) != modal::ok) return false;
     set_default_pin_setting(ed_pin.text);
-    if (ed_pin.text != former && on_pin_changed) {
-        bool failed = on_pin_changed(ed_pin.text);
-        if (failed) platform_.show_error(not_kept_message);
+    if (ed_pin.text != former && platform_.set_setting(default_pin_key, ed_pin.text)) {
+        platform_.show_error(not_kept_message);
     }
     return true;
 }

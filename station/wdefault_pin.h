@@ -3,7 +3,6 @@
 
 #include "ui/form.h"
 
-#include <functional>
 #include <string>
 
 class Platform;
@@ -14,9 +13,9 @@ public:
     explicit TFdefault_pin(Platform& platform);
 
     // Shows the dialog on the current default PIN and waits for the user. True when the
-    // user ended it with OK: the typed PIN is then the default PIN setting and
-    // on_pin_changed has been told when it differs from the former one (a failure to keep
-    // it is shown; the setting holds for this run all the same). False, with the
+    // user ended it with OK: the typed PIN is then the default PIN setting, stored through
+    // the platform under default_pin_key when it differs from the former one (a failure to
+    // keep it is shown; the setting holds for this run all the same). False, with the
     // setting untouched, for any other ending (Cancel, Escape, close box).
     bool edit_default_pin();
 
@@ -26,10 +25,6 @@ public:
     void Button2Click();
     // Escape ends the dialog with the result cancel
     void FormKeyDown(int key);
-
-    // called with the new PIN after OK changed the setting: the front end keeps it in its
-    // settings file; returns true when it could not be kept
-    std::function<bool(const std::string& pin)> on_pin_changed;
 
     Label lb_pin_help{"lb_pin_help"};
     Label lb_pin{"lb_pin"};

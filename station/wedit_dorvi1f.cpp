@@ -85,7 +85,7 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     lb_phone_number.caption =
         "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)";
     lb_phone_number.word_wrap = true;
-    lb_phone_number.width = 260;
+    lb_phone_number.wrap_lines = 2;
     cb_gsm_call.caption = "GSM_CALL";
     lb_gsm_interval.caption = "Interval between two GSM switch on";
     lb_gsm_interval_unit.caption = "hours";
@@ -305,11 +305,13 @@ void TFedit::FormKeyDown(int key) {
 // The sequence buttons open the acquisition sequence dialog on a sequence of the working
 // copy: a change confirmed there reaches the document only when this dialog is confirmed too.
 void TFedit::Button7Click() {
-    if (Facquisition_sequence) Facquisition_sequence->edit_acquisition_sequence(parts.slow, true, "Slow sequence");
+    if (Facquisition_sequence)
+        Facquisition_sequence->edit_acquisition_sequence(parts.slow, true, "Slow sequence");
 }
 
 void TFedit::Button3Click() {
-    if (Facquisition_sequence) Facquisition_sequence->edit_acquisition_sequence(parts.fast, true, "Fast sequence");
+    if (Facquisition_sequence)
+        Facquisition_sequence->edit_acquisition_sequence(parts.fast, true, "Fast sequence");
 }
 
 void TFedit::Button4Click() {

@@ -24,34 +24,34 @@ struct Control {
     std::string name;
     bool enabled = true;
     bool visible = true;
-    std::string hint;  // tool tip; empty: none
+    std::string hint; // tool tip; empty: none
 };
 
 // one-line edit box
 struct Edit : Control {
     using Control::Control;
     std::string text;
-    bool masked = false;     // shows one "*" per character
-    int width = 0;           // preferred width in pixels; 0: the layout decides
-    std::function<void(int key)> on_key_down;  // every key pressed in the box
-    std::function<void()> on_change;           // the user changed the text (typing, paste, cut, undo)
-    std::function<void()> on_commit;           // the user is done with the text (Enter, or the focus left)
+    bool masked = false;                      // shows one "*" per character
+    int width = 0;                            // preferred width in pixels; 0: the layout decides
+    std::function<void(int key)> on_key_down; // every key pressed in the box
+    std::function<void()> on_change;          // the user changed the text (typing, paste, cut, undo)
+    std::function<void()> on_commit;          // the user is done with the text (Enter, or the focus left)
 };
 
 struct CheckBox : Control {
     using Control::Control;
     std::string caption;
     bool checked = false;
-    std::function<void()> on_click;  // after the user toggled it
+    std::function<void()> on_click; // after the user toggled it
 };
 
 // drop-down list with fixed items
 struct ComboBox : Control {
     using Control::Control;
     std::vector<std::string> items;
-    int item_index = -1;  // -1: no selection
+    int item_index = -1; // -1: no selection
     int width = 0;
-    std::function<void()> on_change;  // after the user picked an item
+    std::function<void()> on_change; // after the user picked an item
 };
 
 struct Label : Control {
@@ -61,9 +61,12 @@ struct Label : Control {
     bool bold = false;
     bool underline = false;
     bool word_wrap = false;
+    // with word_wrap: the caption is laid over at most this many lines of the window's
+    // font, the label taking the width that needs; 0: the width alone decides
+    int wrap_lines = 0;
     int32_t color = no_color;
-    std::string font_family;  // empty: the window's font
-    int pixel_size = 0;       // 0: the window's font size
+    std::string font_family; // empty: the window's font
+    int pixel_size = 0;      // 0: the window's font size
     int width = 0;
 };
 
@@ -78,7 +81,7 @@ struct Button : Control {
 struct GroupBox : Control {
     using Control::Control;
     std::string caption;
-    int32_t color = no_color;  // background tint
+    int32_t color = no_color; // background tint
 };
 
 // plain container without a frame caption
@@ -100,7 +103,7 @@ struct PageControl : Control {
     using Control::Control;
     std::vector<std::string> tabs;
     int active_page = 0;
-    std::function<void()> on_change;  // after the user picked a tab
+    std::function<void()> on_change; // after the user picked a tab
 };
 
 // grid of texts with one bound element per row; row 0 is the header row
@@ -135,7 +138,7 @@ struct StringGrid : Control {
     uint64_t revision() const { return revision_; }
 
 private:
-    std::vector<std::vector<std::string>> cells_;  // [row][col]
+    std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<TiXmlElement*> objects_;
     int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
     uint64_t revision_ = 0;
@@ -145,9 +148,9 @@ private:
 struct MenuItem : Control {
     using Control::Control;
     std::string caption;
-    std::string shortcut;  // "Ctrl+O"; empty: none
+    std::string shortcut;        // "Ctrl+O"; empty: none
     std::string second_shortcut; // another key for the same command ("Ctrl+Y"); empty: none
-    std::string icon;      // "new", "open", "save" (standard glyphs); empty: none
+    std::string icon;            // "new", "open", "save" (standard glyphs); empty: none
     std::vector<MenuItem*> items;
     std::function<void()> on_click;
 };

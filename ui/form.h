@@ -16,7 +16,7 @@ enum class modal { none, ok, cancel };
 struct layout_entry {
     Control* control = nullptr;
     Control* container = nullptr;
-    int page = 0;     // the tab, when the container is a PageControl
+    int page = 0; // the tab, when the container is a PageControl
     int row = 0;
     int column = 0;
     int column_span = 1;
@@ -30,22 +30,25 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    std::string name;     // "Fmain", "Fedit"...
+    std::string name; // "Fmain", "Fedit"...
     std::string caption;
     bool visible = false;
     modal modal_result = modal::none;
     bool resizable = false;
-    bool key_preview = false;   // the form sees keys before its controls
-    int32_t color = no_color;   // background
-    int width = 0;              // preferred size in pixels; 0: from the layout
+    bool key_preview = false; // the form sees keys before its controls
+    int32_t color = no_color; // background
+    int width = 0;            // preferred size in pixels; 0: from the layout
     int height = 0;
 
     std::vector<layout_entry> layout;
-    std::vector<Control*> tab_order;  // keyboard order; empty: the layout's order
-    std::vector<MenuItem*> menu;      // the menu bar (main window)
+    std::vector<Control*> tab_order; // keyboard order; empty: the layout's order
+    // the control that holds the keyboard focus each time the form is shown modally; null:
+    // the platform's choice (the control focused when the form was last closed)
+    Control* initial_focus = nullptr;
+    std::vector<MenuItem*> menu; // the menu bar (main window)
 
-    std::function<void(int key)> on_key_down;  // a key the form sees (key_preview, or no focus)
-    std::function<bool()> on_close_query;      // asked to close by its frame: true lets it close
+    std::function<void(int key)> on_key_down; // a key the form sees (key_preview, or no focus)
+    std::function<bool()> on_close_query;     // asked to close by its frame: true lets it close
     // files dropped on the window (their paths); null: the window takes no drop
     std::function<void(const std::vector<std::string>& paths)> on_drop_files;
     // runs before the form is drawn, to bring what it shows from its state up to date
@@ -54,8 +57,8 @@ public:
     bool window_modified = false;
 
     // puts a control into the layout
-    void place(Control& control, Control* container, int row, int column, int column_span = 1,
-               int page = 0, int row_span = 1);
+    void place(Control& control, Control* container, int row, int column, int column_span = 1, int page = 0,
+               int row_span = 1);
     // ends a modal showing with this result (the handlers of OK and Cancel)
     void end_modal(modal value) { modal_result = value; }
 };

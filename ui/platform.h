@@ -4,14 +4,15 @@
 
 #include "ui/form.h"
 
+#include <optional>
 #include <string>
 
 // an open or save file dialog: the name it returned last, its filter and default extension
 struct FileDialog {
     std::string file_name;
-    std::string filter;         // "XML files (*.xml)|*.xml|All files (*.*)|*.*"
-    std::string default_ext;    // appended to a name typed without an extension
-    std::string folder;         // where the dialog starts when file_name is empty; "": anywhere
+    std::string filter;      // "XML files (*.xml)|*.xml|All files (*.*)|*.*"
+    std::string default_ext; // appended to a name typed without an extension
+    std::string folder;      // where the dialog starts when file_name is empty; "": anywhere
 };
 
 // the answer to a question: Save (when offered), OK (go on) or Cancel
@@ -44,4 +45,13 @@ public:
     // folder browser titled title, starting at start_folder; true with the chosen folder
     virtual bool browse_folder(const std::string& title, const std::string& start_folder,
                                std::string& chosen) = 0;
+    // a setting that outlives the run (UTF-8 key and value); nullopt when it was never
+    // stored or cannot be read
+    virtual std::optional<std::string> setting(const std::string& key) = 0;
+    // stores a setting; true when it was NOT stored (the caller tells the user)
+    virtual bool set_setting(const std::string& key, const std::string& value) = 0;
 };
+
+// lets the user pick a folder through the platform's browser, starting at initial_folder
+// without its trailing "/" and "\"; as choose_folder in lib/lib_32.h
+bool choose_folder(Platform& platform, char* buffer, int size, const char* initial_folder);

@@ -3,14 +3,13 @@
 #include <stdexcept>
 
 namespace {
-template <typename T>
-T take(std::deque<T>& queue, const std::string& what) {
+template <typename T> T take(std::deque<T>& queue, const std::string& what) {
     if (queue.empty()) throw std::logic_error("unexpected " + what);
     T value = std::move(queue.front());
     queue.pop_front();
     return value;
 }
-}  // namespace
+} // namespace
 
 void ScriptedPlatform::on_modal(Form& form, std::function<void()> action) {
     modal_steps_.push_back(modal_step{&form, std::move(action)});
@@ -19,10 +18,18 @@ void ScriptedPlatform::on_modal(Form& form, std::function<void()> action) {
 void ScriptedPlatform::answer_question(bool ok) {
     questions_.push_back(ok ? question_answer::ok : question_answer::cancel);
 }
-void ScriptedPlatform::answer_question(question_answer answer) { questions_.push_back(answer); }
-void ScriptedPlatform::answer_open(std::optional<std::string> file) { opens_.push_back(std::move(file)); }
-void ScriptedPlatform::answer_save(std::optional<std::string> file) { saves_.push_back(std::move(file)); }
-void ScriptedPlatform::answer_folder(std::optional<std::string> folder) { folders_.push_back(std::move(folder)); }
+void ScriptedPlatform::answer_question(question_answer answer) {
+    questions_.push_back(answer);
+}
+void ScriptedPlatform::answer_open(std::optional<std::string> file) {
+    opens_.push_back(std::move(file));
+}
+void ScriptedPlatform::answer_save(std::optional<std::string> file) {
+    saves_.push_back(std::move(file));
+}
+void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
+    folders_.push_back(std::move(folder));
+}
 
 bool ScriptedPlatform::all_used() const {
     return modal_steps_.empty() && questions_.empty() && opens_.empty() && saves_.empty() && folders_.empty();
@@ -31,7 +38,8 @@ bool ScriptedPlatform::all_used() const {
 modal ScriptedPlatform::show_modal(Form& form) {
     modal_step step = take(modal_steps_, "modal showing of " + form.name);
     if (step.form != &form) {
-        throw std::logic_error("modal showing of " + form.name + " where " + step.form->name + " was expected");
+        throw std::logic_error("modal showing of " + form.name + " where " + step.form->name +
+                               " was expected");
     }
     modal_shown.push_back(form.name);
     form.modal_result = modal::none;
@@ -42,8 +50,12 @@ modal ScriptedPlatform::show_modal(Form& form) {
     return form.modal_result;
 }
 
-void ScriptedPlatform::show(Form& form) { form.visible = true; }
-void ScriptedPlatform::hide(Form& form) { form.visible = false; }
+void ScriptedPlatform::show(Form& form) {
+    form.visible = true;
+}
+void ScriptedPlatform::hide(Form& form) {
+    form.visible = false;
+}
 
 bool ScriptedPlatform::ask_ok_cancel(const std::string& text) {
     messages.push_back(text);
@@ -66,7 +78,9 @@ void ScriptedPlatform::close(Form& form) {
     closed.push_back(form.name);
 }
 
-void ScriptedPlatform::show_error(const std::string& text) { messages.push_back(text); }
+void ScriptedPlatform::show_error(const std::string& text) {
+    messages.push_back(text);
+}
 
 bool ScriptedPlatform::run_open_dialog(FileDialog& dialog) {
     std::optional<std::string> file = take(opens_, "open dialog");
@@ -82,10 +96,23 @@ bool ScriptedPlatform::run_save_dialog(FileDialog& dialog) {
     return true;
 }
 
-bool ScriptedPlatform::browse_folder(const std::string&, const std::string& start_folder, std::string& chosen) {
+bool ScriptedPlatform::browse_folder(const std::string&, const std::string& start_folder,
+                                     std::string& chosen) {
     folder_starts.push_back(start_folder);
     std::optional<std::string> folder = take(folders_, "folder browser");
     if (!folder) return false;
     chosen = *folder;
     return true;
+}
+
+std::optional<std::string> ScriptedPlatform::setting(const std::string& key) {
+    auto found = settings.find(key);
+    if (found == settings.end()) return std::nullopt;
+    return found->second;
+}
+
+bool ScriptedPlatform::set_setting(const std::string& key, const std::string& value) {
+    if (settings_fail) return true;
+    settings[key] = value;
+    return false;
 }

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +22,20 @@ public:
     void answer_question(bool ok);
     // any answer to ask_question (Save is refused by the OK/Cancel box)
     void answer_question(question_answer answer);
-    void answer_open(std::optional<std::string> file);    // nullopt: the user cancels
+    void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
     // true when every queued answer was used
     bool all_used() const;
 
-    std::vector<std::string> messages;        // every question and error shown, in order
-    std::vector<std::string> folder_starts;   // the folder each browser started at
-    std::vector<std::string> modal_shown;     // names of the forms shown modally, in order
-    std::vector<std::string> closed;          // names of the forms that close() closed
+    std::vector<std::string> messages;      // every question and error shown, in order
+    std::vector<std::string> folder_starts; // the folder each browser started at
+    std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
+    std::vector<std::string> closed;        // names of the forms that close() closed
+    // the settings that outlive a run, kept in memory
+    std::map<std::string, std::string> settings;
+    // while true, set_setting stores nothing and reports the failure
+    bool settings_fail = false;
 
     modal show_modal(Form& form) override;
     void show(Form& form) override;
@@ -43,6 +48,8 @@ public:
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,
                        std::string& chosen) override;
+    std::optional<std::string> setting(const std::string& key) override;
+    bool set_setting(const std::string& key, const std::string& value) override;
 
 private:
     struct modal_step {

@@ -6,6 +6,7 @@
 #include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
+#include "station/station.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,19 +52,27 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
     EXPECT_EQ(Fdefault_pin, nullptr);
 }
 
-TEST(Application, FolderBrowserGoesThroughThePlatformWhileRunning) {
+TEST(Application, FolderBrowserGoesThroughThePlatform) {
     ScriptedPlatform platform;
     char buffer[512] = "";
+    platform.answer_folder("/srv/stations");
+    EXPECT_TRUE(choose_folder(platform, buffer, sizeof buffer, "/srv/"));
+    EXPECT_STREQ(buffer, "/srv/stations");
+    EXPECT_EQ(platform.folder_starts, (std::vector<std::string>{"/srv"}));
+    platform.answer_folder(std::nullopt);
+    EXPECT_FALSE(choose_folder(platform, buffer, sizeof buffer, "/srv"));
+    EXPECT_STREQ(buffer, "/srv/stations");
+    EXPECT_TRUE(platform.all_used());
+}
+
+TEST(Application, TheStoredDefaultPinHoldsFromTheStart) {
+    ScriptedPlatform platform;
+    platform.settings["default_pin"] = "8642";
     {
         Application app(platform);
-        platform.answer_folder("/srv/stations");
-        EXPECT_TRUE(choose_folder(buffer, sizeof buffer, "/srv/"));
-        EXPECT_STREQ(buffer, "/srv/stations");
-        EXPECT_EQ(platform.folder_starts, (std::vector<std::string>{"/srv"}));
+        EXPECT_EQ(default_pin_setting(), "8642");
     }
-    // the platform may be gone: no browser is left behind
-    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, "/srv"));
-    EXPECT_EQ(platform.folder_starts.size(), 1u);
+    set_default_pin_setting(factory_default_pin);
 }
 
 } // namespace

@@ -12,16 +12,13 @@ namespace {
 // a browser that records how it was opened and answers from the test
 class Lib32 : public ::testing::Test {
 protected:
-    void SetUp() override {
-        set_folder_browser([this](const std::string& title, const std::string& start, std::string& chosen) {
-            titles.push_back(title);
-            starts.push_back(start);
-            if (!answer) return false;
-            chosen = *answer;
-            return true;
-        });
-    }
-    void TearDown() override { set_folder_browser(nullptr); }
+    folder_browser browser = [this](const std::string& title, const std::string& start, std::string& chosen) {
+        titles.push_back(title);
+        starts.push_back(start);
+        if (!answer) return false;
+        chosen = *answer;
+        return true;
+    };
 
     std::optional<std::string> answer;
     std::vector<std::string> titles;
@@ -31,7 +28,7 @@ protected:
 TEST_F(Lib32, NullStartShowsNothing) {
     answer = "/data";
     char buffer[512] = "kept";
-    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, nullptr));
+    EXPECT_FALSE(choose_folder(browser, buffer, sizeof buffer, nullptr));
     EXPECT_TRUE(starts.empty());
     EXPECT_STREQ(buffer, "kept");
 }
@@ -39,7 +36,7 @@ TEST_F(Lib32, NullStartShowsNothing) {
 TEST_F(Lib32, ChosenFolderFillsBuffer) {
     answer = "/home/field/data_bin";
     char buffer[512] = "";
-    EXPECT_TRUE(choose_folder(buffer, sizeof buffer, "/home/field"));
+    EXPECT_TRUE(choose_folder(browser, buffer, sizeof buffer, "/home/field"));
     EXPECT_STREQ(buffer, "/home/field/data_bin");
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0], "Choose a Folder");
@@ -48,7 +45,7 @@ TEST_F(Lib32, ChosenFolderFillsBuffer) {
 
 TEST_F(Lib32, CancelLeavesBufferAlone) {
     char buffer[512] = "c:\\before";
-    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, "c:\\before"));
+    EXPECT_FALSE(choose_folder(browser, buffer, sizeof buffer, "c:\\before"));
     EXPECT_STREQ(buffer, "c:\\before");
 }
 
@@ -69,7 +66,7 @@ TEST_F(Lib32, StartFolderLosesTrailingSeparators) {
         SCOPED_TRACE(r.label);
         starts.clear();
         char buffer[512] = "";
-        choose_folder(buffer, sizeof buffer, r.stored);
+        choose_folder(browser, buffer, sizeof buffer, r.stored);
         ASSERT_EQ(starts.size(), 1u);
         EXPECT_EQ(starts[0], r.start);
     }
@@ -89,7 +86,7 @@ TEST_F(Lib32, PathThatDoesNotFitIsNoChoice) {
         SCOPED_TRACE(r.label);
         answer = std::string(r.length, 'a');
         char buffer[16] = "kept";
-        EXPECT_EQ(choose_folder(buffer, sizeof buffer, ""), r.chosen);
+        EXPECT_EQ(choose_folder(browser, buffer, sizeof buffer, ""), r.chosen);
         if (r.chosen) {
             EXPECT_EQ(std::strlen(buffer), r.length);
         } else {
@@ -100,19 +97,19 @@ TEST_F(Lib32, PathThatDoesNotFitIsNoChoice) {
 
 TEST_F(Lib32, NoBufferOrNoPathIsNoChoice) {
     answer = "/data";
-    EXPECT_FALSE(choose_folder(nullptr, 512, ""));
+    EXPECT_FALSE(choose_folder(browser, nullptr, 512, ""));
     char buffer[512] = "kept";
-    EXPECT_FALSE(choose_folder(buffer, 0, ""));
+    EXPECT_FALSE(choose_folder(browser, buffer, 0, ""));
     EXPECT_STREQ(buffer, "kept");
     answer = "";
-    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, ""));
+    EXPECT_FALSE(choose_folder(browser, buffer, sizeof buffer, ""));
     EXPECT_STREQ(buffer, "kept");
 }
 
 TEST_F(Lib32, WithoutBrowserNothingIsChosen) {
-    set_folder_browser(nullptr);
+    browser = nullptr;
     char buffer[512] = "kept";
-    EXPECT_FALSE(choose_folder(buffer, sizeof buffer, "/data"));
+    EXPECT_FALSE(choose_folder(browser, buffer, sizeof buffer, "/data"));
     EXPECT_STREQ(buffer, "kept");
 }
 

@@ -1,6 +1,7 @@
 // The acquisition sequence dialog and the two extension probe dialogs drawn by the Qt
 // front end: screenshots for people to look at, every caption whole, the columns of the
-// rows lined up, and the display rules reaching the widgets.
+// rows lined up, the display rules reaching the widgets, and the keyboard of a real opening
+// (where the focus starts, Return never ending a dialog).
 #include "acquisition/wacquisition_sequence.h"
 #include "acquisition/sequence.h"
 #include "acquisition/wext_analog.h"
@@ -12,6 +13,7 @@
 #include "ui/scripted_platform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -92,6 +94,8 @@ private slots:
     void fluorimeterProbeDialog();
     void clickRunsTheDisplayRules();
     void nestedDialogsOnRealWindows();
+    void returnNeverEndsTheDialog_data();
+    void returnNeverEndsTheDialog();
 
 private:
     ScriptedPlatform platform_;
@@ -237,6 +241,78 @@ void tst_AcquisitionForms::nestedDialogsOnRealWindows() {
     QCOMPARE(analog_title, QStringLiteral("Slow sequence - Analog Probes setup"));
     QVERIFY(find_acq_entry(sequence, 162, 7, 5));
     QCOMPARE(xml_attr_int(xml_child(sequence, "PROBES_POWER"), "state"), 13);
+}
+
+void tst_AcquisitionForms::returnNeverEndsTheDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("first"); // the control that has the focus at the opening
+    QTest::addColumn<QString>("row");   // an unchecked row's check box, checked, then Return
+    QTest::addColumn<QString>("field"); // an enabled threshold field, typed in, then Return
+    QTest::newRow("acquisition sequence") << "sequence"
+                                          << "bt_analog_slow"
+                                          << "cb_171"
+                                          << "ed_168";
+    QTest::newRow("analog probes") << "analog"
+                                   << "cb_s_0"
+                                   << "cb_s_1"
+                                   << "ed_s_0";
+    QTest::newRow("fluorimeter probe") << "fluorimeter"
+                                       << "cb_s_0"
+                                       << "cb_s_9"
+                                       << "ed_s_0";
+}
+
+void tst_AcquisitionForms::returnNeverEndsTheDialog() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, first);
+    QFETCH(QString, row);
+    QFETCH(QString, field);
+    QtPlatform platform;
+    TFacquisition_sequence sequence_form(platform);
+    TFext_analog analog(platform);
+    TFext fluorimeter(platform);
+    myXMLdocument document(nullptr);
+    TiXmlElement* sequence = document.load_text(slow_sequence, sizeof slow_sequence - 1, "sequence.xml");
+    QVERIFY(sequence);
+    const std::string before = document.text();
+
+    // each opening of the reused dialog starts at the same control, whatever was focused last
+    for (int opening = 1; opening <= 2; ++opening) {
+        QString focused, default_buttons;
+        bool open_after_return = false;
+        on_next_modal([&](QWidget* window) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->isDefault()) default_buttons += button->objectName();
+            }
+            auto* box = window->findChild<QCheckBox*>(row);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY(box->isChecked());
+            QTest::keyClick(box, Qt::Key_Return);
+            auto* threshold = window->findChild<QLineEdit*>(field);
+            threshold->setFocus();
+            QTest::keyClicks(threshold, "7");
+            QTest::keyClick(threshold, Qt::Key_Return);
+            QTest::keyClick(threshold, Qt::Key_Enter);
+            open_after_return = window->isVisible();
+            // the focus is left on Cancel for the next opening
+            auto* cancel = window->findChild<QPushButton*>(QStringLiteral("Button2"));
+            cancel->setFocus();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        if (dialog == "sequence") {
+            sequence_form.edit_acquisition_sequence(sequence, true, "Slow sequence");
+        } else if (dialog == "analog") {
+            analog.edit_analog_probes(sequence, 5, true, "Slow sequence - Analog Probes setup");
+        } else {
+            fluorimeter.edit_fluorimeter_probe(sequence, 6, true, "Slow sequence - Fluorimeter Probe setup");
+        }
+        QCOMPARE(focused, first);
+        QCOMPARE(default_buttons, QString());
+        QVERIFY(open_after_return);
+        QCOMPARE(document.text(), before);
+    }
 }
 
 QTEST_MAIN(tst_AcquisitionForms)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -34,6 +35,7 @@ private slots:
     void modalShowingResetsAndReturnsTheResult();
     void modelessShowingKeepsOneWindow();
     void saveDialogDoesNotAskBeforeOverwriting();
+    void settingsOutliveThePlatform();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -147,6 +149,30 @@ void tst_QtPlatform::saveDialogDoesNotAskBeforeOverwriting() {
     QCOMPARE(filters.size(), 2);
     QCOMPARE(QString::fromStdString(dialog.file_name),
              QDir(QStringLiteral(OSTREL_SCREENSHOT_DIR)).filePath(QStringLiteral("setup.xml")));
+}
+
+void tst_QtPlatform::settingsOutliveThePlatform() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.path() + QStringLiteral("/config/settings.ini");
+    const std::string path = "/home/field/Stations \xC3\xA9t\xC3\xA9\nsecond line";
+    {
+        QtPlatform platform(file);
+        QVERIFY(!platform.setting("last_folder"));
+        QVERIFY(!platform.set_setting("last_folder", path));
+        QVERIFY(!platform.set_setting("default_pin", "4711"));
+    }
+    QtPlatform next_run(file);
+    QCOMPARE(next_run.setting("last_folder").value_or(""), path);
+    QCOMPARE(next_run.setting("default_pin").value_or(""), std::string("4711"));
+    QVERIFY(!next_run.setting("recent_files"));
+
+    // without a file, settings hold for the run only
+    QtPlatform in_memory;
+    QVERIFY(!in_memory.setting("default_pin"));
+    QVERIFY(!in_memory.set_setting("default_pin", "1234"));
+    QCOMPARE(in_memory.setting("default_pin").value_or(""), std::string("1234"));
+    QVERIFY(!QtPlatform().setting("default_pin"));
 }
 
 QTEST_MAIN(tst_QtPlatform)

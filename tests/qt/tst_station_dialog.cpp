@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -54,6 +55,9 @@ private slots:
     void screenshotsOfEveryTab();
     void ampersandShowsOnce();
     void gsmCallEnablesThePhoneField();
+    void phoneCaptionTakesTwoWholeLines();
+    void pinFieldsShowOneAsteriskPerCharacter_data();
+    void pinFieldsShowOneAsteriskPerCharacter();
     void timingDiagramFollowsTheFields();
     void defaultPinDialogScreenshot();
     void settingsFileIsPrivateAndKeepsThePin();
@@ -110,6 +114,62 @@ void tst_StationDialog::gsmCallEnablesThePhoneField() {
     QTest::mouseClick(find<QCheckBox>(view, "cb_gsm_call"), Qt::LeftButton);
     QVERIFY(form.cb_gsm_call.checked);
     QVERIFY(phone->isEnabled());
+}
+
+void tst_StationDialog::phoneCaptionTakesTwoWholeLines() {
+    TFedit form(platform_);
+    load_new_station(form);
+    form.PageControl1.active_page = 1;
+    FormView view(form);
+    view.window()->show();
+    auto* caption = find<QLabel>(view, "lb_phone_number");
+    const QFontMetrics metrics(caption->font());
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, caption->width(), 1 << 20), Qt::TextWordWrap, caption->text());
+    QCOMPARE(wrapped.height(), 2 * metrics.lineSpacing());
+    QVERIFY(caption->height() >= caption->heightForWidth(caption->width()));
+    // the field and the check box beside it keep their own sizes
+    QVERIFY(find<QLineEdit>(view, "ed_phone_number")->width() >= 140);
+    QVERIFY(find<QCheckBox>(view, "cb_gsm_call")->width() >=
+            find<QCheckBox>(view, "cb_gsm_call")->sizeHint().width());
+}
+
+void tst_StationDialog::pinFieldsShowOneAsteriskPerCharacter_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QByteArray>("pin"); // the bytes the model holds
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("station, empty") << "station" << QByteArray() << "";
+    QTest::newRow("station, four digits") << "station" << QByteArray("1234") << "****";
+    QTest::newRow("default PIN, Latin-1 letter") << "default PIN" << QByteArray("12\xE9") << "***";
+}
+
+void tst_StationDialog::pinFieldsShowOneAsteriskPerCharacter() {
+    QFETCH(QString, dialog);
+    QFETCH(QByteArray, pin);
+    QFETCH(QString, shown);
+    TFedit station(platform_);
+    TFdefault_pin default_pin(platform_);
+    const bool in_station = dialog == "station";
+    Form& form = in_station ? static_cast<Form&>(station) : default_pin;
+    Edit& model = in_station ? station.ed_pin : default_pin.ed_pin;
+    model.text = pin.toStdString();
+    station.ed_ID.text = "12";
+    FormView view(form);
+    view.window()->show();
+    auto* field = find<QLineEdit>(view, "ed_pin");
+    QCOMPARE(field->displayText(), shown);
+
+    // what is typed is masked too, and reaches the model as typed
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, "05");
+    QCOMPARE(field->displayText(), shown + "**");
+    QCOMPARE(model.text, pin.toStdString() + "05");
+    if (in_station) {
+        // the other fields show what they hold
+        QCOMPARE(find<QLineEdit>(view, "ed_ID")->displayText(), QStringLiteral("12"));
+        QVERIFY(!save_screenshot(view.window(), QStringLiteral("station_dialog_pin_masked")).isEmpty());
+    }
 }
 
 void tst_StationDialog::timingDiagramFollowsTheFields() {

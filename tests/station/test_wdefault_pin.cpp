@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,18 +22,13 @@ namespace {
 
 class DefaultPinForm : public ::testing::Test {
 protected:
-    DefaultPinForm() {
-        form_.on_pin_changed = [this](const std::string& pin) {
-            saved_.push_back(pin);
-            return save_fails_;
-        };
-    }
     ~DefaultPinForm() override { set_default_pin_setting(factory_default_pin); }
+
+    // the settings the front end keeps between runs
+    const std::map<std::string, std::string>& stored() const { return platform_.settings; }
 
     ScriptedPlatform platform_;
     TFdefault_pin form_{platform_};
-    std::vector<std::string> saved_; // what the front end would have written to its settings
-    bool save_fails_ = false;
 };
 
 TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
@@ -45,7 +42,7 @@ TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
     });
     EXPECT_TRUE(form_.edit_default_pin());
     EXPECT_EQ(default_pin_setting(), "1234");
-    EXPECT_EQ(saved_, std::vector<std::string>{"1234"});
+    EXPECT_EQ(stored(), (std::map<std::string, std::string>{{"default_pin", "1234"}}));
 
     // a new station receives it
     TiXmlElement* station = xml_add_element(nullptr, "STATION");
@@ -53,18 +50,19 @@ TEST_F(DefaultPinForm, ShowsTheSettingMaskedAndOkReplacesIt) {
     EXPECT_STREQ(xml_attr(station, "pin"), "1234");
     xml_delete_detached(station);
 
-    // the next opening shows it; OK without a change saves nothing
+    // the next opening shows it; OK without a change stores nothing
+    platform_.settings.clear();
     platform_.on_modal(form_, [&] {
         EXPECT_EQ(form_.ed_pin.text, "1234");
         form_.Button1Click();
     });
     EXPECT_TRUE(form_.edit_default_pin());
-    EXPECT_EQ(saved_.size(), 1u);
+    EXPECT_TRUE(stored().empty());
     EXPECT_TRUE(platform_.messages.empty());
 }
 
 TEST_F(DefaultPinForm, APinThatCannotBeKeptIsToldAndHoldsForThisRun) {
-    save_fails_ = true;
+    platform_.settings_fail = true;
     platform_.on_modal(form_, [&] {
         form_.ed_pin.text = "1111";
         form_.Button1Click();
@@ -94,7 +92,7 @@ TEST_F(DefaultPinForm, CancelEscapeAndCloseBoxKeepTheSetting) {
         EXPECT_FALSE(form_.edit_default_pin());
         EXPECT_EQ(default_pin_setting(), "6093");
     }
-    EXPECT_TRUE(saved_.empty());
+    EXPECT_TRUE(stored().empty());
 }
 
 TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
@@ -122,6 +120,7 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     });
     main.Button5Click();
     EXPECT_STREQ(xml_attr(main.StringGrid_stations.object(1), "pin"), "2468");
+    EXPECT_EQ(platform.settings.at("default_pin"), "2468");
     EXPECT_TRUE(platform.all_used());
     set_default_pin_setting(factory_default_pin);
 }

@@ -1,0 +1,54 @@
+#include "qt/widget_style.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QRect>
+#include <QString>
+
+namespace {
+
+// the application's style, but for the character that stands for each masked one
+class AsteriskMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returned = nullptr) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+int wrapped_height(const QFontMetrics& metrics, const QString& text, int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+}
+
+} // namespace
+
+void set_masked(QLineEdit* line, bool masked) {
+    if (!line) return;
+    const QLineEdit::EchoMode mode = masked ? QLineEdit::Password : QLineEdit::Normal;
+    if (masked && !dynamic_cast<AsteriskMaskStyle*>(line->style())) {
+        // the widget does not own a style it is given: the style goes with the widget
+        auto* style = new AsteriskMaskStyle;
+        style->setParent(line);
+        line->setStyle(style);
+    }
+    if (line->echoMode() != mode) line->setEchoMode(mode);
+}
+
+int width_for_lines(const QFont& font, const QString& text, int lines) {
+    const QFontMetrics metrics(font);
+    const int allowed = metrics.lineSpacing() * (lines > 0 ? lines : 1);
+    int low = 1, high = metrics.horizontalAdvance(text) + 1;
+    if (wrapped_height(metrics, text, high) > allowed) return high;
+    // the wrapped height only shrinks as the width grows: the narrowest width that fits
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (wrapped_height(metrics, text, middle) <= allowed) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return high;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Two details of how widgets show a control's model that Qt does not give by default: a
+// masked edit shows one "*" per character, and a wrapped caption takes the width that lays
+// it over a given number of lines.
+
+class QFont;
+class QLineEdit;
+class QString;
+
+// masked: the box shows one "*" per character, whatever the style's own mask character;
+// otherwise the text as it is
+void set_masked(QLineEdit* line, bool masked);
+
+// the narrowest width, in pixels, at which text wrapped at word boundaries in font takes
+// at most lines lines; the width of the text on one line when even that takes more (a
+// caption with line breaks of its own)
+int width_for_lines(const QFont& font, const QString& text, int lines);
