@@ -410,8 +410,8 @@ void TFmain::Button5Click() {
         history.begin("Add station");
         history.inserted(station);
         history.end();
+        note_change();
     }
-    note_change();
     show_setup();
 }
 
@@ -439,8 +439,8 @@ void TFmain::Button7Click() {
         history.begin(station_step_caption("Edit station", station));
         history.replaced(station, before.release());
         history.end();
+        note_change();
     }
-    note_change();
     show_setup();
 }
 

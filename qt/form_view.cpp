@@ -199,6 +199,13 @@ FormView::FormView(Form& form, QWidget* parent) : form_(form) {
 FormView::~FormView() {
     auto& views = live_views();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // the form may be gone already: the widgets' last signals (a box losing the focus as
+    // its window goes) must not reach it
+    if (window_) {
+        window_->blockSignals(true);
+        for (QObject* child : window_->findChildren<QObject*>())
+            child->blockSignals(true);
+    }
     // a dialog may have gone with the window it belonged to
     delete window_.data();
 }
