@@ -1,5 +1,9 @@
 #include "app/wabout.h"
 
+#include "app/version.h"
+
+#include <string>
+
 namespace {
 constexpr int32_t white = 0xFFFFFF;
 constexpr int32_t blue = 0x0000FF;
@@ -26,6 +30,7 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     // fixed when the program is built, the same at every start of one build
     lb_date.caption = __DATE__;
     lb_time.caption = __TIME__;
+    lb_version.caption = std::string("Version ") + program_version;
     Button1.caption = "OK";
     Button1.is_default = true;
 
@@ -37,6 +42,7 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     place(Label2, nullptr, 1, 1, 2);
     place(lb_date, nullptr, 2, 0);
     place(lb_time, nullptr, 2, 1);
+    place(lb_version, nullptr, 2, 2);
     place(Button1, nullptr, 3, 2);
 }
 

@@ -21,6 +21,9 @@ namespace {
 // the parser recurses once per level of element nesting, so a file nested a few hundred
 // thousand levels deep would overflow the stack; a setup file needs fewer than ten
 constexpr int max_nesting = 256;
+// the parser looks each attribute up among those before it, so an element with very many
+// takes minutes; a station has fewer than twenty
+constexpr int max_attributes = 1000;
 // only keeps a wrong file (a disk image, a log) from exhausting memory
 constexpr size_t max_file_size = size_t(256) << 20;
 // zero bytes after the text: the parser may step up to three bytes past the end of the
@@ -150,6 +153,14 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         return nullptr;
     }
 
+    const unsigned char* raw = reinterpret_cast<const unsigned char*>(text.data());
+    bool wide_mark = size >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
+    bool wide_start = size >= 2 && (raw[0] == 0 || raw[1] == 0);
+    if (wide_mark || wide_start) {
+        error_ = label + ": UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.";
+        return nullptr;
+    }
+
     // the parser would stop at a zero byte and the rest of the file be lost on saving
     char* bytes_in = text.data();
     const char* zero = static_cast<const char*>(std::memchr(bytes_in, '\0', size));
@@ -179,10 +190,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     xml_declared declaration = byte_order_mark ? xml_declared::nothing : xml_first_declaration(bytes);
     bool utf8 = byte_order_mark || declaration == xml_declared::utf8;
 
-    size_t deep_at = xml_too_deep(bytes, byte_order_mark, declaration, max_nesting);
-    if (deep_at != xml_scan_none) {
-        error_ = place(label, text, deep_at) + ": elements are nested deeper than " +
-                 std::to_string(max_nesting) + " levels.";
+    xml_scan_result scan = xml_check(bytes, byte_order_mark, declaration, max_nesting, max_attributes);
+    if (scan.fault_at != xml_scan_none) {
+        error_ = place(label, text, scan.fault_at) + ": " + scan.reason;
         return nullptr;
     }
 
@@ -191,10 +201,10 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
                                        ? TIXML_ENCODING_UNKNOWN
                                        : TIXML_ENCODING_LEGACY;
-    // without a tab size the parser keeps no line and column for each node, which nothing
-    // here reads and which costs it a walk over the whole text; only a failed parse is run
-    // again with them, for the place in the message
-    document_->SetTabSize(0);
+    // without a tab size the parser keeps no line and column for each node, which costs it
+    // a walk over the whole text; only readers that report lines ask for them, and a failed
+    // parse is run again with them, for the place in the message
+    document_->SetTabSize(keep_lines ? 4 : 0);
     document_->Parse(text.data(), nullptr, parse_encoding);
     if (document_->Error()) {
         document_->Clear();
@@ -207,8 +217,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         if (document_->ErrorRow() > 0)
             error_ = label + ", line " + std::to_string(document_->ErrorRow()) + ", column " +
                      std::to_string(document_->ErrorCol()) + ": " + description;
-        else
-            error_ = label + ": " + description;
+        else // the parser kept no place for some errors: where the scan saw the text end
+            error_ = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length) +
+                     ": " + description;
         document_->Clear();
         return nullptr;
     }

@@ -16,7 +16,8 @@ enum class node_kind { declaration, comment, cdata, unknown, element };
 
 class markup_scan {
 public:
-    markup_scan(const unsigned char* text, int max_nesting) : s_(text), max_nesting_(max_nesting) {
+    markup_scan(const unsigned char* text, int max_nesting, int max_attributes = 0)
+        : s_(text), max_nesting_(max_nesting), max_attributes_(max_attributes), strict_(max_attributes > 0) {
         // the parser asks the C library of every byte; asked once here for all 256, the
         // answers are the same (in the same locale) and the scan no longer calls out per byte
         for (int c = 0; c < 256; ++c) {
@@ -55,24 +56,73 @@ public:
     // the text is read as UTF-8 from the start; follow: byte by byte until the first
     // declaration, then as it says
     size_t too_deep(bool utf8, xml_declared follow) {
+        run(utf8, follow);
+        return deep_at_;
+    }
+
+    // the whole check (a scan made with a bound on attributes)
+    xml_scan_result check(bool utf8, xml_declared follow) {
+        run(utf8, follow);
+        xml_scan_result result;
+        result.fault_at = fault_at_;
+        result.reason = fault_;
+        result.unreadable_at = unreadable_at_;
+        return result;
+    }
+
+private:
+    void run(bool utf8, xml_declared follow) {
         utf8_ = utf8;
         bool switched = follow == xml_declared::nothing;
+        bool rooted = false;
         size_t p = skip_space(0);
         // text at the top level ends the parser's reading
         while (s_[p] == '<') {
             node_kind kind = classify(p);
+            // the parser would read on and keep a second element; text ends its reading and
+            // whatever follows would be lost
+            if (strict_ && rooted &&
+                (kind == node_kind::element || kind == node_kind::cdata || starts_with(p, "</"))) {
+                refuse(p, "content after the root element.");
+                return;
+            }
             p = kind == node_kind::element ? element(p) : other_node(kind, p);
-            if (p == npos) break;
+            if (p == npos) return;
+            rooted = rooted || kind == node_kind::element;
             if (kind == node_kind::declaration && !switched) {
                 utf8_ = follow == xml_declared::utf8;
                 switched = true;
             }
             p = skip_space(p);
         }
-        return deep_at_;
+        if (strict_ && rooted && s_[p]) refuse(p, "content after the root element.");
     }
 
-private:
+    // stops the scan at a fault the parser would pass over
+    size_t refuse(size_t at, const std::string& reason) {
+        if (fault_at_ == npos) {
+            fault_at_ = at;
+            fault_ = reason;
+        }
+        return npos;
+    }
+
+    // stops the scan where the parser stops with an error
+    size_t fail(size_t at) {
+        if (unreadable_at_ == npos) unreadable_at_ = at;
+        return npos;
+    }
+
+    // the reference or entity at p as the message quotes it: printable ASCII up to its ";"
+    std::string quoted_entity(size_t p) const {
+        std::string text = "\"";
+        for (size_t q = p; q < p + 24 && s_[q] > 0x20 && s_[q] < 0x7F && s_[q] != '<' && s_[q] != '"'; ++q) {
+            text += static_cast<char>(s_[q]);
+            if (s_[q] == ';') break;
+        }
+        return text + "\"";
+    }
+
     struct name_ref {
         size_t at, length;
     };
@@ -121,7 +171,7 @@ private:
     }
 
     // one character of text or of an attribute value; an entity counts as one
-    size_t character(size_t p, std::string* value) const {
+    size_t character(size_t p, std::string* value) {
         unsigned char length = utf8_ ? xml_utf8_length(s_[p]) : 1;
         if (length > 1) return p + length;
         if (s_[p] != '&') {
@@ -130,15 +180,38 @@ private:
         }
         if (s_[p + 1] == '#' && s_[p + 2]) {
             bool hex = s_[p + 2] == 'x';
-            if (hex && !s_[p + 3]) return npos;
+            if (hex && !s_[p + 3]) return fail(p);
             const char* semicolon = std::strchr(reinterpret_cast<const char*>(s_ + p + (hex ? 3 : 2)), ';');
-            if (!semicolon) return npos;
+            if (!semicolon) return fail(p);
             size_t end = static_cast<size_t>(reinterpret_cast<const unsigned char*>(semicolon) - s_);
+            // read from the last digit back, as the parser does; beyond the largest character
+            // the code is only known to be too large
+            constexpr unsigned long largest = 0x10FFFF;
             unsigned long code = 0, weight = 1;
-            for (size_t q = end - 1; s_[q] != (hex ? 'x' : '#'); --q, weight *= hex ? 16 : 10) {
-                if (!(hex ? std::isxdigit(s_[q]) : std::isdigit(s_[q]))) return npos;
+            bool too_large = false;
+            for (size_t q = end - 1; s_[q] != (hex ? 'x' : '#'); --q) {
+                if (!(hex ? std::isxdigit(s_[q]) : std::isdigit(s_[q]))) return fail(q);
                 unsigned digit = std::isdigit(s_[q]) ? s_[q] - '0' : (std::tolower(s_[q]) - 'a' + 10);
-                code += weight * digit;
+                if (digit > 0) {
+                    if (weight > largest)
+                        too_large = true;
+                    else
+                        code += weight * digit;
+                }
+                if (weight <= largest) weight *= hex ? 16 : 10;
+            }
+            if (strict_) {
+                // the parser would store a zero byte, which ends the value at the next save, or
+                // keep only the low byte of a character a Latin-1 document cannot hold
+                if (end == p + (hex ? 3 : 2))
+                    return refuse(p, "a character reference without digits: " + quoted_entity(p) + ".");
+                if (code == 0)
+                    return refuse(p, "a character reference to the zero byte: " + quoted_entity(p) + ".");
+                if (!utf8_ && (too_large || code > 0xFF))
+                    return refuse(p, "a character reference beyond 0xFF in a Latin-1 document: " +
+                                         quoted_entity(p) + ".");
+                if (too_large || code > largest)
+                    return refuse(p, "a character reference beyond U+10FFFF: " + quoted_entity(p) + ".");
             }
             if (value) value->push_back(static_cast<char>(code));
             return end + 1;
@@ -152,34 +225,36 @@ private:
                 if (value) value->push_back(entity.byte);
                 return p + std::strlen(entity.text);
             }
+        // the parser drops an "&" that starts no entity it knows
+        if (strict_) return refuse(p, "an \"&\" that starts no known entity: " + quoted_entity(p) + ".");
         if (value) value->push_back('&');
         return p + 1;
     }
 
     // a quoted value up to its closing quote; the parser fails when nothing follows it
-    size_t quoted(size_t p, unsigned char quote, std::string* value) const {
+    size_t quoted(size_t p, unsigned char quote, std::string* value) {
         while (s_[p] && s_[p] != quote) {
             p = character(p, value);
             if (p == npos) return npos;
         }
         if (s_[p]) ++p;
-        return s_[p] ? p : npos;
+        return s_[p] ? p : fail(p);
     }
 
-    size_t attribute(size_t p, std::string* value) const {
+    size_t attribute(size_t p, std::string* value) {
         p = skip_space(p);
-        if (!(is_alpha(s_[p]) || s_[p] == '_')) return npos;
+        if (!(is_alpha(s_[p]) || s_[p] == '_')) return fail(p);
         while (s_[p] && is_name_char(s_[p]))
             ++p;
-        if (!s_[p]) return npos;
+        if (!s_[p]) return fail(p);
         p = skip_space(p);
-        if (s_[p] != '=') return npos;
+        if (s_[p] != '=') return fail(p);
         p = skip_space(p + 1);
-        if (!s_[p]) return npos;
+        if (!s_[p]) return fail(p);
         if (s_[p] == '"' || s_[p] == '\'') return quoted(p + 1, s_[p], value);
-        // the parser also takes a value without quotes
+        // the parser also takes a value without quotes, and reads no entity in it
         while (s_[p] && !is_space(s_[p]) && s_[p] != '/' && s_[p] != '>') {
-            if (s_[p] == '"' || s_[p] == '\'') return npos;
+            if (s_[p] == '"' || s_[p] == '\'') return fail(p);
             if (value) value->push_back(static_cast<char>(s_[p]));
             ++p;
         }
@@ -187,7 +262,8 @@ private:
     }
 
     // "<?xml" up to its ">"; only the three known attributes are read as attributes
-    size_t declaration(size_t p, std::string* encoding) const {
+    size_t declaration(size_t p, std::string* encoding) {
+        size_t start = p;
         p += 5;
         while (s_[p]) {
             if (s_[p] == '>') return p + 1;
@@ -202,28 +278,37 @@ private:
                 while (s_[p] && s_[p] != '>' && !is_space(s_[p]))
                     ++p;
             }
-            if (p == npos) return npos;
+            if (p == npos) break;
         }
-        return npos;
+        // the parser keeps a declaration that the end of the file cuts off, without a word
+        return strict_ ? refuse(start, "the file ends inside an XML declaration.") : npos;
     }
 
     // a node that is not an element; may return the end of the text
-    size_t other_node(node_kind kind, size_t p) const {
+    // (the parser completes a comment or other markup that the end of the file cuts off)
+    size_t other_node(node_kind kind, size_t p) {
+        size_t start = p;
         switch (kind) {
         case node_kind::declaration:
             return declaration(p, nullptr);
         case node_kind::comment:
             for (p += 4; s_[p] && !starts_with(p, "-->"); ++p) {
             }
+            if (!s_[p] && strict_) return refuse(start, "the comment is not closed.");
             return s_[p] ? p + 3 : p;
         case node_kind::cdata:
             for (p += 9; s_[p] && !starts_with(p, "]]>"); ++p) {
             }
-            if (!s_[p] || !s_[p + 3]) return npos;
+            if (!s_[p] && strict_) return refuse(start, "the CDATA section is not closed.");
+            if (!s_[p] || !s_[p + 3]) return fail(p);
             return p + 3;
         case node_kind::unknown:
             for (++p; s_[p] && s_[p] != '>'; ++p) {
             }
+            if (!s_[p] && strict_)
+                return refuse(start, s_[start + 1] == '?'   ? "the processing instruction is not closed."
+                                     : s_[start + 1] == '!' ? "the declaration is not closed."
+                                                            : "the markup is not closed.");
             return s_[p] ? p + 1 : p;
         case node_kind::element:
             break;
@@ -232,12 +317,12 @@ private:
     }
 
     // text inside an element, up to the next "<"
-    size_t text(size_t p) const {
+    size_t text(size_t p) {
         while (s_[p] && s_[p] != '<') {
             p = character(p, nullptr);
             if (p == npos) return npos;
         }
-        return s_[p] && s_[p + 1] ? p : npos;
+        return s_[p] && s_[p + 1] ? p : fail(p);
     }
 
     // the start tag at p, pushed on open; *empty when it closes itself
@@ -245,38 +330,44 @@ private:
         // the parser has entered the element once it has seen "<" and a letter
         if (open.size() >= static_cast<size_t>(max_nesting_)) {
             deep_at_ = p;
-            return npos;
+            return refuse(p, "elements are nested deeper than " + std::to_string(max_nesting_) + " levels.");
         }
+        size_t start = p;
         p = skip_space(p + 1);
-        if (!(is_alpha(s_[p]) || s_[p] == '_')) return npos;
+        if (!(is_alpha(s_[p]) || s_[p] == '_')) return fail(p);
         size_t name = p;
         while (s_[p] && is_name_char(s_[p]))
             ++p;
-        if (!s_[p]) return npos;
+        if (!s_[p]) return fail(p);
         open.push_back({name, p - name});
-        for (;;) {
+        // the parser looks up every attribute among those before it
+        for (int attributes = 0;; ++attributes) {
+            if (strict_ && attributes > max_attributes_)
+                return refuse(start, "an element with more than " + std::to_string(max_attributes_) +
+                                         " attributes.");
             p = skip_space(p);
             if (s_[p] == '/') {
                 *empty = true;
-                return s_[p + 1] == '>' ? p + 2 : npos;
+                return s_[p + 1] == '>' ? p + 2 : fail(p);
             }
             if (s_[p] == '>') {
                 *empty = false;
                 return p + 1;
             }
-            if (!s_[p]) return npos;
+            if (!s_[p]) return fail(p);
             p = attribute(p, nullptr);
-            if (p == npos || !s_[p]) return npos;
+            if (p == npos) return npos;
+            if (!s_[p]) return fail(p);
         }
     }
 
     // the parser's test of an end tag: "</" and the name as a prefix, blanks, ">"
-    size_t end_tag(size_t p, const name_ref& name) const {
+    size_t end_tag(size_t p, const name_ref& name) {
         p += 2;
         for (size_t i = 0; i < name.length; ++i, ++p)
-            if (s_[p] != s_[name.at + i]) return npos;
+            if (s_[p] != s_[name.at + i]) return fail(p);
         p = skip_space(p);
-        return s_[p] == '>' ? p + 1 : npos;
+        return s_[p] == '>' ? p + 1 : fail(p);
     }
 
     // an element and everything in it, kept on a stack of open elements, not by recursion
@@ -290,7 +381,7 @@ private:
             for (;;) {
                 if (open.empty()) return p;
                 p = skip_space(p);
-                if (!s_[p]) return npos;
+                if (!s_[p]) return fail(p);
                 if (s_[p] != '<') {
                     p = text(p);
                 } else if (starts_with(p, "</")) {
@@ -308,9 +399,14 @@ private:
 
     const unsigned char* s_;
     int max_nesting_;
+    int max_attributes_;
+    bool strict_; // refuse what the parser would pass over
     bool utf8_ = false;
     unsigned char classes_[256];
     size_t deep_at_ = npos;
+    size_t fault_at_ = npos;
+    std::string fault_;
+    size_t unreadable_at_ = npos;
 };
 
 } // namespace
@@ -321,6 +417,11 @@ xml_declared xml_first_declaration(const unsigned char* text) {
 
 size_t xml_too_deep(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting) {
     return markup_scan(text, max_nesting).too_deep(utf8, follow);
+}
+
+xml_scan_result xml_check(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting,
+                          int max_attributes) {
+    return markup_scan(text, max_nesting, max_attributes < 1 ? 1 : max_attributes).check(utf8, follow);
 }
 
 bool xml_cut_sequence(const char* value, size_t length) {

@@ -1,11 +1,15 @@
 #pragma once
 // A pre-scan of setup file text for myXMLdocument: it steps through the text the way
-// TinyXML 2.6.2 reads it, only far enough to know the encoding the parser will settle on
-// and how deep the parser will recurse, so that a file nested deep enough to overflow the
-// stack is refused before it is parsed. Nothing is built. The text is zero-terminated and
-// followed by at least four more zero bytes (the parser may step past a cut UTF-8 character).
+// TinyXML 2.6.2 reads it, to know the encoding the parser will settle on and how deep the
+// parser will recurse, so that a file nested deep enough to overflow the stack is refused
+// before it is parsed, and to find what the parser would pass over without an error but
+// not keep (text after the root element, an unknown entity, a character reference the
+// document cannot hold, a comment the end of the file cuts off). Nothing is built. The
+// text is zero-terminated and followed by at least four more zero bytes (the parser may
+// step past a cut UTF-8 character).
 
 #include <cstddef>
+#include <string>
 
 // what the first declaration before the first element says of the encoding
 enum class xml_declared { nothing, utf8, other };
@@ -33,3 +37,18 @@ xml_declared xml_first_declaration(const unsigned char* text);
 // xml_scan_none; utf8: read as UTF-8 from the start (byte-order mark); follow: the first
 // declaration switches the reading as it names
 size_t xml_too_deep(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting);
+
+// what xml_check found
+struct xml_scan_result {
+    size_t fault_at = xml_scan_none;      // where the text is refused, or xml_scan_none
+    std::string reason;                   // why, a sentence ending in "."
+    size_t unreadable_at = xml_scan_none; // where the parser will stop with an error, when seen
+};
+// the first place that a file must be refused for, although the parser would read on:
+// nesting deeper than max_nesting, an element with more than max_attributes attributes,
+// content after the root element, an "&" that starts no known entity, a character
+// reference without digits, to the zero byte or beyond what the reading holds (0xFF byte
+// by byte, U+10FFFF in UTF-8), a comment, CDATA section, declaration or other markup that
+// the end of the text cuts off; utf8 and follow as for xml_too_deep
+xml_scan_result xml_check(const unsigned char* text, bool utf8, xml_declared follow, int max_nesting,
+                          int max_attributes);

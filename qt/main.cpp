@@ -1,8 +1,9 @@
-// Start-up: the forms on real windows, the main window shown, the event loop run until
-// the main window closes. The editor takes nothing from the command line and always
-// returns 0.
+// Start-up: the command line first (a mode runs without a window and ends the program);
+// then the forms on real windows, the main window shown on a new setup or on the file
+// named, the event loop run until the main window closes.
 #include "app/application.h"
 #include "app/wmain.h"
+#include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
@@ -20,12 +22,17 @@ void show_fault(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    start_request request = read_command_line(argc, argv);
+    if (request.exit_status) return *request.exit_status;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
     try {
         QtPlatform platform(settings_file_path());
         Application app(platform);
         platform.show(*Fmain);
+        // a file that cannot be opened is told over the window, which stays on the new setup
+        if (!request.file.empty()) QTimer::singleShot(0, [&request] { Fmain->open_file(request.file); });
         application.exec();
     } catch (const std::exception& error) {
         show_fault(ui_text(error.what()));

@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include "qt/settings.h"
+#include "qt/program_icon.h"
 #include "qt/text_convert.h"
 
 #include <QApplication>
@@ -15,7 +16,11 @@
 
 #include <utility>
 
-QtPlatform::QtPlatform(QString settings_file) : settings_file_(std::move(settings_file)) {}
+QtPlatform::QtPlatform(QString settings_file) : settings_file_(std::move(settings_file)) {
+    // every window without an icon of its own shows the program's: the forms, the
+    // questions, the messages and the file dialogs
+    QApplication::setWindowIcon(program_icon());
+}
 
 QtPlatform::~QtPlatform() {
     while (!views_.empty())

@@ -29,7 +29,8 @@ TEST(Wabout, ShowsBannerAddressAndBuildTime) {
     EXPECT_TRUE(std::regex_match(about.lb_time.caption, std::regex("\\d\\d:\\d\\d:\\d\\d")))
         << about.lb_time.caption;
     EXPECT_EQ(about.Button1.caption, "OK");
-    EXPECT_EQ(about.layout.size(), 6u);
+    EXPECT_EQ(about.lb_version.caption, "Version " OSTREL_PROJECT_VERSION);
+    EXPECT_EQ(about.layout.size(), 7u);
 }
 
 TEST(Wabout, OkAndTheFrameHideTheBox) {

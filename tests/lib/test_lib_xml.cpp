@@ -553,7 +553,7 @@ TEST(LibXml, FailedLoadLeavesTheDocumentEmptyWithAReason) {
     } rows[] = {
         {"missing file", "", false, missing + ": cannot read the file: No such file or directory"},
         {"zero bytes", "", true, file.path() + ": the file is empty."},
-        {"only blanks", " \r\n", true, file.path() + ": Error document empty."},
+        {"only blanks", " \r\n", true, file.path() + ", line 2, column 1: Error document empty."},
         {"only a comment", "<!-- nothing -->", true, file.path() + ": the file holds no element."},
         {"truncated", "<SETUP>\r\n    <STATIONS>\r\n", true,
          file.path() + ", line 3, column 1: Error reading end tag."},

@@ -1,10 +1,17 @@
 // The editor's own windows drawn by the renderer: the main window on each of its tabs and
-// the about box, with a screenshot of each for people to look at.
+// the about box, with a screenshot of each for people to look at; the program's icon on
+// every window.
 #include "app/application.h"
 #include "app/wabout.h"
 #include "app/wmain.h"
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "lib/lib_xml.h"
+#include "qt/program_icon.h"
 #include "qt/qt_platform.h"
+#include "station/wdefault_pin.h"
+#include "station/wedit_dorvi1f.h"
 #include "qt_test_support.h"
 
 #include <QLabel>
@@ -12,10 +19,14 @@
 #include <QMessageBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+
+#include <initializer_list>
 
 class tst_MainWindow : public QObject {
     Q_OBJECT
@@ -27,6 +38,8 @@ private slots:
     void tabs();
     void stationListWithStations();
     void aboutBoxIsOneModelessWindow();
+    void aboutBoxShowsTheVersion();
+    void everyWindowShowsTheProgramIcon();
     void closingWithChangesAsksFirst();
 
 private:
@@ -128,6 +141,51 @@ void tst_MainWindow::aboutBoxIsOneModelessWindow() {
     QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!box->isVisible());
     QVERIFY(!Fabout->visible);
+}
+
+void tst_MainWindow::aboutBoxShowsTheVersion() {
+    platform_->show(*Fabout);
+    QWidget* box = platform_->find_view(*Fabout)->window();
+    auto* version = box->findChild<QLabel*>(QStringLiteral("lb_version"));
+    QVERIFY(version && version->isVisible());
+    // the version the build was configured with
+    QCOMPARE(version->text(), QStringLiteral("Version " OSTREL_PROJECT_VERSION));
+    QVERIFY(version->width() >= version->sizeHint().width());
+}
+
+void tst_MainWindow::everyWindowShowsTheProgramIcon() {
+    const QIcon icon = program_icon();
+    QVERIFY2(!icon.isNull(), "the icon's picture could not be read");
+    const QImage expected = icon.pixmap(32, 32).toImage();
+    QVERIFY(!expected.isNull());
+    // every size is drawn from the one picture: a sheet of them for people to look at
+    QPixmap sheet(16 + 32 + 48 + 64 + 128 + 6 * 8, 128 + 16);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        int x = 8;
+        for (int size : {16, 32, 48, 64, 128}) {
+            painter.drawPixmap(x, 8, icon.pixmap(size, size));
+            x += size + 8;
+        }
+    }
+    QLabel sheet_label;
+    sheet_label.setPixmap(sheet);
+    QVERIFY(!save_screenshot(&sheet_label, QStringLiteral("program_icon")).isEmpty());
+
+    for (Form* form : std::initializer_list<Form*>{Fmain, Fedit, Fabout, Facquisition_sequence, Fext_analog,
+                                                   Fext, Fdefault_pin}) {
+        QWidget* window = platform_->view(*form).window();
+        QVERIFY2(window->windowIcon().pixmap(32, 32).toImage() == expected, form->name.c_str());
+    }
+    // the messages and questions too
+    QImage question_icon;
+    on_next_modal([&question_icon](QWidget* box) {
+        question_icon = box->windowIcon().pixmap(32, 32).toImage();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    platform_->ask_ok_cancel("Go on?");
+    QVERIFY(question_icon == expected);
 }
 
 void tst_MainWindow::closingWithChangesAsksFirst() {

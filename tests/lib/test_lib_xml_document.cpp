@@ -1,0 +1,120 @@
+#include "lib/lib_xml.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string attributes(int count) {
+    std::string xml = "<SETUP";
+    for (int i = 0; i < count; ++i)
+        xml += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return xml + "/>";
+}
+
+constexpr char utf8_declaration[] = "<?xml version=\"1.0\"?>";
+
+} // namespace
+
+TEST(LibXmlDocument, IllFormedTextIsRefusedWithItsPlace) {
+    // what the parser would read on from without a word, while the next save loses or
+    // changes it; each refused with the line and column where it starts
+    const struct {
+        const char* label;
+        std::string xml;
+        std::string reason;
+    } rows[] = {
+        {"text after the root", "<SETUP>\n</SETUP> stray <!-- c --> <EXTRA/>",
+         "line 2, column 10: content after the root element."},
+        {"element after the root", "<SETUP/>\r\n<!-- c -->\r\n<EXTRA/>",
+         "line 3, column 1: content after the root element."},
+        {"CDATA after the root", "<SETUP/><![CDATA[x]]>",
+         "line 1, column 9: content after the root element."},
+        {"end tag after the root", "<SETUP/></SETUP>", "line 1, column 9: content after the root element."},
+        {"unknown entity in a value", "<SETUP a=\"caf&eacute;\"/>",
+         "line 1, column 14: an \"&\" that starts no known entity: \"&eacute;\"."},
+        {"lone ampersand in text", "<SETUP>fish & chips</SETUP>",
+         "line 1, column 13: an \"&\" that starts no known entity: \"&\"."},
+        {"hexadecimal reference without digits", "<SETUP a=\"x&#x;y\"/>",
+         "line 1, column 12: a character reference without digits: \"&#x;\"."},
+        {"decimal reference without digits", "<SETUP>\n  <A b='&#;'/>\n</SETUP>",
+         "line 2, column 9: a character reference without digits: \"&#;\"."},
+        {"reference to the zero byte", "<SETUP a=\"&#x00;\"/>",
+         "line 1, column 11: a character reference to the zero byte: \"&#x00;\"."},
+        {"euro sign in Latin-1", "<SETUP a=\"&#x20AC;\"/>",
+         "line 1, column 11: a character reference beyond 0xFF in a Latin-1 document: \"&#x20AC;\"."},
+        {"huge decimal reference in Latin-1", "<SETUP>&#99999999;</SETUP>",
+         "line 1, column 8: a character reference beyond 0xFF in a Latin-1 document: \"&#99999999;\"."},
+        {"beyond Unicode in UTF-8", std::string(utf8_declaration) + "<SETUP a=\"&#x110000;\"/>",
+         "line 1, column 32: a character reference beyond U+10FFFF: \"&#x110000;\"."},
+        {"comment cut by the end", "<SETUP/>\n<!-- end", "line 2, column 1: the comment is not closed."},
+        {"CDATA cut by the end", "<SETUP><![CDATA[x", "line 1, column 8: the CDATA section is not closed."},
+        {"declaration cut by the end", "<SETUP/><?xml version=\"1.0\"",
+         "line 1, column 9: the file ends inside an XML declaration."},
+        {"document type cut by the end", "<!DOCTYPE SETUP",
+         "line 1, column 1: the declaration is not closed."},
+        {"processing instruction cut by the end", "<SETUP/><?pi data",
+         "line 1, column 9: the processing instruction is not closed."},
+        {"too many attributes", "<R>\n" + attributes(1001) + "</R>",
+         "line 2, column 1: an element with more than 1000 attributes."},
+        {"very many attributes", attributes(200000),
+         "line 1, column 1: an element with more than 1000 attributes."},
+        {"text cut inside an element", "<SETUP>\n  text", "line 2, column 7: Error reading Element value."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        myXMLdocument document("OLD");
+        EXPECT_EQ(document.load_text(row.xml.data(), row.xml.size(), "ill.xml"), nullptr);
+        EXPECT_EQ(document.error(), "ill.xml, " + row.reason);
+        EXPECT_EQ(document.root, nullptr);
+    }
+}
+
+TEST(LibXmlDocument, WellFormedNeighboursStillLoad) {
+    const struct {
+        const char* label;
+        std::string xml;
+        std::string text; // the file form after loading
+    } rows[] = {
+        {"comment, instruction and blanks after the root", "<SETUP/>\n<!-- c -->\n<?pi x?>\n",
+         "<SETUP />\r\n<!-- c -->\r\n<?pi x?>\r\n"},
+        {"largest Latin-1 reference", "<SETUP a=\"&#xFF;&#255;\"/>", "<SETUP a=\"&#xFF;&#xFF;\" />\r\n"},
+        {"euro sign in UTF-8", std::string(utf8_declaration) + "<SETUP a=\"&#x20AC;\"/>",
+         "<?xml version=\"1.0\" ?>\r\n<SETUP a=\"\xE2\x82\xAC\" />\r\n"},
+        {"the five entities", "<SETUP a=\"&amp;&lt;&gt;&quot;&apos;\"/>",
+         "<SETUP a='&amp;&lt;&gt;&quot;&apos;' />\r\n"},
+        {"ampersand in an unquoted value", "<SETUP a=caf&eacute;/>", "<SETUP a=\"caf&amp;eacute;\" />\r\n"},
+        {"ampersand in a comment", "<SETUP><!-- a & b --></SETUP>",
+         "<SETUP>\r\n    <!-- a & b -->\r\n</SETUP>\r\n"},
+        {"as many attributes as allowed", attributes(1000), ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        myXMLdocument document(nullptr);
+        ASSERT_NE(document.load_text(row.xml.data(), row.xml.size(), "good.xml"), nullptr)
+            << document.error();
+        if (!row.text.empty()) {
+            EXPECT_EQ(document.text(), row.text);
+        }
+    }
+}
+
+TEST(LibXmlDocument, WideEncodingsAreNamed) {
+    const struct {
+        const char* label;
+        std::string bytes;
+    } rows[] = {
+        {"UTF-16 little-endian with mark", std::string("\xFF\xFE<\0R\0/\0>\0", 10)},
+        {"UTF-16 big-endian with mark", std::string("\xFE\xFF\0<\0R\0/\0>", 10)},
+        {"UTF-16 without mark", std::string("<\0R\0/\0>\0", 8)},
+        {"UTF-32 big-endian", std::string("\0\0\0<\0\0\0R", 8)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        myXMLdocument document(nullptr);
+        EXPECT_EQ(document.load_text(row.bytes.data(), row.bytes.size(), "wide.xml"), nullptr);
+        EXPECT_EQ(document.error(),
+                  "wide.xml: UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.");
+    }
+}
