@@ -1,14 +1,16 @@
 #include "app/wmain.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
 #include "app/setup.h"
 #include "app/wabout.h"
-#include "lib/lib_32.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
-#include "ui/text_encoding.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -182,9 +184,13 @@ void TFmain::take_elements() {
     el_stations = elements.el_stations;
     el_com_direct = elements.el_com_direct;
     el_com_modem = elements.el_com_modem;
-    // the boxes hold the document's bytes; the front end reads them in its encoding
-    set_text_encoding(document->encoding() == xml_encoding::utf8 ? text_encoding::utf8
-                                                                 : text_encoding::latin1);
+    // the boxes hold the document's bytes; every form that shows them reads them in its
+    // encoding
+    const text_encoding shown =
+        document->encoding() == xml_encoding::utf8 ? text_encoding::utf8 : text_encoding::latin1;
+    for (Form* form : std::initializer_list<Form*>{this, Fedit, Facquisition_sequence, Fext_analog, Fext}) {
+        if (form) form->encoding = shown;
+    }
 }
 
 void TFmain::show_setup() {
