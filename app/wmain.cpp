@@ -258,15 +258,8 @@ void TFmain::show_setup() {
     int count = static_cast<int>(stations.size());
     grid.set_row_count(1 + count);
     bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i) {
-        TiXmlElement* station = stations[static_cast<size_t>(i)];
-        int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
-    }
+    for (int i = 0; i < count; ++i)
+        show_station_row(i + 1, stations[static_cast<size_t>(i)], utf8);
 
     // the header row can be selected only while it is all the grid holds
     grid.fixed_rows = count > 0 ? 1 : 0;
@@ -277,6 +270,15 @@ void TFmain::show_setup() {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+}
+
+void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_object(row, station);
+    grid.set_cell(0, row, xml_attr_text(station, "id"));
+    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
+    grid.set_cell(3, row, xml_attr_text(station, "description"));
 }
 
 void TFmain::commit_edits() {
