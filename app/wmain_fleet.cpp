@@ -6,10 +6,12 @@
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
-#include "fleet/fleet_change.h"
+#include "app/history_recorder.h"
+#include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -50,17 +52,21 @@ bool read_bytes(const std::string& file, std::string& bytes, std::string& reason
 } // namespace
 
 void TFmain::build_fleet_menus() {
-    ImportStations1.caption = "Import Stations…";
+    ImportStations1.caption = "&Import Stations…";
     ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
-    CompareWithFile1.caption = "Compare With File…";
+    CompareWithFile1.caption = "Co&mpare With File…";
     CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    Stations1.caption = "Stations";
-    ApplySettings1.caption = "Apply Settings to Stations…";
+    Stations1.caption = "&Stations";
+    ApplySettings1.caption = "&Apply Settings to Stations…";
     ApplySettings1.hint =
         "Copies chosen settings of the selected station into other stations, with a preview";
-    File1.items.insert(File1.items.end(), {&ImportStations1, &CompareWithFile1});
+    // before Quit and its separator, after the file commands
+    auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
+    File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
     Stations1.items = {&ApplySettings1};
-    menu.insert(menu.begin() + 1, &Stations1);
+    // after Edit
+    auto edit = std::find(menu.begin(), menu.end(), &Edit1);
+    menu.insert(edit == menu.end() ? menu.begin() + 1 : edit + 1, &Stations1);
 
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
@@ -97,12 +103,15 @@ void TFmain::ImportStations1Click() {
         platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
         return;
     }
-    fleet_change change(el_stations);
     bool utf8 = document->encoding() == xml_encoding::utf8;
+    // every station added and updated is one step: one Undo takes the import back
+    history.begin("Import stations");
+    history_recorder recorder(history);
     long imported = Fimport_stations->import_from(chosen, bytes, el_stations,
-                                                  utf8 ? xml_encoding::utf8 : xml_encoding::latin1, change);
+                                                  utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    history.end();
     if (imported == 0) return;
-    modified = true;
+    note_change();
     show_setup();
 }
 
@@ -121,8 +130,17 @@ void TFmain::CompareWithFile1Click() {
     }
     Fcompare->on_open_station = [this](TiXmlElement* station) {
         if (!Fedit) return false;
+        // as Edit Selected: one step when the dialog ends with OK
+        TiXmlElement* before = xml_clone_element(station);
         bool changed = Fedit->edit_station(station);
-        modified = modified || changed;
+        if (changed) {
+            history.begin("Edit station");
+            history.replaced(station, before);
+            history.end();
+            note_change();
+        } else {
+            xml_delete_detached(before);
+        }
         show_setup();
         return changed;
     };
@@ -138,12 +156,15 @@ void TFmain::ApplySettings1Click() {
     targets.selected = selected_stations();
     targets.all = listed_stations();
     targets.shown = targets.all;
-    fleet_change change(el_stations);
     bool utf8 = document->encoding() == xml_encoding::utf8;
+    // every target is one step: one Undo takes the whole apply back
+    history.begin("Apply settings to stations");
+    history_recorder recorder(history);
     long changed = Fapply_stations->apply_to_stations(
-        source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, change);
+        source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    history.end();
     if (changed == 0) return;
-    modified = true;
+    note_change();
     show_setup();
     platform_.show_information("Applied to " + counted(changed, "station") + ".");
 }

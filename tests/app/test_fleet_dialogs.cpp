@@ -55,6 +55,7 @@ protected:
 
 TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
     Fmain->StringGrid_stations.select(1, 2); // the source and one more
+    const std::string before = Fmain->document->text();
     platform.on_modal(*Fapply_stations, [this] {
         TFapply_stations& form = *Fapply_stations;
         EXPECT_EQ(form.lb_source.caption, "Settings of station ID 12 (source)");
@@ -94,6 +95,10 @@ TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
     EXPECT_EQ(gsm_interval(2), "43200");
     EXPECT_EQ(gsm_interval(3), "3600");
     EXPECT_TRUE(Fmain->modified);
+    // one Undo takes it all back
+    Fmain->Undo1Click();
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_FALSE(Fmain->modified);
 }
 
 TEST_F(FleetDialogs, ApplyWithOneStationSelectedOffersAllAndCancelChangesNothing) {
@@ -116,6 +121,7 @@ TEST_F(FleetDialogs, ApplyWithOneStationSelectedOffersAllAndCancelChangesNothing
 TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     temp_file csv("fleet-dialogs.csv");
     ASSERT_TRUE(write_file(csv.path(), "ID;Description;GSM interval (h)\n13;;2\n20;new;\nx;bad;\n"));
+    const std::string before = Fmain->document->text();
     platform.answer_open(csv.path());
     platform.on_modal(*Fimport_stations, [] {
         TFimport_stations& form = *Fimport_stations;
@@ -133,6 +139,9 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     EXPECT_EQ(Fmain->StringGrid_stations.cell(3, 4), "new");
     EXPECT_EQ(gsm_interval(2), "7200");
     EXPECT_TRUE(Fmain->modified);
+    Fmain->Undo1Click();
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_EQ(Fmain->StringGrid_stations.row_count, 4);
 }
 
 TEST_F(FleetDialogs, ImportOfAFileWithoutIdsIsRefusedWithItsReason) {
