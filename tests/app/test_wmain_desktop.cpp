@@ -448,7 +448,7 @@ TEST_F(MainWindowDesktop, MenusHaveMnemonicsAndShortcuts) {
     std::vector<std::string> bar;
     for (const MenuItem* item : main.menu)
         bar.push_back(item->caption);
-    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Options", "&Help"}));
+    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Stations", "&Options", "&Help"}));
     const struct {
         const MenuItem* item;
         const char* shortcut;
