@@ -1,5 +1,7 @@
 #include "app/wmain.h"
 
+#include "app/fleet_commands.h"
+
 #include "app/application.h"
 #include "app/setup.h"
 #include "app/wabout.h"
@@ -43,6 +45,7 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     document = std::make_unique<myXMLdocument>("SETUP");
     Save1.enabled = false;
     modified = false;
+    fleet = std::make_unique<fleet_commands>(*this, platform_);
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -215,6 +218,8 @@ void TFmain::show_setup() {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    // the stations with errors marked, the count in the status bar
+    if (fleet) fleet->show_marks();
 }
 
 void TFmain::commit_edits() {

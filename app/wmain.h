@@ -7,6 +7,8 @@
 #include "ui/platform.h"
 
 #include <memory>
+
+class fleet_commands;
 #include <string>
 
 class TFmain : public Form {
@@ -64,6 +66,8 @@ public:
     bool modified = false;
     // the file Save writes; empty for a new setup
     std::string file_name;
+    // Check Setup, the exports and Print, with their menu items; the list's error marks
+    std::unique_ptr<fleet_commands> fleet;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();
