@@ -4,6 +4,7 @@
 #include "station/station.h"
 #include "station/station_rules.h"
 
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -19,7 +20,7 @@ struct station_checker {
     std::vector<finding>& out;
     TiXmlElement* station;
     int row;
-    std::string id;
+    const char* id;
     bool utf8;
 
     void add(finding_severity severity, TiXmlElement* element, const char* element_name,
@@ -55,50 +56,88 @@ struct station_checker {
     // the value of an element of the configuration that is there; null when it is not
     static const char* present_value(TiXmlElement* element) { return xml_attr(element, "value"); }
 
+    // the first child of each name the rules read (names exact, as every reader takes
+    // them), and the sequences (any letter case), found in one pass
+    struct configuration_parts {
+        TiXmlElement* counts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        TiXmlElement *sms = nullptr, *phone = nullptr, *sysctrl = nullptr, *text_acq = nullptr,
+                     *text_eol = nullptr;
+        std::vector<TiXmlElement*> sequences;
+    };
+
+    static void take_first(TiXmlElement*& slot, TiXmlElement* element) {
+        if (!slot) slot = element;
+    }
+
+    static configuration_parts parts_of(TiXmlElement* configuration) {
+        configuration_parts parts;
+        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
+            const char* name = xml_name(child);
+            bool known = false;
+            for (int i = 0; i < 5 && !known; ++i)
+                if (std::strcmp(name, count_elements[i]) == 0) {
+                    take_first(parts.counts[i], child);
+                    known = true;
+                }
+            if (known) continue;
+            if (std::strcmp(name, "SMS_NUMBER") == 0)
+                take_first(parts.sms, child);
+            else if (std::strcmp(name, "PHONE_NUMBER") == 0)
+                take_first(parts.phone, child);
+            else if (std::strcmp(name, "SYSCTRL") == 0)
+                take_first(parts.sysctrl, child);
+            else if (std::strcmp(name, "SMS_TEXT_ACQ") == 0)
+                take_first(parts.text_acq, child);
+            else if (std::strcmp(name, "SMS_TEXT_EOL") == 0)
+                take_first(parts.text_eol, child);
+            else if (xml_name_equals(child, "ACQUISITION_SEQUENCE"))
+                parts.sequences.push_back(child);
+        }
+        return parts;
+    }
+
     void check_configuration(TiXmlElement* configuration) {
         if (!configuration) return;
+        configuration_parts parts = parts_of(configuration);
         int32_t seconds[5] = {0, 0, 0, 0, 0};
         bool sound[5] = {false, false, false, false, false};
         for (int i = 0; i < 5; ++i) {
-            TiXmlElement* element = xml_child(configuration, count_elements[i]);
-            const char* value = present_value(element);
+            const char* value = present_value(parts.counts[i]);
             if (!value) continue;
             std::string problem = count_problem(count_elements[i], value, unit_seconds);
             sound[i] = problem.empty() && plain_integer(value, &seconds[i]);
-            add(severity_error, element, count_elements[i], "value", problem);
+            add(severity_error, parts.counts[i], count_elements[i], "value", problem);
         }
         // GSM_INTERVAL 2, GSM_DURATION 3, GSM_SMS_DURATION 4
         if (sound[2] && sound[3] && seconds[3] >= seconds[2])
-            add(severity_error, xml_child(configuration, "GSM_DURATION"), "GSM_DURATION", "value",
+            add(severity_error, parts.counts[3], "GSM_DURATION", "value",
                 "GSM_DURATION " + std::to_string(seconds[3]) + " s is not shorter than GSM_INTERVAL " +
                     std::to_string(seconds[2]) + " s");
         if (sound[2] && sound[4] && seconds[4] >= seconds[2])
-            add(severity_warning, xml_child(configuration, "GSM_SMS_DURATION"), "GSM_SMS_DURATION", "value",
+            add(severity_warning, parts.counts[4], "GSM_SMS_DURATION", "value",
                 "GSM_SMS_DURATION " + std::to_string(seconds[4]) + " s is not shorter than GSM_INTERVAL " +
                     std::to_string(seconds[2]) + " s");
 
-        TiXmlElement* sms = xml_child(configuration, "SMS_NUMBER");
-        if (const char* value = present_value(sms))
-            add(severity_warning, sms, "SMS_NUMBER", "value",
+        if (const char* value = present_value(parts.sms))
+            add(severity_warning, parts.sms, "SMS_NUMBER", "value",
                 phone_problem("SMS_NUMBER", value, new_station_sms_number, false));
-        TiXmlElement* phone = xml_child(configuration, "PHONE_NUMBER");
-        const char* phone_value = present_value(phone);
+        const char* phone_value = present_value(parts.phone);
         if (phone_value)
-            add(severity_warning, phone, "PHONE_NUMBER", "value",
+            add(severity_warning, parts.phone, "PHONE_NUMBER", "value",
                 phone_problem("PHONE_NUMBER", phone_value, new_station_phone_number, false));
-        TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
-        if (xml_attr_equals(sysctrl, "gsm_call", "on") && (!phone_value || !*phone_value))
-            add(severity_warning, phone ? phone : sysctrl, "PHONE_NUMBER", "value",
+        if (xml_attr_equals(parts.sysctrl, "gsm_call", "on") && (!phone_value || !*phone_value))
+            add(severity_warning, parts.phone ? parts.phone : parts.sysctrl, "PHONE_NUMBER", "value",
                 "gsm_call is on but PHONE_NUMBER is empty; expected the number the station calls");
 
-        for (const char* name : {"SMS_TEXT_ACQ", "SMS_TEXT_EOL"}) {
-            TiXmlElement* element = xml_child(configuration, name);
-            if (const char* value = present_value(element))
-                add(severity_warning, element, name, "value", sms_text_problem(name, characters(value)));
-        }
+        if (const char* value = present_value(parts.text_acq))
+            add(severity_warning, parts.text_acq, "SMS_TEXT_ACQ", "value",
+                sms_text_problem("SMS_TEXT_ACQ", characters(value)));
+        if (const char* value = present_value(parts.text_eol))
+            add(severity_warning, parts.text_eol, "SMS_TEXT_EOL", "value",
+                sms_text_problem("SMS_TEXT_EOL", characters(value)));
 
-        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
-            if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) check_sequence(child);
+        for (TiXmlElement* sequence : parts.sequences)
+            check_sequence(sequence);
     }
 
     static std::string sequence_name(int number) {
