@@ -226,19 +226,19 @@ QWidget* FormView::create_widget(Control& control) {
     QWidget* widget = nullptr;
     if (auto* edit = dynamic_cast<Edit*>(&control)) {
         auto* line = new QLineEdit;
-        line->setValidator(new DocumentTextValidator(line));
+        line->setValidator(new DocumentTextValidator(form_, line));
         if (edit->width > 0) {
             line->setFixedWidth(edit->width);
         } else {
             line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         }
         QObject::connect(line, &QLineEdit::textEdited, line, [this, edit](const QString& text) {
-            edit->text = to_bytes(text);
+            edit->text = to_bytes(text, form_.encoding);
             run(edit->on_change);
         });
-        refreshers_.push_back([line, edit] {
+        refreshers_.push_back([this, line, edit] {
             set_masked(line, edit->masked);
-            const QString text = to_qstring(edit->text);
+            const QString text = to_qstring(edit->text, form_.encoding);
             if (line->text() != text) line->setText(text);
             // a problem frames the box in red; typing goes on and OK stays allowed
             const QString frame = edit->problem.empty()
@@ -394,7 +394,7 @@ QWidget* FormView::create_widget(Control& control) {
         widget = tabs;
     } else if (auto* grid = dynamic_cast<StringGrid*>(&control)) {
         auto* view = new QTableView;
-        auto* model = new GridModel(*grid, view);
+        auto* model = new GridModel(*grid, form_.encoding, view);
         view->setModel(model);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -439,7 +439,7 @@ QWidget* FormView::create_widget(Control& control) {
                          });
         QObject::connect(view, &QTableView::doubleClicked, view,
                          [this, grid](const QModelIndex&) { run(grid->on_double_click); });
-        refreshers_.push_back([view, model, grid, shown, fitted] {
+        refreshers_.push_back([this, view, model, grid, shown, fitted] {
             const bool reset = model->sync();
             view->horizontalHeader()->setVisible(model->hasHeader());
             QHeaderView* rows = view->verticalHeader();
@@ -461,7 +461,7 @@ QWidget* FormView::create_widget(Control& control) {
                     const int model_width = grid->col_widths[static_cast<size_t>(column)];
                     int header = 0, values = 0;
                     for (int row = 0; row < last_measured; ++row) {
-                        const QString text = to_qstring(grid->cell(column, row));
+                        const QString text = to_qstring(grid->cell(column, row), form_.encoding);
                         if (row < model->firstRow()) {
                             header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
                         } else if (!last) {
@@ -514,13 +514,14 @@ QWidget* FormView::create_widget(Control& control) {
     }
 
     widget->setObjectName(QString::fromStdString(control.name));
-    refreshers_.push_back([widget, &control] {
+    refreshers_.push_back([this, widget, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
         QString hint = ui_text(control.hint);
         const auto* edit = dynamic_cast<const Edit*>(&control);
         if (edit && !edit->problem.empty())
-            hint = to_qstring(edit->problem) + (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
+            hint = to_qstring(edit->problem, form_.encoding) +
+                   (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
     });
     return widget;

@@ -5,7 +5,6 @@
 #include "lib/lib_xml.h"
 #include "station/station_rules.h"
 #include "ui/platform.h"
-#include "ui/text_encoding.h"
 
 #include <cstdint>
 #include <limits>
@@ -133,6 +132,7 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
 
     Button1.caption = "OK";
     Button2.caption = "Cancel";
+    set_hints();
 
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
     for (Edit* edit :
@@ -147,6 +147,34 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     on_key_down = [this](int key) { FormKeyDown(key); };
 
     build_layout();
+}
+
+void TFedit::set_hints() {
+    ed_ID.hint = "Unique number to identify the station, chosen by the user; stored in id of STATION";
+    ed_phone_nbr.hint =
+        "Phone number to call the station (the number of its SIM card); stored in phone_nbr of "
+        "STATION";
+    ed_pin.hint = "PIN code of the SIM card in the module; stored in pin of STATION";
+    ed_description.hint = "Free text that describes the station; stored in description of STATION";
+    ed_sms.hint = "Phone number where the station sends its SMS; stored in SMS_NUMBER";
+    ed_phone_number.hint =
+        "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is "
+        "checked; stored in PHONE_NUMBER";
+    cb_gsm_call.hint =
+        "The station calls the phone number on the left each time its GSM is powered on; stored as "
+        "gsm_call \"on\" or \"off\" in SYSCTRL";
+    ed_gsm_interval.hint = "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL";
+    ed_gsm_duration.hint =
+        "GSM power On duration: how long the GSM stays ready to communicate — minutes; stored "
+        "in seconds in GSM_DURATION";
+    ed_gsm_sms_duration.hint = "GSM power On duration in case of alarm — minutes; stored in seconds in "
+                               "GSM_SMS_DURATION";
+    ed_sms_text_acq.hint = "SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ";
+    ed_sms_text_eol.hint = "SMS message sent when the battery is low; stored in SMS_TEXT_EOL";
+    ed_acq_interval0.hint = "Interval between two acquisition in slow mode — minutes; stored in seconds in "
+                            "ACQ_INTERVAL0";
+    ed_acq_interval1.hint = "Interval between two acquisition in fast mode — minutes; stored in seconds in "
+                            "ACQ_INTERVAL1";
 }
 
 TFedit::~TFedit() {
@@ -311,8 +339,7 @@ void TFedit::open_next_on(int page, Control* focus) {
 namespace {
 
 // the characters of a text of the open document
-size_t characters(const std::string& text) {
-    bool utf8 = current_text_encoding() == text_encoding::utf8;
+size_t characters(const std::string& text, bool utf8) {
     size_t count = 0;
     for (unsigned char c : text)
         if (!utf8 || (c & 0xC0) != 0x80) ++count;
@@ -345,8 +372,10 @@ void TFedit::mark_problems() {
         count_problem("GSM_SMS_DURATION", ed_gsm_sms_duration.text.c_str(), unit_minutes);
     ed_acq_interval0.problem = count_problem("ACQ_INTERVAL0", ed_acq_interval0.text.c_str(), unit_minutes);
     ed_acq_interval1.problem = count_problem("ACQ_INTERVAL1", ed_acq_interval1.text.c_str(), unit_minutes);
-    ed_sms_text_acq.problem = sms_text_problem("SMS_TEXT_ACQ", characters(ed_sms_text_acq.text));
-    ed_sms_text_eol.problem = sms_text_problem("SMS_TEXT_EOL", characters(ed_sms_text_eol.text));
+    ed_sms_text_acq.problem =
+        sms_text_problem("SMS_TEXT_ACQ", characters(ed_sms_text_acq.text, encoding == text_encoding::utf8));
+    ed_sms_text_eol.problem =
+        sms_text_problem("SMS_TEXT_EOL", characters(ed_sms_text_eol.text, encoding == text_encoding::utf8));
 
     // the durations against the interval, in the fields' units
     int64_t interval = 0, duration = 0;
