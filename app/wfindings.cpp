@@ -51,8 +51,10 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     StringGrid_findings.set_cell(column_row, 0, "Row");
     StringGrid_findings.set_cell(column_field, 0, "Field");
     StringGrid_findings.set_cell(column_message, 0, "Message");
-    StringGrid_findings.hint = "Enter or a double click opens the station on the field; a click on a column "
-                               "title sorts by it";
+    StringGrid_findings.hint =
+        "What the check found in the open setup, computed again after each station "
+        "confirmed (nothing here is stored in the file). Enter or a double click opens "
+        "the station on the field; a click on a column title sorts by it";
     Button1.caption = "Open Station";
     Button2.caption = "Close";
 

@@ -4,7 +4,9 @@
 #include "station/station.h"
 #include "station/station_rules.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -254,31 +256,58 @@ struct station_entry {
 // stations that share a value: each gets one finding naming the rows of the others, at
 // the line of the first of them
 void check_duplicates(const std::vector<station_entry>& stations, std::vector<finding>& out, bool phones) {
-    std::unordered_map<std::string, std::vector<size_t>> groups;
-    groups.reserve(stations.size());
+    // the stations' keys sorted: equal keys side by side, without a table of groups to fill
+    std::vector<std::string> made; // keys that differ from their text ("007" is "7")
+    made.reserve(16);
+    std::vector<std::pair<std::string_view, size_t>> keys;
+    keys.reserve(stations.size());
+    std::vector<std::pair<size_t, size_t>> spans; // first and end index into keys
     for (size_t i = 0; i < stations.size(); ++i) {
         TiXmlElement* station = stations[i].station;
         if (phones) {
             const char* phone = xml_attr_text(station, "phone_nbr");
             // an empty or placeholder number has its own finding
-            if (!*phone || std::string(phone) == new_station_phone_nbr) continue;
-            groups[phone].push_back(i);
+            if (!*phone || std::strcmp(phone, new_station_phone_nbr) == 0) continue;
+            keys.emplace_back(phone, i);
         } else {
             const char* id = xml_attr(station, "id");
             if (!id) continue;
-            groups[id_key(id)].push_back(i);
+            std::string key = id_key(id);
+            if (key == id) {
+                keys.emplace_back(id, i);
+            } else {
+                // the made keys keep their texts where the views point: a list of its own
+                made.push_back(std::move(key));
+                keys.emplace_back(std::string_view(), i);
+            }
         }
     }
-    std::vector<std::pair<size_t, const std::vector<size_t>*>> found;
-    for (const auto& group : groups)
-        if (group.second.size() > 1) found.emplace_back(group.second.front(), &group.second);
+    // the views of made keys are set once the list no longer grows
+    size_t made_at = 0;
+    for (auto& key : keys)
+        if (key.first.data() == nullptr) key.first = made[made_at++];
+    std::sort(keys.begin(), keys.end());
+    for (size_t first = 0; first < keys.size();) {
+        size_t end = first + 1;
+        while (end < keys.size() && keys[end].first == keys[first].first)
+            ++end;
+        if (end - first > 1) spans.emplace_back(first, end);
+        first = end;
+    }
+    std::vector<std::pair<size_t, std::vector<size_t>>> found;
+    for (const auto& span : spans) {
+        std::vector<size_t> members;
+        for (size_t at = span.first; at < span.second; ++at)
+            members.push_back(keys[at].second);
+        found.emplace_back(members.front(), std::move(members));
+    }
     if (found.empty()) return;
     for (const auto& group : found) {
         std::vector<int> rows;
-        for (size_t index : *group.second)
+        for (size_t index : group.second)
             rows.push_back(stations[index].row);
         int first_line = xml_line(stations[group.first].station);
-        for (size_t index : *group.second) {
+        for (size_t index : group.second) {
             const station_entry& entry = stations[index];
             finding item;
             item.severity = phones ? severity_warning : severity_error;

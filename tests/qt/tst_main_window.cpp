@@ -62,7 +62,7 @@ void tst_MainWindow::startsOnTheNewSetup() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
-    QCOMPARE(window->menuBar()->actions().size(), 3); // File, Options, Help
+    QCOMPARE(window->menuBar()->actions().size(), 4); // File, Options, Tools, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
