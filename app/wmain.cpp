@@ -260,15 +260,8 @@ void TFmain::show_setup() {
     int count = static_cast<int>(stations.size());
     grid.set_row_count(1 + count);
     bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i) {
-        TiXmlElement* station = stations[static_cast<size_t>(i)];
-        int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
-    }
+    for (int i = 0; i < count; ++i)
+        show_station_row(i + 1, stations[static_cast<size_t>(i)], utf8);
 
     // the header row can be selected only while it is all the grid holds
     grid.fixed_rows = count > 0 ? 1 : 0;
@@ -281,6 +274,15 @@ void TFmain::show_setup() {
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
     // the stations with errors marked, the count in the status bar
     if (fleet) fleet->show_marks();
+}
+
+void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_object(row, station);
+    grid.set_cell(0, row, xml_attr_text(station, "id"));
+    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
+    grid.set_cell(3, row, xml_attr_text(station, "description"));
 }
 
 void TFmain::commit_edits() {
@@ -302,25 +304,25 @@ bool TFmain::confirm_discard() {
     return false;
 }
 
-void TFmain::set_file_name(const std::string& name) {
-    file_name = name;
-    lb_filename.caption = name;
-    OpenDialog1.file_name = name;
-    SaveDialog1.file_name = name;
+void TFmain::set_file_name(const std::string& path) {
+    file_name = path;
+    lb_filename.caption = path;
+    OpenDialog1.file_name = path;
+    SaveDialog1.file_name = path;
 }
 
-bool TFmain::save_to(const std::string& name) {
+bool TFmain::save_to(const std::string& path) {
     commit_edits();
     // a box whose attribute is missing writes it, empty, as it always did
     for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
         box_binding bound = binding_of(*box);
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
-    bool failed = document->save(name.c_str());
+    bool failed = document->save(path.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
-            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.",
+            failure_message("The setup was not saved to \"" + path + "\"; the file on disk is unchanged.",
                             document->error()));
         return true;
     }
@@ -355,16 +357,16 @@ void TFmain::Open1Click() {
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& name) {
+bool TFmain::open_file(const std::string& path) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(name.c_str())) {
+    if (!loaded->load(path.c_str())) {
         platform_.show_error(failure_message(
-            "The file \"" + name + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = name + " does not look like a setup file: its root element is " +
+        std::string question = path + " does not look like a setup file: its root element is " +
                                xml_name(loaded->root) + ". Open it anyway?";
         if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
@@ -372,11 +374,11 @@ bool TFmain::open_file(const std::string& name) {
     take_elements();
     history.set_root(document->root);
     history.clear();
-    set_file_name(name);
+    set_file_name(path);
     StringGrid_stations.select(0, 0);
     show_setup();
     modified = false;
-    remember_file(name);
+    remember_file(path);
     update_window();
     return true;
 }
