@@ -4,6 +4,7 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
+#include "app/wfindings.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
@@ -19,6 +20,7 @@ TFmain* Fmain = nullptr;
 TFedit* Fedit = nullptr;
 TFabout* Fabout = nullptr;
 TFdefault_pin* Fdefault_pin = nullptr;
+TFfindings* Ffindings = nullptr;
 TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
@@ -57,6 +59,10 @@ Application::Application(Platform& platform) : platform_(platform) {
     Fdefault_pin = default_pin_.get();
     forms_.push_back(default_pin_.get());
 
+    // the findings of Check Setup
+    findings_ = std::make_unique<TFfindings>(platform_);
+    Ffindings = findings_.get();
+    forms_.push_back(findings_.get());
     // the fleet dialogs, opened from the main window's menus
     apply_stations_ = std::make_unique<TFapply_stations>(platform_);
     Fapply_stations = apply_stations_.get();
@@ -72,6 +78,8 @@ Application::Application(Platform& platform) : platform_(platform) {
 Application::~Application() {
     // in reverse order of creation; no pointer outlives its form
     forms_.clear();
+    Ffindings = nullptr;
+    findings_.reset();
     Fcompare = nullptr;
     compare_.reset();
     Fimport_stations = nullptr;

@@ -14,6 +14,7 @@ class TFext_analog;
 class TFext;
 class TFacquisition_sequence;
 class TFdefault_pin;
+class TFfindings;
 class TFapply_stations;
 class TFimport_stations;
 class TFcompare;
@@ -22,6 +23,7 @@ class TFcompare;
 extern TFmain* Fmain;
 extern TFedit* Fedit;
 extern TFabout* Fabout;
+extern TFfindings* Ffindings;
 // the acquisition dialogs' pointers are defined by their own units, which use them
 extern TFext_analog* Fext_analog;
 extern TFext* Fext;
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<TFext> ext_;
     std::unique_ptr<TFacquisition_sequence> acquisition_sequence_;
     std::unique_ptr<TFdefault_pin> default_pin_;
+    std::unique_ptr<TFfindings> findings_;
     std::unique_ptr<TFapply_stations> apply_stations_;
     std::unique_ptr<TFimport_stations> import_stations_;
     std::unique_ptr<TFcompare> compare_;
