@@ -22,16 +22,6 @@ const char* const discard_question = "Fichier courant modifi√© et non enregistr√
 
 const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
 
-// one "*" per character of text; in a UTF-8 document a character may take several bytes
-std::string masked(const char* text, bool utf8) {
-    size_t count = 0;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
-    }
-    return std::string(count, '*');
-}
-
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
     if (reason.empty()) return headline;
@@ -54,9 +44,12 @@ TFmain::~TFmain() = default;
 
 void TFmain::build_layout() {
     caption = "Ostrel Editor V2 - 318c";
-    resizable = false;
+    // the user may enlarge the window; the station list takes the room
+    resizable = true;
     width = 520;
     height = 380;
+    min_width = width;
+    min_height = height;
 
     PageControl1.tabs = {"COM ports", "Stations", "Directories"};
     Label1.caption = "COM port for direct (cable) connection";
@@ -78,12 +71,17 @@ void TFmain::build_layout() {
     StringGrid_stations.set_col_count(4);
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
+    StringGrid_stations.resizable_columns = true;
+    ed_find.placeholder = "Find: ID, phone or description";
+    ed_find.hint = "Shows only the stations whose ID, phone number or description contains this text, "
+                   "whatever the letter case; the setup is not changed";
     StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
                                "STATIONS; double-click a row "
                                "to edit its station";
     Button7.caption = "Edit Selected";
     Button5.caption = "Add a new station";
     Button6.caption = "Delete selected station";
+    Button8.caption = "Duplicate station";
 
     Label5.caption = "Path to BIN directory (flash downloaded file, binary format)";
     Label6.caption = "Path to XML directory (flash downloaded file, XML format)";
@@ -109,13 +107,26 @@ void TFmain::build_layout() {
     Save1.icon = "save";
     SaveAs1.caption = "Save As ...";
     File1.items = {&New1, &Open1, &Save1, &SaveAs1};
+    Stations1.caption = "&Stations";
+    Find1.caption = "&Find";
+    Find1.shortcut = "Ctrl+F";
+    EditStation1.caption = "&Edit Selected";
+    AddStation1.caption = "&Add a new station";
+    DuplicateStation1.caption = "D&uplicate station";
+    DuplicateStation1.shortcut = "Ctrl+D";
+    DeleteStation1.caption = "&Delete selected station";
+    Stations1.items = {&Find1, &EditStation1, &AddStation1, &DuplicateStation1, &DeleteStation1};
+    PopupEdit1.caption = "&Edit";
+    PopupDuplicate1.caption = "D&uplicate";
+    PopupDelete1.caption = "&Delete";
+    StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
     Options1.caption = "Options";
     DefaultPINcode1.caption = "Default PIN code...";
     Options1.items = {&DefaultPINcode1};
     Help1.caption = "Help";
     AboutQuenborne1.caption = "About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Options1, &Help1};
+    menu = {&File1, &Stations1, &Options1, &Help1};
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
@@ -133,7 +144,21 @@ void TFmain::build_layout() {
     Button5.on_click = [this] { Button5Click(); };
     Button6.on_click = [this] { Button6Click(); };
     Button7.on_click = [this] { Button7Click(); };
+    Button8.on_click = [this] { Button8Click(); };
     StringGrid_stations.on_double_click = [this] { Button7Click(); };
+    StringGrid_stations.on_key_down = [this](int key) { StringGrid_stationsKeyDown(key); };
+    StringGrid_stations.on_header_click = [this](int column) { StringGrid_stationsHeaderClick(column); };
+    StringGrid_stations.on_select = [this] { setup_display_conditions(); };
+    Find1.on_click = [this] { Find1Click(); };
+    EditStation1.on_click = [this] { Button7Click(); };
+    AddStation1.on_click = [this] { Button5Click(); };
+    DuplicateStation1.on_click = [this] { Button8Click(); };
+    DeleteStation1.on_click = [this] { Button6Click(); };
+    PopupEdit1.on_click = [this] { Button7Click(); };
+    PopupDuplicate1.on_click = [this] { Button8Click(); };
+    PopupDelete1.on_click = [this] { Button6Click(); };
+    ed_find.on_change = [this] { ed_findChange(); };
+    ed_find.on_key_down = [this](int key) { ed_findKeyDown(key); };
     ed_COM_direct.on_key_down = [this](int key) { ed_COM_directKeyDown(key); };
     ed_COM_modem.on_key_down = [this](int key) { ed_COM_modemKeyDown(key); };
     ed_path_bin.on_key_down = [this](int key) { ed_path_binKeyDown(key); };
@@ -159,10 +184,13 @@ void TFmain::build_layout() {
 
     // "Stations"
     place(GroupBox1, &PageControl1, 0, 0, 1, 1);
-    place(StringGrid_stations, &GroupBox1, 0, 0, 3);
-    place(Button7, &GroupBox1, 1, 0);
-    place(Button5, &GroupBox1, 1, 1);
-    place(Button6, &GroupBox1, 1, 2);
+    place(ed_find, &GroupBox1, 0, 0, 3);
+    place(lb_count, &GroupBox1, 0, 3);
+    place(StringGrid_stations, &GroupBox1, 1, 0, 4);
+    place(Button7, &GroupBox1, 2, 0);
+    place(Button5, &GroupBox1, 2, 1);
+    place(Button8, &GroupBox1, 2, 2);
+    place(Button6, &GroupBox1, 2, 3);
 
     // "Directories"
     place(Label5, &PageControl1, 0, 0, 2, 2);
@@ -172,8 +200,8 @@ void TFmain::build_layout() {
     place(ed_path_xml, &PageControl1, 3, 0, 1, 2);
     place(Button4, &PageControl1, 3, 1, 1, 2);
 
-    tab_order = {&ed_COM_direct, &ed_COM_modem, &StringGrid_stations, &Button5, &Button6, &Button7,
-                 &ed_path_bin,   &Button3,      &ed_path_xml,         &Button4};
+    tab_order = {&ed_COM_direct, &ed_COM_modem, &ed_find, &StringGrid_stations, &Button5, &Button8, &Button6,
+                 &Button7,       &ed_path_bin,  &Button3, &ed_path_xml,         &Button4};
 }
 
 void TFmain::take_elements() {
@@ -184,6 +212,9 @@ void TFmain::take_elements() {
     el_stations = elements.el_stations;
     el_com_direct = elements.el_com_direct;
     el_com_modem = elements.el_com_modem;
+    // another setup: a find text typed for the last one would hide its stations
+    ed_find.text.clear();
+    stations_view.set_find_text("");
     // the boxes hold the document's bytes; every form that shows them reads them in its
     // encoding
     const text_encoding shown =
@@ -194,44 +225,7 @@ void TFmain::take_elements() {
 }
 
 void TFmain::show_setup() {
-    StringGrid& grid = StringGrid_stations;
-    grid.set_col_count(4);
-    grid.col_widths = {50, 70, 50, 250};
-    grid.set_cell(0, 0, "ID");
-    grid.set_cell(1, 0, "Phone Number");
-    grid.set_cell(2, 0, "PIN code");
-    grid.set_cell(3, 0, "Description");
-
-    int top = grid.selection_top();
-    int left = grid.selection_left();
-    int right = grid.selection_right();
-    grid.fixed_rows = 0;
-    grid.set_row_count(1);
-
-    // collect first and size the grid once: a fleet of thousands lists in linear time
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* element = xml_first_element(el_stations); element;
-         element = xml_next_element(element)) {
-        if (xml_name_equals(element, "STATION")) stations.push_back(element);
-    }
-    int count = static_cast<int>(stations.size());
-    grid.set_row_count(1 + count);
-    bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i) {
-        TiXmlElement* station = stations[static_cast<size_t>(i)];
-        int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
-    }
-
-    // the header row can be selected only while it is all the grid holds
-    grid.fixed_rows = count > 0 ? 1 : 0;
-    top = count > 0 ? std::clamp(top, 1, count) : 0;
-    grid.select_cells(left, top, right, top);
-
+    show_stations(selected_stations());
     ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
@@ -271,16 +265,12 @@ bool TFmain::save_to(const std::string& name) {
     return false;
 }
 
-TiXmlElement* TFmain::selected_station() const {
-    int top = StringGrid_stations.selection_top();
-    if (top <= 0) return nullptr;
-    return StringGrid_stations.object(top);
-}
-
 void TFmain::New1Click() {
     if (!confirm_discard()) return;
     document->clear();
     take_elements();
+    history.set_root(document->root);
+    history.clear();
     set_file_name("");
     Save1.enabled = false;
     modified = false;
@@ -305,6 +295,8 @@ bool TFmain::open_file(const std::string& chosen) {
     }
     document = std::move(loaded);
     take_elements();
+    history.set_root(document->root);
+    history.clear();
     Save1.enabled = true;
     set_file_name(chosen);
     modified = false;
@@ -353,42 +345,6 @@ void TFmain::Button4Click() {
 
 void TFmain::DefaultPINcode1Click() {
     if (Fdefault_pin) Fdefault_pin->edit_default_pin();
-}
-
-void TFmain::Button5Click() {
-    if (!Fedit) return;
-    commit_edits();
-    TiXmlElement* station = xml_add_element(el_stations, "STATION");
-    bool confirmed = false;
-    try {
-        confirmed = Fedit->edit_station(station);
-    } catch (...) {
-        xml_remove_element(el_stations, station);
-        throw;
-    }
-    // a station the user did not confirm was never added: the setup is as it was
-    if (!confirmed) xml_remove_element(el_stations, station);
-    modified = modified || confirmed;
-    show_setup();
-}
-
-void TFmain::Button6Click() {
-    TiXmlElement* station = selected_station();
-    if (!station) return;
-    modified = true;
-    // what was typed survives the refill of the boxes
-    commit_edits();
-    xml_remove_element(el_stations, station);
-    show_setup();
-}
-
-void TFmain::Button7Click() {
-    TiXmlElement* station = selected_station();
-    if (!station || !Fedit) return;
-    // what was typed survives the refill of the boxes
-    commit_edits();
-    modified = Fedit->edit_station(station) || modified;
-    show_setup();
 }
 
 void TFmain::ed_COM_directKeyDown(int) {

@@ -2,12 +2,15 @@
 // The main window: the open setup document, its settings in four edit boxes, the station
 // list, the file commands and the unsaved-changes guard.
 
+#include "app/command_history.h"
+#include "app/station_list_view.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TFmain : public Form {
 public:
@@ -24,9 +27,12 @@ public:
     Edit ed_COM_modem{"ed_COM_modem"};
     Label Label4{"Label4"};          // italic hint beside ed_COM_modem
     GroupBox GroupBox1{"GroupBox1"}; // "Stations list"
+    Edit ed_find{"ed_find"};         // the find text: shows the stations that contain it
+    Label lb_count{"lb_count"};      // "N of M stations"
     StringGrid StringGrid_stations{"StringGrid_stations"};
     Button Button7{"Button7"}; // "Edit Selected"
     Button Button5{"Button5"}; // "Add a new station"
+    Button Button8{"Button8"}; // "Duplicate station"
     Button Button6{"Button6"}; // "Delete selected station"
     Label Label5{"Label5"};    // caption of ed_path_bin
     Edit ed_path_bin{"ed_path_bin"};
@@ -43,6 +49,16 @@ public:
     MenuItem Open1{"Open1"};
     MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
     MenuItem SaveAs1{"SaveAs1"};
+    MenuItem Stations1{"Stations1"};
+    MenuItem Find1{"Find1"};
+    MenuItem EditStation1{"EditStation1"};
+    MenuItem AddStation1{"AddStation1"};
+    MenuItem DuplicateStation1{"DuplicateStation1"};
+    MenuItem DeleteStation1{"DeleteStation1"};
+    // the station list's context menu
+    MenuItem PopupEdit1{"PopupEdit1"};
+    MenuItem PopupDuplicate1{"PopupDuplicate1"};
+    MenuItem PopupDelete1{"PopupDelete1"};
     MenuItem Options1{"Options1"};
     MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
@@ -62,6 +78,10 @@ public:
     TiXmlElement* el_com_modem = nullptr;
     // the document holds changes not yet written to a file
     bool modified = false;
+    // every change of the document, one step each, for Undo and Redo
+    command_history history;
+    // which stations the list shows, in which order
+    station_list_view stations_view;
     // the file Save writes; empty for a new setup
     std::string file_name;
 
@@ -81,6 +101,13 @@ public:
     bool open_file(const std::string& name);
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
+    // the shown stations the user selected, in the order shown
+    std::vector<TiXmlElement*> selected_stations() const;
+    // refills the list from the document and selects these stations (those still shown);
+    // with none of them shown, the row at the top of the old selection
+    void show_stations(const std::vector<TiXmlElement*>& selection);
+    // enables the commands that need a selected station, and the count of stations shown
+    void setup_display_conditions();
 
     // handlers
     void New1Click();
@@ -94,6 +121,12 @@ public:
     void Button5Click();         // add a station
     void Button6Click();         // delete the selected station
     void Button7Click();         // edit the selected station (also the grid's double-click)
+    void Button8Click();         // duplicate the selected station
+    void Find1Click();           // to the find box of the Stations tab
+    void ed_findChange();
+    void ed_findKeyDown(int key);
+    void StringGrid_stationsKeyDown(int key);
+    void StringGrid_stationsHeaderClick(int column);
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);
@@ -109,6 +142,9 @@ private:
     void build_layout();
     void take_elements();
     void browse_into(TiXmlElement* element, Edit& box);
+    // a station just put into the document: shown (the find text cleared when it would hide
+    // it) and selected alone
+    void show_new_station(TiXmlElement* station);
 
     Platform& platform_;
 };

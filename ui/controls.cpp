@@ -9,7 +9,8 @@ const std::string empty_text;
 
 void StringGrid::set_col_count(int count) {
     col_widths.resize(static_cast<size_t>(std::max(count, 0)), 64);
-    for (auto& row : cells_) row.resize(col_widths.size());
+    for (auto& row : cells_)
+        row.resize(col_widths.size());
     ++revision_;
 }
 
@@ -37,7 +38,8 @@ TiXmlElement* StringGrid::object(int row) const {
 
 void StringGrid::set_object(int row, TiXmlElement* element) {
     if (row < 0 || row >= row_count) return;
-    if (objects_.size() < static_cast<size_t>(row_count)) objects_.resize(static_cast<size_t>(row_count), nullptr);
+    if (objects_.size() < static_cast<size_t>(row_count))
+        objects_.resize(static_cast<size_t>(row_count), nullptr);
     objects_[static_cast<size_t>(row)] = element;
     ++revision_;
 }
@@ -45,7 +47,8 @@ void StringGrid::set_object(int row, TiXmlElement* element) {
 void StringGrid::set_row_count(int count) {
     row_count = std::max(count, 1);
     cells_.resize(static_cast<size_t>(row_count));
-    for (auto& line : cells_) line.resize(static_cast<size_t>(col_count()));
+    for (auto& line : cells_)
+        line.resize(static_cast<size_t>(col_count()));
     objects_.resize(static_cast<size_t>(row_count), nullptr);
     // cut rows lose their texts and bindings; the selection stays inside the grid
     select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
@@ -56,7 +59,32 @@ void StringGrid::select(int top_row, int bottom_row) {
     select_cells(0, top_row, std::max(col_count() - 1, 0), bottom_row);
 }
 
+void StringGrid::select_rows(const std::vector<int>& rows) {
+    std::vector<int> kept;
+    for (int row : rows) {
+        if (row >= 0 && row < row_count) kept.push_back(row);
+    }
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    if (kept.empty()) {
+        select(0, 0);
+        return;
+    }
+    select(kept.front(), kept.back());
+    // a contiguous run is the range itself
+    if (kept.back() - kept.front() + 1 != static_cast<int>(kept.size())) chosen_rows_ = kept;
+}
+
+std::vector<int> StringGrid::selected_rows() const {
+    if (!chosen_rows_.empty()) return chosen_rows_;
+    std::vector<int> rows;
+    for (int row = selection_top_; row <= selection_bottom_; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
 void StringGrid::select_cells(int left_col, int top_row, int right_col, int bottom_row) {
+    chosen_rows_.clear();
     auto clamp_row = [this](int row) { return std::clamp(row, 0, row_count - 1); };
     auto clamp_col = [this](int col) { return std::clamp(col, 0, std::max(col_count() - 1, 0)); };
     selection_top_ = clamp_row(std::min(top_row, bottom_row));
