@@ -4,8 +4,10 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -33,8 +35,8 @@ std::string failure_message(const std::string& headline, const std::string& reas
 TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
-    Save1.enabled = false;
     modified = false;
+    load_recent_files();
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -73,8 +75,9 @@ void TFmain::build_layout() {
     StringGrid_stations.row_height = 18;
     StringGrid_stations.resizable_columns = true;
     ed_find.placeholder = "Find: ID, phone or description";
-    ed_find.hint = "Shows only the stations whose ID, phone number or description contains this text, "
-                   "whatever the letter case; the setup is not changed";
+    ed_find.hint =
+        "Shows only the stations whose ID, phone number or description contains this text, "
+        "whatever the letter case; the text is kept only while the setup is open, never stored in it";
     StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
                                "STATIONS; double-click a row "
                                "to edit its station";
@@ -96,17 +99,40 @@ void TFmain::build_layout() {
     Button3.caption = "Browse...";
     Button4.caption = "Browse...";
 
-    File1.caption = "File";
-    New1.caption = "New";
+    // every menu and item has its underlined letter ("&")
+    File1.caption = "&File";
+    New1.caption = "&New";
+    New1.shortcut = "Ctrl+N";
     New1.icon = "new";
-    Open1.caption = "Open";
+    Open1.caption = "&Open\u2026";
     Open1.shortcut = "Ctrl+O";
     Open1.icon = "open";
-    Save1.caption = "Save";
+    OpenRecent1.caption = "Open &Recent";
+    for (size_t i = 0; i < recent_files_limit; ++i) {
+        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
+        item->visible = false;
+        item->on_click = [this, i] { RecentFileClick(i); };
+        OpenRecent1.items.push_back(item.get());
+        RecentFiles.push_back(std::move(item));
+    }
+    N1.caption = "-";
+    ClearRecent1.caption = "&Clear Menu";
+    OpenRecent1.items.push_back(&N1);
+    OpenRecent1.items.push_back(&ClearRecent1);
+    Save1.caption = "&Save";
     Save1.shortcut = "Ctrl+S";
     Save1.icon = "save";
-    SaveAs1.caption = "Save As ...";
-    File1.items = {&New1, &Open1, &Save1, &SaveAs1};
+    SaveAs1.caption = "Save &As\u2026";
+    SaveAs1.shortcut = "Ctrl+Shift+S";
+    N2.caption = "-";
+    Quit1.caption = "&Quit";
+    Quit1.shortcut = "Ctrl+Q";
+    File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
+    Edit1.caption = "&Edit";
+    Undo1.shortcut = "Ctrl+Z";
+    Redo1.shortcut = "Ctrl+Shift+Z";
+    Redo1.second_shortcut = "Ctrl+Y";
+    Edit1.items = {&Undo1, &Redo1};
     Stations1.caption = "&Stations";
     Find1.caption = "&Find";
     Find1.shortcut = "Ctrl+F";
@@ -120,13 +146,13 @@ void TFmain::build_layout() {
     PopupDuplicate1.caption = "D&uplicate";
     PopupDelete1.caption = "&Delete";
     StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
-    Options1.caption = "Options";
-    DefaultPINcode1.caption = "Default PIN code...";
+    Options1.caption = "&Options";
+    DefaultPINcode1.caption = "Default &PIN code...";
     Options1.items = {&DefaultPINcode1};
-    Help1.caption = "Help";
-    AboutQuenborne1.caption = "About Quenborne";
+    Help1.caption = "&Help";
+    AboutQuenborne1.caption = "&About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Stations1, &Options1, &Help1};
+    menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
@@ -137,6 +163,10 @@ void TFmain::build_layout() {
     Open1.on_click = [this] { Open1Click(); };
     Save1.on_click = [this] { Save1Click(); };
     SaveAs1.on_click = [this] { SaveAs1Click(); };
+    Quit1.on_click = [this] { Quit1Click(); };
+    Undo1.on_click = [this] { Undo1Click(); };
+    Redo1.on_click = [this] { Redo1Click(); };
+    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
     DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
@@ -167,7 +197,13 @@ void TFmain::build_layout() {
     ed_COM_modem.on_change = [this] { ed_COM_modemChange(); };
     ed_path_bin.on_change = [this] { ed_path_binChange(); };
     ed_path_xml.on_change = [this] { ed_path_xmlChange(); };
+    ed_COM_direct.on_commit = [this] { commit_box(ed_COM_direct); };
+    ed_COM_modem.on_commit = [this] { commit_box(ed_COM_modem); };
+    ed_path_bin.on_commit = [this] { commit_box(ed_path_bin); };
+    ed_path_xml.on_commit = [this] { commit_box(ed_path_xml); };
     on_close_query = [this] { return FormClose(); };
+    on_drop_files = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
+    on_refresh = [this] { update_window(); };
 
     // the body: the tabs above the file name panel
     place(PageControl1, nullptr, 0, 0);
@@ -233,15 +269,22 @@ void TFmain::show_setup() {
 }
 
 void TFmain::commit_edits() {
-    xml_set_attr(el_path_bin, "path", ed_path_bin.text.c_str());
-    xml_set_attr(el_path_xml, "path", ed_path_xml.text.c_str());
-    xml_set_attr(el_com_direct, "port", ed_COM_direct.text.c_str());
-    xml_set_attr(el_com_modem, "port", ed_COM_modem.text.c_str());
+    // each box whose text differs is one step
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem})
+        commit_box(*box);
 }
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    return platform_.ask_ok_cancel(discard_question);
+    switch (platform_.ask_question(discard_question, true)) {
+    case question_answer::save:
+        return save_current();
+    case question_answer::ok:
+        return true;
+    case question_answer::cancel:
+        break;
+    }
+    return false;
 }
 
 void TFmain::set_file_name(const std::string& name) {
@@ -253,6 +296,11 @@ void TFmain::set_file_name(const std::string& name) {
 
 bool TFmain::save_to(const std::string& name) {
     commit_edits();
+    // a box whose attribute is missing writes it, empty, as it always did
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
+        box_binding bound = binding_of(*box);
+        if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
+    }
     bool failed = document->save(name.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
@@ -261,7 +309,8 @@ bool TFmain::save_to(const std::string& name) {
                             document->error()));
         return true;
     }
-    modified = false;
+    history.mark_saved();
+    note_change();
     return false;
 }
 
@@ -272,54 +321,51 @@ void TFmain::New1Click() {
     history.set_root(document->root);
     history.clear();
     set_file_name("");
-    Save1.enabled = false;
-    modified = false;
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    update_window();
 }
 
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
+    if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& chosen) {
+bool TFmain::open_file(const std::string& name) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(chosen.c_str())) {
-        platform_.show_error(
-            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
-                            loaded->error()));
+    if (!loaded->load(name.c_str())) {
+        platform_.show_error(failure_message(
+            "The file \"" + name + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
+    }
+    if (!xml_name_equals(loaded->root, "SETUP")) {
+        std::string question = name + " does not look like a setup file: its root element is " +
+                               xml_name(loaded->root) + ". Open it anyway?";
+        if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
     document = std::move(loaded);
     take_elements();
     history.set_root(document->root);
     history.clear();
-    Save1.enabled = true;
-    set_file_name(chosen);
-    modified = false;
+    set_file_name(name);
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    remember_file(name);
+    update_window();
     return true;
 }
 
 void TFmain::Save1Click() {
-    // Save stays disabled until a file was loaded or written, so file_name names it
-    if (!Save1.enabled) return;
-    save_to(file_name);
+    save_current();
 }
 
 void TFmain::SaveAs1Click() {
-    SaveDialog1.file_name = OpenDialog1.file_name;
-    if (!platform_.run_save_dialog(SaveDialog1)) return;
-    std::string chosen = SaveDialog1.file_name;
-    bool failed = save_to(chosen);
-    // only a written file becomes the current one
-    if (failed) return;
-    set_file_name(chosen);
-    Save1.enabled = true;
+    save_as();
 }
 
 void TFmain::AboutQuenborne1Click() {
@@ -332,7 +378,10 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    modified = true;
+    history.begin("Choose folder");
+    commit_box(box);
+    history.end();
+    note_change();
 }
 
 void TFmain::Button3Click() {
@@ -347,32 +396,24 @@ void TFmain::DefaultPINcode1Click() {
     if (Fdefault_pin) Fdefault_pin->edit_default_pin();
 }
 
-void TFmain::ed_COM_directKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_COM_modemKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_binKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_xmlKeyDown(int) {
-    modified = true;
-}
+// a key alone changes nothing: only a changed text counts (on_change)
+void TFmain::ed_COM_directKeyDown(int) {}
+void TFmain::ed_COM_modemKeyDown(int) {}
+void TFmain::ed_path_binKeyDown(int) {}
+void TFmain::ed_path_xmlKeyDown(int) {}
 
-// a change without a key (pasted or cut with the mouse, undone from the box's menu)
-// is as unsaved as a typed one
+// typed, pasted or cut: unsaved as long as the text differs from the document
 void TFmain::ed_COM_directChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_COM_modemChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_binChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_xmlChange() {
-    modified = true;
+    note_change();
 }
 
 bool TFmain::FormClose() {

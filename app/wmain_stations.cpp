@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,10 +130,10 @@ void TFmain::Button5Click() {
         show_setup();
         return;
     }
-    history.begin("Add station " + std::string(xml_attr_text(station, "id")));
+    history.begin("Add station");
     history.inserted(station);
     history.end();
-    modified = true;
+    note_change();
     show_new_station(station);
 }
 
@@ -166,7 +167,7 @@ void TFmain::Button8Click() {
     history.begin("Duplicate station " + std::string(xml_attr_text(original, "id")));
     history.inserted(copy);
     history.end();
-    modified = true;
+    note_change();
     show_new_station(copy);
 }
 
@@ -199,7 +200,7 @@ void TFmain::Button6Click() {
     history.begin(delete_caption(chosen));
     history.remove(el_stations, chosen);
     history.end();
-    modified = true;
+    note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
 }
@@ -209,14 +210,14 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
-    TiXmlElement* before = xml_clone_element(station);
+    // the step keeps the station as it was; the dialog changes it in place
+    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
+                                                                  xml_delete_detached);
     if (Fedit->edit_station(station)) {
         history.begin("Edit station " + std::string(xml_attr_text(station, "id")));
-        history.replaced(station, before);
+        history.replaced(station, before.release());
         history.end();
-        modified = true;
-    } else {
-        xml_delete_detached(before);
+        note_change();
     }
     show_setup();
 }

@@ -337,7 +337,7 @@ TEST_F(StationList, AddGivesTheNextIdAndShowsTheNewStation) {
     EXPECT_EQ(main.ed_find.text, "");
     EXPECT_EQ(main.lb_count.caption, "5 of 5 stations");
     EXPECT_EQ(selected_ids(), strings{"131"});
-    EXPECT_EQ(main.history.undo_caption(), "Add station 131");
+    EXPECT_EQ(main.history.undo_caption(), "Add station");
 }
 
 TEST_F(StationList, EnterIsEditOnTheFirstSelectedStation) {
