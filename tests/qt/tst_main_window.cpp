@@ -63,12 +63,13 @@ void tst_MainWindow::startsOnTheNewSetup() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c[*]"));
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->menuBar()->actions().size(), 4); // File, Edit, Options, Help
+    QCOMPARE(window->menuBar()->actions().size(), 5); // File, Edit, Stations, Options, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // the user may enlarge the window; it never gets smaller than its first size
+    QVERIFY(window->maximumSize().width() > window->minimumSize().width());
 }
 
 void tst_MainWindow::tabs_data() {

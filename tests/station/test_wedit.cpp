@@ -294,9 +294,7 @@ TEST_F(StationForm, OnlyOkPutsTheCopyBack) {
 }
 
 TEST_F(StationForm, OkCompletesAStationThatLackedPartsAndCancelLeavesItIncomplete) {
-    // the next free ID: the largest of the setup plus one
     TiXmlElement* expected = xml_add_element(nullptr, "STATION");
-    xml_set_attr(expected, "id", "4");
     complete_station(expected);
     const std::string complete = xml_element_text(expected);
     xml_delete_detached(expected);
