@@ -9,6 +9,8 @@
 #include "ui/platform.h"
 
 #include <memory>
+
+class fleet_commands;
 #include <string>
 #include <vector>
 
@@ -96,6 +98,8 @@ public:
     std::vector<std::string> recent_files;
     // the file Save writes; empty for a new setup
     std::string file_name;
+    // Check Setup, the exports and Print, with their menu items; the list's error marks
+    std::unique_ptr<fleet_commands> fleet;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();
@@ -185,6 +189,11 @@ private:
     bool boxes_differ() const;
     // the list and boxes after an undo or redo
     void show_after(const history_effect& effect);
+    // the list's row for a station: bound to it, its four cells filled
+    void show_station_row(int row, TiXmlElement* station, bool utf8);
+    // after a step that swapped stations for their other form, only their rows are shown
+    // again; false when it added or removed stations (the list is then rebuilt)
+    bool show_swapped_rows(const history_effect& effect);
     // a file opened or written: first of the recent files, its folder the last used
     void remember_file(const std::string& name);
     void store_recent_files();

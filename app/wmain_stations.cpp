@@ -26,16 +26,6 @@ std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
     return "Delete " + std::to_string(stations.size()) + " stations";
 }
 
-// the masked PIN as the list shows it: one "*" per character
-std::string masked(const char* text, bool utf8) {
-    size_t count = 0;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
-    }
-    return std::string(count, '*');
-}
-
 } // namespace
 
 std::vector<TiXmlElement*> TFmain::selected_stations() const {
@@ -71,11 +61,7 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     for (int i = 0; i < count; ++i) {
         TiXmlElement* station = shown[static_cast<size_t>(i)];
         const int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
+        show_station_row(row, station, utf8);
     }
     // row 0 is always the header: an empty list shows the header alone, nothing selected
     grid.fixed_rows = 1;

@@ -2,6 +2,7 @@
 // modified mark through them, the question with Save, the root-element question, recent
 // files, Quit and dropped files.
 
+#include "app/fleet_commands.h"
 #include "app/wmain.h"
 
 #include "app/application.h"
@@ -170,6 +171,24 @@ TEST_F(MainWindowDesktop, ListAndBoxesFollowUndoAndRedo) {
     main.Redo1Click();
     EXPECT_EQ(main.StringGrid_stations.cell(0, 1), "13");
     EXPECT_EQ(main.ed_COM_direct.text, "COM7");
+
+    // an edited station's row shows, and stands for, the station the document holds
+    select_station(2);
+    platform.on_modal(*Fedit, [] {
+        Fedit->ed_description.text = "Weir, east bank";
+        Fedit->Button1Click();
+    });
+    main.Button7Click();
+    EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+    for (int round = 0; round < 2; ++round) {
+        main.Undo1Click();
+        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir");
+        EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
+        main.Redo1Click();
+        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+        EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
+    }
+    EXPECT_TRUE(platform.all_used());
 }
 
 TEST_F(MainWindowDesktop, TextTypedButNotCommittedIsTheStepUndone) {
@@ -430,14 +449,14 @@ TEST_F(MainWindowDesktop, MenusHaveMnemonicsAndShortcuts) {
     std::vector<std::string> bar;
     for (const MenuItem* item : main.menu)
         bar.push_back(item->caption);
-    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Stations", "&Options", "&Help"}));
+    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Stations", "&Options", "&Tools", "&Help"}));
     const struct {
         const MenuItem* item;
         const char* shortcut;
     } keys[] = {
-        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"}, {&main.Save1, "Ctrl+S"},
-        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"}, {&main.Undo1, "Ctrl+Z"},
-        {&main.Redo1, "Ctrl+Shift+Z"},
+        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"},          {&main.Save1, "Ctrl+S"},
+        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"},          {&main.Undo1, "Ctrl+Z"},
+        {&main.Redo1, "Ctrl+Shift+Z"},   {&main.fleet->CheckSetup1, "F7"}, {&main.fleet->Print1, "Ctrl+P"},
     };
     for (const auto& key : keys)
         EXPECT_EQ(key.item->shortcut, key.shortcut) << key.item->name;
