@@ -43,7 +43,6 @@ std::string failure_message(const std::string& headline, const std::string& reas
 TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
-    Save1.enabled = false;
     modified = false;
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
@@ -282,8 +281,8 @@ void TFmain::New1Click() {
     document->clear();
     take_elements();
     set_file_name("");
-    Save1.enabled = false;
     modified = false;
+    setup_display_conditions();
     StringGrid_stations.select(0, 0);
     show_setup();
 }
@@ -305,9 +304,9 @@ bool TFmain::open_file(const std::string& chosen) {
     }
     document = std::move(loaded);
     take_elements();
-    Save1.enabled = true;
     set_file_name(chosen);
     modified = false;
+    setup_display_conditions();
     StringGrid_stations.select(0, 0);
     show_setup();
     return true;
@@ -327,7 +326,12 @@ void TFmain::SaveAs1Click() {
     // only a written file becomes the current one
     if (failed) return;
     set_file_name(chosen);
-    Save1.enabled = true;
+    setup_display_conditions();
+}
+
+void TFmain::setup_display_conditions() {
+    // Save writes to the file that was loaded or written last: there is none before
+    Save1.enabled = !file_name.empty();
 }
 
 void TFmain::AboutQuenborne1Click() {

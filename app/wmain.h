@@ -104,6 +104,9 @@ public:
     void ed_path_xmlChange();
     // the unsaved-changes guard; true: the window may close (which ends the program)
     bool FormClose();
+    // the display rules: the enabled state of every command, from the state of the setup;
+    // run after each handler that changes that state
+    void setup_display_conditions();
 
 private:
     void build_layout();

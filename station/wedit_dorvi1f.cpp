@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
+#include "station/gsm_timing.h"
 #include "ui/platform.h"
 
 #include <cstdint>
@@ -108,6 +109,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     Image1.picture = "gsm_timing";
     Image1.width = 560;
     Image1.height = 150;
+    // the diagram follows the fields as they are typed
+    ed_gsm_interval.on_change = [this] { setup_display_conditions(); };
+    ed_gsm_duration.on_change = [this] { setup_display_conditions(); };
 
     gb_slow.caption = "Slow Sequence ";
     gb_slow.color = sequence_group_tint;
@@ -317,6 +321,7 @@ void TFedit::save_controls() {
 
 void TFedit::setup_display_conditions() {
     ed_phone_number.enabled = cb_gsm_call.checked;
+    Image1.proportion = gsm_pulse_share(ed_gsm_interval.text, ed_gsm_duration.text);
 }
 
 void TFedit::Button1Click() {
