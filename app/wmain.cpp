@@ -249,20 +249,20 @@ bool TFmain::confirm_discard() {
     return platform_.ask_ok_cancel(discard_question);
 }
 
-void TFmain::set_file_name(const std::string& name) {
-    file_name = name;
-    lb_filename.caption = name;
-    OpenDialog1.file_name = name;
-    SaveDialog1.file_name = name;
+void TFmain::set_file_name(const std::string& file) {
+    file_name = file;
+    lb_filename.caption = file;
+    OpenDialog1.file_name = file;
+    SaveDialog1.file_name = file;
 }
 
-bool TFmain::save_to(const std::string& name) {
+bool TFmain::save_to(const std::string& file) {
     commit_edits();
-    bool failed = document->save(name.c_str());
+    bool failed = document->save(file.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
-            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.",
+            failure_message("The setup was not saved to \"" + file + "\"; the file on disk is unchanged.",
                             document->error()));
         return true;
     }
