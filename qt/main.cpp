@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
+    // the installed desktop entry: the desktop shows its name and icon for the windows
+    QApplication::setDesktopFileName(QStringLiteral("example.ostrel.OstrelEditor"));
     try {
         QtPlatform platform(settings_file_path());
         Application app(platform);
