@@ -74,7 +74,9 @@ TEST(Application, EveryFormPlacesEachControlOnceAndEveryKeyboardStop) {
             ASSERT_NE(stop, nullptr);
             EXPECT_TRUE(placed.count(stop)) << stop->name << " is in the keyboard order but not placed";
         }
-        if (form->initial_focus) EXPECT_TRUE(placed.count(form->initial_focus)) << form->initial_focus->name;
+        if (form->initial_focus) {
+            EXPECT_TRUE(placed.count(form->initial_focus)) << form->initial_focus->name;
+        }
     }
 }
 
