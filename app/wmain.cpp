@@ -4,8 +4,10 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -32,6 +34,12 @@ std::string masked(const char* text, bool utf8) {
     return std::string(count, '*');
 }
 
+// "Edit station 12"; the action alone for a station without an ID
+std::string station_step_caption(const std::string& action, TiXmlElement* station) {
+    std::string id = xml_attr_text(station, "id");
+    return id.empty() ? action : action + " " + id;
+}
+
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
     if (reason.empty()) return headline;
@@ -44,6 +52,7 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
+    load_recent_files();
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -97,24 +106,47 @@ void TFmain::build_layout() {
     Button3.caption = "Browse...";
     Button4.caption = "Browse...";
 
-    File1.caption = "File";
-    New1.caption = "New";
+    // every menu and item has its underlined letter ("&")
+    File1.caption = "&File";
+    New1.caption = "&New";
+    New1.shortcut = "Ctrl+N";
     New1.icon = "new";
-    Open1.caption = "Open";
+    Open1.caption = "&Open\u2026";
     Open1.shortcut = "Ctrl+O";
     Open1.icon = "open";
-    Save1.caption = "Save";
+    OpenRecent1.caption = "Open &Recent";
+    for (size_t i = 0; i < recent_files_limit; ++i) {
+        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
+        item->visible = false;
+        item->on_click = [this, i] { RecentFileClick(i); };
+        OpenRecent1.items.push_back(item.get());
+        RecentFiles.push_back(std::move(item));
+    }
+    N1.caption = "-";
+    ClearRecent1.caption = "&Clear Menu";
+    OpenRecent1.items.push_back(&N1);
+    OpenRecent1.items.push_back(&ClearRecent1);
+    Save1.caption = "&Save";
     Save1.shortcut = "Ctrl+S";
     Save1.icon = "save";
-    SaveAs1.caption = "Save As ...";
-    File1.items = {&New1, &Open1, &Save1, &SaveAs1};
-    Options1.caption = "Options";
-    DefaultPINcode1.caption = "Default PIN code...";
+    SaveAs1.caption = "Save &As\u2026";
+    SaveAs1.shortcut = "Ctrl+Shift+S";
+    N2.caption = "-";
+    Quit1.caption = "&Quit";
+    Quit1.shortcut = "Ctrl+Q";
+    File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
+    Edit1.caption = "&Edit";
+    Undo1.shortcut = "Ctrl+Z";
+    Redo1.shortcut = "Ctrl+Shift+Z";
+    Redo1.second_shortcut = "Ctrl+Y";
+    Edit1.items = {&Undo1, &Redo1};
+    Options1.caption = "&Options";
+    DefaultPINcode1.caption = "Default &PIN code...";
     Options1.items = {&DefaultPINcode1};
-    Help1.caption = "Help";
-    AboutQuenborne1.caption = "About Quenborne";
+    Help1.caption = "&Help";
+    AboutQuenborne1.caption = "&About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Options1, &Help1};
+    menu = {&File1, &Edit1, &Options1, &Help1};
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
@@ -125,6 +157,10 @@ void TFmain::build_layout() {
     Open1.on_click = [this] { Open1Click(); };
     Save1.on_click = [this] { Save1Click(); };
     SaveAs1.on_click = [this] { SaveAs1Click(); };
+    Quit1.on_click = [this] { Quit1Click(); };
+    Undo1.on_click = [this] { Undo1Click(); };
+    Redo1.on_click = [this] { Redo1Click(); };
+    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
     DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
@@ -141,7 +177,13 @@ void TFmain::build_layout() {
     ed_COM_modem.on_change = [this] { ed_COM_modemChange(); };
     ed_path_bin.on_change = [this] { ed_path_binChange(); };
     ed_path_xml.on_change = [this] { ed_path_xmlChange(); };
+    ed_COM_direct.on_commit = [this] { commit_box(ed_COM_direct); };
+    ed_COM_modem.on_commit = [this] { commit_box(ed_COM_modem); };
+    ed_path_bin.on_commit = [this] { commit_box(ed_path_bin); };
+    ed_path_xml.on_commit = [this] { commit_box(ed_path_xml); };
     on_close_query = [this] { return FormClose(); };
+    on_drop_files = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
+    on_refresh = [this] { update_window(); };
 
     // the body: the tabs above the file name panel
     place(PageControl1, nullptr, 0, 0);
@@ -216,15 +258,8 @@ void TFmain::show_setup() {
     int count = static_cast<int>(stations.size());
     grid.set_row_count(1 + count);
     bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i) {
-        TiXmlElement* station = stations[static_cast<size_t>(i)];
-        int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
-    }
+    for (int i = 0; i < count; ++i)
+        show_station_row(i + 1, stations[static_cast<size_t>(i)], utf8);
 
     // the header row can be selected only while it is all the grid holds
     grid.fixed_rows = count > 0 ? 1 : 0;
@@ -237,16 +272,32 @@ void TFmain::show_setup() {
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
 }
 
+void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_object(row, station);
+    grid.set_cell(0, row, xml_attr_text(station, "id"));
+    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
+    grid.set_cell(3, row, xml_attr_text(station, "description"));
+}
+
 void TFmain::commit_edits() {
-    xml_set_attr(el_path_bin, "path", ed_path_bin.text.c_str());
-    xml_set_attr(el_path_xml, "path", ed_path_xml.text.c_str());
-    xml_set_attr(el_com_direct, "port", ed_COM_direct.text.c_str());
-    xml_set_attr(el_com_modem, "port", ed_COM_modem.text.c_str());
+    // each box whose text differs is one step
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem})
+        commit_box(*box);
 }
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    return platform_.ask_ok_cancel(discard_question);
+    switch (platform_.ask_question(discard_question, true)) {
+    case question_answer::save:
+        return save_current();
+    case question_answer::ok:
+        return true;
+    case question_answer::cancel:
+        break;
+    }
+    return false;
 }
 
 void TFmain::set_file_name(const std::string& file) {
@@ -258,7 +309,12 @@ void TFmain::set_file_name(const std::string& file) {
 
 bool TFmain::save_to(const std::string& file) {
     commit_edits();
-    bool failed = document->save(file.c_str());
+    // a box whose attribute is missing writes it, empty, as it always did
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
+        box_binding bound = binding_of(*box);
+        if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
+    }
+    bool failed = document->save(name.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
@@ -266,7 +322,8 @@ bool TFmain::save_to(const std::string& file) {
                             document->error()));
         return true;
     }
-    modified = false;
+    history.mark_saved();
+    note_change();
     return false;
 }
 
@@ -280,58 +337,54 @@ void TFmain::New1Click() {
     if (!confirm_discard()) return;
     document->clear();
     take_elements();
+    history.set_root(document->root);
+    history.clear();
     set_file_name("");
-    modified = false;
-    setup_display_conditions();
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    update_window();
 }
 
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
+    if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& chosen) {
+bool TFmain::open_file(const std::string& file) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(chosen.c_str())) {
-        platform_.show_error(
-            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
-                            loaded->error()));
+    if (!loaded->load(file.c_str())) {
+        platform_.show_error(failure_message(
+            "The file \"" + file + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
+    }
+    if (!xml_name_equals(loaded->root, "SETUP")) {
+        std::string question = file + " does not look like a setup file: its root element is " +
+                               xml_name(loaded->root) + ". Open it anyway?";
+        if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
     document = std::move(loaded);
     take_elements();
-    set_file_name(chosen);
-    modified = false;
-    setup_display_conditions();
+    history.set_root(document->root);
+    history.clear();
+    set_file_name(file);
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    remember_file(file);
+    update_window();
     return true;
 }
 
 void TFmain::Save1Click() {
-    // Save stays disabled until a file was loaded or written, so file_name names it
-    if (!Save1.enabled) return;
-    save_to(file_name);
+    save_current();
 }
 
 void TFmain::SaveAs1Click() {
-    SaveDialog1.file_name = OpenDialog1.file_name;
-    if (!platform_.run_save_dialog(SaveDialog1)) return;
-    std::string chosen = SaveDialog1.file_name;
-    bool failed = save_to(chosen);
-    // only a written file becomes the current one
-    if (failed) return;
-    set_file_name(chosen);
-    setup_display_conditions();
-}
-
-void TFmain::setup_display_conditions() {
-    // Save writes to the file that was loaded or written last: there is none before
-    Save1.enabled = !file_name.empty();
+    save_as();
 }
 
 void TFmain::AboutQuenborne1Click() {
@@ -344,7 +397,10 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    modified = true;
+    history.begin("Choose folder");
+    commit_box(box);
+    history.end();
+    note_change();
 }
 
 void TFmain::Button3Click() {
@@ -371,18 +427,26 @@ void TFmain::Button5Click() {
         throw;
     }
     // a station the user did not confirm was never added: the setup is as it was
-    if (!confirmed) xml_remove_element(el_stations, station);
-    modified = modified || confirmed;
+    if (!confirmed) {
+        xml_remove_element(el_stations, station);
+    } else {
+        history.begin("Add station");
+        history.inserted(station);
+        history.end();
+        note_change();
+    }
     show_setup();
 }
 
 void TFmain::Button6Click() {
     TiXmlElement* station = selected_station();
     if (!station) return;
-    modified = true;
     // what was typed survives the refill of the boxes
     commit_edits();
-    xml_remove_element(el_stations, station);
+    history.begin(station_step_caption("Delete station", station));
+    history.remove(station);
+    history.end();
+    note_change();
     show_setup();
 }
 
@@ -391,36 +455,36 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
-    modified = Fedit->edit_station(station) || modified;
+    // the step keeps the station as it was; the dialog changes it in place
+    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
+                                                                  xml_delete_detached);
+    if (Fedit->edit_station(station)) {
+        history.begin(station_step_caption("Edit station", station));
+        history.replaced(station, before.release());
+        history.end();
+        note_change();
+    }
     show_setup();
 }
 
-void TFmain::ed_COM_directKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_COM_modemKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_binKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_xmlKeyDown(int) {
-    modified = true;
-}
+// a key alone changes nothing: only a changed text counts (on_change)
+void TFmain::ed_COM_directKeyDown(int) {}
+void TFmain::ed_COM_modemKeyDown(int) {}
+void TFmain::ed_path_binKeyDown(int) {}
+void TFmain::ed_path_xmlKeyDown(int) {}
 
-// a change without a key (pasted or cut with the mouse, undone from the box's menu)
-// is as unsaved as a typed one
+// typed, pasted or cut: unsaved as long as the text differs from the document
 void TFmain::ed_COM_directChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_COM_modemChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_binChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_xmlChange() {
-    modified = true;
+    note_change();
 }
 
 bool TFmain::FormClose() {

@@ -28,6 +28,8 @@ public:
     void show(Form& form) override;
     void hide(Form& form) override;
     bool ask_ok_cancel(const std::string& text) override;
+    question_answer ask_question(const std::string& text, bool offer_save) override;
+    void close(Form& form) override;
     void show_error(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
     bool run_save_dialog(FileDialog& dialog) override;
