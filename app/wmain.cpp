@@ -314,7 +314,7 @@ bool TFmain::save_to(const std::string& file) {
         box_binding bound = binding_of(*box);
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
-    bool failed = document->save(name.c_str());
+    bool failed = document->save(file.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
