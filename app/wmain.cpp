@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
+#include "app/fleet_commands.h"
 #include "app/application.h"
 #include "app/recent_files.h"
 #include "app/setup.h"
@@ -53,6 +54,7 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
     load_recent_files();
+    fleet = std::make_unique<fleet_commands>(*this, platform_);
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -270,6 +272,8 @@ void TFmain::show_setup() {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    // the stations with errors marked, the count in the status bar
+    if (fleet) fleet->show_marks();
 }
 
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
@@ -300,25 +304,25 @@ bool TFmain::confirm_discard() {
     return false;
 }
 
-void TFmain::set_file_name(const std::string& file) {
-    file_name = file;
-    lb_filename.caption = file;
-    OpenDialog1.file_name = file;
-    SaveDialog1.file_name = file;
+void TFmain::set_file_name(const std::string& path) {
+    file_name = path;
+    lb_filename.caption = path;
+    OpenDialog1.file_name = path;
+    SaveDialog1.file_name = path;
 }
 
-bool TFmain::save_to(const std::string& file) {
+bool TFmain::save_to(const std::string& path) {
     commit_edits();
     // a box whose attribute is missing writes it, empty, as it always did
     for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
         box_binding bound = binding_of(*box);
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
-    bool failed = document->save(file.c_str());
+    bool failed = document->save(path.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(
-            failure_message("The setup was not saved to \"" + file + "\"; the file on disk is unchanged.",
+            failure_message("The setup was not saved to \"" + path + "\"; the file on disk is unchanged.",
                             document->error()));
         return true;
     }
@@ -353,16 +357,16 @@ void TFmain::Open1Click() {
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& file) {
+bool TFmain::open_file(const std::string& path) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(file.c_str())) {
+    if (!loaded->load(path.c_str())) {
         platform_.show_error(failure_message(
-            "The file \"" + file + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = file + " does not look like a setup file: its root element is " +
+        std::string question = path + " does not look like a setup file: its root element is " +
                                xml_name(loaded->root) + ". Open it anyway?";
         if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
@@ -370,11 +374,11 @@ bool TFmain::open_file(const std::string& file) {
     take_elements();
     history.set_root(document->root);
     history.clear();
-    set_file_name(file);
+    set_file_name(path);
     StringGrid_stations.select(0, 0);
     show_setup();
     modified = false;
-    remember_file(file);
+    remember_file(path);
     update_window();
     return true;
 }

@@ -164,16 +164,16 @@ void TFmain::Quit1Click() {
 
 void TFmain::RecentFileClick(size_t index) {
     if (index >= recent_files.size()) return;
-    std::string file = recent_files[index];
-    if (!exists(file) || is_folder(file)) {
-        platform_.show_error("The file \"" + file + "\" no longer exists; it is taken off the recent files.");
-        recent_files_remove(recent_files, file);
+    std::string path = recent_files[index];
+    if (!exists(path) || is_folder(path)) {
+        platform_.show_error("The file \"" + path + "\" no longer exists; it is taken off the recent files.");
+        recent_files_remove(recent_files, path);
         store_recent_files();
         update_window();
         return;
     }
     if (!confirm_discard()) return;
-    open_file(file);
+    open_file(path);
 }
 
 void TFmain::ClearRecent1Click() {
@@ -197,10 +197,10 @@ void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
     open_file(paths[0]);
 }
 
-void TFmain::remember_file(const std::string& file) {
-    recent_files_add(recent_files, file);
+void TFmain::remember_file(const std::string& path) {
+    recent_files_add(recent_files, path);
     store_recent_files();
-    std::string folder = folder_of(file);
+    std::string folder = folder_of(path);
     if (!folder.empty() && platform_.set_setting("last_folder", folder) && !settings_failure_told_) {
         settings_failure_told_ = true;
         platform_.show_error("The last used folder could not be stored for the next run.");

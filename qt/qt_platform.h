@@ -37,6 +37,8 @@ public:
                        std::string& chosen) override;
     std::optional<std::string> setting(const std::string& key) override;
     bool set_setting(const std::string& key, const std::string& value) override;
+    // in qt/print_html.cpp
+    bool print_html(const std::string& title, const std::string& html) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);

@@ -25,12 +25,14 @@ public:
     void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
+    void answer_print(bool print); // false: the user cancels the print dialog
     // true when every queued answer was used
     bool all_used() const;
 
     std::vector<std::string> messages;      // every question and error shown, in order
     std::vector<std::string> folder_starts; // the folder each browser started at
     std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
+    std::vector<std::string> printed;       // the HTML of every page printed
     std::vector<std::string> closed;        // names of the forms that close() closed
     // the settings that outlive a run, kept in memory
     std::map<std::string, std::string> settings;
@@ -50,6 +52,7 @@ public:
                        std::string& chosen) override;
     std::optional<std::string> setting(const std::string& key) override;
     bool set_setting(const std::string& key, const std::string& value) override;
+    bool print_html(const std::string& title, const std::string& html) override;
 
 private:
     struct modal_step {
@@ -61,4 +64,5 @@ private:
     std::deque<std::optional<std::string>> opens_;
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
+    std::deque<bool> prints_;
 };
