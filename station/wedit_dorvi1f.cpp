@@ -110,9 +110,6 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     Image1.picture = "gsm_timing";
     Image1.width = 560;
     Image1.height = 150;
-    // the diagram follows the fields as they are typed
-    ed_gsm_interval.on_change = [this] { setup_display_conditions(); };
-    ed_gsm_duration.on_change = [this] { setup_display_conditions(); };
 
     gb_slow.caption = "Slow Sequence ";
     gb_slow.color = sequence_group_tint;
@@ -142,7 +139,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     for (Edit* edit :
          {&ed_ID, &ed_phone_nbr, &ed_pin, &ed_sms, &ed_phone_number, &ed_gsm_interval, &ed_gsm_duration,
           &ed_gsm_sms_duration, &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &ed_acq_interval1})
-        edit->on_change = [this] { mark_problems(); };
+        edit->on_change = [this] {
+            setup_display_conditions();
+        }; // problems and the diagram follow the typing
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
     Button7.on_click = [this] { Button7Click(); };
