@@ -1,6 +1,8 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
+#include "app/file_guard.h"
+#include "app/recovery.h"
 #include "app/setup.h"
 #include "app/wabout.h"
 #include "lib/lib_32.h"
@@ -38,7 +40,9 @@ std::string failure_message(const std::string& headline, const std::string& reas
 
 } // namespace
 
-TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
+TFmain::TFmain(Platform& platform)
+    : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
+      recovery_(std::make_unique<Recovery>(platform)) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
     Save1.enabled = false;
@@ -46,9 +50,36 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
+    recovery_->start([this] { return modified; }, [this] { return document->text(); },
+                     [this] { return file_name; }, [this] { return document->stamp(); });
 }
 
-TFmain::~TFmain() = default;
+// the window goes when the program ends; changes still unsaved then (an error stopped the
+// program) keep their recovery copy
+TFmain::~TFmain() {
+    if (!modified) recovery_->remove();
+}
+
+void TFmain::offer_recovery() {
+    recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
+        auto loaded = std::make_unique<myXMLdocument>(nullptr);
+        if (!loaded->load(copy.c_str())) {
+            platform_.show_error(
+                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            return false;
+        }
+        // bound to the file it was made from, as that file was then
+        loaded->set_stamp(leftover.stamp);
+        document = std::move(loaded);
+        take_elements();
+        Save1.enabled = !leftover.file_name.empty();
+        set_file_name(leftover.file_name);
+        modified = true;
+        StringGrid_stations.select(0, 0);
+        show_setup();
+        return true;
+    });
+}
 
 void TFmain::build_layout() {
     caption = "Ostrel Editor V2 - 318c";
@@ -226,7 +257,10 @@ void TFmain::commit_edits() {
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    return platform_.ask_ok_cancel(discard_question);
+    bool discard = platform_.ask_ok_cancel(discard_question);
+    // the changes are given up: their recovery copy goes with them
+    if (discard) recovery_->remove();
+    return discard;
 }
 
 void TFmain::set_file_name(const std::string& name) {
@@ -234,19 +268,31 @@ void TFmain::set_file_name(const std::string& name) {
     lb_filename.caption = name;
     OpenDialog1.file_name = name;
     SaveDialog1.file_name = name;
+    follow_file();
+}
+
+void TFmain::follow_file() {
+    file_guard_->follow(
+        file_name, [this] { return document->stamp(); }, [this] { return modified; },
+        [this] {
+            std::string name = file_name;
+            open_file(name);
+        });
 }
 
 bool TFmain::save_to(const std::string& name) {
     commit_edits();
+    // someone else's changes on disk are replaced only when the user says so
+    if (!file_guard_->may_save(name, *document)) return true;
     bool failed = document->save(name.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
-        platform_.show_error(
-            failure_message("The setup was not saved to \"" + name + "\"; the file on disk is unchanged.",
-                            document->error()));
+        platform_.show_error(failure_message(save_failure_headline(name, *document), document->error()));
         return true;
     }
     modified = false;
+    recovery_->remove();
+    if (name == file_name) follow_file();
     return false;
 }
 
@@ -270,23 +316,26 @@ void TFmain::New1Click() {
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
     if (!platform_.run_open_dialog(OpenDialog1)) return;
-    std::string chosen = OpenDialog1.file_name;
+    open_file(OpenDialog1.file_name);
+}
 
+bool TFmain::open_file(const std::string& chosen) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(chosen.c_str())) {
         platform_.show_error(
             failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
                             loaded->error()));
-        return;
+        return false;
     }
     document = std::move(loaded);
     take_elements();
     Save1.enabled = true;
-    set_file_name(chosen);
     modified = false;
+    set_file_name(chosen);
     StringGrid_stations.select(0, 0);
     show_setup();
+    return true;
 }
 
 void TFmain::Save1Click() {

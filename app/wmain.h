@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+class FileGuard;
+class Recovery;
+
 class TFmain : public Form {
 public:
     // builds the controls, makes a document with a root SETUP and runs New on it
@@ -44,7 +47,7 @@ public:
     MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
     MenuItem SaveAs1{"SaveAs1"};
     MenuItem Options1{"Options1"};
-    MenuItem DefaultPINcode1{"DefaultPINcode1"};  // "Default PIN code..." given to new stations
+    MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
 
@@ -79,6 +82,11 @@ public:
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
+    // offers the recovery copies that runs ended without saving left (at start)
+    void offer_recovery();
+    // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
+    Recovery& recovery() { return *recovery_; }
+
     // handlers
     void New1Click();
     void Open1Click();
@@ -86,11 +94,11 @@ public:
     void SaveAs1Click();
     void AboutQuenborne1Click();
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
-    void Button3Click(); // browse for the binary directory
-    void Button4Click(); // browse for the XML directory
-    void Button5Click(); // add a station
-    void Button6Click(); // delete the selected station
-    void Button7Click(); // edit the selected station (also the grid's double-click)
+    void Button3Click();         // browse for the binary directory
+    void Button4Click();         // browse for the XML directory
+    void Button5Click();         // add a station
+    void Button6Click();         // delete the selected station
+    void Button7Click();         // edit the selected station (also the grid's double-click)
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);
@@ -105,7 +113,13 @@ public:
 private:
     void build_layout();
     void take_elements();
+    // loads name in place of the open setup; false (the user told why) when it cannot
+    bool open_file(const std::string& name);
+    // watches the current file for changes made by others
+    void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
 
     Platform& platform_;
+    std::unique_ptr<FileGuard> file_guard_;
+    std::unique_ptr<Recovery> recovery_;
 };
