@@ -69,6 +69,7 @@ struct channel_row {
     const char* unit;       // the unit label (UTF-8: "[°C]"); null without threshold controls
     const char* reset_text; // the threshold field after a reset; null without threshold controls
     row_thresholds thresholds;
+    const char* unit_name; // the unit in words, for the tool tips; null without threshold controls
 };
 
 // every ACQ entry that the dialogs read and write, by port (0 on-board, 5 analog,

@@ -7,6 +7,7 @@
 #include "ui/platform.h"
 
 #include <initializer_list>
+#include <string>
 
 TFacquisition_sequence* Facquisition_sequence = nullptr;
 
@@ -58,6 +59,7 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     // Escape and the frame do
     Button1.caption = "OK";
     Button2.caption = "Cancel";
+    set_hints();
 
     // every check box and every threshold choice changes what the display rules show
     for (CheckBox* box : {&cb_vbat, &cb_vbat_eol, &cb_s_sms, &cb_s_out, &cb_s2_out}) {
@@ -76,6 +78,39 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     lay_out();
     reset_controls();
     setup_display_conditions();
+}
+
+void TFacquisition_sequence::set_hints() {
+    // the channel rows have theirs from the table of channel rows
+    cb_vbat.hint = "Measures the battery voltage in this sequence; stored as the ACQ_VBAT entry (channel 0)";
+    cb_vbat_eol.hint =
+        "Watches the battery for its end of life: below the threshold the station sends the low "
+        "battery SMS; stored as threshold of ACQ_VBAT (none when unchecked)";
+    ed_vbat_threshold.hint =
+        "End-of-life threshold of the battery voltage — volts; stored as typed in threshold "
+        "of ACQ_VBAT";
+    cb_s_sms.hint = "Sends an SMS when a measure of this sequence passes its threshold; stored as the "
+                    "CONDITIONAL_SMS entry";
+    cb_s_out.hint = "Forces the digital outputs as chosen on the right when a measure passes its threshold; "
+                    "stored as the first CONDITIONAL_ACTION entry (port 0, and and or masks)";
+    cb_s2_out.hint =
+        "A second way of forcing the digital outputs when a measure passes its threshold; stored as "
+        "the second CONDITIONAL_ACTION entry (port 0, and and or masks)";
+    struct output_list {
+        ComboBox* list;
+        const char* output;
+        const char* action;
+    };
+    for (const output_list& item :
+         {output_list{&cbb_s_o3, "S3", "first"}, output_list{&cbb_s_o2, "S2", "first"},
+          output_list{&cbb_s_o1, "S1", "first"}, output_list{&cbb_s_o0, "S0", "first"},
+          output_list{&cbb_s2_o3, "S3", "second"}, output_list{&cbb_s2_o2, "S2", "second"},
+          output_list{&cbb_s2_o1, "S1", "second"}, output_list{&cbb_s2_o0, "S0", "second"}}) {
+        const std::string output = item.output;
+        item.list->hint = "What a passed threshold does to the digital output " + output +
+                          ": forces it to 1 or to 0, or keeps it; stored as bit " + output.substr(1) +
+                          " of the and and or masks of the " + item.action + " CONDITIONAL_ACTION entry";
+    }
 }
 
 TFacquisition_sequence::~TFacquisition_sequence() {

@@ -104,6 +104,8 @@ public:
 
 private:
     void lay_out();
+    // the tool tip of every field but the channel rows'
+    void set_hints();
 
     Platform& platform_;
     channel_row_set rows_;

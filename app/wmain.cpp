@@ -1,16 +1,18 @@
 #include "app/wmain.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
 #include "app/setup.h"
 #include "app/wabout.h"
-#include "lib/lib_32.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
-#include "ui/text_encoding.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -96,11 +98,20 @@ void TFmain::build_layout() {
     Label4.italic = true;
     ed_COM_direct.width = 90;
     ed_COM_modem.width = 90;
+    ed_COM_direct.hint =
+        "Serial port that reaches a station by cable, for example COM1; stored in port of the "
+        "COMPORT of type direct";
+    ed_COM_modem.hint =
+        "Serial port that reaches a station through the modem, for example COM2; stored in port "
+        "of the COMPORT of type modem";
 
     GroupBox1.caption = "Stations list";
     StringGrid_stations.set_col_count(4);
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
+    StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
+                               "STATIONS; double-click a row "
+                               "to edit its station";
     Button7.caption = "Edit Selected";
     Button5.caption = "Add a new station";
     Button6.caption = "Delete selected station";
@@ -109,6 +120,12 @@ void TFmain::build_layout() {
     Label6.caption = "Path to XML directory (flash downloaded file, XML format)";
     ed_path_bin.width = 340;
     ed_path_xml.width = 340;
+    ed_path_bin.hint =
+        "Folder where the data downloaded from a station's flash memory is kept in binary form; "
+        "stored in path of PATH_DATA_BIN";
+    ed_path_xml.hint =
+        "Folder where the data downloaded from a station's flash memory is kept in XML form; stored "
+        "in path of PATH_DATA_XML";
     Button3.caption = "Browse...";
     Button4.caption = "Browse...";
 
@@ -198,9 +215,13 @@ void TFmain::take_elements() {
     el_stations = elements.el_stations;
     el_com_direct = elements.el_com_direct;
     el_com_modem = elements.el_com_modem;
-    // the boxes hold the document's bytes; the front end reads them in its encoding
-    set_text_encoding(document->encoding() == xml_encoding::utf8 ? text_encoding::utf8
-                                                                 : text_encoding::latin1);
+    // the boxes hold the document's bytes; every form that shows them reads them in its
+    // encoding
+    const text_encoding shown =
+        document->encoding() == xml_encoding::utf8 ? text_encoding::utf8 : text_encoding::latin1;
+    for (Form* form : std::initializer_list<Form*>{this, Fedit, Facquisition_sequence, Fext_analog, Fext}) {
+        if (form) form->encoding = shown;
+    }
 }
 
 void TFmain::show_setup() {

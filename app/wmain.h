@@ -79,6 +79,9 @@ public:
     // commits the boxes and writes the document to name; true when it was NOT written
     // (the user was told why, modified kept)
     bool save_to(const std::string& name);
+    // loads the file in place of the open setup (no question asked); false, with the
+    // user told why and the open setup unchanged, when it cannot be loaded
+    bool open_file(const std::string& name);
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
@@ -113,8 +116,6 @@ public:
 private:
     void build_layout();
     void take_elements();
-    // loads name in place of the open setup; false (the user told why) when it cannot
-    bool open_file(const std::string& name);
     // watches the current file for changes made by others
     void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);

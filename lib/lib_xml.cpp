@@ -46,6 +46,13 @@ TiXmlElement* xml_child(TiXmlElement* element, const char* path) {
     }
 }
 
+int xml_line(TiXmlElement* element) {
+    if (!element) return 0;
+    // 1-based; 0 when the parser kept no place for it
+    int row = element->Row();
+    return row > 0 ? row : 0;
+}
+
 const char* xml_name(TiXmlElement* element) {
     if (!element) return nullptr;
     return element->Value();

@@ -55,6 +55,9 @@ public:
     bool save_found_file() const { return save_found_; }
 
     TiXmlElement* root = nullptr;
+    // set before load: the parser keeps the line of each element for xml_line (it costs a
+    // walk over the text, so only readers that report lines ask for it)
+    bool keep_lines = false;
 
 private:
     // parses the first size bytes of text (which it changes and which holds room after
@@ -75,6 +78,9 @@ private:
 
 // the element that the relative path names below element; null path: element itself
 TiXmlElement* xml_child(TiXmlElement* element, const char* path);
+// the 1-based line of the element's start tag in the file it was loaded from; 0 for null,
+// for an element made in memory, or when the document did not keep lines
+int xml_line(TiXmlElement* element);
 // the tag name; null for a null element
 const char* xml_name(TiXmlElement* element);
 // true when the element's tag equals name without regard to ASCII letter case (the way the

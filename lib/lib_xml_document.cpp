@@ -238,10 +238,10 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
                                        ? TIXML_ENCODING_UNKNOWN
                                        : TIXML_ENCODING_LEGACY;
-    // without a tab size the parser keeps no line and column for each node, which nothing
-    // here reads and which costs it a walk over the whole text; only a failed parse is run
-    // again with them, for the place in the message
-    document_->SetTabSize(0);
+    // without a tab size the parser keeps no line and column for each node, which costs it
+    // a walk over the whole text; only readers that report lines ask for them, and a failed
+    // parse is run again with them, for the place in the message
+    document_->SetTabSize(keep_lines ? 4 : 0);
     document_->Parse(text.data(), nullptr, parse_encoding);
     if (document_->Error()) {
         document_->Clear();

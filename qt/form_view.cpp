@@ -216,19 +216,19 @@ QWidget* FormView::create_widget(Control& control) {
     QWidget* widget = nullptr;
     if (auto* edit = dynamic_cast<Edit*>(&control)) {
         auto* line = new QLineEdit;
-        line->setValidator(new DocumentTextValidator(line));
+        line->setValidator(new DocumentTextValidator(form_, line));
         if (edit->width > 0) {
             line->setFixedWidth(edit->width);
         } else {
             line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         }
         QObject::connect(line, &QLineEdit::textEdited, line, [this, edit](const QString& text) {
-            edit->text = to_bytes(text);
+            edit->text = to_bytes(text, form_.encoding);
             run(edit->on_change);
         });
-        refreshers_.push_back([line, edit] {
+        refreshers_.push_back([this, line, edit] {
             set_masked(line, edit->masked);
-            const QString text = to_qstring(edit->text);
+            const QString text = to_qstring(edit->text, form_.encoding);
             if (line->text() != text) line->setText(text);
         });
         watch_keys(line, edit);
@@ -379,7 +379,7 @@ QWidget* FormView::create_widget(Control& control) {
         widget = tabs;
     } else if (auto* grid = dynamic_cast<StringGrid*>(&control)) {
         auto* view = new QTableView;
-        auto* model = new GridModel(*grid, view);
+        auto* model = new GridModel(*grid, form_.encoding, view);
         view->setModel(model);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -419,7 +419,7 @@ QWidget* FormView::create_widget(Control& control) {
                          });
         QObject::connect(view, &QTableView::doubleClicked, view,
                          [this, grid](const QModelIndex&) { run(grid->on_double_click); });
-        refreshers_.push_back([view, model, grid, shown, fitted] {
+        refreshers_.push_back([this, view, model, grid, shown, fitted] {
             const bool reset = model->sync();
             view->horizontalHeader()->setVisible(model->hasHeader());
             QHeaderView* rows = view->verticalHeader();
@@ -441,7 +441,7 @@ QWidget* FormView::create_widget(Control& control) {
                     const int model_width = grid->col_widths[static_cast<size_t>(column)];
                     int header = 0, values = 0;
                     for (int row = 0; row < last_measured; ++row) {
-                        const QString text = to_qstring(grid->cell(column, row));
+                        const QString text = to_qstring(grid->cell(column, row), form_.encoding);
                         if (row < model->firstRow()) {
                             header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
                         } else if (!last) {

@@ -11,7 +11,8 @@ int header_rows(const StringGrid& grid) {
 }
 } // namespace
 
-GridModel::GridModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+GridModel::GridModel(StringGrid& grid, const text_encoding& encoding, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), encoding_(encoding) {
     revision_ = grid_.revision();
     firstRow_ = header_rows(grid_);
     rowCount_ = std::max(grid_.row_count - firstRow_, 0);
@@ -29,14 +30,14 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount_ || index.column() >= columnCount_) return QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();
-    return to_qstring(grid_.cell(index.column(), index.row() + firstRow_));
+    return to_qstring(grid_.cell(index.column(), index.row() + firstRow_), encoding_);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= columnCount_ || !hasHeader()) return QVariant();
-        return to_qstring(grid_.cell(section, 0));
+        return to_qstring(grid_.cell(section, 0), encoding_);
     }
     if (section < 0 || section >= rowCount_) return QVariant();
     return section + firstRow_;

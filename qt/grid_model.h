@@ -5,6 +5,7 @@
 // row and the view hides its header.
 
 #include "ui/controls.h"
+#include "ui/form.h"
 
 #include <QAbstractTableModel>
 
@@ -13,7 +14,8 @@
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit GridModel(StringGrid& grid, QObject* parent = nullptr);
+    // encoding: of the document whose texts the cells hold, followed as it changes
+    GridModel(StringGrid& grid, const text_encoding& encoding, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +31,7 @@ public:
 
 private:
     StringGrid& grid_;
+    const text_encoding& encoding_;
     uint64_t revision_ = 0;
     int rowCount_ = 0;
     int columnCount_ = 0;

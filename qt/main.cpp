@@ -1,9 +1,10 @@
-// Start-up: the forms on real windows, the main window shown, the event loop run until
-// the main window closes. The editor takes nothing from the command line and always
-// returns 0.
+// Start-up: the command line first (a mode runs without a window and ends the program);
+// then the forms on real windows, the main window shown on a new setup or on the file
+// named, the event loop run until the main window closes.
 #include "app/application.h"
 #include "app/wmain.h"
 #include "lib/file_replace.h"
+#include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
@@ -23,13 +25,23 @@ void show_fault(const QString& text) {
 int main(int argc, char* argv[]) {
     // a save past the file-size limit then fails like one on a full disk
     ignore_file_size_signal();
+    start_request request = read_command_line(argc, argv);
+    if (request.exit_status) return *request.exit_status;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
+    // the installed desktop entry: the desktop shows its name and icon for the windows
+    QApplication::setDesktopFileName(QStringLiteral("example.ostrel.OstrelEditor"));
     try {
         QtPlatform platform(settings_file_path(), state_folder_path());
         Application app(platform);
         platform.show(*Fmain);
-        Fmain->offer_recovery();
+        // a file that cannot be opened is told over the window, which stays on the new setup;
+        // unsaved changes of a run that ended are offered first, and kept when a file is named
+        QTimer::singleShot(0, [&request] {
+            Fmain->offer_recovery();
+            if (!request.file.empty() && Fmain->confirm_discard()) Fmain->open_file(request.file);
+        });
         application.exec();
     } catch (const std::exception& error) {
         show_fault(ui_text(error.what()));

@@ -258,19 +258,26 @@ bool QtPlatform::run_save_dialog(FileDialog& dialog) {
 
 bool QtPlatform::browse_folder(const std::string& title, const std::string& start_folder,
                                std::string& chosen) {
-    // the folder names live in the document, so they are in the document's encoding
-    QFileDialog chooser(dialog_parent(), ui_text(title));
+    // the folder names live in the document, so they are in the encoding of the document
+    // that the window the browser opens over shows
+    QWidget* parent = dialog_parent();
+    text_encoding encoding = text_encoding::latin1;
+    for (const auto& form_view : views_) {
+        if (form_view->window() == parent || (!form_view->dialog() && !parent))
+            encoding = form_view->form().encoding;
+    }
+    QFileDialog chooser(parent, ui_text(title));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    const QString start = to_qstring(start_folder);
+    const QString start = to_qstring(start_folder, encoding);
     if (!start.isEmpty() && QFileInfo(start).isDir()) chooser.setDirectory(start);
     while (chooser.exec() == QDialog::Accepted) {
         const QStringList folders = chooser.selectedFiles();
         if (folders.isEmpty()) return false;
         const QString folder = QDir::toNativeSeparators(folders.first());
-        if (fits_document(folder)) {
-            chosen = to_bytes(folder);
+        if (fits_document(folder, encoding)) {
+            chosen = to_bytes(folder, encoding);
             return true;
         }
         QMessageBox::warning(&chooser, QStringLiteral("Warning"),

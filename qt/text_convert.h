@@ -1,8 +1,10 @@
 #pragma once
 // Conversions between the control models' byte strings and Qt's QString. Two kinds of text
-// cross the border: document texts (edit boxes, grid cells), whose bytes follow the open
-// document's encoding, and the program's own texts (captions, items, messages), which are
-// UTF-8 as written in the sources.
+// cross the border: document texts (edit boxes, grid cells), whose bytes follow the
+// encoding of the document their form shows, and the program's own texts (captions,
+// items, messages), which are UTF-8 as written in the sources.
+
+#include "ui/form.h"
 
 #include <QString>
 #include <QValidator>
@@ -10,22 +12,26 @@
 #include <string>
 
 // a document's bytes as characters: Latin-1 byte n is U+00nn, otherwise UTF-8
-QString to_qstring(const std::string& bytes);
+QString to_qstring(const std::string& bytes, text_encoding encoding);
 // characters back to the document's bytes; in a Latin-1 document a character beyond U+00FF
 // cannot be stored: fits_document() tells, and such a character becomes '?' here
-std::string to_bytes(const QString& text);
-// true when every character of text can be stored in the open document
-bool fits_document(const QString& text);
+std::string to_bytes(const QString& text, text_encoding encoding);
+// true when every character of text can be stored in a document of that encoding
+bool fits_document(const QString& text, text_encoding encoding);
 
 // one of the program's own texts (UTF-8)
 QString ui_text(const std::string& utf8);
 // back to UTF-8, for names that go to the operating system or to the program's own texts
 std::string ui_bytes(const QString& text);
 
-// refuses input that the open document cannot store, so nothing is ever silently replaced
+// refuses input that the form's document cannot store, so nothing is ever silently
+// replaced; it follows the form's encoding as documents are opened
 class DocumentTextValidator : public QValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
+    DocumentTextValidator(const Form& form, QObject* parent);
     State validate(QString& input, int& position) const override;
+
+private:
+    const Form& form_;
 };

@@ -15,6 +15,9 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platfor
     lb_pin.caption = "PIN code";
     ed_pin.masked = true;
     ed_pin.width = 120;
+    ed_pin.hint =
+        "PIN code of the SIM card that every new station receives, in pin of its STATION; kept in the "
+        "editor's own settings, not in the setup file";
     lb_pin_help.caption = "PIN code of the SIM card that every new station receives";
 
     Button1.caption = "OK";

@@ -131,6 +131,7 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
 
     Button1.caption = "OK";
     Button2.caption = "Cancel";
+    set_hints();
 
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
     Button1.on_click = [this] { Button1Click(); };
@@ -141,6 +142,34 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     on_key_down = [this](int key) { FormKeyDown(key); };
 
     build_layout();
+}
+
+void TFedit::set_hints() {
+    ed_ID.hint = "Unique number to identify the station, chosen by the user; stored in id of STATION";
+    ed_phone_nbr.hint =
+        "Phone number to call the station (the number of its SIM card); stored in phone_nbr of "
+        "STATION";
+    ed_pin.hint = "PIN code of the SIM card in the module; stored in pin of STATION";
+    ed_description.hint = "Free text that describes the station; stored in description of STATION";
+    ed_sms.hint = "Phone number where the station sends its SMS; stored in SMS_NUMBER";
+    ed_phone_number.hint =
+        "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is "
+        "checked; stored in PHONE_NUMBER";
+    cb_gsm_call.hint =
+        "The station calls the phone number on the left each time its GSM is powered on; stored as "
+        "gsm_call \"on\" or \"off\" in SYSCTRL";
+    ed_gsm_interval.hint = "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL";
+    ed_gsm_duration.hint =
+        "GSM power On duration: how long the GSM stays ready to communicate — minutes; stored "
+        "in seconds in GSM_DURATION";
+    ed_gsm_sms_duration.hint = "GSM power On duration in case of alarm — minutes; stored in seconds in "
+                               "GSM_SMS_DURATION";
+    ed_sms_text_acq.hint = "SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ";
+    ed_sms_text_eol.hint = "SMS message sent when the battery is low; stored in SMS_TEXT_EOL";
+    ed_acq_interval0.hint = "Interval between two acquisition in slow mode — minutes; stored in seconds in "
+                            "ACQ_INTERVAL0";
+    ed_acq_interval1.hint = "Interval between two acquisition in fast mode — minutes; stored in seconds in "
+                            "ACQ_INTERVAL1";
 }
 
 TFedit::~TFedit() {

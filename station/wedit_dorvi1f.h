@@ -108,6 +108,8 @@ public:
 
 private:
     void build_layout();
+    // the tool tip of every field: what it is, its unit and where it is stored
+    void set_hints();
 
     Platform& platform_;
 };

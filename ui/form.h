@@ -11,6 +11,10 @@
 // how a modal showing ended
 enum class modal { none, ok, cancel };
 
+// how the document bytes in a form's controls are meant: they follow the setup document
+// the form shows (Latin-1: byte n is U+00nn)
+enum class text_encoding { latin1, utf8 };
+
 // where one control sits: in a container (null: the form's body; a GroupBox, a Panel, or
 // a PageControl with the page index) at a row and column of that container's grid
 struct layout_entry {
@@ -39,6 +43,7 @@ public:
     int32_t color = no_color; // background
     int width = 0;            // preferred size in pixels; 0: from the layout
     int height = 0;
+    text_encoding encoding = text_encoding::latin1; // of the document texts it shows
 
     std::vector<layout_entry> layout;
     std::vector<Control*> tab_order; // keyboard order; empty: the layout's order

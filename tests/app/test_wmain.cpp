@@ -1,17 +1,21 @@
 #include "app/wmain.h"
 
+#include "acquisition/wacquisition_sequence.h"
+#include "acquisition/wext_analog.h"
+#include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
 #include "app/wabout.h"
 #include "lib/lib_xml.h"
+#include "station/wedit_dorvi1f.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
-#include "ui/text_encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -588,14 +592,25 @@ TEST_F(MainWindow, EncodingFollowsTheOpenedFile) {
     auto latin1 =
         file("latin1.xml", "<SETUP><STATIONS><STATION id=\"1\" pin=\"\xE9t\xE9\" /></STATIONS></SETUP>\n");
 
+    // every form that shows the document's texts reads them in its encoding
+    auto encodings = [] {
+        std::vector<text_encoding> all;
+        for (Form* form :
+             std::initializer_list<Form*>{Fmain, Fedit, Facquisition_sequence, Fext_analog, Fext})
+            all.push_back(form->encoding);
+        return all;
+    };
+    const std::vector<text_encoding> all_utf8(5, text_encoding::utf8);
+    const std::vector<text_encoding> all_latin1(5, text_encoding::latin1);
     open(utf8->path());
-    EXPECT_EQ(current_text_encoding(), text_encoding::utf8);
+    EXPECT_EQ(encodings(), all_utf8);
     EXPECT_EQ(main.StringGrid_stations.cell(2, 1), "***");
     main.New1Click(); // the file's declaration stays with the document
-    EXPECT_EQ(current_text_encoding(), text_encoding::utf8);
+    EXPECT_EQ(encodings(), all_utf8);
 
     open(latin1->path());
-    EXPECT_EQ(current_text_encoding(), text_encoding::latin1);
+    EXPECT_EQ(encodings(), all_latin1);
+    EXPECT_EQ(Fabout->encoding, text_encoding::latin1);
     EXPECT_EQ(main.StringGrid_stations.cell(2, 1), "***");
 }
 

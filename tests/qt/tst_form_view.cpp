@@ -2,7 +2,6 @@
 // and handed to the handlers, keys, closing, and the shape of the drawn window.
 #include "qt/form_view.h"
 #include "qt_test_support.h"
-#include "ui/text_encoding.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,7 +126,6 @@ template <typename T> T* find(FormView& view, const char* name) {
 class tst_FormView : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { set_text_encoding(text_encoding::latin1); }
     void drawsEveryControlFromItsModel();
     void showsWhatAHandlerChanged();
     void userChangesReachModelAndHandlers();
@@ -347,7 +345,7 @@ void tst_FormView::latin1EditKeepsItsBytes() {
     type_text(edit, QStringLiteral("\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9\xE9"));
 
-    set_text_encoding(text_encoding::utf8);
+    form.encoding = text_encoding::utf8;
     type_text(edit, QStringLiteral("\u20AC"));
     QCOMPARE(form.ed_ID.text, std::string("\xC3\xA9t\xC3\xA9\xC3\xA9\xE2\x82\xAC"));
 }

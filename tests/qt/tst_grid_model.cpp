@@ -1,12 +1,12 @@
 // The station grid adapter: header row, cells, and reloading only on a change.
 #include "qt/grid_model.h"
-#include "ui/text_encoding.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
+const text_encoding latin1 = text_encoding::latin1;
 // a grid laid out like the station list: a header row and a row per station
 void fill_stations(StringGrid& grid, int stations) {
     grid.set_col_count(4);
@@ -49,7 +49,7 @@ void tst_GridModel::headerRow() {
     QFETCH(bool, header);
     StringGrid grid("StringGrid_stations");
     fill_stations(grid, stations);
-    GridModel model(grid);
+    GridModel model(grid, latin1);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     QCOMPARE(model.rowCount(), rows);
@@ -65,7 +65,7 @@ void tst_GridModel::headerRow() {
 void tst_GridModel::reloadsOnlyWhenTheGridChanged() {
     StringGrid grid("StringGrid_stations");
     fill_stations(grid, 0);
-    GridModel model(grid);
+    GridModel model(grid, latin1);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
@@ -94,7 +94,7 @@ void tst_GridModel::reloadsOnlyWhenTheGridChanged() {
 void tst_GridModel::cellsAreSelectableButNotEditable() {
     StringGrid grid("StringGrid_stations");
     fill_stations(grid, 2);
-    GridModel model(grid);
+    GridModel model(grid, latin1);
     const Qt::ItemFlags flags = model.flags(model.index(1, 2));
     QVERIFY(flags & Qt::ItemIsSelectable);
     QVERIFY(flags & Qt::ItemIsEnabled);
@@ -107,16 +107,15 @@ void tst_GridModel::cellTextFollowsTheDocumentEncoding() {
     grid.set_cell(3, 1,
                   "Vall\xE9"
                   "e");
-    GridModel model(grid);
-    set_text_encoding(text_encoding::latin1);
+    text_encoding encoding = text_encoding::latin1;
+    GridModel model(grid, encoding);
     QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("Vall\u00E9e"));
     grid.set_cell(3, 1,
                   "Vall\xC3\xA9"
                   "e");
-    set_text_encoding(text_encoding::utf8);
+    encoding = text_encoding::utf8;
     QVERIFY(model.sync());
     QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("Vall\u00E9e"));
-    set_text_encoding(text_encoding::latin1);
 }
 
 QTEST_MAIN(tst_GridModel)

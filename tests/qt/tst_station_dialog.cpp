@@ -56,6 +56,7 @@ private slots:
     void ampersandShowsOnce();
     void gsmCallEnablesThePhoneField();
     void phoneCaptionTakesTwoWholeLines();
+    void fieldsShowTheirTooltips();
     void pinFieldsShowOneAsteriskPerCharacter_data();
     void pinFieldsShowOneAsteriskPerCharacter();
     void timingDiagramFollowsTheFields();
@@ -132,6 +133,17 @@ void tst_StationDialog::phoneCaptionTakesTwoWholeLines() {
     QVERIFY(find<QLineEdit>(view, "ed_phone_number")->width() >= 140);
     QVERIFY(find<QCheckBox>(view, "cb_gsm_call")->width() >=
             find<QCheckBox>(view, "cb_gsm_call")->sizeHint().width());
+}
+
+void tst_StationDialog::fieldsShowTheirTooltips() {
+    TFedit form(platform_);
+    FormView view(form);
+    QCOMPARE(
+        find<QLineEdit>(view, "ed_gsm_interval")->toolTip(),
+        QStringLiteral("Interval between two GSM switch on \u2014 hours; stored in seconds in GSM_INTERVAL"));
+    QVERIFY(find<QCheckBox>(view, "cb_gsm_call")->toolTip().contains(QStringLiteral("SYSCTRL")));
+    // captions explain themselves: no tool tip
+    QCOMPARE(find<QLabel>(view, "lb_gsm_interval")->toolTip(), QString());
 }
 
 void tst_StationDialog::pinFieldsShowOneAsteriskPerCharacter_data() {

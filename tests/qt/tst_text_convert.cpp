@@ -1,13 +1,11 @@
 // Bytes of a document to characters and back, in both document encodings.
 #include "qt/text_convert.h"
-#include "ui/text_encoding.h"
 
 #include <QtTest>
 
 class tst_TextConvert : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { set_text_encoding(text_encoding::latin1); }
     void roundTrip_data();
     void roundTrip();
     void latin1DocumentRefusesWiderCharacters();
@@ -30,24 +28,26 @@ void tst_TextConvert::roundTrip() {
     QFETCH(bool, latin1);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    set_text_encoding(latin1 ? text_encoding::latin1 : text_encoding::utf8);
+    const text_encoding encoding = latin1 ? text_encoding::latin1 : text_encoding::utf8;
     const std::string stored = bytes.toStdString();
-    QCOMPARE(to_qstring(stored), text);
-    QCOMPARE(to_bytes(text), stored);
-    QVERIFY(fits_document(text));
+    QCOMPARE(to_qstring(stored, encoding), text);
+    QCOMPARE(to_bytes(text, encoding), stored);
+    QVERIFY(fits_document(text, encoding));
 }
 
 void tst_TextConvert::latin1DocumentRefusesWiderCharacters() {
-    DocumentTextValidator validator;
+    Form form("Fsample");
+    DocumentTextValidator validator(form, nullptr);
     QString euro = QStringLiteral("5 \u20AC");
     QString accented = QStringLiteral("\u00E9t\u00E9");
     int position = 0;
-    QVERIFY(!fits_document(euro));
+    QVERIFY(!fits_document(euro, text_encoding::latin1));
     QCOMPARE(validator.validate(euro, position), QValidator::Invalid);
     QCOMPARE(validator.validate(accented, position), QValidator::Acceptable);
 
-    set_text_encoding(text_encoding::utf8);
-    QVERIFY(fits_document(euro));
+    // the validator follows the form's document as another one is opened
+    form.encoding = text_encoding::utf8;
+    QVERIFY(fits_document(euro, text_encoding::utf8));
     QCOMPARE(validator.validate(euro, position), QValidator::Acceptable);
 }
 

@@ -45,9 +45,6 @@ std::string data_path(const std::string& name) {
     return std::string(OSTREL_TEST_DATA_DIR) + "/" + name;
 }
 
-namespace {
-
-// runs a program with its arguments (no shell) and gathers what it writes
 int run_program(const std::vector<std::string>& arguments, std::string* out, std::string* err) {
     int out_pipe[2], err_pipe[2];
     if (::pipe2(out_pipe, O_CLOEXEC) != 0) return -1;
@@ -100,6 +97,8 @@ int run_program(const std::vector<std::string>& arguments, std::string* out, std
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+namespace {
 
 // UTF-8 to Latin-1; false when a character lies beyond U+00FF
 bool utf8_to_latin1(const std::string& text, std::string* latin1) {

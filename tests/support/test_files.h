@@ -24,6 +24,9 @@ private:
 std::string read_file(const std::string& path);
 // writes bytes to a file; false when it failed
 bool write_file(const std::string& path, const std::string& bytes);
+// runs a program with its arguments (no shell, arguments[0] its path) and gathers what it
+// writes to standard output and error; its exit status, or -1 when it could not run
+int run_program(const std::vector<std::string>& arguments, std::string* out, std::string* err);
 // a fixture file of tests/data
 std::string data_path(const std::string& name);
 

@@ -1,0 +1,110 @@
+#include "fleet/command_modes.h"
+
+#include "fleet/check.h"
+#include "fleet/report.h"
+#include "fleet/station_csv.h"
+#include "lib/file_replace.h"
+#include "lib/lib_xml.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr int status_clean = 0;
+constexpr int status_findings = 1;
+constexpr int status_failed = 2;
+
+// the reason of a failed load or save without the file name it starts with, which the
+// line names already
+std::string reason_after(const std::string& file, const std::string& reason) {
+    if (reason.compare(0, file.size(), file) == 0 && reason.size() > file.size() + 2 &&
+        (reason[file.size()] == ':' || reason[file.size()] == ','))
+        return reason.substr(file.size() + 2);
+    return reason;
+}
+
+// loads a setup for a mode; null after writing "FILE: error: <reason>"
+std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lines, std::ostream& err) {
+    auto document = std::make_unique<myXMLdocument>(nullptr);
+    document->keep_lines = keep_lines;
+    if (!document->load(file.c_str())) {
+        err << file << ": error: " << reason_after(file, document->error()) << "\n";
+        return nullptr;
+    }
+    return document;
+}
+
+int write_output(const std::string& file, const std::string& text, std::ostream& err) {
+    std::string reason;
+    if (replace_file(file.c_str(), text, &reason)) {
+        err << file << ": error: " << reason_after(file, reason) << "\n";
+        return status_failed;
+    }
+    return status_clean;
+}
+
+// one setup file in, one file out (-o)
+bool one_in_one_out(const mode_arguments& arguments, const char* example, std::ostream& err) {
+    if (arguments.files.size() == 1 && arguments.has_output && !arguments.output.empty()) return true;
+    err << "ostrel-editor: --" << arguments.option << " takes one FILE and -o " << example << "\n";
+    return false;
+}
+
+} // namespace
+
+int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    int status = status_clean;
+    for (const std::string& file : files) {
+        std::unique_ptr<myXMLdocument> document = load_setup(file, true, err);
+        if (!document) {
+            status = status_failed;
+            continue;
+        }
+        std::vector<finding> findings = check_setup(*document);
+        std::stable_sort(findings.begin(), findings.end(),
+                         [](const finding& a, const finding& b) { return a.line < b.line; });
+        for (const finding& item : findings) {
+            out << file << ':' << item.line << ": " << (item.severity == severity_error ? "error" : "warning")
+                << ": ";
+            if (item.station) out << finding_place(item) << ": ";
+            out << item.message << "\n";
+        }
+        finding_count count = count_findings(findings);
+        out << file << ": " << count_text(count) << "\n";
+        if (count.errors && status == status_clean) status = status_findings;
+    }
+    out.flush();
+    return status;
+}
+
+int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err) {
+    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+    if (!document) return status_failed;
+    return write_output(report_file, report_html(*document, setup_file), err);
+}
+
+int write_station_csv_file(const std::string& setup_file, const std::string& csv_file, std::ostream& err) {
+    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+    if (!document) return status_failed;
+    return write_output(csv_file, station_csv_text(*document), err);
+}
+
+int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.empty() || arguments.has_output) {
+        err << "ostrel-editor: --check takes one FILE or more, and no -o\n";
+        return status_failed;
+    }
+    return check_files(arguments.files, out, err);
+}
+
+int run_report_mode(const mode_arguments& arguments, std::ostream&, std::ostream& err) {
+    if (!one_in_one_out(arguments, "OUT.html", err)) return status_failed;
+    return write_report_file(arguments.files.front(), arguments.output, err);
+}
+
+int run_export_csv_mode(const mode_arguments& arguments, std::ostream&, std::ostream& err) {
+    if (!one_in_one_out(arguments, "OUT.csv", err)) return status_failed;
+    return write_station_csv_file(arguments.files.front(), arguments.output, err);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The command-line modes: each runs without a window on the files named on the command
+// line, writes to the streams it is given (out: what the mode produces; err: what went
+// wrong) and returns the exit status. The parser (qt/command_line.cpp) lists them; tests
+// call them directly.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// what the command line gave a mode
+struct mode_arguments {
+    std::string option;             // the mode's option without dashes ("report"), for messages
+    std::vector<std::string> files; // the files named, in order
+    std::string output;             // the file of -o
+    bool has_output = false;        // -o was given
+};
+
+// --check FILE...: the findings of each file, compiler style, sorted by line, then one
+// summary line per file; 0 without errors, 1 when a file has one, 2 when a file cannot be read
+int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+// --report FILE -o OUT.html: the report of the setup; 0, or 2 with the reason
+int run_report_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+// --export-csv FILE -o OUT.csv: the station list as CSV; 0, or 2 with the reason
+int run_export_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+
+// the same without the command line
+int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err);
+int write_station_csv_file(const std::string& setup_file, const std::string& csv_file, std::ostream& err);

@@ -1,0 +1,337 @@
+#include "fleet/report.h"
+
+#include "acquisition/sequence.h"
+#include "fleet/check.h"
+#include "fleet/station_csv.h"
+#include "fleet/text_utf8.h"
+#include "lib/lib_xml.h"
+
+#include <unordered_map>
+
+namespace {
+
+const char style_sheet[] = R"(body{font-family:sans-serif;font-size:10pt;color:#111;margin:1.5em}
+h1{font-size:16pt;margin:0 0 .2em}h2{font-size:13pt;margin:1.4em 0 .4em;border-bottom:1px solid #999}
+h3{font-size:11pt;margin:1.2em 0 .3em}h4{font-size:10pt;margin:.8em 0 .2em}
+table{border-collapse:collapse;margin:.2em 0}th,td{border:1px solid #bbb;padding:2px 6px;text-align:left;vertical-align:top}
+th{background:#eee}td.n{text-align:right}p{margin:.2em 0}.file{color:#444}
+.error{color:#a00000}.warning{color:#805000}div.station{page-break-inside:avoid}
+)";
+
+const char* const switch_names[] = {"acq_enabled", "acq_automatic", "gsm_enabled",
+                                    "gsm_call",    "acq_dump",      "flash_store"};
+
+struct html_writer {
+    std::string& out;
+    bool utf8;
+
+    void text(const char* value) { append_html(out, value, utf8); }
+    void text(const std::string& value) { append_html(out, value.c_str(), utf8); }
+    // program's own texts (ASCII or UTF-8 captions)
+    void own(const char* value) { append_html(out, value, true); }
+    void raw(const char* markup) { out += markup; }
+
+    void setting(const char* caption, const char* value) {
+        raw("<tr><th>");
+        own(caption);
+        raw("</th><td>");
+        text(value);
+        raw("</td></tr>\n");
+    }
+
+    void findings(const std::vector<const finding*>& items) {
+        if (items.empty()) return;
+        raw("<ul class=\"findings\">\n");
+        for (const finding* item : items) {
+            raw(item->severity == severity_error ? "<li class=\"error\">Error: "
+                                                 : "<li class=\"warning\">Warning: ");
+            text(item->message);
+            raw("</li>\n");
+        }
+        raw("</ul>\n");
+    }
+};
+
+const char* sequence_title(int number) {
+    switch (number) {
+    case 0:
+        return "Slow sequence";
+    case 1:
+        return "Fast sequence";
+    case 2:
+        return "Health sequence";
+    default:
+        return nullptr;
+    }
+}
+
+const char* port_name(int port) {
+    switch (port) {
+    case 0:
+        return "on-board";
+    case 5:
+        return "analog extension (port 5)";
+    case 6:
+        return "fluorimeter (port 6)";
+    default:
+        return nullptr;
+    }
+}
+
+const char* output_name(int choice) {
+    switch (choice) {
+    case force_1:
+        return "Force 1";
+    case force_0:
+        return "Force 0";
+    default:
+        return "Keep";
+    }
+}
+
+void write_sequence(html_writer& html, TiXmlElement* sequence) {
+    int number = xml_attr_int(sequence, "value");
+    html.raw("<h4>");
+    if (const char* title = sequence_title(number))
+        html.own(title);
+    else
+        html.own(("Sequence " + std::to_string(number)).c_str());
+    html.raw("</h4>\n");
+
+    std::string actions;
+    bool any_row = false;
+    TiXmlElement* battery = nullptr;
+    for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry)) {
+        if (xml_name_equals(entry, "ACQ_VBAT")) {
+            if (!battery) battery = entry;
+        } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
+            actions += "<li>Sends an SMS</li>";
+        } else if (xml_name_equals(entry, "CONDITIONAL_ACTION")) {
+            outputs choice = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
+            actions += std::string("<li>Outputs: S3 ") + output_name(choice.s3) + ", S2 " +
+                       output_name(choice.s2) + ", S1 " + output_name(choice.s1) + ", S0 " +
+                       output_name(choice.s0) + "</li>";
+        } else if (xml_name_equals(entry, "ACQ")) {
+            if (!any_row)
+                html.raw(
+                    "<table class=\"rows\"><tr><th>Port</th><th>Measured channel</th><th>Test</th></tr>\n");
+            any_row = true;
+            int port = xml_attr_int(entry, "port");
+            int channel = xml_attr_int(entry, "channel");
+            const channel_row* known = nullptr;
+            for (int i = 0; i < known_channel_row_count && !known; ++i)
+                if (known_channel_rows[i].port == port && known_channel_rows[i].channel == channel)
+                    known = &known_channel_rows[i];
+            html.raw("<tr><td>");
+            if (const char* name = port_name(port))
+                html.own(name);
+            else
+                html.own(("port " + std::to_string(port)).c_str());
+            html.raw("</td><td>");
+            if (known)
+                html.own(known->caption);
+            else
+                html.own(("[" + std::to_string(xml_attr_int(entry, "header")) + "] Channel " +
+                          std::to_string(channel))
+                             .c_str());
+            html.raw("</td><td>");
+            bool greater = xml_attr_equals(entry, "compare", "ge");
+            if (greater || xml_attr_equals(entry, "compare", "lt")) {
+                html.own(greater ? "\xE2\x89\xA5 " : "< ");
+                html.text(xml_attr_text(entry, "threshold"));
+                if (known && known->unit) {
+                    html.raw(" ");
+                    html.own(known->unit);
+                }
+            } else {
+                html.own("no threshold");
+            }
+            html.raw("</td></tr>\n");
+        }
+    }
+    if (any_row)
+        html.raw("</table>\n");
+    else
+        html.raw("<p>No channel measured.</p>\n");
+
+    html.raw("<p>Battery: ");
+    if (!battery) {
+        html.raw("not measured");
+    } else if (const char* threshold = xml_attr(battery, "threshold")) {
+        html.raw("end-of-life threshold ");
+        html.text(threshold);
+        html.raw(" V");
+    } else {
+        html.raw("measured, no end-of-life threshold");
+    }
+    html.raw("</p>\n<p>When a threshold is passed: ");
+    if (actions.empty())
+        html.raw("nothing.</p>\n");
+    else
+        html.raw(("</p><ul>" + actions + "</ul>\n").c_str());
+}
+
+void write_station(html_writer& html, TiXmlElement* station, int row,
+                   const std::vector<const finding*>& items) {
+    TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
+    auto value = [configuration](const char* element) {
+        return xml_attr(xml_child(configuration, element), "value");
+    };
+    html.raw(("<div class=\"station\" id=\"row-" + std::to_string(row) + "\"><h3>Station ").c_str());
+    html.text(xml_attr_text(station, "id"));
+    html.raw((" (row " + std::to_string(row) + ")</h3>\n<table class=\"settings\">\n").c_str());
+    html.setting("Description", xml_attr_text(station, "description"));
+    html.setting("SMS number", value("SMS_NUMBER"));
+    html.setting("Call number", value("PHONE_NUMBER"));
+    html.setting("GSM duration on alarm (min)", seconds_in_unit(value("GSM_SMS_DURATION"), 60).c_str());
+    html.setting("SMS text on threshold passing", value("SMS_TEXT_ACQ"));
+    html.setting("SMS text on low battery", value("SMS_TEXT_EOL"));
+    html.raw("</table>\n");
+    for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
+        if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) write_sequence(html, child);
+    if (!items.empty()) {
+        html.raw("<h4>Findings</h4>\n");
+        html.findings(items);
+    }
+    html.raw("</div>\n");
+}
+
+void station_row(html_writer& html, TiXmlElement* station, int row, size_t finding_total) {
+    TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
+    auto value = [configuration](const char* element) {
+        return xml_attr(xml_child(configuration, element), "value");
+    };
+    html.raw(("<tr><td class=\"n\"><a href=\"#row-" + std::to_string(row) + "\">" + std::to_string(row) +
+              "</a></td><td>")
+                 .c_str());
+    html.text(xml_attr_text(station, "id"));
+    html.raw("</td><td>");
+    html.text(xml_attr_text(station, "phone_nbr"));
+    // the PIN itself never leaves the setup file
+    html.raw(*xml_attr_text(station, "pin") ? "</td><td>set</td><td>" : "</td><td>empty</td><td>");
+    html.text(xml_attr_text(station, "description"));
+    for (const auto& cell : {std::make_pair("GSM_INTERVAL", 3600), std::make_pair("GSM_DURATION", 60),
+                             std::make_pair("ACQ_INTERVAL0", 60), std::make_pair("ACQ_INTERVAL1", 60)}) {
+        html.raw("</td><td class=\"n\">");
+        html.raw(seconds_in_unit(value(cell.first), cell.second).c_str());
+    }
+    html.raw("</td><td>");
+    TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
+    bool any = false;
+    for (const char* name : switch_names)
+        if (xml_attr_equals(sysctrl, name, "on")) {
+            html.raw(any ? ", " : "");
+            html.raw(name);
+            any = true;
+        }
+    if (!any) html.raw("none");
+    html.raw("</td><td class=\"n\">");
+    html.raw(std::to_string(finding_total).c_str());
+    html.raw("</td></tr>\n");
+}
+
+} // namespace
+
+void append_html(std::string& out, const char* text, bool utf8_document) {
+    if (!text) return;
+    std::string converted;
+    append_utf8(converted, text, utf8_document);
+    for (char c : converted) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            // other control characters have no place in an HTML page
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                out += "\xEF\xBF\xBD";
+            else
+                out += c;
+        }
+    }
+}
+
+std::string report_html(myXMLdocument& document, const std::string& file_name) {
+    std::string out;
+    html_writer html{out, document_is_utf8(document)};
+    std::vector<finding> findings = check_setup(document);
+    std::vector<TiXmlElement*> stations;
+    for (TiXmlElement* child = xml_first_element(document.find("/STATIONS")); child;
+         child = xml_next_element(child))
+        if (xml_name_equals(child, "STATION")) stations.push_back(child);
+    out.reserve(4096 + stations.size() * 6000);
+
+    std::vector<const finding*> setup_findings;
+    std::unordered_map<TiXmlElement*, std::vector<const finding*>> station_findings;
+    for (const finding& item : findings) {
+        if (item.station)
+            station_findings[item.station].push_back(&item);
+        else
+            setup_findings.push_back(&item);
+    }
+
+    // the file name is a name on this machine: shown as UTF-8 when it is, else byte by byte
+    std::string title = file_name.empty() ? "new setup" : file_name;
+    html.raw("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Setup report: ");
+    html.text(title);
+    html.raw("</title>\n<style>\n");
+    html.raw(style_sheet);
+    html.raw("</style>\n</head>\n<body>\n<h1>Setup report</h1>\n<p class=\"file\">");
+    html.text(title);
+    html.raw((" &#8212; " + std::to_string(stations.size()) +
+              (stations.size() == 1 ? " station" : " stations") + " &#8212; " +
+              count_text(count_findings(findings)) + "</p>\n")
+                 .c_str());
+
+    html.raw("<h2>Ports and folders</h2>\n<table class=\"settings\">\n");
+    TiXmlElement* direct = nullptr;
+    TiXmlElement* modem = nullptr;
+    for (TiXmlElement* port = xml_first_element(document.find("/COMPORTS")); port;
+         port = xml_next_element(port)) {
+        if (!xml_name_equals(port, "COMPORT")) continue;
+        if (xml_attr_equals(port, "type", "direct")) direct = port;
+        if (xml_attr_equals(port, "type", "modem")) modem = port;
+    }
+    html.setting("COM port for direct (cable) connection", xml_attr_text(direct, "port"));
+    html.setting("COM port for modem connection", xml_attr_text(modem, "port"));
+    html.setting("BIN directory (binary downloads)", xml_attr_text(document.find("/PATH_DATA_BIN"), "path"));
+    html.setting("XML directory (XML downloads)", xml_attr_text(document.find("/PATH_DATA_XML"), "path"));
+    html.raw("</table>\n");
+    html.findings(setup_findings);
+
+    html.raw("<h2>Stations</h2>\n");
+    static const std::vector<const finding*> none;
+    if (stations.empty()) {
+        html.raw("<p>No station.</p>\n");
+    } else {
+        html.raw("<table class=\"stations\">\n<tr><th>Row</th><th>ID</th><th>Phone number</th><th>PIN</th>"
+                 "<th>Description</th><th>GSM interval (h)</th><th>GSM duration (min)</th>"
+                 "<th>Slow acquisition (min)</th><th>Fast acquisition (min)</th><th>Switches on</th>"
+                 "<th>Findings</th></tr>\n");
+        for (size_t i = 0; i < stations.size(); ++i) {
+            auto found = station_findings.find(stations[i]);
+            station_row(html, stations[i], static_cast<int>(i + 1),
+                        found == station_findings.end() ? 0 : found->second.size());
+        }
+        html.raw("</table>\n");
+        for (size_t i = 0; i < stations.size(); ++i) {
+            auto found = station_findings.find(stations[i]);
+            write_station(html, stations[i], static_cast<int>(i + 1),
+                          found == station_findings.end() ? none : found->second);
+        }
+    }
+    html.raw("</body>\n</html>\n");
+    return out;
+}

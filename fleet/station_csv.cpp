@@ -1,0 +1,84 @@
+#include "fleet/station_csv.h"
+
+#include "fleet/text_utf8.h"
+#include "lib/lib_text.h"
+#include "lib/lib_xml.h"
+#include "station/station.h"
+
+#include <cstdlib>
+
+void append_csv_field(std::string& out, const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string seconds_in_unit(const char* seconds, int unit_seconds) {
+    if (!seconds || unit_seconds <= 0) return "";
+    int32_t value = 0;
+    parse_int(seconds, &value); // what the editor reads, even from a text that is not plain
+    int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(magnitude / unit_seconds);
+    int64_t rest = magnitude % unit_seconds;
+    if (rest) {
+        // four decimals say a minute in hours closely enough; trailing zeros go
+        int64_t fraction = (rest * 10000 + unit_seconds / 2) / unit_seconds;
+        if (fraction >= 10000) fraction = 9999;
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, 4 - digits.size(), '0');
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        if (!digits.empty()) text += "." + digits;
+    }
+    return text;
+}
+
+namespace {
+
+void add_text(std::string& out, const char* text, bool utf8, bool first = false) {
+    if (!first) out += ',';
+    std::string field;
+    append_utf8(field, text, utf8);
+    append_csv_field(out, field);
+}
+
+} // namespace
+
+std::string station_csv_text(myXMLdocument& document) {
+    std::string out;
+    for (int column = 0; column < station_csv_column_count; ++column) {
+        if (column) out += ',';
+        append_csv_field(out, station_csv_columns[column]);
+    }
+    out += "\r\n";
+    bool utf8 = document_is_utf8(document);
+    TiXmlElement* stations = document.find("/STATIONS");
+    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station)) {
+        if (!xml_name_equals(station, "STATION")) continue;
+        TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
+        auto value = [configuration](const char* element) {
+            return xml_attr(xml_child(configuration, element), "value");
+        };
+        add_text(out, xml_attr_text(station, "id"), utf8, true);
+        add_text(out, xml_attr_text(station, "phone_nbr"), utf8);
+        add_text(out, xml_attr_text(station, "description"), utf8);
+        out += ',' + seconds_in_unit(value("GSM_INTERVAL"), 3600);
+        out += ',' + seconds_in_unit(value("GSM_DURATION"), 60);
+        out += ',' + seconds_in_unit(value("GSM_SMS_DURATION"), 60);
+        out += ',' + seconds_in_unit(value("ACQ_INTERVAL0"), 60);
+        out += ',' + seconds_in_unit(value("ACQ_INTERVAL1"), 60);
+        add_text(out, value("SMS_NUMBER"), utf8);
+        add_text(out, value("PHONE_NUMBER"), utf8);
+        add_text(out, xml_attr(xml_child(configuration, "SYSCTRL"), "gsm_call"), utf8);
+        out += "\r\n";
+    }
+    return out;
+}

@@ -1,0 +1,122 @@
+#include "qt/command_line.h"
+
+#include "fleet/command_modes.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#ifndef OSTREL_VERSION
+#define OSTREL_VERSION "unknown"
+#endif
+
+namespace {
+
+// A mode runs without a window: it reads the files named on the command line, writes
+// to the streams it is given and returns the exit status. Each is a plain function of
+// fleet/ so tests call it directly. To add a mode, add a line here.
+struct command_mode {
+    const char* option;      // the long option that selects the mode
+    const char* description; // one line of --help
+    int (*run)(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+};
+
+const command_mode command_modes[] = {
+    {"check", "Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.",
+     run_check_mode},
+    {"report", "Write the report of FILE as one HTML file (-o OUT.html).", run_report_mode},
+    {"export-csv", "Write the station list of FILE as CSV (-o OUT.csv).", run_export_csv_mode},
+};
+
+std::string file_name_bytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
+            const QCommandLineOption& output) {
+    parser.setApplicationDescription(
+        QStringLiteral("Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
+                       "Without an option it opens the window, on FILE when one is given."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const command_mode& mode : command_modes)
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(mode.option), QString::fromUtf8(mode.description)));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setup files (XML)."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+// the usage after a mistake on the command line: status 2
+int usage_error(const QCommandLineParser& parser, const QString& problem) {
+    std::cerr << "ostrel-editor: " << problem.toLocal8Bit().constData() << "\n\n"
+              << parser.helpText().toLocal8Bit().constData();
+    return 2;
+}
+
+} // namespace
+
+start_request read_command_line(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version."));
+    QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The file a mode writes."), QStringLiteral("OUT"));
+    set_up(parser, help, version, output);
+    bool parsed = parser.parse(arguments);
+
+    std::vector<const command_mode*> chosen;
+    if (parsed)
+        for (const command_mode& mode : command_modes)
+            if (parser.isSet(QString::fromLatin1(mode.option))) chosen.push_back(&mode);
+    const QStringList files = parser.positionalArguments();
+
+    start_request request;
+    if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
+        files.size() <= 1) {
+        if (!files.isEmpty()) request.file = file_name_bytes(files.first());
+        return request;
+    }
+
+    // everything else ends here, without a window: the core application only names the
+    // program in the usage text, and needs no display
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ostrel-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    if (!parsed) {
+        request.exit_status = usage_error(parser, parser.errorText());
+    } else if (parser.isSet(help)) {
+        std::cout << parser.helpText().toLocal8Bit().constData();
+        request.exit_status = 0;
+    } else if (parser.isSet(version)) {
+        std::cout << "ostrel-editor " << OSTREL_VERSION << "\n";
+        request.exit_status = 0;
+    } else if (chosen.size() > 1) {
+        request.exit_status = usage_error(parser, QStringLiteral("choose one mode at a time."));
+    } else if (chosen.empty()) {
+        request.exit_status =
+            usage_error(parser, parser.isSet(output) ? QStringLiteral("-o is for a mode such as --report.")
+                                                     : QStringLiteral("the window opens one FILE at most."));
+    } else {
+        mode_arguments mode;
+        for (const QString& file : files)
+            mode.files.push_back(file_name_bytes(file));
+        if (parser.isSet(output)) mode.output = file_name_bytes(parser.value(output));
+        mode.has_output = parser.isSet(output);
+        mode.option = chosen.front()->option;
+        request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
+        std::cout.flush();
+    }
+    return request;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The rules one value of a station must follow to work in the field. Each returns what is
+// wrong in words that name the value found and what is expected, or "" when the value is
+// sound. The texts are the document's bytes; a PIN is never repeated in a message.
+
+#include <cstdint>
+#include <string>
+
+// true when text is a plain decimal integer ("-" allowed, no blanks, no other character)
+// that fits a signed 32-bit number; value is written only then
+bool plain_integer(const char* text, int32_t* value);
+// true for a plain decimal number: an optional sign, digits with an optional "." and
+// digits ("12", "-3.5", ".5"); false for "12,5", "1e3", " 12", "" and null
+bool decimal_number(const char* text);
+// true for a phone number: an optional leading "+" and 3 to 20 digits, nothing else
+bool phone_number(const char* text);
+
+// the station ID: a plain whole number from 1 to 2147483647 as written; null: missing
+std::string id_problem(const char* id);
+// the PIN: empty, or 4 to 8 digits
+std::string pin_problem(const char* pin);
+
+// the unit a count is written in: seconds in the file, minutes or hours in the dialog
+enum count_unit { unit_seconds, unit_minutes, unit_hours };
+// a count of time named name (an element such as "GSM_DURATION"): a plain whole number
+// above 0 in its unit
+std::string count_problem(const char* name, const char* text, count_unit unit);
+// the text of a phone number field named name: a phone number, and not the placeholder
+// a new station receives; an empty text is a problem only when required
+std::string phone_problem(const char* name, const char* text, const char* placeholder, bool required);
+// an SMS text of characters characters: at most 160 (one SMS)
+std::string sms_text_problem(const char* name, size_t characters);
+
+// the longest SMS text that goes in one message
+constexpr size_t sms_text_limit = 160;

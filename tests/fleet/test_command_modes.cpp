@@ -1,0 +1,184 @@
+// The command-line modes, called through their stream API and run as a user runs them:
+// the real executable with arguments, without a display, its exit status and output.
+
+#include "fleet/command_modes.h"
+
+#include "tests/support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char check_lines_expected[] =
+    "FILE:4: warning: the COM port name of the direct (cable) connection is empty; expected a name such as "
+    "COM1\n"
+    "FILE:8: error: station 12 (row 1): ID \"12\" is also the ID of row 3\n"
+    "FILE:8: error: station 12 (row 3): ID \"12\" is also the ID of row 1\n"
+    "FILE:11: error: station 12 (row 1): GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s\n"
+    "FILE:14: error: station A12 (row 2): ID \"A12\" is not a whole number from 1 to 2147483647\n"
+    "FILE:14: error: station A12 (row 2): the PIN has 3 characters; expected empty or 4 to 8 digits\n"
+    "FILE: 5 errors, 1 warning\n";
+
+std::string with_file(std::string text, const std::string& file) {
+    for (size_t at = text.find("FILE"); at != std::string::npos; at = text.find("FILE", at + file.size()))
+        text.replace(at, 4, file);
+    return text;
+}
+
+const char sound_setup[] =
+    "<SETUP><STATIONS><STATION id=\"5\" phone_nbr=\"+41790000005\" pin=\"1234\" /></STATIONS>"
+    "</SETUP>";
+
+struct run_result {
+    int status = -1;
+    std::string out, err;
+};
+
+// runs the editor with the arguments, its display taken away, and waits for it
+run_result run_editor(const std::vector<std::string>& arguments) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ::unsetenv(name);
+    std::vector<std::string> words{OSTREL_EDITOR};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    run_result result;
+    result.status = run_program(words, &result.out, &result.err);
+    return result;
+}
+
+} // namespace
+
+TEST(CommandModes, CheckPrintsFindingsByLineAndASummaryPerFile) {
+    const std::string fixture = data_path("check_lines.xml");
+    temp_file sound("sound.xml");
+    ASSERT_TRUE(write_file(sound.path(), sound_setup));
+    std::ostringstream out, err;
+    EXPECT_EQ(check_files({fixture, sound.path()}, out, err), 1);
+    EXPECT_EQ(out.str(),
+              with_file(check_lines_expected, fixture) + sound.path() + ": 0 errors, 0 warnings\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(CommandModes, CheckExitStatus) {
+    temp_file sound("sound.xml"), warned("warned.xml"), broken("broken.xml");
+    ASSERT_TRUE(write_file(sound.path(), sound_setup));
+    ASSERT_TRUE(write_file(warned.path(),
+                           "<SETUP><STATIONS><STATION id=\"5\" phone_nbr=\"12\" /></STATIONS></SETUP>"));
+    ASSERT_TRUE(write_file(broken.path(), "<SETUP><STATIONS>"));
+    const std::string missing = sound.path() + ".missing";
+    const std::string fixture = data_path("check_lines.xml");
+    struct {
+        std::vector<std::string> files;
+        int status;
+    } cases[] = {
+        {{sound.path()}, 0},           {{warned.path()}, 0}, // warnings alone pass
+        {{sound.path(), fixture}, 1},  {{missing, sound.path()}, 2},
+        {{fixture, broken.path()}, 2}, // a file that cannot be read outweighs errors
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(check_files(c.files, out, err), c.status) << c.files.front();
+    }
+    // the file that cannot be read says why, and the others are still checked
+    std::ostringstream out, err;
+    check_files({missing, sound.path()}, out, err);
+    EXPECT_EQ(err.str(), missing + ": error: cannot read the file: No such file or directory\n");
+    EXPECT_EQ(out.str(), sound.path() + ": 0 errors, 0 warnings\n");
+    std::ostringstream out2, err2;
+    check_files({broken.path()}, out2, err2);
+    // the reason with its place, the file named once
+    EXPECT_EQ(err2.str().rfind(broken.path() + ": error: line 1, column ", 0), 0u) << err2.str();
+}
+
+TEST(CommandModes, ModesRefuseWrongArguments) {
+    struct {
+        int (*run)(const mode_arguments&, std::ostream&, std::ostream&);
+        mode_arguments arguments;
+        const char* says;
+    } cases[] = {
+        {run_check_mode, {"check", {}, "", false}, "--check takes one FILE or more"},
+        {run_report_mode, {"report", {"a.xml"}, "", false}, "--report takes one FILE and -o OUT.html"},
+        {run_report_mode, {"report", {"a.xml", "b.xml"}, "r.html", true}, "--report takes one FILE"},
+        {run_export_csv_mode,
+         {"export-csv", {}, "o.csv", true},
+         "--export-csv takes one FILE and -o OUT.csv"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(c.run(c.arguments, out, err), 2);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+}
+
+TEST(CommandModes, ReportAndCsvWriteTheirFileOrSayWhy) {
+    temp_file sound("sound.xml"), report("report.html"), csv("list.csv");
+    ASSERT_TRUE(write_file(sound.path(), sound_setup));
+    std::ostringstream err;
+    EXPECT_EQ(write_report_file(sound.path(), report.path(), err), 0);
+    EXPECT_EQ(write_station_csv_file(sound.path(), csv.path(), err), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(read_file(report.path()).find("<td>+41790000005</td>"), std::string::npos);
+    EXPECT_EQ(read_file(csv.path()).substr(read_file(csv.path()).find("\r\n") + 2, 17), "5,+41790000005,,,");
+
+    std::ostringstream err2;
+    EXPECT_EQ(write_report_file(sound.path() + ".missing", report.path(), err2), 2);
+    EXPECT_EQ(write_station_csv_file(sound.path(), "/nonexistent-folder/list.csv", err2), 2);
+    EXPECT_EQ(err2.str(), sound.path() +
+                              ".missing: error: cannot read the file: No such file or directory\n"
+                              "/nonexistent-folder/list.csv: error: cannot create a file in its folder: "
+                              "No such file or directory\n");
+}
+
+TEST(CommandLine, RunsWithoutADisplay) {
+    const std::string fixture = data_path("check_lines.xml");
+    temp_file sound("sound.xml"), report("report.html"), csv("list.csv");
+    ASSERT_TRUE(write_file(sound.path(), sound_setup));
+
+    run_result help = run_editor({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: "), std::string::npos);
+    EXPECT_NE(help.out.find("--check"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    run_result version = run_editor({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "ostrel-editor " OSTREL_VERSION "\n");
+
+    run_result unknown = run_editor({"--frobnicate", sound.path()});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("Unknown option 'frobnicate'"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("Usage: "), std::string::npos);
+
+    run_result two_modes = run_editor({"--check", "--export-csv", sound.path()});
+    EXPECT_EQ(two_modes.status, 2);
+
+    run_result check = run_editor({"--check", fixture, sound.path()});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out,
+              with_file(check_lines_expected, fixture) + sound.path() + ": 0 errors, 0 warnings\n");
+
+    run_result clean = run_editor({"--check", sound.path()});
+    EXPECT_EQ(clean.status, 0);
+
+    run_result unreadable = run_editor({"--check", sound.path() + ".missing"});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_EQ(unreadable.err,
+              sound.path() + ".missing: error: cannot read the file: No such file or directory\n");
+
+    run_result reported = run_editor({"--report", sound.path(), "-o", report.path()});
+    EXPECT_EQ(reported.status, 0);
+    EXPECT_NE(read_file(report.path()).find("<!DOCTYPE html>"), std::string::npos);
+
+    run_result listed = run_editor({"--export-csv", sound.path(), "--output", csv.path()});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(read_file(csv.path()).rfind("ID,Phone Number,", 0), 0u);
+
+    run_result no_output = run_editor({"--report", sound.path()});
+    EXPECT_EQ(no_output.status, 2);
+    EXPECT_NE(no_output.err.find("-o OUT.html"), std::string::npos);
+}
