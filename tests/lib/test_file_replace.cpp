@@ -73,15 +73,6 @@ pid_t ended_process() {
     return child;
 }
 
-std::string host() {
-    char name[256] = {0};
-    ::gethostname(name, sizeof name - 1);
-    std::string clean;
-    for (const char* p = name; *p; ++p)
-        clean += (std::isalnum(static_cast<unsigned char>(*p)) || *p == '.') ? *p : '_';
-    return clean;
-}
-
 const std::string old_text = "<OLD />\r\n";
 const std::string new_text = "<SETUP a=\"" + std::string(20000, 'n') + "\" />\r\n";
 
@@ -179,11 +170,14 @@ TEST(FileReplace, TemporaryFilesOfEndedRunsAreRemovedAtTheNextSave) {
     temp_folder folder("leftovers");
     std::string file = folder / "setup.xml";
     std::string mark = file_temporary_mark;
-    std::string dead = ".setup.xml" + mark + host() + "-" + std::to_string(ended_process()) + "-a1b2c3";
-    std::string alive = ".other.xml" + mark + host() + "-" + std::to_string(::getppid()) + "-a1b2c3";
+    std::string dead =
+        ".setup.xml" + mark + file_host_name() + "-" + std::to_string(ended_process()) + "-a1b2c3";
+    std::string alive =
+        ".other.xml" + mark + file_host_name() + "-" + std::to_string(::getppid()) + "-a1b2c3";
     std::string elsewhere =
         ".setup.xml" + mark + "another.host-" + std::to_string(ended_process()) + "-a1b2c3";
-    std::string lookalike = ".setup.xml" + mark + host() + "-" + std::to_string(ended_process()) + "-toolong";
+    std::string lookalike =
+        ".setup.xml" + mark + file_host_name() + "-" + std::to_string(ended_process()) + "-toolong";
     for (const std::string& name : {dead, alive, elsewhere, lookalike})
         ASSERT_TRUE(write_file(folder / name, "left"));
     std::string error;
