@@ -6,8 +6,10 @@
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
+#include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -34,6 +36,12 @@ std::string masked(const char* text, bool utf8) {
     return std::string(count, '*');
 }
 
+// "Edit station 12"; the action alone for a station without an ID
+std::string station_step_caption(const std::string& action, TiXmlElement* station) {
+    std::string id = xml_attr_text(station, "id");
+    return id.empty() ? action : action + " " + id;
+}
+
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
     if (reason.empty()) return headline;
@@ -47,8 +55,8 @@ TFmain::TFmain(Platform& platform)
       recovery_(std::make_unique<Recovery>(platform)) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
-    Save1.enabled = false;
     modified = false;
+    load_recent_files();
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -74,11 +82,14 @@ void TFmain::offer_recovery() {
         loaded->set_stamp(leftover.stamp);
         document = std::move(loaded);
         take_elements();
-        Save1.enabled = !leftover.file_name.empty();
+        history.set_root(document->root);
+        history.clear();
+        // no state of it was ever saved
+        history.mark_unsaved();
         set_file_name(leftover.file_name);
-        modified = true;
         StringGrid_stations.select(0, 0);
         show_setup();
+        note_change();
         return true;
     });
 }
@@ -129,24 +140,47 @@ void TFmain::build_layout() {
     Button3.caption = "Browse...";
     Button4.caption = "Browse...";
 
-    File1.caption = "File";
-    New1.caption = "New";
+    // every menu and item has its underlined letter ("&")
+    File1.caption = "&File";
+    New1.caption = "&New";
+    New1.shortcut = "Ctrl+N";
     New1.icon = "new";
-    Open1.caption = "Open";
+    Open1.caption = "&Open\u2026";
     Open1.shortcut = "Ctrl+O";
     Open1.icon = "open";
-    Save1.caption = "Save";
+    OpenRecent1.caption = "Open &Recent";
+    for (size_t i = 0; i < recent_files_limit; ++i) {
+        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
+        item->visible = false;
+        item->on_click = [this, i] { RecentFileClick(i); };
+        OpenRecent1.items.push_back(item.get());
+        RecentFiles.push_back(std::move(item));
+    }
+    N1.caption = "-";
+    ClearRecent1.caption = "&Clear Menu";
+    OpenRecent1.items.push_back(&N1);
+    OpenRecent1.items.push_back(&ClearRecent1);
+    Save1.caption = "&Save";
     Save1.shortcut = "Ctrl+S";
     Save1.icon = "save";
-    SaveAs1.caption = "Save As ...";
-    File1.items = {&New1, &Open1, &Save1, &SaveAs1};
-    Options1.caption = "Options";
-    DefaultPINcode1.caption = "Default PIN code...";
+    SaveAs1.caption = "Save &As\u2026";
+    SaveAs1.shortcut = "Ctrl+Shift+S";
+    N2.caption = "-";
+    Quit1.caption = "&Quit";
+    Quit1.shortcut = "Ctrl+Q";
+    File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
+    Edit1.caption = "&Edit";
+    Undo1.shortcut = "Ctrl+Z";
+    Redo1.shortcut = "Ctrl+Shift+Z";
+    Redo1.second_shortcut = "Ctrl+Y";
+    Edit1.items = {&Undo1, &Redo1};
+    Options1.caption = "&Options";
+    DefaultPINcode1.caption = "Default &PIN code...";
     Options1.items = {&DefaultPINcode1};
-    Help1.caption = "Help";
-    AboutQuenborne1.caption = "About Quenborne";
+    Help1.caption = "&Help";
+    AboutQuenborne1.caption = "&About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Options1, &Help1};
+    menu = {&File1, &Edit1, &Options1, &Help1};
 
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
@@ -157,6 +191,10 @@ void TFmain::build_layout() {
     Open1.on_click = [this] { Open1Click(); };
     Save1.on_click = [this] { Save1Click(); };
     SaveAs1.on_click = [this] { SaveAs1Click(); };
+    Quit1.on_click = [this] { Quit1Click(); };
+    Undo1.on_click = [this] { Undo1Click(); };
+    Redo1.on_click = [this] { Redo1Click(); };
+    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
     DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
@@ -173,7 +211,13 @@ void TFmain::build_layout() {
     ed_COM_modem.on_change = [this] { ed_COM_modemChange(); };
     ed_path_bin.on_change = [this] { ed_path_binChange(); };
     ed_path_xml.on_change = [this] { ed_path_xmlChange(); };
+    ed_COM_direct.on_commit = [this] { commit_box(ed_COM_direct); };
+    ed_COM_modem.on_commit = [this] { commit_box(ed_COM_modem); };
+    ed_path_bin.on_commit = [this] { commit_box(ed_path_bin); };
+    ed_path_xml.on_commit = [this] { commit_box(ed_path_xml); };
     on_close_query = [this] { return FormClose(); };
+    on_drop_files = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
+    on_refresh = [this] { update_window(); };
 
     // the body: the tabs above the file name panel
     place(PageControl1, nullptr, 0, 0);
@@ -270,18 +314,24 @@ void TFmain::show_setup() {
 }
 
 void TFmain::commit_edits() {
-    xml_set_attr(el_path_bin, "path", ed_path_bin.text.c_str());
-    xml_set_attr(el_path_xml, "path", ed_path_xml.text.c_str());
-    xml_set_attr(el_com_direct, "port", ed_COM_direct.text.c_str());
-    xml_set_attr(el_com_modem, "port", ed_COM_modem.text.c_str());
+    // each box whose text differs is one step
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem})
+        commit_box(*box);
 }
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    bool discard = platform_.ask_ok_cancel(discard_question);
-    // the changes are given up: their recovery copy goes with them
-    if (discard) recovery_->remove();
-    return discard;
+    switch (platform_.ask_question(discard_question, true)) {
+    case question_answer::save:
+        return save_current();
+    case question_answer::ok:
+        // the changes are given up: their recovery copy goes with them
+        recovery_->remove();
+        return true;
+    case question_answer::cancel:
+        break;
+    }
+    return false;
 }
 
 void TFmain::set_file_name(const std::string& name) {
@@ -303,6 +353,11 @@ void TFmain::follow_file() {
 
 bool TFmain::save_to(const std::string& name) {
     commit_edits();
+    // a box whose attribute is missing writes it, empty, as it always did
+    for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
+        box_binding bound = binding_of(*box);
+        if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
+    }
     // someone else's changes on disk are replaced only when the user says so
     if (!file_guard_->may_save(name, *document)) return true;
     bool failed = document->save(name.c_str());
@@ -311,7 +366,8 @@ bool TFmain::save_to(const std::string& name) {
         platform_.show_error(failure_message(save_failure_headline(name, *document), document->error()));
         return true;
     }
-    modified = false;
+    history.mark_saved();
+    note_change();
     recovery_->remove();
     if (name == file_name) follow_file();
     return false;
@@ -327,53 +383,54 @@ void TFmain::New1Click() {
     if (!confirm_discard()) return;
     document->clear();
     take_elements();
+    history.set_root(document->root);
+    history.clear();
     set_file_name("");
-    Save1.enabled = false;
-    modified = false;
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    update_window();
 }
 
 void TFmain::Open1Click() {
     if (!confirm_discard()) return;
+    if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& chosen) {
+bool TFmain::open_file(const std::string& name) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(chosen.c_str())) {
-        platform_.show_error(
-            failure_message("The file \"" + chosen + "\" could not be opened; the open setup is unchanged.",
-                            loaded->error()));
+    if (!loaded->load(name.c_str())) {
+        platform_.show_error(failure_message(
+            "The file \"" + name + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
+    }
+    if (!xml_name_equals(loaded->root, "SETUP")) {
+        std::string question = name + " does not look like a setup file: its root element is " +
+                               xml_name(loaded->root) + ". Open it anyway?";
+        if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
     document = std::move(loaded);
     take_elements();
-    Save1.enabled = true;
-    modified = false;
-    set_file_name(chosen);
+    history.set_root(document->root);
+    history.clear();
+    set_file_name(name);
     StringGrid_stations.select(0, 0);
     show_setup();
+    modified = false;
+    remember_file(name);
+    update_window();
     return true;
 }
 
 void TFmain::Save1Click() {
-    // Save stays disabled until a file was loaded or written, so file_name names it
-    if (!Save1.enabled) return;
-    save_to(file_name);
+    save_current();
 }
 
 void TFmain::SaveAs1Click() {
-    SaveDialog1.file_name = OpenDialog1.file_name;
-    if (!platform_.run_save_dialog(SaveDialog1)) return;
-    std::string chosen = SaveDialog1.file_name;
-    bool failed = save_to(chosen);
-    // only a written file becomes the current one
-    if (failed) return;
-    set_file_name(chosen);
-    Save1.enabled = true;
+    save_as();
 }
 
 void TFmain::AboutQuenborne1Click() {
@@ -386,7 +443,10 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    modified = true;
+    history.begin("Choose folder");
+    commit_box(box);
+    history.end();
+    note_change();
 }
 
 void TFmain::Button3Click() {
@@ -413,18 +473,26 @@ void TFmain::Button5Click() {
         throw;
     }
     // a station the user did not confirm was never added: the setup is as it was
-    if (!confirmed) xml_remove_element(el_stations, station);
-    modified = modified || confirmed;
+    if (!confirmed) {
+        xml_remove_element(el_stations, station);
+    } else {
+        history.begin("Add station");
+        history.inserted(station);
+        history.end();
+        note_change();
+    }
     show_setup();
 }
 
 void TFmain::Button6Click() {
     TiXmlElement* station = selected_station();
     if (!station) return;
-    modified = true;
     // what was typed survives the refill of the boxes
     commit_edits();
-    xml_remove_element(el_stations, station);
+    history.begin(station_step_caption("Delete station", station));
+    history.remove(station);
+    history.end();
+    note_change();
     show_setup();
 }
 
@@ -433,36 +501,36 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
-    modified = Fedit->edit_station(station) || modified;
+    // the step keeps the station as it was; the dialog changes it in place
+    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
+                                                                  xml_delete_detached);
+    if (Fedit->edit_station(station)) {
+        history.begin(station_step_caption("Edit station", station));
+        history.replaced(station, before.release());
+        history.end();
+        note_change();
+    }
     show_setup();
 }
 
-void TFmain::ed_COM_directKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_COM_modemKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_binKeyDown(int) {
-    modified = true;
-}
-void TFmain::ed_path_xmlKeyDown(int) {
-    modified = true;
-}
+// a key alone changes nothing: only a changed text counts (on_change)
+void TFmain::ed_COM_directKeyDown(int) {}
+void TFmain::ed_COM_modemKeyDown(int) {}
+void TFmain::ed_path_binKeyDown(int) {}
+void TFmain::ed_path_xmlKeyDown(int) {}
 
-// a change without a key (pasted or cut with the mouse, undone from the box's menu)
-// is as unsaved as a typed one
+// typed, pasted or cut: unsaved as long as the text differs from the document
 void TFmain::ed_COM_directChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_COM_modemChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_binChange() {
-    modified = true;
+    note_change();
 }
 void TFmain::ed_path_xmlChange() {
-    modified = true;
+    note_change();
 }
 
 bool TFmain::FormClose() {

@@ -2,12 +2,14 @@
 // The main window: the open setup document, its settings in four edit boxes, the station
 // list, the file commands and the unsaved-changes guard.
 
+#include "app/command_history.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class FileGuard;
 class Recovery;
@@ -44,8 +46,17 @@ public:
     MenuItem File1{"File1"};
     MenuItem New1{"New1"};
     MenuItem Open1{"Open1"};
-    MenuItem Save1{"Save1"}; // enabled while file_name names a written or loaded file
+    MenuItem OpenRecent1{"OpenRecent1"};                // the recent files, newest first, then "Clear Menu"
+    std::vector<std::unique_ptr<MenuItem>> RecentFiles; // one item per possible recent file
+    MenuItem N1{"N1"};                                  // separator
+    MenuItem ClearRecent1{"ClearRecent1"};
+    MenuItem Save1{"Save1"}; // a setup never saved runs Save As
     MenuItem SaveAs1{"SaveAs1"};
+    MenuItem N2{"N2"}; // separator
+    MenuItem Quit1{"Quit1"};
+    MenuItem Edit1{"Edit1"};
+    MenuItem Undo1{"Undo1"}; // "&Undo Delete 3 stations"; disabled when there is nothing to undo
+    MenuItem Redo1{"Redo1"};
     MenuItem Options1{"Options1"};
     MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
@@ -63,8 +74,13 @@ public:
     TiXmlElement* el_stations = nullptr;
     TiXmlElement* el_com_direct = nullptr;
     TiXmlElement* el_com_modem = nullptr;
-    // the document holds changes not yet written to a file
+    // there is something unsaved: the document differs from the state last saved or opened,
+    // or a box's text from the document
     bool modified = false;
+    // every change of the document, one step each, for Undo and Redo
+    command_history history;
+    // the files opened or saved lately, newest first (kept in the "recent_files" setting)
+    std::vector<std::string> recent_files;
     // the file Save writes; empty for a new setup
     std::string file_name;
 
@@ -72,16 +88,27 @@ public:
     void show_setup();
     // writes the four edit boxes into the document, as typed; modified unchanged
     void commit_edits();
-    // true when the caller may go on: modified is clear, or the user answered OK
+    // true when the caller may go on: modified is clear, or the user answered OK, or Save
+    // and the setup was written
     bool confirm_discard();
+    // Save, or Save As for a setup never saved; true when the setup was written
+    bool save_current();
+    // Save As: asks for the name, and before replacing a file; true when the setup was written
+    bool save_as();
+    // opens the file in place of the open setup, asking first when its root is not SETUP; no
+    // unsaved-changes question. true when it was opened (else the user was told why)
+    bool open_file(const std::string& name);
+    // writes one box into the document as one step when its text differs
+    void commit_box(Edit& box);
+    // modified from the history and the boxes, then the window state shown from it
+    void note_change();
+    // the title, the modified mark, the Edit and Open Recent menus from the window's state
+    void update_window();
     // makes name the current file: file_name, lb_filename and both file dialogs
     void set_file_name(const std::string& name);
     // commits the boxes and writes the document to name; true when it was NOT written
     // (the user was told why, modified kept)
     bool save_to(const std::string& name);
-    // loads the file in place of the open setup (no question asked); false, with the
-    // user told why and the open setup unchanged, when it cannot be loaded
-    bool open_file(const std::string& name);
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
@@ -96,6 +123,13 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void AboutQuenborne1Click();
+    void Quit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void RecentFileClick(size_t index);
+    void ClearRecent1Click();
+    // files dropped on the window: one file opens (through the question), anything else is refused
+    void FormDropFiles(const std::vector<std::string>& paths);
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
     void Button3Click();         // browse for the binary directory
     void Button4Click();         // browse for the XML directory
@@ -119,6 +153,23 @@ private:
     // watches the current file for changes made by others
     void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
+    // the element and attribute a box shows, and the caption of a step that changes it
+    struct box_binding {
+        TiXmlElement* element;
+        const char* attribute;
+        const char* caption;
+    };
+    box_binding binding_of(const Edit& box) const;
+    bool boxes_differ() const;
+    // the list and boxes after an undo or redo
+    void show_after(const history_effect& effect);
+    // a file opened or written: first of the recent files, its folder the last used
+    void remember_file(const std::string& name);
+    void store_recent_files();
+    void load_recent_files();
+    // the dialogs start in the last used folder when no file is open
+    std::string last_folder() const;
+    bool settings_failure_told_ = false;
 
     Platform& platform_;
     std::unique_ptr<FileGuard> file_guard_;

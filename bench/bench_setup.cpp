@@ -6,6 +6,8 @@
 #include "app/application.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
+#include "lib/lib_xml.h"
+#include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
@@ -16,6 +18,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -100,6 +103,11 @@ void BM_Save(benchmark::State& state) {
     std::string saved = files.saved();
     for (auto _ : state) {
         window.platform.answer_save(saved);
+        // Save As asks before replacing the file the previous round wrote
+        if (FILE* there = std::fopen(saved.c_str(), "rb")) {
+            std::fclose(there);
+            window.platform.answer_question(true);
+        }
         Fmain->SaveAs1Click();
     }
     if (!window.platform.messages.empty()) state.SkipWithError(window.platform.messages.back().c_str());
@@ -128,8 +136,99 @@ void BM_EditOneStation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// the steps whose Undo and Redo are measured, by the benchmark's argument
+enum step_kind { step_edit, step_add, step_delete, step_box, step_delete_all, step_apply_all, step_kinds };
+const char* const step_names[step_kinds] = {"edit one station",     "add a station",
+                                            "delete one station",   "commit a box",
+                                            "delete every station", "change every station"};
+
+// makes one step of that kind in the open fleet, as the user or a command does
+void make_step(editor& window, int kind) {
+    TFmain& main = *Fmain;
+    int middle = main.StringGrid_stations.row_count / 2;
+    switch (kind) {
+    case step_edit:
+        main.StringGrid_stations.select(middle, middle);
+        window.platform.on_modal(*Fedit, [] {
+            Fedit->ed_description.text = "edited";
+            Fedit->Button1Click();
+        });
+        main.Button7Click();
+        break;
+    case step_add:
+        window.platform.on_modal(*Fedit, [] { Fedit->Button1Click(); });
+        main.Button5Click();
+        break;
+    case step_delete:
+        main.StringGrid_stations.select(middle, middle);
+        main.Button6Click();
+        break;
+    case step_box:
+        main.ed_COM_direct.text = "COM9";
+        main.ed_COM_direct.on_change();
+        main.ed_COM_direct.on_commit();
+        break;
+    case step_delete_all: {
+        std::vector<TiXmlElement*> stations;
+        for (int row = 1; row < main.StringGrid_stations.row_count; ++row)
+            stations.push_back(main.StringGrid_stations.object(row));
+        main.history.begin("Delete stations");
+        main.history.remove(main.el_stations, stations);
+        main.history.end();
+        main.note_change();
+        main.show_setup();
+        break;
+    }
+    case step_apply_all:
+        main.history.begin("Apply settings to stations");
+        for (int row = 1; row < main.StringGrid_stations.row_count; ++row) {
+            TiXmlElement* station = main.StringGrid_stations.object(row);
+            TiXmlElement* before = xml_clone_element(station);
+            xml_set_attr(station, "pin", "0000");
+            main.history.replaced(station, before);
+        }
+        main.history.end();
+        main.note_change();
+        main.show_setup();
+        break;
+    }
+}
+
+// Undo, then Redo, of one step in the 10,000-station fleet, each with the list and boxes
+// brought up to date; only the one named by the benchmark is timed
+void undo_redo(benchmark::State& state, bool time_undo) {
+    int kind = static_cast<int>(state.range(0));
+    editor window;
+    window.open(files.path(10000));
+    make_step(window, kind);
+    if (!Fmain->Undo1.enabled) {
+        state.SkipWithError("no step was made");
+        return;
+    }
+    state.SetLabel(step_names[kind]);
+    for (auto _ : state) {
+        if (!time_undo) state.PauseTiming();
+        Fmain->Undo1Click();
+        if (!time_undo) state.ResumeTiming();
+        if (time_undo) state.PauseTiming();
+        Fmain->Redo1Click();
+        if (time_undo) state.ResumeTiming();
+    }
+    if (!Fmain->Undo1.enabled || Fmain->Redo1.enabled) state.SkipWithError("undo and redo did not alternate");
+}
+
+void BM_Undo(benchmark::State& state) {
+    undo_redo(state, true);
+}
+
+void BM_Redo(benchmark::State& state) {
+    undo_redo(state, false);
+}
+
 } // namespace
 
+BENCHMARK(BM_Undo)->DenseRange(0, step_kinds - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redo)->DenseRange(0, step_kinds - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditOneStation)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "qt/form_windows.h"
 #include "qt/grid_model.h"
+#include "qt/qt_platform.h"
 #include "qt/text_convert.h"
 #include "qt/widget_style.h"
 
@@ -171,6 +172,15 @@ FormView::FormView(Form& form, QWidget* parent) : form_(form) {
         main_window->setCentralWidget(body_);
         main_window->keyHandler = [this](QKeyEvent* event) { return window_key(event); };
         main_window->closeHandler = [this] { return close_requested(); };
+        if (form_.on_drop_files) {
+            main_window->setAcceptDrops(true);
+            main_window->dropHandler = [this](const QStringList& paths) {
+                std::vector<std::string> files;
+                for (const QString& path : paths)
+                    files.push_back(file_path_bytes(path));
+                run([this, &files] { form_.on_drop_files(files); });
+            };
+        }
         window_ = main_window;
     } else {
         auto* dialog = new FormDialog(parent);
@@ -189,6 +199,13 @@ FormView::FormView(Form& form, QWidget* parent) : form_(form) {
 FormView::~FormView() {
     auto& views = live_views();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // the form may be gone already: the widgets' last signals (a box losing the focus as
+    // its window goes) must not reach it
+    if (window_) {
+        window_->blockSignals(true);
+        for (QObject* child : window_->findChildren<QObject*>())
+            child->blockSignals(true);
+    }
     // a dialog may have gone with the window it belonged to
     delete window_.data();
 }
@@ -225,6 +242,11 @@ QWidget* FormView::create_widget(Control& control) {
         QObject::connect(line, &QLineEdit::textEdited, line, [this, edit](const QString& text) {
             edit->text = to_bytes(text, form_.encoding);
             run(edit->on_change);
+        });
+        QObject::connect(line, &QLineEdit::editingFinished, line, [this, edit] {
+            // a refresh that moves the focus is not the user finishing the text
+            if (refreshing || !edit->on_commit) return;
+            run(edit->on_commit);
         });
         refreshers_.push_back([this, line, edit] {
             set_masked(line, edit->masked);
@@ -525,7 +547,11 @@ void FormView::create_menu() {
         action->setObjectName(QString::fromStdString(item.name));
         if (item.caption == "-") action->setSeparator(true);
         action->setIcon(standard_icon(item.icon));
-        action->setShortcut(QKeySequence::fromString(ui_text(item.shortcut), QKeySequence::PortableText));
+        QList<QKeySequence> keys;
+        for (const std::string* key : {&item.shortcut, &item.second_shortcut}) {
+            if (!key->empty()) keys << QKeySequence::fromString(ui_text(*key), QKeySequence::PortableText);
+        }
+        action->setShortcuts(keys);
         owner->addAction(action);
         QObject::connect(action, &QAction::triggered, action, [this, &item] { run(item.on_click); });
         refreshers_.push_back([action, &item] {
@@ -652,8 +678,11 @@ void FormView::watch_keys(QWidget* widget, Control* control) {
 void FormView::refresh() {
     if (!window_) return;
     refresh_guard guard;
+    if (form_.on_refresh) form_.on_refresh();
     const QString title = ui_text(form_.caption);
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
+    if (window_->isWindowModified() != form_.window_modified)
+        window_->setWindowModified(form_.window_modified);
     set_background(body_, form_.color);
     for (const auto& refresher : refreshers_)
         refresher();

@@ -3,7 +3,11 @@
 #include "qt/pictures.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QPainter>
 
 FormDialog::FormDialog(QWidget* parent) : QDialog(parent) {}
@@ -56,6 +60,28 @@ void FormMainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void FormMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    // the form's logic decides what to do with what is dropped; here only files count
+    if (dropHandler && event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QMainWindow::dragEnterEvent(event);
+}
+
+void FormMainWindow::dropEvent(QDropEvent* event) {
+    if (!dropHandler || !event->mimeData()->hasUrls()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    dropHandler(paths);
 }
 
 PictureWidget::PictureWidget(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -38,10 +39,14 @@ public:
     std::function<bool(QKeyEvent* event)> keyHandler;
     // true lets the window close
     std::function<bool()> closeHandler;
+    // the local files dropped on the window; the window takes drops while it is set
+    std::function<void(const QStringList& paths)> dropHandler;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // an Image control: a registered picture drawn at a fixed size

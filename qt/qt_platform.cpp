@@ -187,6 +187,26 @@ bool QtPlatform::ask(const std::string& text, bool cancel_default) {
     return box.exec() == QMessageBox::Ok;
 }
 
+question_answer QtPlatform::ask_question(const std::string& text, bool offer_save) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text), QMessageBox::NoButton,
+                    dialog_parent());
+    QPushButton* save = offer_save ? box.addButton(QMessageBox::Save) : nullptr;
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Enter must never throw changes away or replace a file
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (save && box.clickedButton() == save) return question_answer::save;
+    if (box.clickedButton() == ok) return question_answer::ok;
+    return question_answer::cancel;
+}
+
+void QtPlatform::close(Form& form) {
+    // the window's close guard decides, as for its close box
+    if (FormView* found = find_view(form)) found->window()->close();
+}
+
 void QtPlatform::show_error(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ui_text(text), QMessageBox::Ok,
                     dialog_parent());
@@ -234,6 +254,8 @@ bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
         const QFileInfo start(file_path_text(dialog.file_name));
         chooser.setDirectory(start.absolutePath());
         chooser.selectFile(start.fileName());
+    } else if (!dialog.folder.empty() && QFileInfo(file_path_text(dialog.folder)).isDir()) {
+        chooser.setDirectory(file_path_text(dialog.folder));
     }
     if (chooser.exec() != QDialog::Accepted) return false;
     const QStringList chosen = chooser.selectedFiles();

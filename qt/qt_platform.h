@@ -35,6 +35,8 @@ public:
     bool ask_ok_cancel_default_cancel(const std::string& text) override;
     int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
                    int default_button) override;
+    question_answer ask_question(const std::string& text, bool offer_save) override;
+    void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_status(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;

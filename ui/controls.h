@@ -35,6 +35,7 @@ struct Edit : Control {
     int width = 0;                            // preferred width in pixels; 0: the layout decides
     std::function<void(int key)> on_key_down; // every key pressed in the box
     std::function<void()> on_change;          // the user changed the text (typing, paste, cut, undo)
+    std::function<void()> on_commit;          // the user is done with the text (Enter, or the focus left)
 };
 
 struct CheckBox : Control {
@@ -147,8 +148,9 @@ private:
 struct MenuItem : Control {
     using Control::Control;
     std::string caption;
-    std::string shortcut; // "Ctrl+O"; empty: none
-    std::string icon;     // "new", "open", "save" (standard glyphs); empty: none
+    std::string shortcut;        // "Ctrl+O"; empty: none
+    std::string second_shortcut; // another key for the same command ("Ctrl+Y"); empty: none
+    std::string icon;            // "new", "open", "save" (standard glyphs); empty: none
     std::vector<MenuItem*> items;
     std::function<void()> on_click;
 };

@@ -54,6 +54,12 @@ public:
 
     std::function<void(int key)> on_key_down; // a key the form sees (key_preview, or no focus)
     std::function<bool()> on_close_query;     // asked to close by its frame: true lets it close
+    // files dropped on the window (their paths); null: the window takes no drop
+    std::function<void(const std::vector<std::string>& paths)> on_drop_files;
+    // runs before the form is drawn, to bring what it shows from its state up to date
+    std::function<void()> on_refresh;
+    // the caption's "[*]" shows as "*" while this is set (unsaved changes)
+    bool window_modified = false;
 
     // puts a control into the layout
     void place(Control& control, Control* container, int row, int column, int column_span = 1, int page = 0,

@@ -14,7 +14,11 @@ struct FileDialog {
     std::string file_name;
     std::string filter;      // "XML files (*.xml)|*.xml|All files (*.*)|*.*"
     std::string default_ext; // appended to a name typed without an extension
+    std::string folder;      // where the dialog starts when file_name is empty; "": anywhere
 };
+
+// the answer to a question: Save (when offered), OK (go on) or Cancel
+enum class question_answer { save, ok, cancel };
 
 class Platform {
 public:
@@ -36,12 +40,17 @@ public:
     // button chosen, -1 when the box was closed or Escape pressed
     virtual int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
                            int default_button) = 0;
+    // warning box with Save (when offer_save), OK and Cancel; Cancel is the default button,
+    // so Enter never goes on without a choice; Escape and closing answer Cancel
+    virtual question_answer ask_question(const std::string& text, bool offer_save) = 0;
     // error box with OK
     virtual void show_error(const std::string& text) = 0;
     // a passing note in the main window's status bar; "" clears it
     virtual void show_status(const std::string& text) = 0;
     // true when the user chose a file; its name is then in dialog.file_name
     virtual bool run_open_dialog(FileDialog& dialog) = 0;
+    // asks the form's window to close as its frame would: the form's close guard decides
+    virtual void close(Form& form) = 0;
     // as run_open_dialog; does not ask before overwriting
     virtual bool run_save_dialog(FileDialog& dialog) = 0;
     // folder browser titled title, starting at start_folder; true with the chosen folder

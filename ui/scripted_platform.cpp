@@ -16,7 +16,10 @@ void ScriptedPlatform::on_modal(Form& form, std::function<void()> action) {
 }
 
 void ScriptedPlatform::answer_question(bool ok) {
-    questions_.push_back(ok);
+    questions_.push_back(ok ? question_answer::ok : question_answer::cancel);
+}
+void ScriptedPlatform::answer_question(question_answer answer) {
+    questions_.push_back(answer);
 }
 void ScriptedPlatform::answer_open(std::optional<std::string> file) {
     opens_.push_back(std::move(file));
@@ -57,13 +60,31 @@ void ScriptedPlatform::hide(Form& form) {
 
 bool ScriptedPlatform::ask_ok_cancel(const std::string& text) {
     messages.push_back(text);
-    return take(questions_, "question: " + text);
+    question_answer answer = take(questions_, "question: " + text);
+    if (answer == question_answer::save) throw std::logic_error("no Save button on the question: " + text);
+    return answer == question_answer::ok;
+}
+
+question_answer ScriptedPlatform::ask_question(const std::string& text, bool offer_save) {
+    messages.push_back(text);
+    question_answer answer = take(questions_, "question: " + text);
+    if (answer == question_answer::save && !offer_save)
+        throw std::logic_error("no Save button on the question: " + text);
+    return answer;
+}
+
+void ScriptedPlatform::close(Form& form) {
+    if (form.on_close_query && !form.on_close_query()) return;
+    form.visible = false;
+    closed.push_back(form.name);
 }
 
 bool ScriptedPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
     messages.push_back(text);
     cancel_default_questions.push_back(text);
-    return take(questions_, "question: " + text);
+    question_answer answer = take(questions_, "question: " + text);
+    if (answer == question_answer::save) throw std::logic_error("no Save button on the question: " + text);
+    return answer == question_answer::ok;
 }
 
 void ScriptedPlatform::answer_choice(int index) {

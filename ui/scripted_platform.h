@@ -18,7 +18,10 @@ public:
     // clicks buttons, opens nested dialogs, ends the form); a form that the action leaves
     // open ends with cancel, as if its frame were closed
     void on_modal(Form& form, std::function<void()> action);
+    // true: OK, false: Cancel; to the OK/Cancel box and to ask_question alike
     void answer_question(bool ok);
+    // any answer to ask_question (Save is refused by the OK/Cancel box)
+    void answer_question(question_answer answer);
     void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
@@ -30,6 +33,7 @@ public:
     std::vector<std::string> messages;      // every question and error shown, in order
     std::vector<std::string> folder_starts; // the folder each browser started at
     std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
+    std::vector<std::string> closed;        // names of the forms that close() closed
     // the settings that outlive a run, kept in memory
     std::map<std::string, std::string> settings;
     // while true, set_setting stores nothing and reports the failure
@@ -56,6 +60,8 @@ public:
     bool ask_ok_cancel_default_cancel(const std::string& text) override;
     int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
                    int default_button) override;
+    question_answer ask_question(const std::string& text, bool offer_save) override;
+    void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_status(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
@@ -74,7 +80,7 @@ private:
         std::function<void()> action;
     };
     std::deque<modal_step> modal_steps_;
-    std::deque<bool> questions_;
+    std::deque<question_answer> questions_;
     std::deque<int> choices_;
     std::deque<std::optional<std::string>> opens_;
     std::deque<std::optional<std::string>> saves_;

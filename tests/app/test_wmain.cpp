@@ -130,7 +130,8 @@ using strings = std::vector<std::string>;
 
 TEST_F(MainWindow, StartsOnNewSetup) {
     EXPECT_EQ(main.name, "Fmain");
-    EXPECT_EQ(main.caption, "Ostrel Editor V2 - 318c");
+    EXPECT_EQ(main.caption, "Ostrel Editor V2 - 318c[*]");
+    EXPECT_FALSE(main.window_modified);
     EXPECT_FALSE(main.resizable);
     EXPECT_EQ(main.PageControl1.tabs, (strings{"COM ports", "Stations", "Directories"}));
     EXPECT_EQ(main.PageControl1.active_page, 0);
@@ -144,7 +145,7 @@ TEST_F(MainWindow, StartsOnNewSetup) {
     EXPECT_EQ(main.OpenDialog1.file_name, "");
     EXPECT_EQ(main.OpenDialog1.filter, "XML files (*.xml)|*.xml|All files (*.*)|*.*");
     EXPECT_EQ(main.SaveDialog1.default_ext, "xml");
-    EXPECT_FALSE(main.Save1.enabled);
+    EXPECT_TRUE(main.Save1.enabled); // a setup never saved runs Save As
     EXPECT_EQ(main.Save1.shortcut, "Ctrl+S");
     EXPECT_FALSE(main.modified);
     EXPECT_TRUE(platform.messages.empty());
@@ -188,6 +189,7 @@ TEST_F(MainWindow, OpenListsStationsAndSettings) {
 
 TEST_F(MainWindow, OpenedFileLackingElementsIsCompletedButNotModified) {
     auto setup = file("bare.xml", "<CONFIG />");
+    platform.answer_question(true); // not a SETUP root: opened anyway
     open(setup->path());
     EXPECT_FALSE(main.modified);
     EXPECT_EQ(boxes(), (strings{"COM1", "COM2", "c:\\quenborne\\data_bin", "c:\\quenborne\\data_xml"}));
@@ -316,10 +318,11 @@ TEST_F(MainWindow, ModifiedFlagFollowsEvents) {
         std::function<void()> event;
         bool after;
     } rows[] = {
-        {"arrow key in ed_COM_direct", false, [this] { main.ed_COM_direct.on_key_down(key_left); }, true},
-        {"key in ed_COM_modem", false, [this] { main.ed_COM_modem.on_key_down('7'); }, true},
-        {"key in ed_path_bin", false, [this] { main.ed_path_bin.on_key_down(key_return); }, true},
-        {"key in ed_path_xml", false, [this] { main.ed_path_xml.on_key_down(key_down); }, true},
+        // a key that changes no text changes nothing
+        {"arrow key in ed_COM_direct", false, [this] { main.ed_COM_direct.on_key_down(key_left); }, false},
+        {"key in ed_COM_modem", false, [this] { main.ed_COM_modem.on_key_down('7'); }, false},
+        {"key in ed_path_bin", false, [this] { main.ed_path_bin.on_key_down(key_return); }, false},
+        {"key in ed_path_xml", false, [this] { main.ed_path_xml.on_key_down(key_down); }, false},
         {"paste into ed_COM_direct", false,
          [this] {
              main.ed_COM_direct.text = "COM5";
@@ -332,8 +335,20 @@ TEST_F(MainWindow, ModifiedFlagFollowsEvents) {
              main.ed_COM_modem.on_change();
          },
          true},
-        {"undo in ed_path_bin", false, [this] { main.ed_path_bin.on_change(); }, true},
-        {"paste into ed_path_xml", false, [this] { main.ed_path_xml.on_change(); }, true},
+        {"undo in ed_path_bin back to the saved text", false, [this] { main.ed_path_bin.on_change(); },
+         false},
+        {"paste into ed_path_xml", false,
+         [this] {
+             main.ed_path_xml.text += "\\2026";
+             main.ed_path_xml.on_change();
+         },
+         true},
+        {"typed, then erased", false,
+         [this] {
+             type(main.ed_COM_modem, "COM41");
+             type(main.ed_COM_modem, "COM4");
+         },
+         false},
         {"folder chosen", false,
          [this] {
              platform.answer_folder("/data");
@@ -353,9 +368,17 @@ TEST_F(MainWindow, ModifiedFlagFollowsEvents) {
         {"Save As", true,
          [&] {
              platform.answer_save(setup->path());
+             platform.answer_question(true); // replaces the file
              main.SaveAs1.on_click();
          },
          false},
+        {"Save As not replacing", true,
+         [&] {
+             platform.answer_save(setup->path());
+             platform.answer_question(false);
+             main.SaveAs1.on_click();
+         },
+         true},
         {"Save As that fails", true,
          [&] {
              platform.answer_save(unwritable->path());
@@ -405,20 +428,48 @@ TEST_F(MainWindow, SaveWritesTheBoxesAndClearsTheFlag) {
               two_stations_saved({"COM3", "", "d:\\field\\bin", "e:\\xml & more"}, two_stations_listed));
 }
 
-TEST_F(MainWindow, SaveIsOffUntilAFileIsNamed) {
+TEST_F(MainWindow, SaveOnASetupNeverSavedRunsSaveAs) {
+    auto named = file("named.xml");
     type(main.ed_COM_direct, "COM8");
-    main.Save1Click(); // disabled after New: nothing is written, nothing asked
+    platform.answer_save(std::nullopt);
+    main.Save1Click(); // the user cancels the name: nothing is written
     EXPECT_TRUE(main.modified);
+    EXPECT_EQ(main.file_name, "");
+
+    platform.answer_save(named->path());
+    main.Save1Click();
+    EXPECT_FALSE(main.modified);
+    EXPECT_EQ(main.file_name, named->path());
+    std::string shown_name = named->path().substr(named->path().find_last_of('/') + 1);
+    EXPECT_EQ(main.caption, shown_name + "[*] - Ostrel Editor V2 - 318c");
+    EXPECT_NE(lint_text(named->path()).find("port=COM8 "), std::string::npos);
     EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.all_used());
+
+    // from then on Save writes that file without asking
+    type(main.ed_COM_direct, "COM9");
+    main.Save1Click();
+    EXPECT_NE(lint_text(named->path()).find("port=COM9 "), std::string::npos);
 }
 
 TEST_F(MainWindow, SaveAsNamesTheFile) {
     auto opened = file("opened.xml", two_stations);
-    auto copy = file("copy.xml", "<OLD />"); // replaced without a question
+    auto copy = file("copy.xml", "<OLD />"); // replaced after a question
     open(opened->path());
     type(main.ed_COM_direct, "COM6");
 
+    // Cancel keeps the file that is there
     platform.answer_save(copy->path());
+    platform.answer_question(false);
+    main.SaveAs1Click();
+    EXPECT_EQ(read_file(copy->path()), "<OLD />");
+    EXPECT_EQ(main.file_name, opened->path());
+    EXPECT_TRUE(main.modified);
+    EXPECT_EQ(platform.messages, (strings{copy->path() + " already exists. Replace it?"}));
+
+    platform.save_starts.clear();
+    platform.answer_save(copy->path());
+    platform.answer_question(true);
     main.SaveAs1Click();
     EXPECT_EQ(platform.save_starts, (strings{opened->path()}));
     EXPECT_EQ(main.file_name, copy->path());
@@ -555,8 +606,9 @@ TEST_F(MainWindow, BrowseStartsAtTheStoredPath) {
     platform.answer_folder("c:\\chosen\\bin");
     main.Button3Click();
     EXPECT_EQ(main.ed_path_bin.text, "c:\\chosen\\bin");
-    // the document receives it at the next commit
-    EXPECT_EQ(xml_attr_text(main.el_path_bin, "path"), std::string("c:\\data\\bin\\\\"));
+    // the chosen folder is one step of its own
+    EXPECT_EQ(xml_attr_text(main.el_path_bin, "path"), std::string("c:\\chosen\\bin"));
+    EXPECT_EQ(main.Undo1.caption, "&Undo Choose folder");
 
     main.modified = false;
     platform.answer_folder(std::nullopt);

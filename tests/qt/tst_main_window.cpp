@@ -61,8 +61,9 @@ void tst_MainWindow::cleanup() {
 void tst_MainWindow::startsOnTheNewSetup() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c"));
-    QCOMPARE(window->menuBar()->actions().size(), 3); // File, Options, Help
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c[*]"));
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(window->menuBar()->actions().size(), 4); // File, Edit, Options, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
@@ -190,8 +191,12 @@ void tst_MainWindow::everyWindowShowsTheProgramIcon() {
 void tst_MainWindow::closingWithChangesAsksFirst() {
     QWidget* window = platform_->find_view(*Fmain)->window();
     auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_COM_direct"));
-    QTest::keyClick(port, Qt::Key_End); // a key that changes nothing still counts
+    QTest::keyClick(port, Qt::Key_End); // a key that changes nothing
+    QVERIFY(!Fmain->modified);
+    QVERIFY(!window->isWindowModified());
+    QTest::keyClick(port, Qt::Key_7);
     QVERIFY(Fmain->modified);
+    QVERIFY(window->isWindowModified());
 
     QString question;
     on_next_modal([&question](QWidget* box) {
@@ -202,7 +207,16 @@ void tst_MainWindow::closingWithChangesAsksFirst() {
     QVERIFY(window->isVisible());
     QVERIFY(question.startsWith(QStringLiteral("Fichier courant modifi\u00E9")));
 
+    // Enter takes the default button, Cancel: the changes are never thrown away by it
     on_next_modal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+
+    on_next_modal([](QWidget* box) {
+        auto* question_box = qobject_cast<QMessageBox*>(box);
+        QVERIFY(question_box->button(QMessageBox::Save));
+        QTest::mouseClick(question_box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
 }

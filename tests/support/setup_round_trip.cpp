@@ -60,6 +60,12 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
     ScriptedPlatform platform;
     Application application(platform);
     platform.answer_open(work_file);
+    // a file whose root is not SETUP is opened anyway (the question comes only then)
+    {
+        myXMLdocument peek(nullptr);
+        TiXmlElement* root = peek.load_text(data, size, work_file.c_str());
+        if (root && !xml_name_equals(root, "SETUP")) platform.answer_question(true);
+    }
     Fmain->Open1Click();
     // a file the editor refuses leaves the new setup open, which is no round trip
     if (Fmain->file_name != work_file) return "";

@@ -1,0 +1,206 @@
+// The main window's commands of a desktop editor: Undo and Redo over the command history,
+// the modified mark and the title, Save on a setup never saved, Save As that asks before
+// replacing a file, the recent files, Quit and files dropped on the window.
+
+#include "app/wmain.h"
+
+#include "app/recent_files.h"
+#include "lib/lib_xml.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char* const program_caption = "Ostrel Editor V2 - 318c";
+
+bool is_folder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+} // namespace
+
+TFmain::box_binding TFmain::binding_of(const Edit& box) const {
+    if (&box == &ed_COM_direct) return {el_com_direct, "port", "Change COM port"};
+    if (&box == &ed_COM_modem) return {el_com_modem, "port", "Change COM port"};
+    if (&box == &ed_path_bin) return {el_path_bin, "path", "Change folder"};
+    return {el_path_xml, "path", "Change folder"};
+}
+
+void TFmain::commit_box(Edit& box) {
+    box_binding bound = binding_of(box);
+    // a missing attribute reads as the empty text: an empty box changes nothing there
+    if (box.text == xml_attr_text(bound.element, bound.attribute)) return;
+    history.begin(bound.caption);
+    history.set_attr(bound.element, bound.attribute, box.text.c_str());
+    history.end();
+    note_change();
+}
+
+bool TFmain::boxes_differ() const {
+    for (const Edit* box : {&ed_COM_direct, &ed_COM_modem, &ed_path_bin, &ed_path_xml}) {
+        box_binding bound = binding_of(*box);
+        if (box->text != xml_attr_text(bound.element, bound.attribute)) return true;
+    }
+    return false;
+}
+
+void TFmain::note_change() {
+    modified = !history.at_saved() || boxes_differ();
+    update_window();
+}
+
+void TFmain::update_window() {
+    // Qt's convention: "[*]" shows as "*" while the window is marked modified
+    if (file_name.empty())
+        caption = std::string(program_caption) + "[*]";
+    else
+        caption = file_name_part(file_name) + "[*] - " + program_caption;
+    window_modified = modified;
+
+    Undo1.enabled = history.can_undo();
+    Undo1.caption = Undo1.enabled ? "&Undo " + history.undo_caption() : "&Undo";
+    Redo1.enabled = history.can_redo();
+    Redo1.caption = Redo1.enabled ? "&Redo " + history.redo_caption() : "&Redo";
+
+    for (size_t i = 0; i < RecentFiles.size(); ++i) {
+        MenuItem& item = *RecentFiles[i];
+        item.visible = i < recent_files.size();
+        item.caption = item.visible ? recent_file_caption(i, recent_files[i]) : "";
+    }
+    OpenRecent1.enabled = !recent_files.empty();
+}
+
+void TFmain::Undo1Click() {
+    // a text typed into a box is the newest change: it is the one undone
+    commit_edits();
+    history_effect effect;
+    if (!history.undo(&effect)) return;
+    show_after(effect);
+    note_change();
+}
+
+void TFmain::Redo1Click() {
+    commit_edits();
+    // a text just committed ends the line of undone steps: there is nothing left to redo
+    history_effect effect;
+    if (!history.redo(&effect)) return;
+    show_after(effect);
+    note_change();
+}
+
+void TFmain::show_after(const history_effect& effect) {
+    if (effect.subtrees.empty()) {
+        // only attributes of the settings went back: the boxes show them, the list stays
+        bool stations_touched = false;
+        for (TiXmlElement* element : effect.attributes)
+            stations_touched = stations_touched || !(element == el_com_direct || element == el_com_modem ||
+                                                     element == el_path_bin || element == el_path_xml);
+        if (!stations_touched) {
+            ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
+            ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
+            ed_path_bin.text = xml_attr_text(el_path_bin, "path");
+            ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+            return;
+        }
+    }
+    show_setup();
+}
+
+bool TFmain::save_current() {
+    if (file_name.empty()) return save_as();
+    return !save_to(file_name);
+}
+
+bool TFmain::save_as() {
+    SaveDialog1.file_name = OpenDialog1.file_name;
+    if (SaveDialog1.file_name.empty()) SaveDialog1.folder = last_folder();
+    if (!platform_.run_save_dialog(SaveDialog1)) return false;
+    std::string chosen = SaveDialog1.file_name;
+    if (exists(chosen)) {
+        if (is_folder(chosen)) {
+            platform_.show_error("\"" + chosen + "\" is a folder; the setup was not saved.");
+            return false;
+        }
+        std::string question = chosen + " already exists. Replace it?";
+        if (platform_.ask_question(question, false) != question_answer::ok) return false;
+    }
+    // only a written file becomes the current one
+    if (save_to(chosen)) return false;
+    set_file_name(chosen);
+    remember_file(chosen);
+    update_window();
+    return true;
+}
+
+void TFmain::Quit1Click() {
+    // the window closes as by its close box: the unsaved-changes question decides
+    platform_.close(*this);
+}
+
+void TFmain::RecentFileClick(size_t index) {
+    if (index >= recent_files.size()) return;
+    std::string name = recent_files[index];
+    if (!exists(name) || is_folder(name)) {
+        platform_.show_error("The file \"" + name + "\" no longer exists; it is taken off the recent files.");
+        recent_files_remove(recent_files, name);
+        store_recent_files();
+        update_window();
+        return;
+    }
+    if (!confirm_discard()) return;
+    open_file(name);
+}
+
+void TFmain::ClearRecent1Click() {
+    recent_files.clear();
+    store_recent_files();
+    update_window();
+}
+
+void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    if (paths.size() > 1) {
+        platform_.show_error(std::to_string(paths.size()) +
+                             " files were dropped; drop one setup file at a time.");
+        return;
+    }
+    if (is_folder(paths[0])) {
+        platform_.show_error("\"" + paths[0] + "\" is a folder; drop a setup file to open it.");
+        return;
+    }
+    if (!confirm_discard()) return;
+    open_file(paths[0]);
+}
+
+void TFmain::remember_file(const std::string& name) {
+    recent_files_add(recent_files, name);
+    store_recent_files();
+    std::string folder = folder_of(name);
+    if (!folder.empty() && platform_.set_setting("last_folder", folder) && !settings_failure_told_) {
+        settings_failure_told_ = true;
+        platform_.show_error("The last used folder could not be stored for the next run.");
+    }
+}
+
+void TFmain::store_recent_files() {
+    if (platform_.set_setting("recent_files", recent_files_setting(recent_files)) &&
+        !settings_failure_told_) {
+        settings_failure_told_ = true;
+        platform_.show_error("The list of recent files could not be stored for the next run.");
+    }
+}
+
+void TFmain::load_recent_files() {
+    recent_files = recent_files_from_setting(platform_.setting("recent_files").value_or(""));
+}
+
+std::string TFmain::last_folder() const {
+    return platform_.setting("last_folder").value_or("");
+}
