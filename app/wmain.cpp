@@ -292,15 +292,8 @@ void TFmain::show_setup() {
     int count = static_cast<int>(stations.size());
     grid.set_row_count(1 + count);
     bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i) {
-        TiXmlElement* station = stations[static_cast<size_t>(i)];
-        int row = i + 1;
-        grid.set_object(row, station);
-        grid.set_cell(0, row, xml_attr_text(station, "id"));
-        grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-        grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
-        grid.set_cell(3, row, xml_attr_text(station, "description"));
-    }
+    for (int i = 0; i < count; ++i)
+        show_station_row(i + 1, stations[static_cast<size_t>(i)], utf8);
 
     // the header row can be selected only while it is all the grid holds
     grid.fixed_rows = count > 0 ? 1 : 0;
@@ -311,6 +304,15 @@ void TFmain::show_setup() {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+}
+
+void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_object(row, station);
+    grid.set_cell(0, row, xml_attr_text(station, "id"));
+    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
+    grid.set_cell(3, row, xml_attr_text(station, "description"));
 }
 
 void TFmain::commit_edits() {
@@ -334,11 +336,11 @@ bool TFmain::confirm_discard() {
     return false;
 }
 
-void TFmain::set_file_name(const std::string& name) {
-    file_name = name;
-    lb_filename.caption = name;
-    OpenDialog1.file_name = name;
-    SaveDialog1.file_name = name;
+void TFmain::set_file_name(const std::string& path) {
+    file_name = path;
+    lb_filename.caption = path;
+    OpenDialog1.file_name = path;
+    SaveDialog1.file_name = path;
     follow_file();
 }
 
@@ -351,7 +353,7 @@ void TFmain::follow_file() {
         });
 }
 
-bool TFmain::save_to(const std::string& name) {
+bool TFmain::save_to(const std::string& path) {
     commit_edits();
     // a box whose attribute is missing writes it, empty, as it always did
     for (Edit* box : {&ed_path_bin, &ed_path_xml, &ed_COM_direct, &ed_COM_modem}) {
@@ -359,17 +361,17 @@ bool TFmain::save_to(const std::string& name) {
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
     // someone else's changes on disk are replaced only when the user says so
-    if (!file_guard_->may_save(name, *document)) return true;
-    bool failed = document->save(name.c_str());
+    if (!file_guard_->may_save(path, *document)) return true;
+    bool failed = document->save(path.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
-        platform_.show_error(failure_message(save_failure_headline(name, *document), document->error()));
+        platform_.show_error(failure_message(save_failure_headline(path, *document), document->error()));
         return true;
     }
     history.mark_saved();
     note_change();
     recovery_->remove();
-    if (name == file_name) follow_file();
+    if (path == file_name) follow_file();
     return false;
 }
 
@@ -399,16 +401,16 @@ void TFmain::Open1Click() {
     open_file(OpenDialog1.file_name);
 }
 
-bool TFmain::open_file(const std::string& name) {
+bool TFmain::open_file(const std::string& path) {
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(name.c_str())) {
+    if (!loaded->load(path.c_str())) {
         platform_.show_error(failure_message(
-            "The file \"" + name + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = name + " does not look like a setup file: its root element is " +
+        std::string question = path + " does not look like a setup file: its root element is " +
                                xml_name(loaded->root) + ". Open it anyway?";
         if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
@@ -416,11 +418,11 @@ bool TFmain::open_file(const std::string& name) {
     take_elements();
     history.set_root(document->root);
     history.clear();
-    set_file_name(name);
+    set_file_name(path);
     StringGrid_stations.select(0, 0);
     show_setup();
     modified = false;
-    remember_file(name);
+    remember_file(path);
     update_window();
     return true;
 }

@@ -163,6 +163,11 @@ private:
     bool boxes_differ() const;
     // the list and boxes after an undo or redo
     void show_after(const history_effect& effect);
+    // the list's row for a station: bound to it, its four cells filled
+    void show_station_row(int row, TiXmlElement* station, bool utf8);
+    // after a step that swapped stations for their other form, only their rows are shown
+    // again; false when it added or removed stations (the list is then rebuilt)
+    bool show_swapped_rows(const history_effect& effect);
     // a file opened or written: first of the recent files, its folder the last used
     void remember_file(const std::string& name);
     void store_recent_files();

@@ -8,6 +8,8 @@
 #include "lib/lib_xml.h"
 
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 #include <system_error>
 
 namespace {
@@ -95,21 +97,37 @@ void TFmain::Redo1Click() {
     note_change();
 }
 
-void TFmain::show_after(const history_effect& effect) {
-    if (effect.subtrees.empty()) {
-        // only attributes of the settings went back: the boxes show them, the list stays
-        bool stations_touched = false;
-        for (TiXmlElement* element : effect.attributes)
-            stations_touched = stations_touched || !(element == el_com_direct || element == el_com_modem ||
-                                                     element == el_path_bin || element == el_path_xml);
-        if (!stations_touched) {
-            ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
-            ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
-            ed_path_bin.text = xml_attr_text(el_path_bin, "path");
-            ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-            return;
+bool TFmain::show_swapped_rows(const history_effect& effect) {
+    std::unordered_map<TiXmlElement*, TiXmlElement*> swapped;
+    for (const history_effect::moved& move : effect.subtrees) {
+        if (move.parent != el_stations || !move.taken_out || !move.put_in) return false;
+        // a station's tag compared as the list does: one that joins or leaves the list
+        if (xml_name_equals(move.taken_out, "STATION") != xml_name_equals(move.put_in, "STATION"))
+            return false;
+        swapped[move.taken_out] = move.put_in;
+    }
+    std::unordered_set<TiXmlElement*> changed(effect.attributes.begin(), effect.attributes.end());
+    bool utf8 = document->encoding() == xml_encoding::utf8;
+    StringGrid& grid = StringGrid_stations;
+    for (int row = 1; row < grid.row_count; ++row) {
+        TiXmlElement* station = grid.object(row);
+        auto found = swapped.find(station);
+        if (found != swapped.end()) {
+            show_station_row(row, found->second, utf8);
+        } else if (changed.count(station)) {
+            show_station_row(row, station, utf8);
         }
     }
+    return true;
+}
+
+void TFmain::show_after(const history_effect& effect) {
+    // the boxes show what the document holds now (every box was committed before)
+    ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
+    ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
+    ed_path_bin.text = xml_attr_text(el_path_bin, "path");
+    ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    if (show_swapped_rows(effect)) return;
     show_setup();
 }
 
@@ -146,16 +164,16 @@ void TFmain::Quit1Click() {
 
 void TFmain::RecentFileClick(size_t index) {
     if (index >= recent_files.size()) return;
-    std::string name = recent_files[index];
-    if (!exists(name) || is_folder(name)) {
-        platform_.show_error("The file \"" + name + "\" no longer exists; it is taken off the recent files.");
-        recent_files_remove(recent_files, name);
+    std::string path = recent_files[index];
+    if (!exists(path) || is_folder(path)) {
+        platform_.show_error("The file \"" + path + "\" no longer exists; it is taken off the recent files.");
+        recent_files_remove(recent_files, path);
         store_recent_files();
         update_window();
         return;
     }
     if (!confirm_discard()) return;
-    open_file(name);
+    open_file(path);
 }
 
 void TFmain::ClearRecent1Click() {
@@ -179,10 +197,10 @@ void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
     open_file(paths[0]);
 }
 
-void TFmain::remember_file(const std::string& name) {
-    recent_files_add(recent_files, name);
+void TFmain::remember_file(const std::string& path) {
+    recent_files_add(recent_files, path);
     store_recent_files();
-    std::string folder = folder_of(name);
+    std::string folder = folder_of(path);
     if (!folder.empty() && platform_.set_setting("last_folder", folder) && !settings_failure_told_) {
         settings_failure_told_ = true;
         platform_.show_error("The last used folder could not be stored for the next run.");

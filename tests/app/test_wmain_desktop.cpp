@@ -170,6 +170,24 @@ TEST_F(MainWindowDesktop, ListAndBoxesFollowUndoAndRedo) {
     main.Redo1Click();
     EXPECT_EQ(main.StringGrid_stations.cell(0, 1), "13");
     EXPECT_EQ(main.ed_COM_direct.text, "COM7");
+
+    // an edited station's row shows, and stands for, the station the document holds
+    select_station(2);
+    platform.on_modal(*Fedit, [] {
+        Fedit->ed_description.text = "Weir, east bank";
+        Fedit->Button1Click();
+    });
+    main.Button7Click();
+    EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+    for (int round = 0; round < 2; ++round) {
+        main.Undo1Click();
+        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir");
+        EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
+        main.Redo1Click();
+        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+        EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
+    }
+    EXPECT_TRUE(platform.all_used());
 }
 
 TEST_F(MainWindowDesktop, TextTypedButNotCommittedIsTheStepUndone) {
