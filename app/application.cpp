@@ -4,6 +4,7 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
+#include "app/wfindings.h"
 #include "app/wmain.h"
 #include "station/station.h"
 #include "station/wdefault_pin.h"
@@ -16,6 +17,7 @@ TFmain* Fmain = nullptr;
 TFedit* Fedit = nullptr;
 TFabout* Fabout = nullptr;
 TFdefault_pin* Fdefault_pin = nullptr;
+TFfindings* Ffindings = nullptr;
 
 Application::Application(Platform& platform) : platform_(platform) {
     // the PIN that new stations receive, as the user last set it
@@ -50,11 +52,18 @@ Application::Application(Platform& platform) : platform_(platform) {
     default_pin_ = std::make_unique<TFdefault_pin>(platform_);
     Fdefault_pin = default_pin_.get();
     forms_.push_back(default_pin_.get());
+
+    // the findings of Check Setup
+    findings_ = std::make_unique<TFfindings>(platform_);
+    Ffindings = findings_.get();
+    forms_.push_back(findings_.get());
 }
 
 Application::~Application() {
     // in reverse order of creation; no pointer outlives its form
     forms_.clear();
+    Ffindings = nullptr;
+    findings_.reset();
     Fdefault_pin = nullptr;
     default_pin_.reset();
     Facquisition_sequence = nullptr;

@@ -14,11 +14,13 @@ class TFext_analog;
 class TFext;
 class TFacquisition_sequence;
 class TFdefault_pin;
+class TFfindings;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
 extern TFedit* Fedit;
 extern TFabout* Fabout;
+extern TFfindings* Ffindings;
 // the acquisition dialogs' pointers are defined by their own units, which use them
 extern TFext_analog* Fext_analog;
 extern TFext* Fext;
@@ -47,5 +49,6 @@ private:
     std::unique_ptr<TFext> ext_;
     std::unique_ptr<TFacquisition_sequence> acquisition_sequence_;
     std::unique_ptr<TFdefault_pin> default_pin_;
+    std::unique_ptr<TFfindings> findings_;
     std::vector<Form*> forms_;
 };

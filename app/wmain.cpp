@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
+#include "app/fleet_commands.h"
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
@@ -57,6 +58,7 @@ TFmain::TFmain(Platform& platform)
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
     load_recent_files();
+    fleet = std::make_unique<fleet_commands>(*this, platform_);
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -304,6 +306,8 @@ void TFmain::show_setup() {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    // the stations with errors marked, the count in the status bar
+    if (fleet) fleet->show_marks();
 }
 
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {

@@ -8,6 +8,8 @@
 #include "ui/platform.h"
 
 #include <memory>
+
+class fleet_commands;
 #include <string>
 #include <vector>
 
@@ -83,6 +85,8 @@ public:
     std::vector<std::string> recent_files;
     // the file Save writes; empty for a new setup
     std::string file_name;
+    // Check Setup, the exports and Print, with their menu items; the list's error marks
+    std::unique_ptr<fleet_commands> fleet;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();

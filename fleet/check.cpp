@@ -4,6 +4,9 @@
 #include "station/station.h"
 #include "station/station_rules.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -19,7 +22,7 @@ struct station_checker {
     std::vector<finding>& out;
     TiXmlElement* station;
     int row;
-    std::string id;
+    const char* id;
     bool utf8;
 
     void add(finding_severity severity, TiXmlElement* element, const char* element_name,
@@ -55,50 +58,88 @@ struct station_checker {
     // the value of an element of the configuration that is there; null when it is not
     static const char* present_value(TiXmlElement* element) { return xml_attr(element, "value"); }
 
+    // the first child of each name the rules read (names exact, as every reader takes
+    // them), and the sequences (any letter case), found in one pass
+    struct configuration_parts {
+        TiXmlElement* counts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        TiXmlElement *sms = nullptr, *phone = nullptr, *sysctrl = nullptr, *text_acq = nullptr,
+                     *text_eol = nullptr;
+        std::vector<TiXmlElement*> sequences;
+    };
+
+    static void take_first(TiXmlElement*& slot, TiXmlElement* element) {
+        if (!slot) slot = element;
+    }
+
+    static configuration_parts parts_of(TiXmlElement* configuration) {
+        configuration_parts parts;
+        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
+            const char* name = xml_name(child);
+            bool known = false;
+            for (int i = 0; i < 5 && !known; ++i)
+                if (std::strcmp(name, count_elements[i]) == 0) {
+                    take_first(parts.counts[i], child);
+                    known = true;
+                }
+            if (known) continue;
+            if (std::strcmp(name, "SMS_NUMBER") == 0)
+                take_first(parts.sms, child);
+            else if (std::strcmp(name, "PHONE_NUMBER") == 0)
+                take_first(parts.phone, child);
+            else if (std::strcmp(name, "SYSCTRL") == 0)
+                take_first(parts.sysctrl, child);
+            else if (std::strcmp(name, "SMS_TEXT_ACQ") == 0)
+                take_first(parts.text_acq, child);
+            else if (std::strcmp(name, "SMS_TEXT_EOL") == 0)
+                take_first(parts.text_eol, child);
+            else if (xml_name_equals(child, "ACQUISITION_SEQUENCE"))
+                parts.sequences.push_back(child);
+        }
+        return parts;
+    }
+
     void check_configuration(TiXmlElement* configuration) {
         if (!configuration) return;
+        configuration_parts parts = parts_of(configuration);
         int32_t seconds[5] = {0, 0, 0, 0, 0};
         bool sound[5] = {false, false, false, false, false};
         for (int i = 0; i < 5; ++i) {
-            TiXmlElement* element = xml_child(configuration, count_elements[i]);
-            const char* value = present_value(element);
+            const char* value = present_value(parts.counts[i]);
             if (!value) continue;
             std::string problem = count_problem(count_elements[i], value, unit_seconds);
             sound[i] = problem.empty() && plain_integer(value, &seconds[i]);
-            add(severity_error, element, count_elements[i], "value", problem);
+            add(severity_error, parts.counts[i], count_elements[i], "value", problem);
         }
         // GSM_INTERVAL 2, GSM_DURATION 3, GSM_SMS_DURATION 4
         if (sound[2] && sound[3] && seconds[3] >= seconds[2])
-            add(severity_error, xml_child(configuration, "GSM_DURATION"), "GSM_DURATION", "value",
+            add(severity_error, parts.counts[3], "GSM_DURATION", "value",
                 "GSM_DURATION " + std::to_string(seconds[3]) + " s is not shorter than GSM_INTERVAL " +
                     std::to_string(seconds[2]) + " s");
         if (sound[2] && sound[4] && seconds[4] >= seconds[2])
-            add(severity_warning, xml_child(configuration, "GSM_SMS_DURATION"), "GSM_SMS_DURATION", "value",
+            add(severity_warning, parts.counts[4], "GSM_SMS_DURATION", "value",
                 "GSM_SMS_DURATION " + std::to_string(seconds[4]) + " s is not shorter than GSM_INTERVAL " +
                     std::to_string(seconds[2]) + " s");
 
-        TiXmlElement* sms = xml_child(configuration, "SMS_NUMBER");
-        if (const char* value = present_value(sms))
-            add(severity_warning, sms, "SMS_NUMBER", "value",
+        if (const char* value = present_value(parts.sms))
+            add(severity_warning, parts.sms, "SMS_NUMBER", "value",
                 phone_problem("SMS_NUMBER", value, new_station_sms_number, false));
-        TiXmlElement* phone = xml_child(configuration, "PHONE_NUMBER");
-        const char* phone_value = present_value(phone);
+        const char* phone_value = present_value(parts.phone);
         if (phone_value)
-            add(severity_warning, phone, "PHONE_NUMBER", "value",
+            add(severity_warning, parts.phone, "PHONE_NUMBER", "value",
                 phone_problem("PHONE_NUMBER", phone_value, new_station_phone_number, false));
-        TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
-        if (xml_attr_equals(sysctrl, "gsm_call", "on") && (!phone_value || !*phone_value))
-            add(severity_warning, phone ? phone : sysctrl, "PHONE_NUMBER", "value",
+        if (xml_attr_equals(parts.sysctrl, "gsm_call", "on") && (!phone_value || !*phone_value))
+            add(severity_warning, parts.phone ? parts.phone : parts.sysctrl, "PHONE_NUMBER", "value",
                 "gsm_call is on but PHONE_NUMBER is empty; expected the number the station calls");
 
-        for (const char* name : {"SMS_TEXT_ACQ", "SMS_TEXT_EOL"}) {
-            TiXmlElement* element = xml_child(configuration, name);
-            if (const char* value = present_value(element))
-                add(severity_warning, element, name, "value", sms_text_problem(name, characters(value)));
-        }
+        if (const char* value = present_value(parts.text_acq))
+            add(severity_warning, parts.text_acq, "SMS_TEXT_ACQ", "value",
+                sms_text_problem("SMS_TEXT_ACQ", characters(value)));
+        if (const char* value = present_value(parts.text_eol))
+            add(severity_warning, parts.text_eol, "SMS_TEXT_EOL", "value",
+                sms_text_problem("SMS_TEXT_EOL", characters(value)));
 
-        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
-            if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) check_sequence(child);
+        for (TiXmlElement* sequence : parts.sequences)
+            check_sequence(sequence);
     }
 
     static std::string sequence_name(int number) {
@@ -215,31 +256,58 @@ struct station_entry {
 // stations that share a value: each gets one finding naming the rows of the others, at
 // the line of the first of them
 void check_duplicates(const std::vector<station_entry>& stations, std::vector<finding>& out, bool phones) {
-    std::unordered_map<std::string, std::vector<size_t>> groups;
-    groups.reserve(stations.size());
+    // the stations' keys sorted: equal keys side by side, without a table of groups to fill
+    std::vector<std::string> made; // keys that differ from their text ("007" is "7")
+    made.reserve(16);
+    std::vector<std::pair<std::string_view, size_t>> keys;
+    keys.reserve(stations.size());
+    std::vector<std::pair<size_t, size_t>> spans; // first and end index into keys
     for (size_t i = 0; i < stations.size(); ++i) {
         TiXmlElement* station = stations[i].station;
         if (phones) {
             const char* phone = xml_attr_text(station, "phone_nbr");
             // an empty or placeholder number has its own finding
-            if (!*phone || std::string(phone) == new_station_phone_nbr) continue;
-            groups[phone].push_back(i);
+            if (!*phone || std::strcmp(phone, new_station_phone_nbr) == 0) continue;
+            keys.emplace_back(phone, i);
         } else {
             const char* id = xml_attr(station, "id");
             if (!id) continue;
-            groups[id_key(id)].push_back(i);
+            std::string key = id_key(id);
+            if (key == id) {
+                keys.emplace_back(id, i);
+            } else {
+                // the made keys keep their texts where the views point: a list of its own
+                made.push_back(std::move(key));
+                keys.emplace_back(std::string_view(), i);
+            }
         }
     }
-    std::vector<std::pair<size_t, const std::vector<size_t>*>> found;
-    for (const auto& group : groups)
-        if (group.second.size() > 1) found.emplace_back(group.second.front(), &group.second);
+    // the views of made keys are set once the list no longer grows
+    size_t made_at = 0;
+    for (auto& key : keys)
+        if (key.first.data() == nullptr) key.first = made[made_at++];
+    std::sort(keys.begin(), keys.end());
+    for (size_t first = 0; first < keys.size();) {
+        size_t end = first + 1;
+        while (end < keys.size() && keys[end].first == keys[first].first)
+            ++end;
+        if (end - first > 1) spans.emplace_back(first, end);
+        first = end;
+    }
+    std::vector<std::pair<size_t, std::vector<size_t>>> found;
+    for (const auto& span : spans) {
+        std::vector<size_t> members;
+        for (size_t at = span.first; at < span.second; ++at)
+            members.push_back(keys[at].second);
+        found.emplace_back(members.front(), std::move(members));
+    }
     if (found.empty()) return;
     for (const auto& group : found) {
         std::vector<int> rows;
-        for (size_t index : *group.second)
+        for (size_t index : group.second)
             rows.push_back(stations[index].row);
         int first_line = xml_line(stations[group.first].station);
-        for (size_t index : *group.second) {
+        for (size_t index : group.second) {
             const station_entry& entry = stations[index];
             finding item;
             item.severity = phones ? severity_warning : severity_error;

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -226,6 +227,15 @@ void FormView::build() {
     }
     place_controls();
     if (!form_.menu.empty()) create_menu();
+    if (auto* main_window = qobject_cast<QMainWindow*>(window_.data())) {
+        // the status bar appears with its first text
+        refreshers_.push_back([this, main_window] {
+            const QString text = ui_text(form_.status_text);
+            if (text.isEmpty() && !main_window->findChild<QStatusBar*>()) return;
+            if (main_window->statusBar()->currentMessage() != text)
+                main_window->statusBar()->showMessage(text);
+        });
+    }
     set_tab_order();
 }
 
@@ -252,6 +262,11 @@ QWidget* FormView::create_widget(Control& control) {
             set_masked(line, edit->masked);
             const QString text = to_qstring(edit->text, form_.encoding);
             if (line->text() != text) line->setText(text);
+            // a problem frames the box in red; typing goes on and OK stays allowed
+            const QString frame = edit->problem.empty()
+                                      ? QString()
+                                      : QStringLiteral("QLineEdit { border: 2px solid #d00000; }");
+            if (line->styleSheet() != frame) line->setStyleSheet(frame);
         });
         watch_keys(line, edit);
         widget = line;
@@ -416,7 +431,12 @@ QWidget* FormView::create_widget(Control& control) {
         view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view->horizontalHeader()->setStretchLastSection(true);
         view->horizontalHeader()->setHighlightSections(false);
-        view->horizontalHeader()->setSectionsClickable(false);
+        view->horizontalHeader()->setSectionsClickable(bool(grid->on_header_click));
+        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
+                         [this, grid](int column) {
+                             if (grid->on_header_click)
+                                 run([grid, column] { grid->on_header_click(column); });
+                         });
         view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
         // the selection last shown, as top, bottom, left, right grid coordinates
@@ -467,7 +487,12 @@ QWidget* FormView::create_widget(Control& control) {
                         if (row < model->firstRow()) {
                             header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
                         } else if (!last) {
-                            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins);
+                            // a row's error mark takes room beside its first cell's text
+                            const int mark =
+                                column == 0 && !grid->row_note(row).empty()
+                                    ? view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + 8
+                                    : 0;
+                            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
                         }
                     }
                     (*fitted)[static_cast<size_t>(column)] =
@@ -511,10 +536,14 @@ QWidget* FormView::create_widget(Control& control) {
     }
 
     widget->setObjectName(QString::fromStdString(control.name));
-    refreshers_.push_back([widget, &control] {
+    refreshers_.push_back([this, widget, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
-        const QString hint = ui_text(control.hint);
+        QString hint = ui_text(control.hint);
+        const auto* edit = dynamic_cast<const Edit*>(&control);
+        if (edit && !edit->problem.empty())
+            hint = to_qstring(edit->problem, form_.encoding) +
+                   (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
     });
     return widget;

@@ -2,6 +2,9 @@
 
 #include "qt/text_convert.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <algorithm>
 
 namespace {
@@ -29,8 +32,15 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount_ || index.column() >= columnCount_) return QVariant();
+    const int row = index.row() + firstRow_;
+    // a noted problem marks the row's first cell and is its tool tip
+    if (index.column() == 0 && !grid_.row_note(row).empty()) {
+        if (role == Qt::DecorationRole)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+        if (role == Qt::ToolTipRole) return to_qstring(grid_.row_note(row), encoding_);
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();
-    return to_qstring(grid_.cell(index.column(), index.row() + firstRow_), encoding_);
+    return to_qstring(grid_.cell(index.column(), row), encoding_);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

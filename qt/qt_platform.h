@@ -48,6 +48,8 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
+    // in qt/print_html.cpp
+    bool print_html(const std::string& title, const std::string& html) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);

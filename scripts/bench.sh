@@ -58,6 +58,10 @@ bench_ms() { awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5; gsub(
 open_1k=$(bench_ms BM_Open/1000)
 open_10k=$(bench_ms BM_Open/10000)
 edit_10k=$(bench_ms BM_EditOneStation/10000)
+check_10k=$(bench_ms BM_CheckSetup/10000)
+check_file_10k=$(bench_ms BM_CheckFile/10000)
+report_10k=$(bench_ms BM_Report/10000)
+csv_10k=$(bench_ms BM_StationCsv/10000)
 
 echo
 printf '%-48s %10s %10s %8s %8s\n' "measure" "ours" "reference" "ratio" "target"
@@ -68,3 +72,9 @@ if [ -n "$edit_10k" ]; then
     awk -v a="$edit_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %7.1f%% %8s\n", "edit one station / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 5%" }'
 fi
 awk -v a="$open_10k" -v b="$open_1k" 'BEGIN { printf "%-48s %7.1fus %7.1fus %8.2f %8s\n", "open cost per station, 10,000 / 1,000 (CPU)", 1000 * a / 10000, 1000 * b / 1000, (a / 10000) / (b / 1000), "<= 1.5" }'
+if [ -n "$check_10k" ]; then
+    awk -v a="$check_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %7.1f%% %8s\n", "check setup / open, 10,000 (CPU)", a, b, 100 * a / b, "<= 10%" }'
+    awk -v a="$report_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f %8s\n", "report made and written / open, 10,000 (CPU)", a, b, a / b, "<= 1.0" }'
+    awk -v a="$csv_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f %8s\n", "station list CSV made and written / open (CPU)", a, b, a / b, "<= 1.0" }'
+    awk -v a="$check_file_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f\n", "--check of the file (load with lines) / open", a, b, a / b }'
+fi

@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
+#include "station/station_rules.h"
 #include "ui/platform.h"
 
 #include <cstdint>
@@ -134,6 +135,10 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     set_hints();
 
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
+    for (Edit* edit :
+         {&ed_ID, &ed_phone_nbr, &ed_pin, &ed_sms, &ed_phone_number, &ed_gsm_interval, &ed_gsm_duration,
+          &ed_gsm_sms_duration, &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &ed_acq_interval1})
+        edit->on_change = [this] { mark_problems(); };
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
     Button7.on_click = [this] { Button7Click(); };
@@ -251,8 +256,14 @@ bool TFedit::edit_station(TiXmlElement* station) {
     xml_copy_into(working_copy, station);
     parts = complete_station(working_copy);
     load_controls();
-    PageControl1.active_page = 0;
-    if (platform_.show_modal(*this) != modal::ok) return false;
+    PageControl1.active_page = next_page_;
+    Control* focus = initial_focus;
+    if (next_focus_) initial_focus = next_focus_;
+    next_page_ = 0;
+    next_focus_ = nullptr;
+    modal result = platform_.show_modal(*this);
+    initial_focus = focus;
+    if (result != modal::ok) return false;
     save_controls();
     // copy back into the caller's element: it keeps its identity and its place among its siblings
     xml_clear(station);
@@ -317,6 +328,67 @@ void TFedit::save_controls() {
 
 void TFedit::setup_display_conditions() {
     ed_phone_number.enabled = cb_gsm_call.checked;
+    mark_problems();
+}
+
+void TFedit::open_next_on(int page, Control* focus) {
+    next_page_ = page;
+    next_focus_ = focus;
+}
+
+namespace {
+
+// the characters of a text of the open document
+size_t characters(const std::string& text, bool utf8) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if (!utf8 || (c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+// the count of a field in seconds, when it is sound
+bool field_seconds(const Edit& field, int unit, int64_t* seconds) {
+    int32_t value = 0;
+    if (!plain_integer(field.text.c_str(), &value) || value <= 0) return false;
+    *seconds = int64_t(value) * unit;
+    return true;
+}
+
+} // namespace
+
+void TFedit::mark_problems() {
+    ed_ID.problem = id_problem(ed_ID.text.c_str());
+    ed_pin.problem = pin_problem(ed_pin.text.c_str());
+    ed_phone_nbr.problem =
+        phone_problem("phone number", ed_phone_nbr.text.c_str(), new_station_phone_nbr, true);
+    ed_sms.problem = phone_problem("SMS_NUMBER", ed_sms.text.c_str(), new_station_sms_number, false);
+    ed_phone_number.problem =
+        cb_gsm_call.checked && ed_phone_number.text.empty()
+            ? "gsm_call is on but PHONE_NUMBER is empty; expected the number the station calls"
+            : phone_problem("PHONE_NUMBER", ed_phone_number.text.c_str(), new_station_phone_number, false);
+    ed_gsm_interval.problem = count_problem("GSM_INTERVAL", ed_gsm_interval.text.c_str(), unit_hours);
+    ed_gsm_duration.problem = count_problem("GSM_DURATION", ed_gsm_duration.text.c_str(), unit_minutes);
+    ed_gsm_sms_duration.problem =
+        count_problem("GSM_SMS_DURATION", ed_gsm_sms_duration.text.c_str(), unit_minutes);
+    ed_acq_interval0.problem = count_problem("ACQ_INTERVAL0", ed_acq_interval0.text.c_str(), unit_minutes);
+    ed_acq_interval1.problem = count_problem("ACQ_INTERVAL1", ed_acq_interval1.text.c_str(), unit_minutes);
+    ed_sms_text_acq.problem =
+        sms_text_problem("SMS_TEXT_ACQ", characters(ed_sms_text_acq.text, encoding == text_encoding::utf8));
+    ed_sms_text_eol.problem =
+        sms_text_problem("SMS_TEXT_EOL", characters(ed_sms_text_eol.text, encoding == text_encoding::utf8));
+
+    // the durations against the interval, in the fields' units
+    int64_t interval = 0, duration = 0;
+    if (field_seconds(ed_gsm_interval, 3600, &interval)) {
+        if (field_seconds(ed_gsm_duration, 60, &duration) && duration >= interval)
+            ed_gsm_duration.problem = "GSM_DURATION " + ed_gsm_duration.text +
+                                      " min is not shorter than GSM_INTERVAL " + ed_gsm_interval.text +
+                                      " h: the GSM would never switch off";
+        if (field_seconds(ed_gsm_sms_duration, 60, &duration) && duration >= interval)
+            ed_gsm_sms_duration.problem = "GSM_SMS_DURATION " + ed_gsm_sms_duration.text +
+                                          " min is not shorter than GSM_INTERVAL " + ed_gsm_interval.text +
+                                          " h";
+    }
 }
 
 void TFedit::Button1Click() {

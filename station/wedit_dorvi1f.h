@@ -23,8 +23,15 @@ public:
     void load_controls();
     // writes the controls into the working copy (times converted back to seconds)
     void save_controls();
-    // the phone number to call is editable only while "GSM_CALL" is checked
+    // the phone number to call is editable only while "GSM_CALL" is checked; then the
+    // fields are checked again
     void setup_display_conditions();
+    // marks each field whose text breaks a rule of the station (a red frame and the
+    // problem as its tool tip); run at every change of a field. OK stays allowed.
+    void mark_problems();
+    // the next opening starts on this tab with this control focused (once; then the
+    // "General" tab again)
+    void open_next_on(int page, Control* focus);
 
     // OK: ends the dialog with the result ok
     void Button1Click();
@@ -112,4 +119,6 @@ private:
     void set_hints();
 
     Platform& platform_;
+    int next_page_ = 0;
+    Control* next_focus_ = nullptr;
 };

@@ -9,7 +9,8 @@ const std::string empty_text;
 
 void StringGrid::set_col_count(int count) {
     col_widths.resize(static_cast<size_t>(std::max(count, 0)), 64);
-    for (auto& row : cells_) row.resize(col_widths.size());
+    for (auto& row : cells_)
+        row.resize(col_widths.size());
     ++revision_;
 }
 
@@ -37,16 +38,33 @@ TiXmlElement* StringGrid::object(int row) const {
 
 void StringGrid::set_object(int row, TiXmlElement* element) {
     if (row < 0 || row >= row_count) return;
-    if (objects_.size() < static_cast<size_t>(row_count)) objects_.resize(static_cast<size_t>(row_count), nullptr);
+    if (objects_.size() < static_cast<size_t>(row_count))
+        objects_.resize(static_cast<size_t>(row_count), nullptr);
     objects_[static_cast<size_t>(row)] = element;
+    ++revision_;
+}
+
+const std::string& StringGrid::row_note(int row) const {
+    static const std::string none;
+    if (row < 0 || static_cast<size_t>(row) >= notes_.size()) return none;
+    return notes_[static_cast<size_t>(row)];
+}
+
+void StringGrid::set_row_note(int row, const std::string& note) {
+    if (row < 0 || row >= row_count) return;
+    if (notes_.size() < static_cast<size_t>(row_count)) notes_.resize(static_cast<size_t>(row_count));
+    if (notes_[static_cast<size_t>(row)] == note) return;
+    notes_[static_cast<size_t>(row)] = note;
     ++revision_;
 }
 
 void StringGrid::set_row_count(int count) {
     row_count = std::max(count, 1);
     cells_.resize(static_cast<size_t>(row_count));
-    for (auto& line : cells_) line.resize(static_cast<size_t>(col_count()));
+    for (auto& line : cells_)
+        line.resize(static_cast<size_t>(col_count()));
     objects_.resize(static_cast<size_t>(row_count), nullptr);
+    notes_.resize(static_cast<size_t>(row_count));
     // cut rows lose their texts and bindings; the selection stays inside the grid
     select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
     ++revision_;

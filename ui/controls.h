@@ -31,8 +31,9 @@ struct Control {
 struct Edit : Control {
     using Control::Control;
     std::string text;
-    bool masked = false;                      // shows one "*" per character
-    int width = 0;                            // preferred width in pixels; 0: the layout decides
+    bool masked = false; // shows one "*" per character
+    std::string problem; // what is wrong with the text (document bytes): a red frame and the tool tip
+    int width = 0;       // preferred width in pixels; 0: the layout decides
     std::function<void(int key)> on_key_down; // every key pressed in the box
     std::function<void()> on_change;          // the user changed the text (typing, paste, cut, undo)
     std::function<void()> on_commit;          // the user is done with the text (Enter, or the focus left)
@@ -114,6 +115,7 @@ struct StringGrid : Control {
     int fixed_rows = 0;
     int row_height = 18;
     std::function<void()> on_double_click;
+    std::function<void(int column)> on_header_click; // set: the header's captions are clickable
 
     int col_count() const { return static_cast<int>(col_widths.size()); }
     void set_col_count(int count);
@@ -124,6 +126,10 @@ struct StringGrid : Control {
     // the element bound to a row; null for none or outside the grid
     TiXmlElement* object(int row) const;
     void set_object(int row, TiXmlElement* element);
+    // a problem noted on a row: its first cell shows an error mark with the note as its
+    // tool tip; "" for none or outside the grid
+    const std::string& row_note(int row) const;
+    void set_row_note(int row, const std::string& note);
     // cuts or grows the grid; new rows are empty and unbound
     void set_row_count(int count);
     // selects whole rows top..bottom (clamped to the grid)
@@ -140,6 +146,7 @@ struct StringGrid : Control {
 private:
     std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<TiXmlElement*> objects_;
+    std::vector<std::string> notes_;
     int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
     uint64_t revision_ = 0;
 };

@@ -51,6 +51,7 @@ public:
     // the platform's choice (the control focused when the form was last closed)
     Control* initial_focus = nullptr;
     std::vector<MenuItem*> menu; // the menu bar (main window)
+    std::string status_text;     // the main window's status bar; empty: nothing shown
 
     std::function<void(int key)> on_key_down; // a key the form sees (key_preview, or no focus)
     std::function<bool()> on_close_query;     // asked to close by its frame: true lets it close

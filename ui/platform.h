@@ -56,6 +56,9 @@ public:
     // folder browser titled title, starting at start_folder; true with the chosen folder
     virtual bool browse_folder(const std::string& title, const std::string& start_folder,
                                std::string& chosen) = 0;
+    // prints a page of HTML (UTF-8) through the system's print dialog, which also offers a
+    // PDF file; true when it was printed, false when the user cancelled or it failed (told)
+    virtual bool print_html(const std::string& title, const std::string& html) = 0;
     // a setting that outlives the run (UTF-8 key and value); nullopt when it was never
     // stored or cannot be read
     virtual std::optional<std::string> setting(const std::string& key) = 0;

@@ -32,8 +32,18 @@ void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
 }
 
 bool ScriptedPlatform::all_used() const {
-    return modal_steps_.empty() && questions_.empty() && choices_.empty() && opens_.empty() &&
-           saves_.empty() && folders_.empty();
+    return modal_steps_.empty() && questions_.empty() && opens_.empty() && saves_.empty() &&
+           folders_.empty() && prints_.empty() && choices_.empty();
+}
+
+void ScriptedPlatform::answer_print(bool print) {
+    prints_.push_back(print);
+}
+
+bool ScriptedPlatform::print_html(const std::string&, const std::string& html) {
+    if (!take(prints_, "print dialog")) return false;
+    printed.push_back(html);
+    return true;
 }
 
 modal ScriptedPlatform::show_modal(Form& form) {

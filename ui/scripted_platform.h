@@ -27,12 +27,14 @@ public:
     void answer_folder(std::optional<std::string> folder);
     // queued answers to ask_choice: the index of the button, -1 for closing the box
     void answer_choice(int index);
+    void answer_print(bool print); // false: the user cancels the print dialog
     // true when every queued answer was used
     bool all_used() const;
 
     std::vector<std::string> messages;      // every question and error shown, in order
     std::vector<std::string> folder_starts; // the folder each browser started at
     std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
+    std::vector<std::string> printed;       // the HTML of every page printed
     std::vector<std::string> closed;        // names of the forms that close() closed
     // the settings that outlive a run, kept in memory
     std::map<std::string, std::string> settings;
@@ -73,6 +75,7 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
+    bool print_html(const std::string& title, const std::string& html) override;
 
 private:
     struct modal_step {
@@ -85,4 +88,5 @@ private:
     std::deque<std::optional<std::string>> opens_;
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
+    std::deque<bool> prints_;
 };

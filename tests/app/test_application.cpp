@@ -4,6 +4,7 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wabout.h"
+#include "app/wfindings.h"
 #include "app/wmain.h"
 #include "lib/lib_32.h"
 #include "station/station.h"
@@ -29,7 +30,7 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         for (const Form* form : app.forms())
             names.push_back(form->name);
         EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
-                                                   "Facquisition_sequence", "Fdefault_pin"}));
+                                                   "Facquisition_sequence", "Fdefault_pin", "Ffindings"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);
@@ -37,6 +38,7 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         EXPECT_EQ(app.forms()[4], Fext);
         EXPECT_EQ(app.forms()[5], Facquisition_sequence);
         EXPECT_EQ(app.forms()[6], Fdefault_pin);
+        EXPECT_EQ(app.forms()[7], Ffindings);
         // only the main window is shown at start, by the front end; nothing was asked
         EXPECT_FALSE(Fedit->visible);
         EXPECT_FALSE(Fabout->visible);
@@ -46,6 +48,7 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
     EXPECT_EQ(Fmain, nullptr);
     EXPECT_EQ(Fedit, nullptr);
     EXPECT_EQ(Fabout, nullptr);
+    EXPECT_EQ(Ffindings, nullptr);
     EXPECT_EQ(Fext_analog, nullptr);
     EXPECT_EQ(Fext, nullptr);
     EXPECT_EQ(Facquisition_sequence, nullptr);

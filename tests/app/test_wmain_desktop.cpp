@@ -2,6 +2,7 @@
 // modified mark through them, the question with Save, the root-element question, recent
 // files, Quit and dropped files.
 
+#include "app/fleet_commands.h"
 #include "app/wmain.h"
 
 #include "app/application.h"
@@ -448,14 +449,14 @@ TEST_F(MainWindowDesktop, MenusHaveMnemonicsAndShortcuts) {
     std::vector<std::string> bar;
     for (const MenuItem* item : main.menu)
         bar.push_back(item->caption);
-    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Options", "&Help"}));
+    EXPECT_EQ(bar, (strings{"&File", "&Edit", "&Options", "&Tools", "&Help"}));
     const struct {
         const MenuItem* item;
         const char* shortcut;
     } keys[] = {
-        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"}, {&main.Save1, "Ctrl+S"},
-        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"}, {&main.Undo1, "Ctrl+Z"},
-        {&main.Redo1, "Ctrl+Shift+Z"},
+        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"},          {&main.Save1, "Ctrl+S"},
+        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"},          {&main.Undo1, "Ctrl+Z"},
+        {&main.Redo1, "Ctrl+Shift+Z"},   {&main.fleet->CheckSetup1, "F7"}, {&main.fleet->Print1, "Ctrl+P"},
     };
     for (const auto& key : keys)
         EXPECT_EQ(key.item->shortcut, key.shortcut) << key.item->name;

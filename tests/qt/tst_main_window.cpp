@@ -63,7 +63,7 @@ void tst_MainWindow::startsOnTheNewSetup() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Ostrel Editor V2 - 318c[*]"));
     QVERIFY(!window->isWindowModified());
-    QCOMPARE(window->menuBar()->actions().size(), 4); // File, Edit, Options, Help
+    QCOMPARE(window->menuBar()->actions().size(), 5); // File, Edit, Options, Tools, Help
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);

@@ -1,0 +1,184 @@
+#include "app/fleet_commands.h"
+
+#include "app/application.h"
+#include "app/wfindings.h"
+#include "app/wmain.h"
+#include "fleet/report.h"
+#include "fleet/station_csv.h"
+#include "lib/file_replace.h"
+#include "station/wedit_dorvi1f.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// the open setup's file name with another extension ("setup.html"), or a plain name
+std::string output_name(const std::string& setup_file, const char* extension, const char* plain) {
+    if (setup_file.empty()) return plain + std::string(extension);
+    size_t slash = setup_file.find_last_of('/');
+    size_t dot = setup_file.find_last_of('.');
+    std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                           ? setup_file.substr(0, dot)
+                           : setup_file;
+    return base + extension;
+}
+
+bool file_exists(const std::string& name) {
+    struct stat status;
+    return ::stat(name.c_str(), &status) == 0;
+}
+
+} // namespace
+
+finding_field station_field_of(const finding& item) {
+    if (!Fedit || !item.station) return {};
+    TFedit& dialog = *Fedit;
+    if (item.element == "STATION") {
+        if (item.attribute == "id") return {0, &dialog.ed_ID};
+        if (item.attribute == "pin") return {0, &dialog.ed_pin};
+        if (item.attribute == "phone_nbr") return {0, &dialog.ed_phone_nbr};
+        return {0, &dialog.ed_description};
+    }
+    struct {
+        const char* element;
+        int page;
+        Control* control;
+    } const fields[] = {
+        {"SMS_NUMBER", 1, &dialog.ed_sms},
+        {"PHONE_NUMBER", 1, &dialog.ed_phone_number},
+        {"GSM_INTERVAL", 1, &dialog.ed_gsm_interval},
+        {"GSM_DURATION", 1, &dialog.ed_gsm_duration},
+        {"GSM_SMS_DURATION", 1, &dialog.ed_gsm_sms_duration},
+        {"SMS_TEXT_ACQ", 1, &dialog.ed_sms_text_acq},
+        {"SMS_TEXT_EOL", 1, &dialog.ed_sms_text_eol},
+        {"ACQ_INTERVAL0", 2, &dialog.ed_acq_interval0},
+        {"ACQ_INTERVAL1", 2, &dialog.ed_acq_interval1},
+    };
+    for (const auto& field : fields)
+        if (item.element == field.element) return {field.page, field.control};
+    // a sequence's entries are edited through its button
+    if (item.sequence == 0) return {2, &dialog.Button7};
+    if (item.sequence == 1) return {2, &dialog.Button3};
+    if (item.sequence == 2) return {2, &dialog.Button4};
+    return {0, nullptr};
+}
+
+fleet_commands::fleet_commands(TFmain& window, Platform& platform) : window_(window), platform_(platform) {
+    Tools1.caption = "&Tools";
+    CheckSetup1.caption = "&Check Setup";
+    CheckSetup1.shortcut = "F7";
+    CheckSetup1.hint = "Checks every station and the ports for values that would fail in the field";
+    N_export.caption = "-";
+    ExportReport1.caption = "Export &Report...";
+    ExportReport1.hint = "Writes the setup as one HTML page, without the PIN codes";
+    Print1.caption = "&Print...";
+    Print1.shortcut = "Ctrl+P";
+    Print1.hint = "Prints the report of the setup (or writes it as PDF)";
+    ExportStationList1.caption = "Export Station &List...";
+    ExportStationList1.hint = "Writes the station list as CSV for a spreadsheet, without the PIN codes";
+    ReportDialog.filter = "HTML files (*.html)|*.html|All files (*.*)|*.*";
+    ReportDialog.default_ext = "html";
+    StationListDialog.filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+    StationListDialog.default_ext = "csv";
+
+    CheckSetup1.on_click = [this] { CheckSetup1Click(); };
+    ExportReport1.on_click = [this] { ExportReport1Click(); };
+    Print1.on_click = [this] { Print1Click(); };
+    ExportStationList1.on_click = [this] { ExportStationList1Click(); };
+
+    // the exports go after the file commands, before a Quit closing the menu
+    std::vector<MenuItem*>& file = window.File1.items;
+    auto quit = std::find_if(file.begin(), file.end(), [](MenuItem* item) { return item->name == "Quit1"; });
+    if (quit != file.end() && quit != file.begin() && (*(quit - 1))->caption == "-") --quit;
+    file.insert(quit, {&N_export, &ExportReport1, &Print1, &ExportStationList1});
+    Tools1.items = {&CheckSetup1};
+    auto help = std::find_if(window.menu.begin(), window.menu.end(),
+                             [](MenuItem* item) { return item->name == "Help1"; });
+    window.menu.insert(help, &Tools1);
+}
+
+std::vector<finding> fleet_commands::findings() const {
+    return window_.document ? check_setup(*window_.document) : std::vector<finding>{};
+}
+
+void fleet_commands::CheckSetup1Click() {
+    if (!Ffindings) return;
+    // what was typed in the boxes is checked too
+    window_.commit_edits();
+    Ffindings->compute = [this] { return findings(); };
+    Ffindings->open_finding = [this](const finding& item) { open_finding(item); };
+    Ffindings->show_findings();
+    show_marks();
+}
+
+void fleet_commands::open_finding(const finding& item) {
+    if (!item.station) {
+        // the ports are on the main window's first tab
+        window_.PageControl1.active_page = 0;
+        if (Ffindings) Ffindings->end_modal(modal::ok);
+        return;
+    }
+    StringGrid& list = window_.StringGrid_stations;
+    for (int row = 1; row < list.row_count; ++row) {
+        if (list.object(row) != item.station) continue;
+        finding_field field = station_field_of(item);
+        if (Fedit && field.page >= 0) Fedit->open_next_on(field.page, field.control);
+        list.select(row, row);
+        window_.Button7Click();
+        return;
+    }
+}
+
+void fleet_commands::show_marks() {
+    std::vector<finding> found = findings();
+    finding_count count = count_findings(found);
+    window_.status_text =
+        count.errors + count.warnings == 0 ? "" : count_text(count) + " \xE2\x80\x94 F7 to see them";
+    std::unordered_map<TiXmlElement*, std::string> errors;
+    for (const finding& item : found) {
+        if (item.severity != severity_error || !item.station) continue;
+        std::string& note = errors[item.station];
+        note += (note.empty() ? "" : "\n") + item.message;
+    }
+    StringGrid& list = window_.StringGrid_stations;
+    for (int row = 1; row < list.row_count; ++row) {
+        auto noted = errors.find(list.object(row));
+        list.set_row_note(row, noted == errors.end() ? std::string() : noted->second);
+    }
+}
+
+bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
+    dialog.file_name = output_name(window_.file_name, extension, extension[1] == 'h' ? "report" : "stations");
+    if (!platform_.run_save_dialog(dialog)) return false;
+    if (file_exists(dialog.file_name) &&
+        !platform_.ask_ok_cancel("\"" + dialog.file_name + "\" already exists. Replace it?"))
+        return false;
+    return true;
+}
+
+void fleet_commands::ExportReport1Click() {
+    window_.commit_edits();
+    if (!choose_output(ReportDialog, ".html")) return;
+    std::string reason;
+    if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
+                     &reason))
+        platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" + reason);
+}
+
+void fleet_commands::Print1Click() {
+    window_.commit_edits();
+    platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
+                         report_html(*window_.document, window_.file_name));
+}
+
+void fleet_commands::ExportStationList1Click() {
+    window_.commit_edits();
+    if (!choose_output(StationListDialog, ".csv")) return;
+    std::string reason;
+    if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
+        platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
+                             "\".\n" + reason);
+}

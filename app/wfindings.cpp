@@ -1,0 +1,139 @@
+#include "app/wfindings.h"
+
+#include "ui/platform.h"
+
+#include <algorithm>
+
+namespace {
+
+enum findings_column {
+    column_severity,
+    column_station,
+    column_row,
+    column_field,
+    column_message,
+    column_count
+};
+
+} // namespace
+
+std::string finding_cell(const finding& item, int column) {
+    switch (column) {
+    case column_severity:
+        return item.severity == severity_error ? "Error" : "Warning";
+    case column_station:
+        return item.station_id;
+    case column_row:
+        return item.row > 0 ? std::to_string(item.row) : "";
+    case column_field:
+        // a station's own attribute by its name, a value by its element
+        if (item.element == "STATION") return item.attribute;
+        if (item.attribute.empty() || item.attribute == "value") return item.element;
+        return item.element + " " + item.attribute;
+    case column_message:
+        return item.message;
+    default:
+        return "";
+    }
+}
+
+TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platform) {
+    caption = "Check Setup";
+    resizable = true;
+    key_preview = true;
+    width = 900;
+    height = 420;
+
+    StringGrid_findings.set_col_count(column_count);
+    StringGrid_findings.col_widths = {70, 80, 45, 130, 400};
+    StringGrid_findings.set_cell(column_severity, 0, "Severity");
+    StringGrid_findings.set_cell(column_station, 0, "Station ID");
+    StringGrid_findings.set_cell(column_row, 0, "Row");
+    StringGrid_findings.set_cell(column_field, 0, "Field");
+    StringGrid_findings.set_cell(column_message, 0, "Message");
+    StringGrid_findings.hint =
+        "What the check found in the open setup, computed again after each station "
+        "confirmed (nothing here is stored in the file). Enter or a double click opens "
+        "the station on the field; a click on a column title sorts by it";
+    Button1.caption = "Open Station";
+    Button2.caption = "Close";
+
+    StringGrid_findings.on_double_click = [this] { Button1Click(); };
+    StringGrid_findings.on_header_click = [this](int column) { sort_by(column); };
+    Button1.on_click = [this] { Button1Click(); };
+    Button2.on_click = [this] { Button2Click(); };
+    on_key_down = [this](int key) { FormKeyDown(key); };
+
+    place(lb_counts, nullptr, 0, 0, 3);
+    place(StringGrid_findings, nullptr, 1, 0, 3);
+    place(Button1, nullptr, 2, 1);
+    place(Button2, nullptr, 2, 2);
+    tab_order = {&StringGrid_findings, &Button1, &Button2};
+    initial_focus = &StringGrid_findings;
+}
+
+void TFfindings::show_findings() {
+    refill();
+    StringGrid_findings.select(1, 1);
+    platform_.show_modal(*this);
+}
+
+void TFfindings::refill() {
+    findings = compute ? compute() : std::vector<finding>{};
+    if (sort_column_ >= 0) {
+        int column = sort_column_;
+        bool descending = descending_;
+        // numbers by value and errors first; the checker's order stays among equals
+        std::stable_sort(findings.begin(), findings.end(),
+                         [column, descending](const finding& a, const finding& b) {
+                             const finding& x = descending ? b : a;
+                             const finding& y = descending ? a : b;
+                             if (column == column_row) return x.row < y.row;
+                             if (column == column_severity) return x.severity < y.severity;
+                             return finding_cell(x, column) < finding_cell(y, column);
+                         });
+    }
+    fill();
+}
+
+void TFfindings::fill() {
+    finding_count count = count_findings(findings);
+    lb_counts.caption = findings.empty() ? "No problems found." : count_text(count);
+    int top = StringGrid_findings.selection_top();
+    StringGrid_findings.set_row_count(static_cast<int>(findings.size()) + 1);
+    for (size_t i = 0; i < findings.size(); ++i) {
+        int row = static_cast<int>(i) + 1;
+        for (int column = 0; column < column_count; ++column)
+            StringGrid_findings.set_cell(column, row, finding_cell(findings[i], column));
+        StringGrid_findings.set_object(row, findings[i].station);
+    }
+    // the header stays a header even over an empty list
+    StringGrid_findings.fixed_rows = 1;
+    StringGrid_findings.select(std::max(top, 1), std::max(top, 1));
+    Button1.enabled = !findings.empty();
+}
+
+void TFfindings::sort_by(int column) {
+    if (column < 0 || column >= column_count) return;
+    descending_ = column == sort_column_ && !descending_;
+    sort_column_ = column;
+    refill();
+}
+
+void TFfindings::Button1Click() {
+    int row = StringGrid_findings.selection_top();
+    if (row < 1 || static_cast<size_t>(row) > findings.size() || !open_finding) return;
+    finding chosen = findings[static_cast<size_t>(row) - 1];
+    open_finding(chosen);
+    // the setup may have changed: what is found now
+    refill();
+}
+
+void TFfindings::Button2Click() {
+    end_modal(modal::cancel);
+}
+
+void TFfindings::FormKeyDown(int key) {
+    if (key == key_return) Button1Click();
+    if (key == key_escape) Button2Click();
+}

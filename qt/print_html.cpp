@@ -1,0 +1,23 @@
+// Printing a page of HTML through the system's print dialog (Qt Print Support), which
+// also offers a PDF file.
+#include "qt/qt_platform.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+bool QtPlatform::print_html(const std::string& title, const std::string& html) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromUtf8(title.c_str()));
+    QPrintDialog dialog(&printer, dialog_parent());
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        show_error("The report could not be printed.");
+        return false;
+    }
+    return true;
+}

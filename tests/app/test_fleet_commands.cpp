@@ -1,0 +1,243 @@
+// The main window's whole-setup commands on a scripted user: Check Setup with its findings
+// window, the list's marks and the status bar, the station dialog's marks as one types,
+// and the report, print and station list exports.
+
+#include "app/fleet_commands.h"
+
+#include "app/application.h"
+#include "app/wfindings.h"
+#include "app/wmain.h"
+#include "station/wedit_dorvi1f.h"
+#include "tests/support/test_files.h"
+#include "ui/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char setup_with_problems[] =
+    "<SETUP><COMPORTS><COMPORT port=\"COM1\" type=\"direct\" /><COMPORT port=\"COM2\" type=\"modem\" "
+    "/></COMPORTS>"
+    "<STATIONS>"
+    "<STATION id=\"12\" phone_nbr=\"+41790000012\" pin=\"4711\" description=\"sound\" />"
+    "<STATION id=\"13\" phone_nbr=\"+41790000013\" pin=\"4712\" description=\"never off\">"
+    "<CONFIGURATION><GSM_INTERVAL value=\"86400\" /><GSM_DURATION value=\"90000\" "
+    "/></CONFIGURATION></STATION>"
+    "<STATION id=\"A14\" phone_nbr=\"12\" pin=\"4713\" description=\"bad ID\" />"
+    "</STATIONS></SETUP>";
+
+struct editor {
+    ScriptedPlatform platform;
+    Application application{platform};
+    temp_file setup{"problems.xml"};
+
+    editor() {
+        EXPECT_TRUE(write_file(setup.path(), setup_with_problems));
+        EXPECT_TRUE(Fmain->open_file(setup.path()));
+    }
+    fleet_commands& fleet() { return *Fmain->fleet; }
+};
+
+std::vector<std::string> column(const StringGrid& grid, int col) {
+    std::vector<std::string> cells;
+    for (int row = 1; row < grid.row_count; ++row)
+        cells.push_back(grid.cell(col, row));
+    return cells;
+}
+
+} // namespace
+
+TEST(FleetCommands, ListMarksStationsWithErrorsAndTheStatusBarCounts) {
+    editor e;
+    const StringGrid& list = Fmain->StringGrid_stations;
+    EXPECT_EQ(list.row_note(1), "");
+    EXPECT_EQ(list.row_note(2), "GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s");
+    EXPECT_EQ(list.row_note(3), "ID \"A14\" is not a whole number from 1 to 2147483647");
+    EXPECT_EQ(Fmain->status_text, "2 errors, 1 warning \xE2\x80\x94 F7 to see them");
+
+    // mended in the station dialog: the mark and the count go
+    Fmain->StringGrid_stations.select(3, 3);
+    e.platform.on_modal(*Fedit, [] {
+        Fedit->ed_ID.text = "14";
+        Fedit->ed_phone_nbr.text = "+41790000014";
+        // no placeholder numbers left by the completion
+        Fedit->ed_sms.text = "0791111114";
+        Fedit->ed_phone_number.text = "0792222214";
+        Fedit->Button1Click();
+    });
+    Fmain->Button7Click();
+    EXPECT_EQ(list.row_note(3), "");
+    EXPECT_EQ(Fmain->status_text, "1 error, 0 warnings \xE2\x80\x94 F7 to see them");
+}
+
+TEST(FleetCommands, FindingsWindowOpensTheStationOnTheFieldAndComputesAgain) {
+    editor e;
+    int page = -1;
+    const Control* focus = nullptr;
+    e.platform.on_modal(*Ffindings, [&] {
+        EXPECT_EQ(Ffindings->lb_counts.caption, "2 errors, 1 warning");
+        const StringGrid& grid = Ffindings->StringGrid_findings;
+        EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Error", "Error", "Warning"}));
+        EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"13", "A14", "A14"}));
+        EXPECT_EQ(column(grid, 2), (std::vector<std::string>{"2", "3", "3"}));
+        EXPECT_EQ(column(grid, 3), (std::vector<std::string>{"GSM_DURATION", "id", "phone_nbr"}));
+
+        // a double click on the first finding: the station dialog on "GSM timing", the
+        // duration focused; shortened, and the list has one finding less
+        e.platform.on_modal(*Fedit, [&] {
+            page = Fedit->PageControl1.active_page;
+            focus = Fedit->initial_focus;
+            EXPECT_EQ(Fedit->ed_gsm_duration.text, "1500");
+            EXPECT_NE(Fedit->ed_gsm_duration.problem, "");
+            Fedit->ed_gsm_duration.text = "20";
+            Fedit->ed_gsm_duration.on_change();
+            EXPECT_EQ(Fedit->ed_gsm_duration.problem, "");
+            Fedit->ed_sms.text = "0791111113";
+            Fedit->ed_phone_number.text = "0792222213";
+            Fedit->Button1Click();
+        });
+        Ffindings->StringGrid_findings.select(1, 1);
+        Ffindings->StringGrid_findings.on_double_click();
+        EXPECT_EQ(Ffindings->lb_counts.caption, "1 error, 1 warning");
+
+        // Enter on the ID finding opens the "General" tab on the ID; cancelled, nothing changes
+        e.platform.on_modal(*Fedit, [&] {
+            EXPECT_EQ(Fedit->PageControl1.active_page, 0);
+            EXPECT_EQ(Fedit->initial_focus, &Fedit->ed_ID);
+            Fedit->Button2Click();
+        });
+        Ffindings->StringGrid_findings.select(1, 1);
+        Ffindings->FormKeyDown(key_return);
+        EXPECT_EQ(Ffindings->lb_counts.caption, "1 error, 1 warning");
+        Ffindings->Button2Click();
+    });
+    Fmain->fleet->CheckSetup1Click();
+    EXPECT_TRUE(e.platform.all_used());
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(focus, &Fedit->ed_gsm_duration);
+    EXPECT_TRUE(Fmain->modified);
+    // the next opening of the station dialog starts on "General" again
+    e.platform.on_modal(*Fedit, [] {
+        EXPECT_EQ(Fedit->PageControl1.active_page, 0);
+        EXPECT_EQ(Fedit->initial_focus, nullptr);
+    });
+    Fmain->StringGrid_stations.select(1, 1);
+    Fmain->Button7Click();
+}
+
+TEST(FleetCommands, FindingsSortByAColumnAndBack) {
+    editor e;
+    e.platform.on_modal(*Ffindings, [] {
+        const StringGrid& grid = Ffindings->StringGrid_findings;
+        Ffindings->sort_by(1); // station ID
+        EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"13", "A14", "A14"}));
+        Ffindings->sort_by(1); // again: reversed
+        EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"A14", "A14", "13"}));
+        Ffindings->sort_by(0); // severity: errors first
+        EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Error", "Error", "Warning"}));
+        Ffindings->sort_by(0);
+        EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Warning", "Error", "Error"}));
+    });
+    Fmain->fleet->CheckSetup1Click();
+}
+
+TEST(FleetCommands, NoProblemsFound) {
+    ScriptedPlatform platform;
+    Application application(platform);
+    EXPECT_EQ(Fmain->status_text, "");
+    platform.on_modal(*Ffindings, [] {
+        EXPECT_EQ(Ffindings->lb_counts.caption, "No problems found.");
+        EXPECT_EQ(Ffindings->StringGrid_findings.row_count, 1);
+        EXPECT_FALSE(Ffindings->Button1.enabled);
+        Ffindings->Button1Click(); // nothing to open
+    });
+    Fmain->fleet->CheckSetup1Click();
+    EXPECT_TRUE(platform.all_used());
+}
+
+TEST(FleetCommands, StationDialogMarksFieldsAsTheyAreTyped) {
+    ScriptedPlatform platform;
+    Application application(platform);
+    struct {
+        Edit TFedit::*field;
+        const char* text;
+        const char* problem; // "" for none
+    } cases[] = {
+        {&TFedit::ed_ID, "A12", "ID \"A12\" is not a whole number from 1 to 2147483647"},
+        {&TFedit::ed_ID, "12", ""},
+        {&TFedit::ed_pin, "123", "the PIN has 3 characters; expected empty or 4 to 8 digits"},
+        {&TFedit::ed_pin, "", ""},
+        {&TFedit::ed_gsm_interval, "24 h", "GSM_INTERVAL \"24 h\" is not a whole number of hours"},
+        {&TFedit::ed_gsm_interval, "24", ""},
+        {&TFedit::ed_gsm_duration, "0", "GSM_DURATION 0 min is not above 0"},
+        {&TFedit::ed_gsm_duration, "1440",
+         "GSM_DURATION 1440 min is not shorter than GSM_INTERVAL 24 h: the GSM would never switch off"},
+        {&TFedit::ed_gsm_duration, "1439", ""},
+        {&TFedit::ed_acq_interval1, "5,5", "ACQ_INTERVAL1 \"5,5\" is not a whole number of minutes"},
+        {&TFedit::ed_sms, "079 111",
+         "SMS_NUMBER \"079 111\" is not a phone number: an optional \"+\" and 3 to 20 digits"},
+    };
+    platform.on_modal(*Fedit, [&] {
+        for (const auto& c : cases) {
+            Edit& field = Fedit->*c.field;
+            field.text = c.text;
+            field.on_change();
+            EXPECT_EQ(field.problem, c.problem) << c.text;
+        }
+        // checking GSM_CALL with an empty number to call marks it
+        Fedit->ed_phone_number.text = "";
+        Fedit->cb_gsm_call.checked = true;
+        Fedit->cb_gsm_call.on_click();
+        EXPECT_NE(Fedit->ed_phone_number.problem, "");
+        // OK stays allowed
+        Fedit->ed_ID.text = "x";
+        Fedit->ed_ID.on_change();
+        Fedit->Button1Click();
+    });
+    Fmain->Button5Click();
+    EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 1), "x");
+}
+
+TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
+    editor e;
+    temp_file report("exported.html"), list("exported.csv");
+
+    e.platform.answer_save(report.path());
+    Fmain->fleet->ExportReport1Click();
+    e.platform.answer_save(list.path());
+    Fmain->fleet->ExportStationList1Click();
+    e.platform.answer_print(true);
+    Fmain->fleet->Print1Click();
+    e.platform.answer_print(false);
+    Fmain->fleet->Print1Click();
+    EXPECT_TRUE(e.platform.all_used());
+    EXPECT_TRUE(e.platform.messages.empty());
+
+    const std::string html = read_file(report.path());
+    const std::string csv = read_file(list.path());
+    ASSERT_EQ(e.platform.printed.size(), 1u);
+    EXPECT_EQ(e.platform.printed[0], html);
+    EXPECT_NE(html.find("<td>A14</td>"), std::string::npos);
+    EXPECT_EQ(csv.rfind("ID,Phone Number,Description,", 0), 0u);
+    EXPECT_NE(csv.find("\r\nA14,12,bad ID,"), std::string::npos);
+    for (const char* pin : {"4711", "4712", "4713"}) {
+        EXPECT_EQ(html.find(pin), std::string::npos);
+        EXPECT_EQ(csv.find(pin), std::string::npos);
+    }
+
+    // an existing file is replaced only when the user agrees; a failed write is told
+    ASSERT_TRUE(write_file(list.path(), "keep"));
+    e.platform.answer_save(list.path());
+    e.platform.answer_question(false);
+    Fmain->fleet->ExportStationList1Click();
+    EXPECT_EQ(read_file(list.path()), "keep");
+    EXPECT_EQ(e.platform.messages.back(), "\"" + list.path() + "\" already exists. Replace it?");
+    e.platform.answer_save("/nonexistent-folder/report.html");
+    Fmain->fleet->ExportReport1Click();
+    EXPECT_EQ(e.platform.messages.back().rfind(
+                  "The report was not written to \"/nonexistent-folder/report.html\".\n", 0),
+              0u);
+}
