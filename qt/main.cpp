@@ -41,6 +41,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, [&request] {
             Fmain->offer_recovery();
             if (!request.file.empty() && Fmain->confirm_discard()) Fmain->open_file(request.file);
+            // no widget handler ran, so the windows are brought up to date here
+            FormView::refresh_all();
         });
         application.exec();
     } catch (const std::exception& error) {
