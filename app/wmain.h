@@ -13,6 +13,9 @@ class fleet_commands;
 #include <string>
 #include <vector>
 
+class FileGuard;
+class Recovery;
+
 class TFmain : public Form {
 public:
     // builds the controls, makes a document with a root SETUP and runs New on it
@@ -113,6 +116,11 @@ public:
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
 
+    // offers the recovery copies that runs ended without saving left (at start)
+    void offer_recovery();
+    // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
+    Recovery& recovery() { return *recovery_; }
+
     // handlers
     void New1Click();
     void Open1Click();
@@ -146,6 +154,8 @@ public:
 private:
     void build_layout();
     void take_elements();
+    // watches the current file for changes made by others
+    void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
     // the element and attribute a box shows, and the caption of a step that changes it
     struct box_binding {
@@ -171,4 +181,6 @@ private:
     bool settings_failure_told_ = false;
 
     Platform& platform_;
+    std::unique_ptr<FileGuard> file_guard_;
+    std::unique_ptr<Recovery> recovery_;
 };

@@ -206,6 +206,9 @@ FormView::~FormView() {
         window_->blockSignals(true);
         for (QObject* child : window_->findChildren<QObject*>())
             child->blockSignals(true);
+        // nor may a box's validator, which reads the form's encoding while the box goes
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>())
+            box->setValidator(nullptr);
     }
     // a dialog may have gone with the window it belonged to
     delete window_.data();
