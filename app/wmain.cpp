@@ -352,8 +352,8 @@ void TFmain::follow_file() {
     file_guard_->follow(
         file_name, [this] { return document->stamp(); }, [this] { return modified; },
         [this] {
-            std::string name = file_name;
-            open_file(name);
+            std::string path = file_name;
+            open_file(path);
         });
 }
 
