@@ -5,6 +5,8 @@
 #include "acquisition/wext_fluorimeter.h"
 #include "app/fleet_commands.h"
 #include "app/application.h"
+#include "app/file_guard.h"
+#include "app/recovery.h"
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
@@ -43,7 +45,9 @@ std::string failure_message(const std::string& headline, const std::string& reas
 
 } // namespace
 
-TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
+TFmain::TFmain(Platform& platform)
+    : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
+      recovery_(std::make_unique<Recovery>(platform)) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
@@ -52,9 +56,39 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
+    recovery_->start([this] { return modified; }, [this] { return document->text(); },
+                     [this] { return file_name; }, [this] { return document->stamp(); });
 }
 
-TFmain::~TFmain() = default;
+// the window goes when the program ends; changes still unsaved then (an error stopped the
+// program) keep their recovery copy
+TFmain::~TFmain() {
+    if (!modified) recovery_->remove();
+}
+
+void TFmain::offer_recovery() {
+    recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
+        auto loaded = std::make_unique<myXMLdocument>(nullptr);
+        if (!loaded->load(copy.c_str())) {
+            platform_.show_error(
+                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            return false;
+        }
+        // bound to the file it was made from, as that file was then
+        loaded->set_stamp(leftover.stamp);
+        document = std::move(loaded);
+        take_elements();
+        history.set_root(document->root);
+        history.clear();
+        // no state of it was ever saved
+        history.mark_unsaved();
+        set_file_name(leftover.file_name);
+        StringGrid_stations.select(0, 0);
+        show_setup();
+        note_change();
+        return true;
+    });
+}
 
 void TFmain::build_layout() {
     caption = "Ostrel Editor V2 - 318c";
@@ -303,6 +337,8 @@ bool TFmain::confirm_discard() {
     case question_answer::save:
         return save_current();
     case question_answer::ok:
+        // the changes are given up: their recovery copy goes with them
+        recovery_->remove();
         return true;
     case question_answer::cancel:
         break;
@@ -315,6 +351,16 @@ void TFmain::set_file_name(const std::string& path) {
     lb_filename.caption = path;
     OpenDialog1.file_name = path;
     SaveDialog1.file_name = path;
+    follow_file();
+}
+
+void TFmain::follow_file() {
+    file_guard_->follow(
+        file_name, [this] { return document->stamp(); }, [this] { return modified; },
+        [this] {
+            std::string path = file_name;
+            open_file(path);
+        });
 }
 
 bool TFmain::save_to(const std::string& path) {
@@ -324,16 +370,18 @@ bool TFmain::save_to(const std::string& path) {
         box_binding bound = binding_of(*box);
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
+    // someone else's changes on disk are replaced only when the user says so
+    if (!file_guard_->may_save(path, *document)) return true;
     bool failed = document->save(path.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
-        platform_.show_error(
-            failure_message("The setup was not saved to \"" + path + "\"; the file on disk is unchanged.",
-                            document->error()));
+        platform_.show_error(failure_message(save_failure_headline(path, *document), document->error()));
         return true;
     }
     history.mark_saved();
     note_change();
+    recovery_->remove();
+    if (path == file_name) follow_file();
     return false;
 }
 

@@ -14,6 +14,9 @@ class fleet_commands;
 #include <string>
 #include <vector>
 
+class FileGuard;
+class Recovery;
+
 class TFmain : public Form {
 public:
     // builds the controls, makes a document with a root SETUP and runs New on it
@@ -136,6 +139,11 @@ public:
     // enables the commands that need a selected station, and the count of stations shown
     void setup_display_conditions();
 
+    // offers the recovery copies that runs ended without saving left (at start)
+    void offer_recovery();
+    // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
+    Recovery& recovery() { return *recovery_; }
+
     // handlers
     void New1Click();
     void Open1Click();
@@ -175,6 +183,8 @@ public:
 private:
     void build_layout();
     void take_elements();
+    // watches the current file for changes made by others
+    void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
     // a station just put into the document: shown (the find text cleared when it would hide
     // it) and selected alone
@@ -203,4 +213,6 @@ private:
     bool settings_failure_told_ = false;
 
     Platform& platform_;
+    std::unique_ptr<FileGuard> file_guard_;
+    std::unique_ptr<Recovery> recovery_;
 };

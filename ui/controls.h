@@ -102,10 +102,13 @@ struct Panel : Control {
     int32_t color = no_color;
 };
 
-// a picture drawn by the front end: "banner", "gsm_timing" (the form's fields give its scale)
+// a picture drawn by the front end: "banner", "gsm_timing"
 struct Image : Control {
     using Control::Control;
     std::string picture;
+    // the drawing's proportion, set by the form's logic (the GSM timing: the pulse's share
+    // of the interval); the front end only draws it
+    double proportion = 0.0;
     int width = 0;
     int height = 0;
 };

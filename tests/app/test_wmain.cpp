@@ -532,9 +532,11 @@ TEST_F(MainWindow, FailedSaveToTheOpenFileIsReported) {
     std::filesystem::remove_all(folder);
 
     type(main.ed_COM_direct, "COM6");
+    // the file is gone: the user is asked first, then told why the save failed
+    platform.answer_question(true);
     main.Save1Click();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find(path), std::string::npos) << platform.messages[0];
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].find(path), std::string::npos) << platform.messages[1];
     EXPECT_TRUE(main.modified);
     EXPECT_EQ(main.file_name, path);
     EXPECT_TRUE(main.Save1.enabled);
