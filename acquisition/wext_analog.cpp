@@ -14,7 +14,7 @@ TFext_analog::TFext_analog(Platform& platform)
     finish_rows();
 }
 
-void TFext_analog::edit_analog_probes(TiXmlElement* sequence, int port, bool show_thresholds,
-                                      const char* caption) {
-    edit_probes(sequence, port, show_thresholds, caption);
+void TFext_analog::edit_analog_probes(TiXmlElement* sequence, int probe_port, bool with_thresholds,
+                                      const char* title) {
+    edit_probes(sequence, probe_port, with_thresholds, title);
 }

@@ -17,7 +17,7 @@ TFext::TFext(Platform& platform) : ext_probe_dialog("Fext", platform, 6, "Fluori
     finish_rows();
 }
 
-void TFext::edit_fluorimeter_probe(TiXmlElement* sequence, int port, bool show_thresholds,
-                                   const char* caption) {
-    edit_probes(sequence, port, show_thresholds, caption);
+void TFext::edit_fluorimeter_probe(TiXmlElement* sequence, int probe_port, bool with_thresholds,
+                                   const char* title) {
+    edit_probes(sequence, probe_port, with_thresholds, title);
 }

@@ -87,6 +87,8 @@ public:
 
     // the document now is as it was last saved or opened
     void mark_saved();
+    // the document now differs from every state saved (changes restored from elsewhere)
+    void mark_unsaved() { saved_ = -1; }
     // true when Undo and Redo have brought the document to the state last marked saved
     bool at_saved() const;
     // forgets every step; the document now counts as saved

@@ -134,13 +134,13 @@ void TFapply_stations::setup_display_conditions() {
 }
 
 long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_targets& targets,
-                                         xml_encoding encoding, station_recorder& recorder) {
+                                         xml_encoding document_encoding, station_recorder& recorder) {
     if (!source) return 0;
     source_ = source;
     targets_ = &targets;
-    encoding_ = encoding;
-    std::string id = utf8_of(xml_attr_text(source, "id"), encoding);
-    std::string description = utf8_of(xml_attr_text(source, "description"), encoding);
+    encoding_ = document_encoding;
+    std::string id = utf8_of(xml_attr_text(source, "id"), document_encoding);
+    std::string description = utf8_of(xml_attr_text(source, "description"), document_encoding);
     lb_source.caption =
         "Settings of station ID " + id + (description.empty() ? "" : " (" + description + ")");
     // several stations selected: they are the natural targets; one alone: every other station

@@ -34,9 +34,9 @@ TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_station
 }
 
 long TFimport_stations::import_from(const std::string& file_name, const std::string& csv_bytes,
-                                    TiXmlElement* stations, xml_encoding encoding,
+                                    TiXmlElement* stations, xml_encoding document_encoding,
                                     station_recorder& recorder) {
-    plan = plan_station_import(csv_bytes, stations, encoding);
+    plan = plan_station_import(csv_bytes, stations, document_encoding);
     if (!plan.error.empty()) {
         platform_.show_error("The stations of \"" + file_name + "\" cannot be imported: " + plan.error + ".");
         plan = station_import_plan();

@@ -5,6 +5,8 @@
 #include "acquisition/wext_fluorimeter.h"
 #include "app/fleet_commands.h"
 #include "app/application.h"
+#include "app/file_guard.h"
+#include "app/recovery.h"
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
@@ -35,12 +37,6 @@ std::string masked(const char* text, bool utf8) {
     return std::string(count, '*');
 }
 
-// "Edit station 12"; the action alone for a station without an ID
-std::string station_step_caption(const std::string& action, TiXmlElement* station) {
-    std::string id = xml_attr_text(station, "id");
-    return id.empty() ? action : action + " " + id;
-}
-
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
     if (reason.empty()) return headline;
@@ -49,7 +45,9 @@ std::string failure_message(const std::string& headline, const std::string& reas
 
 } // namespace
 
-TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
+TFmain::TFmain(Platform& platform)
+    : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
+      recovery_(std::make_unique<Recovery>(platform)) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
@@ -58,15 +56,48 @@ TFmain::TFmain(Platform& platform) : Form("Fmain"), platform_(platform) {
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
+    recovery_->start([this] { return modified; }, [this] { return document->text(); },
+                     [this] { return file_name; }, [this] { return document->stamp(); });
 }
 
-TFmain::~TFmain() = default;
+// the window goes when the program ends; changes still unsaved then (an error stopped the
+// program) keep their recovery copy
+TFmain::~TFmain() {
+    if (!modified) recovery_->remove();
+}
+
+void TFmain::offer_recovery() {
+    recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
+        auto loaded = std::make_unique<myXMLdocument>(nullptr);
+        if (!loaded->load(copy.c_str())) {
+            platform_.show_error(
+                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            return false;
+        }
+        // bound to the file it was made from, as that file was then
+        loaded->set_stamp(leftover.stamp);
+        document = std::move(loaded);
+        take_elements();
+        history.set_root(document->root);
+        history.clear();
+        // no state of it was ever saved
+        history.mark_unsaved();
+        set_file_name(leftover.file_name);
+        StringGrid_stations.select(0, 0);
+        show_setup();
+        note_change();
+        return true;
+    });
+}
 
 void TFmain::build_layout() {
     caption = "Ostrel Editor V2 - 318c";
-    resizable = false;
+    // the user may enlarge the window; the station list takes the room
+    resizable = true;
     width = 520;
     height = 380;
+    min_width = width;
+    min_height = height;
 
     PageControl1.tabs = {"COM ports", "Stations", "Directories"};
     Label1.caption = "COM port for direct (cable) connection";
@@ -88,12 +119,18 @@ void TFmain::build_layout() {
     StringGrid_stations.set_col_count(4);
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
+    StringGrid_stations.resizable_columns = true;
+    ed_find.placeholder = "Find: ID, phone or description";
+    ed_find.hint =
+        "Shows only the stations whose ID, phone number or description contains this text, "
+        "whatever the letter case; the text is kept only while the setup is open, never stored in it";
     StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
                                "STATIONS; double-click a row "
                                "to edit its station";
     Button7.caption = "Edit Selected";
     Button5.caption = "Add a new station";
     Button6.caption = "Delete selected station";
+    Button8.caption = "Duplicate station";
 
     Label5.caption = "Path to BIN directory (flash downloaded file, binary format)";
     Label6.caption = "Path to XML directory (flash downloaded file, XML format)";
@@ -142,13 +179,26 @@ void TFmain::build_layout() {
     Redo1.shortcut = "Ctrl+Shift+Z";
     Redo1.second_shortcut = "Ctrl+Y";
     Edit1.items = {&Undo1, &Redo1};
+    Stations1.caption = "&Stations";
+    Find1.caption = "&Find";
+    Find1.shortcut = "Ctrl+F";
+    EditStation1.caption = "&Edit Selected";
+    AddStation1.caption = "&Add a new station";
+    DuplicateStation1.caption = "D&uplicate station";
+    DuplicateStation1.shortcut = "Ctrl+D";
+    DeleteStation1.caption = "&Delete selected station";
+    Stations1.items = {&Find1, &EditStation1, &AddStation1, &DuplicateStation1, &DeleteStation1};
+    PopupEdit1.caption = "&Edit";
+    PopupDuplicate1.caption = "D&uplicate";
+    PopupDelete1.caption = "&Delete";
+    StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
     Options1.caption = "&Options";
     DefaultPINcode1.caption = "Default &PIN code...";
     Options1.items = {&DefaultPINcode1};
     Help1.caption = "&Help";
     AboutQuenborne1.caption = "&About Quenborne";
     Help1.items = {&AboutQuenborne1};
-    menu = {&File1, &Edit1, &Options1, &Help1};
+    menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
     build_fleet_menus();
 
     OpenDialog1.filter = xml_filter;
@@ -171,7 +221,21 @@ void TFmain::build_layout() {
     Button5.on_click = [this] { Button5Click(); };
     Button6.on_click = [this] { Button6Click(); };
     Button7.on_click = [this] { Button7Click(); };
+    Button8.on_click = [this] { Button8Click(); };
     StringGrid_stations.on_double_click = [this] { Button7Click(); };
+    StringGrid_stations.on_key_down = [this](int key) { StringGrid_stationsKeyDown(key); };
+    StringGrid_stations.on_header_click = [this](int column) { StringGrid_stationsHeaderClick(column); };
+    StringGrid_stations.on_select = [this] { setup_display_conditions(); };
+    Find1.on_click = [this] { Find1Click(); };
+    EditStation1.on_click = [this] { Button7Click(); };
+    AddStation1.on_click = [this] { Button5Click(); };
+    DuplicateStation1.on_click = [this] { Button8Click(); };
+    DeleteStation1.on_click = [this] { Button6Click(); };
+    PopupEdit1.on_click = [this] { Button7Click(); };
+    PopupDuplicate1.on_click = [this] { Button8Click(); };
+    PopupDelete1.on_click = [this] { Button6Click(); };
+    ed_find.on_change = [this] { ed_findChange(); };
+    ed_find.on_key_down = [this](int key) { ed_findKeyDown(key); };
     ed_COM_direct.on_key_down = [this](int key) { ed_COM_directKeyDown(key); };
     ed_COM_modem.on_key_down = [this](int key) { ed_COM_modemKeyDown(key); };
     ed_path_bin.on_key_down = [this](int key) { ed_path_binKeyDown(key); };
@@ -203,10 +267,13 @@ void TFmain::build_layout() {
 
     // "Stations"
     place(GroupBox1, &PageControl1, 0, 0, 1, 1);
-    place(StringGrid_stations, &GroupBox1, 0, 0, 3);
-    place(Button7, &GroupBox1, 1, 0);
-    place(Button5, &GroupBox1, 1, 1);
-    place(Button6, &GroupBox1, 1, 2);
+    place(ed_find, &GroupBox1, 0, 0, 3);
+    place(lb_count, &GroupBox1, 0, 3);
+    place(StringGrid_stations, &GroupBox1, 1, 0, 4);
+    place(Button7, &GroupBox1, 2, 0);
+    place(Button5, &GroupBox1, 2, 1);
+    place(Button8, &GroupBox1, 2, 2);
+    place(Button6, &GroupBox1, 2, 3);
 
     // "Directories"
     place(Label5, &PageControl1, 0, 0, 2, 2);
@@ -216,8 +283,8 @@ void TFmain::build_layout() {
     place(ed_path_xml, &PageControl1, 3, 0, 1, 2);
     place(Button4, &PageControl1, 3, 1, 1, 2);
 
-    tab_order = {&ed_COM_direct, &ed_COM_modem, &StringGrid_stations, &Button5, &Button6, &Button7,
-                 &ed_path_bin,   &Button3,      &ed_path_xml,         &Button4};
+    tab_order = {&ed_COM_direct, &ed_COM_modem, &ed_find, &StringGrid_stations, &Button5, &Button8, &Button6,
+                 &Button7,       &ed_path_bin,  &Button3, &ed_path_xml,         &Button4};
 }
 
 void TFmain::take_elements() {
@@ -228,6 +295,9 @@ void TFmain::take_elements() {
     el_stations = elements.el_stations;
     el_com_direct = elements.el_com_direct;
     el_com_modem = elements.el_com_modem;
+    // another setup: a find text typed for the last one would hide its stations
+    ed_find.text.clear();
+    stations_view.set_find_text("");
     // the boxes hold the document's bytes; every form that shows them reads them in its
     // encoding
     const text_encoding shown =
@@ -238,37 +308,7 @@ void TFmain::take_elements() {
 }
 
 void TFmain::show_setup() {
-    StringGrid& grid = StringGrid_stations;
-    grid.set_col_count(4);
-    grid.col_widths = {50, 70, 50, 250};
-    grid.set_cell(0, 0, "ID");
-    grid.set_cell(1, 0, "Phone Number");
-    grid.set_cell(2, 0, "PIN code");
-    grid.set_cell(3, 0, "Description");
-
-    int top = grid.selection_top();
-    int left = grid.selection_left();
-    int right = grid.selection_right();
-    grid.fixed_rows = 0;
-    grid.set_row_count(1);
-
-    // collect first and size the grid once: a fleet of thousands lists in linear time
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* element = xml_first_element(el_stations); element;
-         element = xml_next_element(element)) {
-        if (xml_name_equals(element, "STATION")) stations.push_back(element);
-    }
-    int count = static_cast<int>(stations.size());
-    grid.set_row_count(1 + count);
-    bool utf8 = document->encoding() == xml_encoding::utf8;
-    for (int i = 0; i < count; ++i)
-        show_station_row(i + 1, stations[static_cast<size_t>(i)], utf8);
-
-    // the header row can be selected only while it is all the grid holds
-    grid.fixed_rows = count > 0 ? 1 : 0;
-    top = count > 0 ? std::clamp(top, 1, count) : 0;
-    grid.select_cells(left, top, right, top);
-
+    show_stations(selected_stations());
     ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
@@ -298,6 +338,8 @@ bool TFmain::confirm_discard() {
     case question_answer::save:
         return save_current();
     case question_answer::ok:
+        // the changes are given up: their recovery copy goes with them
+        recovery_->remove();
         return true;
     case question_answer::cancel:
         break;
@@ -310,6 +352,16 @@ void TFmain::set_file_name(const std::string& path) {
     lb_filename.caption = path;
     OpenDialog1.file_name = path;
     SaveDialog1.file_name = path;
+    follow_file();
+}
+
+void TFmain::follow_file() {
+    file_guard_->follow(
+        file_name, [this] { return document->stamp(); }, [this] { return modified; },
+        [this] {
+            std::string path = file_name;
+            open_file(path);
+        });
 }
 
 bool TFmain::save_to(const std::string& path) {
@@ -319,23 +371,19 @@ bool TFmain::save_to(const std::string& path) {
         box_binding bound = binding_of(*box);
         if (!xml_attr(bound.element, bound.attribute)) xml_set_attr(bound.element, bound.attribute, "");
     }
+    // someone else's changes on disk are replaced only when the user says so
+    if (!file_guard_->may_save(path, *document)) return true;
     bool failed = document->save(path.c_str());
     if (failed) {
         // the changes are still only in memory: keep the guard armed
-        platform_.show_error(
-            failure_message("The setup was not saved to \"" + path + "\"; the file on disk is unchanged.",
-                            document->error()));
+        platform_.show_error(failure_message(save_failure_headline(path, *document), document->error()));
         return true;
     }
     history.mark_saved();
     note_change();
+    recovery_->remove();
+    if (path == file_name) follow_file();
     return false;
-}
-
-TiXmlElement* TFmain::selected_station() const {
-    int top = StringGrid_stations.selection_top();
-    if (top <= 0) return nullptr;
-    return StringGrid_stations.object(top);
 }
 
 void TFmain::New1Click() {
@@ -418,58 +466,6 @@ void TFmain::Button4Click() {
 
 void TFmain::DefaultPINcode1Click() {
     if (Fdefault_pin) Fdefault_pin->edit_default_pin();
-}
-
-void TFmain::Button5Click() {
-    if (!Fedit) return;
-    commit_edits();
-    TiXmlElement* station = xml_add_element(el_stations, "STATION");
-    bool confirmed = false;
-    try {
-        confirmed = Fedit->edit_station(station);
-    } catch (...) {
-        xml_remove_element(el_stations, station);
-        throw;
-    }
-    // a station the user did not confirm was never added: the setup is as it was
-    if (!confirmed) {
-        xml_remove_element(el_stations, station);
-    } else {
-        history.begin("Add station");
-        history.inserted(station);
-        history.end();
-        note_change();
-    }
-    show_setup();
-}
-
-void TFmain::Button6Click() {
-    TiXmlElement* station = selected_station();
-    if (!station) return;
-    // what was typed survives the refill of the boxes
-    commit_edits();
-    history.begin(station_step_caption("Delete station", station));
-    history.remove(station);
-    history.end();
-    note_change();
-    show_setup();
-}
-
-void TFmain::Button7Click() {
-    TiXmlElement* station = selected_station();
-    if (!station || !Fedit) return;
-    // what was typed survives the refill of the boxes
-    commit_edits();
-    // the step keeps the station as it was; the dialog changes it in place
-    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
-                                                                  xml_delete_detached);
-    if (Fedit->edit_station(station)) {
-        history.begin(station_step_caption("Edit station", station));
-        history.replaced(station, before.release());
-        history.end();
-        note_change();
-    }
-    show_setup();
 }
 
 // a key alone changes nothing: only a changed text counts (on_change)

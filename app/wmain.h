@@ -3,6 +3,7 @@
 // list, the file commands and the unsaved-changes guard.
 
 #include "app/command_history.h"
+#include "app/station_list_view.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
 #include "ui/platform.h"
@@ -12,6 +13,9 @@
 class fleet_commands;
 #include <string>
 #include <vector>
+
+class FileGuard;
+class Recovery;
 
 class TFmain : public Form {
 public:
@@ -28,9 +32,12 @@ public:
     Edit ed_COM_modem{"ed_COM_modem"};
     Label Label4{"Label4"};          // italic hint beside ed_COM_modem
     GroupBox GroupBox1{"GroupBox1"}; // "Stations list"
+    Edit ed_find{"ed_find"};         // the find text: shows the stations that contain it
+    Label lb_count{"lb_count"};      // "N of M stations"
     StringGrid StringGrid_stations{"StringGrid_stations"};
     Button Button7{"Button7"}; // "Edit Selected"
     Button Button5{"Button5"}; // "Add a new station"
+    Button Button8{"Button8"}; // "Duplicate station"
     Button Button6{"Button6"}; // "Delete selected station"
     Label Label5{"Label5"};    // caption of ed_path_bin
     Edit ed_path_bin{"ed_path_bin"};
@@ -56,6 +63,16 @@ public:
     MenuItem Edit1{"Edit1"};
     MenuItem Undo1{"Undo1"}; // "&Undo Delete 3 stations"; disabled when there is nothing to undo
     MenuItem Redo1{"Redo1"};
+    MenuItem Stations1{"Stations1"};
+    MenuItem Find1{"Find1"};
+    MenuItem EditStation1{"EditStation1"};
+    MenuItem AddStation1{"AddStation1"};
+    MenuItem DuplicateStation1{"DuplicateStation1"};
+    MenuItem DeleteStation1{"DeleteStation1"};
+    // the station list's context menu
+    MenuItem PopupEdit1{"PopupEdit1"};
+    MenuItem PopupDuplicate1{"PopupDuplicate1"};
+    MenuItem PopupDelete1{"PopupDelete1"};
     MenuItem Options1{"Options1"};
     MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
@@ -63,8 +80,9 @@ public:
     // the fleet commands (app/wmain_fleet.cpp)
     MenuItem ImportStations1{"ImportStations1"};   // File: "Import Stations…"
     MenuItem CompareWithFile1{"CompareWithFile1"}; // File: "Compare With File…"
-    MenuItem Stations1{"Stations1"};
-    MenuItem ApplySettings1{"ApplySettings1"}; // Stations: "Apply Settings to Stations…"
+    MenuItem N3{"N3"};                             // separator in the Stations menu
+    MenuItem ApplySettings1{"ApplySettings1"};     // Stations: "Apply Settings to Stations…"
+    MenuItem PopupApply1{"PopupApply1"};           // the list's context menu: the same
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
@@ -85,6 +103,8 @@ public:
     bool modified = false;
     // every change of the document, one step each, for Undo and Redo
     command_history history;
+    // which stations the list shows, in which order
+    station_list_view stations_view;
     // the files opened or saved lately, newest first (kept in the "recent_files" setting)
     std::vector<std::string> recent_files;
     // the file Save writes; empty for a new setup
@@ -119,11 +139,21 @@ public:
     bool save_to(const std::string& name);
     // the STATION element of the selected range's top row; null for the header row
     TiXmlElement* selected_station() const;
-
-    // every STATION of the list, in list order
-    std::vector<TiXmlElement*> listed_stations() const;
-    // the stations of the selected rows, in list order
+    // the shown stations the user selected, in the order shown
     std::vector<TiXmlElement*> selected_stations() const;
+    // refills the list from the document and selects these stations (those still shown);
+    // with none of them shown, the row at the top of the old selection
+    void show_stations(const std::vector<TiXmlElement*>& selection);
+    // enables the commands that need a selected station, and the count of stations shown
+    void setup_display_conditions();
+
+    // offers the recovery copies that runs ended without saving left (at start)
+    void offer_recovery();
+    // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
+    Recovery& recovery() { return *recovery_; }
+
+    // every STATION of the setup, in document order
+    std::vector<TiXmlElement*> all_stations() const;
 
     // handlers
     void New1Click();
@@ -144,6 +174,12 @@ public:
     void Button5Click();         // add a station
     void Button6Click();         // delete the selected station
     void Button7Click();         // edit the selected station (also the grid's double-click)
+    void Button8Click();         // duplicate the selected station
+    void Find1Click();           // to the find box of the Stations tab
+    void ed_findChange();
+    void ed_findKeyDown(int key);
+    void StringGrid_stationsKeyDown(int key);
+    void StringGrid_stationsHeaderClick(int column);
     void ed_COM_directKeyDown(int key);
     void ed_COM_modemKeyDown(int key);
     void ed_path_binKeyDown(int key);
@@ -165,7 +201,12 @@ private:
     // the fleet commands' menu entries and dialogs (app/wmain_fleet.cpp)
     void build_fleet_menus();
     void take_elements();
+    // watches the current file for changes made by others
+    void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
+    // a station just put into the document: shown (the find text cleared when it would hide
+    // it) and selected alone
+    void show_new_station(TiXmlElement* station);
     // the element and attribute a box shows, and the caption of a step that changes it
     struct box_binding {
         TiXmlElement* element;
@@ -190,4 +231,6 @@ private:
     bool settings_failure_told_ = false;
 
     Platform& platform_;
+    std::unique_ptr<FileGuard> file_guard_;
+    std::unique_ptr<Recovery> recovery_;
 };

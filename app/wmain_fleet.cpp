@@ -56,17 +56,17 @@ void TFmain::build_fleet_menus() {
     ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
     CompareWithFile1.caption = "Co&mpare With File…";
     CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    Stations1.caption = "&Stations";
     ApplySettings1.caption = "&Apply Settings to Stations…";
     ApplySettings1.hint =
         "Copies chosen settings of the selected station into other stations, with a preview";
     // before Quit and its separator, after the file commands
     auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
     File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
-    Stations1.items = {&ApplySettings1};
-    // after Edit
-    auto edit = std::find(menu.begin(), menu.end(), &Edit1);
-    menu.insert(edit == menu.end() ? menu.begin() + 1 : edit + 1, &Stations1);
+    N3.caption = "-";
+    Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1});
+    PopupApply1.caption = "&Apply Settings to Stations…";
+    PopupApply1.hint = ApplySettings1.hint;
+    StringGrid_stations.context_menu.push_back(&PopupApply1);
 
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
@@ -76,20 +76,13 @@ void TFmain::build_fleet_menus() {
     ImportStations1.on_click = [this] { ImportStations1Click(); };
     CompareWithFile1.on_click = [this] { CompareWithFile1Click(); };
     ApplySettings1.on_click = [this] { ApplySettings1Click(); };
+    PopupApply1.on_click = [this] { ApplySettings1Click(); };
 }
 
-std::vector<TiXmlElement*> TFmain::listed_stations() const {
+std::vector<TiXmlElement*> TFmain::all_stations() const {
     std::vector<TiXmlElement*> stations;
-    for (int row = 1; row < StringGrid_stations.row_count; ++row)
-        if (TiXmlElement* station = StringGrid_stations.object(row)) stations.push_back(station);
-    return stations;
-}
-
-std::vector<TiXmlElement*> TFmain::selected_stations() const {
-    std::vector<TiXmlElement*> stations;
-    int top = std::max(StringGrid_stations.selection_top(), 1);
-    for (int row = top; row <= StringGrid_stations.selection_bottom(); ++row)
-        if (TiXmlElement* station = StringGrid_stations.object(row)) stations.push_back(station);
+    for (TiXmlElement* child = xml_first_element(el_stations); child; child = xml_next_element(child))
+        if (xml_name_equals(child, "STATION")) stations.push_back(child);
     return stations;
 }
 
@@ -154,8 +147,8 @@ void TFmain::ApplySettings1Click() {
     commit_edits();
     station_targets targets;
     targets.selected = selected_stations();
-    targets.all = listed_stations();
-    targets.shown = targets.all;
+    targets.shown = stations_view.shown();
+    targets.all = all_stations();
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every target is one step: one Undo takes the whole apply back
     history.begin("Apply settings to stations");

@@ -1,24 +1,36 @@
 #include "lib/file_replace.h"
 
+#include <cctype>
 #include <cerrno>
-#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+const char file_temporary_mark[] = ".~ostrel-";
+
 namespace {
+
+int system_close(int fd) {
+    return ::close(fd);
+}
 
 bool write_all(int fd, const std::string& text) {
     const char* data = text.data();
     size_t left = text.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = file_calls().write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
             return false;
         }
         data += written;
@@ -27,17 +39,165 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
+// flushed to the disk; a file system that cannot (EINVAL) counts as flushed
+bool flush(int fd) {
+    return file_calls().fsync(fd) == 0 || errno == EINVAL;
+}
+
 } // namespace
+
+std::string file_host_name() {
+    char name[256] = {0};
+    if (::gethostname(name, sizeof name - 1) != 0) return "host";
+    std::string host;
+    for (const char* p = name; *p && host.size() < 64; ++p)
+        host += (std::isalnum(static_cast<unsigned char>(*p)) || *p == '.') ? *p : '_';
+    return host.empty() ? "host" : host;
+}
+
+namespace {
+
+// ".NAME.~ostrel-HOST-"
+std::string temporary_prefix(const std::string& base, const std::string& host) {
+    return "." + base.substr(0, 160) + file_temporary_mark + host + "-";
+}
+
+// removes temporary files that a save of this program on this host left when its process
+// ended midway (killed, power cut); a process still running keeps its own
+void remove_leftovers(const std::string& folder, const std::string& host) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::string mark = file_temporary_mark + host + "-";
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        size_t at = name.rfind(mark);
+        if (name[0] != '.' || at == std::string::npos) continue;
+        // PID-XXXXXX after the mark, and nothing else
+        size_t digits = at + mark.size(), dash = name.find('-', digits);
+        if (dash == std::string::npos || dash == digits || dash > digits + 9 || name.size() != dash + 7)
+            continue;
+        if (name.find_first_not_of("0123456789", digits) != dash) continue;
+        pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + digits));
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::string path = folder + "/" + name;
+        struct stat status;
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+// the file a save writes: the name itself, or the file that its symbolic links lead to,
+// whether or not that file exists yet; false with *error for a loop of links
+bool resolve_links(const std::string& name, std::string* target, std::string* error) {
+    std::string path = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            *target = path;
+            return true;
+        }
+        std::vector<char> value(4096);
+        ssize_t length = ::readlink(path.c_str(), value.data(), value.size() - 1);
+        if (length < 0) {
+            *target = path;
+            return true;
+        }
+        std::string next(value.data(), static_cast<size_t>(length));
+        size_t slash = path.rfind('/');
+        if (next.empty() || next[0] != '/')
+            next = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + next;
+        path = next;
+    }
+    *error = file_reason(name, "cannot follow the link", ELOOP);
+    return false;
+}
+
+// writes the text over the file itself, keeping its owner, group, mode and links; room
+// for the longer text is taken first, so that a full disk stops the save before the old
+// text is touched
+bool write_in_place(const std::string& target, const std::string& label, const std::string& text,
+                    const struct stat& existing, std::string* error, file_write_outcome* outcome) {
+    outcome->in_place = true;
+    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        *error = file_reason(label, "cannot write the file", errno);
+        return true;
+    }
+    off_t old_size = existing.st_size;
+    if (static_cast<off_t>(text.size()) > old_size) {
+        int result = ::posix_fallocate(fd, old_size, static_cast<off_t>(text.size()) - old_size);
+        if (result != 0 && result != EOPNOTSUPP && result != EINVAL) {
+            file_calls().close(fd);
+            // the room taken, if any, goes again
+            if (::truncate(target.c_str(), old_size) != 0) {
+            }
+            *error = file_reason(label, "cannot write the file", result);
+            return true;
+        }
+    }
+    outcome->touched = true;
+    const char* step = "cannot write the file in place";
+    bool failed = !write_all(fd, text) || file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
+                  !flush(fd);
+    int saved_errno = errno;
+    if (file_calls().close(fd) != 0 && !failed) {
+        failed = true;
+        saved_errno = errno;
+    }
+    if (failed) {
+        *error = file_reason(label, step, saved_errno);
+        return true;
+    }
+    outcome->touched = false;
+    outcome->stamp = stamp_of_file(target, text.data(), text.size());
+    return false;
+}
+
+} // namespace
+
+file_system_calls::file_system_calls()
+    : write(::write), fsync(::fsync), close(system_close), rename(::rename), ftruncate(::ftruncate) {}
+
+file_system_calls& file_calls() {
+    static file_system_calls calls;
+    return calls;
+}
+
+bool make_private_folders(const std::string& path) {
+    if (path.empty()) return true;
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        std::string part = slash == std::string::npos ? path : path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) == 0) {
+            // the umask may have taken bits away, never added any
+            ::chmod(part.c_str(), 0700);
+        }
+        if (slash == std::string::npos) break;
+    }
+    struct stat status;
+    return ::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode);
+}
+
+void ignore_file_size_signal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::string file_reason(const std::string& label, const char* what, int error) {
     return label + ": " + what + ": " + std::strerror(error);
 }
 
-bool replace_file(const char* file_name, const std::string& text, std::string* error) {
+bool replace_file(const char* file_name, const std::string& text, std::string* error,
+                  file_write_outcome* outcome, mode_t new_file_mode) {
+    file_write_outcome ignored;
+    if (!outcome) outcome = &ignored;
+    *outcome = file_write_outcome();
     std::string label = file_name;
-    std::string target = file_name;
+    std::string target;
+    if (!resolve_links(file_name, &target, error)) return true;
     struct stat existing;
-    bool exists = ::stat(file_name, &existing) == 0;
+    bool exists = ::stat(target.c_str(), &existing) == 0;
+    outcome->existed = exists;
     if (exists) {
         // a device or a folder is never replaced by a plain file
         if (!S_ISREG(existing.st_mode)) {
@@ -45,23 +205,29 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
             return true;
         }
         // as writing the file in place would, a file we may not write stays as it is
-        if (::access(file_name, W_OK) != 0) {
+        if (::access(target.c_str(), W_OK) != 0) {
             *error = file_reason(label, "cannot write the file", errno);
             return true;
         }
-        // through a link, the file it points to is replaced
-        char resolved[PATH_MAX];
-        if (::realpath(file_name, resolved)) target = resolved;
     }
 
     size_t slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string pattern = folder + "/." + base.substr(0, 200) + ".XXXXXX";
+    std::string host = file_host_name();
+    remove_leftovers(folder, host);
+
+    // a file with other hard links would lose them to a new file
+    if (exists && existing.st_nlink > 1) return write_in_place(target, label, text, existing, error, outcome);
+
+    std::string pattern =
+        folder + "/" + temporary_prefix(base, host) + std::to_string(::getpid()) + "-XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
+        // a file we may write in a folder where we may not create one
+        if (exists) return write_in_place(target, label, text, existing, error, outcome);
         *error = file_reason(label, "cannot create a file in its folder", errno);
         return true;
     }
@@ -71,28 +237,29 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (exists) {
         mode = existing.st_mode & 07777;
         if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-            // not permitted: the file becomes ours, as any new file would
+            // someone else's file, or a group we are not in: a new file would be ours and
+            // the others would lose their access, so it is written in place
+            ::close(fd);
+            ::unlink(temporary.data());
+            return write_in_place(target, label, text, existing, error, outcome);
         }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = new_file_mode ? new_file_mode : 0666 & ~mask;
     }
     if (::fchmod(fd, mode) != 0) {
         // some file systems keep no permissions; the save still counts
     }
 
     const char* step = "cannot write the file";
-    bool failed = !write_all(fd, text);
-    if (!failed && ::fsync(fd) != 0 && errno != EINVAL) {
-        failed = true;
-    }
+    bool failed = !write_all(fd, text) || !flush(fd);
     int saved_errno = errno;
-    if (::close(fd) != 0 && !failed) {
+    if (file_calls().close(fd) != 0 && !failed) {
         failed = true;
         saved_errno = errno;
     }
-    if (!failed && ::rename(temporary.data(), target.c_str()) != 0) {
+    if (!failed && file_calls().rename(temporary.data(), target.c_str()) != 0) {
         failed = true;
         saved_errno = errno;
         step = "cannot replace the file";
@@ -108,5 +275,6 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
         ::fsync(folder_fd);
         ::close(folder_fd);
     }
+    outcome->stamp = stamp_of_file(target, text.data(), text.size());
     return false;
 }

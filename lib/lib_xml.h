@@ -2,6 +2,7 @@
 // The setup document and the element functions over TinyXML. Every function accepts null
 // for any pointer and then does nothing or returns null, "", 0 or false, so lookups chain.
 
+#include "lib/file_stamp.h"
 #include "lib/lib_xml_escape.h" // xml_escape_char, for those who escape single bytes
 
 #include <cstdint>
@@ -43,6 +44,16 @@ public:
     const std::string& error() const { return error_; }
     // the encoding the loaded file declared (latin1 for a new document)
     xml_encoding encoding() const { return encoding_; }
+    // the file as the last successful load or save left it (unknown for a new document or
+    // one loaded from memory)
+    const file_stamp& stamp() const { return stamp_; }
+    // what the document stands for on disk, when it was loaded from elsewhere (a recovery copy)
+    void set_stamp(const file_stamp& stamp) { stamp_ = stamp; }
+    // after a failed save: true when the file on disk was changed all the same (written in
+    // place and cut off midway); false when it is as it was, or was not there
+    bool save_touched_file() const { return save_touched_; }
+    // after a failed save: true when the file was there before it
+    bool save_found_file() const { return save_found_; }
 
     TiXmlElement* root = nullptr;
     // set before load: the parser keeps the line of each element for xml_line (it costs a
@@ -53,12 +64,17 @@ private:
     // parses the first size bytes of text (which it changes and which holds room after
     // them) into the emptied document
     TiXmlElement* parse_text(std::vector<char>& text, size_t size, const std::string& label);
+    // opens and reads the file for load, then parse_text
+    TiXmlElement* read_file(const char* file_name, const std::string& label);
 
     TiXmlDocument* document_;
     std::string error_;
     xml_encoding encoding_ = xml_encoding::latin1;
     bool byte_order_mark_ = false;
     size_t size_hint_ = 0; // room to reserve for text(): the loaded size and a little more
+    file_stamp stamp_;
+    bool save_touched_ = false;
+    bool save_found_ = false;
 };
 
 // the element that the relative path names below element; null path: element itself

@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The setup document: reading a file into the parser's tree (checks before and after the
 // parse, the place of an error) and saving it through the file writer.
@@ -86,19 +89,41 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
 
-    std::string label = file_name;
-    FILE* file = std::fopen(file_name, "rbe");
+    stamp_ = file_stamp();
+    try {
+        return read_file(file_name, file_name);
+    } catch (const std::bad_alloc&) {
+        document_->Clear();
+        root = nullptr;
+        error_ = std::string("not enough memory to open ") + file_name;
+        return nullptr;
+    }
+}
+
+TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string& label) {
+    // a pipe or a device in the file's place would block the open or the read for ever
+    int fd = ::open(file_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error_ = file_reason(label, "cannot read the file", errno);
+        return nullptr;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        error_ = label + ": not a regular file";
+        return nullptr;
+    }
+    FILE* file = ::fdopen(fd, "rb");
     if (!file) {
         error_ = file_reason(label, "cannot read the file", errno);
+        ::close(fd);
         return nullptr;
     }
     // the file is read straight into the buffer the parser works on, sized from the file
     // (a file that grows meanwhile is read on to its end)
     std::vector<char> text;
-    struct stat status;
     size_t expected = 65536;
-    if (::fstat(::fileno(file), &status) == 0 && status.st_size > 0 &&
-        static_cast<size_t>(status.st_size) <= max_file_size)
+    if (status.st_size > 0 && static_cast<size_t>(status.st_size) <= max_file_size)
         expected = static_cast<size_t>(status.st_size) + 1;
     text.resize(expected + parse_padding);
     size_t size = 0;
@@ -119,6 +144,8 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
     }
     int read_errno = errno;
     bool read_failed = std::ferror(file) != 0;
+    // what was read, as the file stood when reading ended
+    file_stamp stamp = read_failed || too_large ? file_stamp() : stamp_of_open_file(fd, text.data(), size);
     std::fclose(file);
     if (read_failed) {
         error_ = file_reason(label, "cannot read the file", read_errno);
@@ -129,7 +156,9 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
             label + ": the file is too large (more than " + std::to_string(max_file_size >> 20) + " MB).";
         return nullptr;
     }
-    return parse_text(text, size, label);
+    TiXmlElement* loaded = parse_text(text, size, label);
+    if (loaded) stamp_ = stamp;
+    return loaded;
 }
 
 TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char* file_name) {
@@ -137,14 +166,22 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     document_->Clear();
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
+    stamp_ = file_stamp();
     std::string label = file_name ? file_name : "document";
-    std::vector<char> text;
-    if (data && size > 0) {
-        text.reserve(size + parse_padding);
-        text.assign(data, data + size);
-        text.resize(size + parse_padding);
+    try {
+        std::vector<char> text;
+        if (data && size > 0) {
+            text.reserve(size + parse_padding);
+            text.assign(data, data + size);
+            text.resize(size + parse_padding);
+        }
+        return parse_text(text, data ? size : 0, label);
+    } catch (const std::bad_alloc&) {
+        document_->Clear();
+        root = nullptr;
+        error_ = "not enough memory to open " + label;
+        return nullptr;
     }
-    return parse_text(text, data ? size : 0, label);
 }
 
 TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
@@ -251,9 +288,23 @@ bool myXMLdocument::save(const char* file_name) {
         error_ = "no file name given";
         return true;
     }
-    bool failed = replace_file(file_name, text(), &error_);
-    if (!failed) error_.clear();
-    return failed;
+    save_touched_ = false;
+    save_found_ = false;
+    file_write_outcome outcome;
+    bool failed;
+    try {
+        failed = replace_file(file_name, text(), &error_, &outcome);
+    } catch (const std::bad_alloc&) {
+        error_ = std::string("not enough memory to save ") + file_name;
+        save_found_ = ::access(file_name, F_OK) == 0;
+        return true;
+    }
+    save_touched_ = failed && outcome.touched;
+    save_found_ = outcome.existed;
+    if (failed) return true;
+    error_.clear();
+    stamp_ = outcome.stamp;
+    return false;
 }
 
 void myXMLdocument::clear() {

@@ -206,6 +206,9 @@ FormView::~FormView() {
         window_->blockSignals(true);
         for (QObject* child : window_->findChildren<QObject*>())
             child->blockSignals(true);
+        // nor may a box's validator, which reads the form's encoding while the box goes
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>())
+            box->setValidator(nullptr);
     }
     // a dialog may have gone with the window it belonged to
     delete window_.data();
@@ -376,13 +379,13 @@ QWidget* FormView::create_widget(Control& control) {
         refreshers_.push_back([frame, panel] { set_background(frame, panel->color); });
         widget = frame;
     } else if (auto* image = dynamic_cast<Image*>(&control)) {
-        auto* picture = new PictureWidget(form_);
+        auto* picture = new PictureWidget(*image);
         picture->setFixedSize(std::max(image->width, 1), std::max(image->height, 1));
         refreshers_.push_back([picture, image] {
             picture->setPicture(image->picture);
             const QSize size(std::max(image->width, 1), std::max(image->height, 1));
             if (picture->size() != size) picture->setFixedSize(size);
-            // a picture may be drawn from the form's fields: repaint with every refresh
+            // the proportion may have changed with any handler: repaint with every refresh
             picture->update();
         });
         widget = picture;

@@ -84,7 +84,7 @@ void FormMainWindow::dropEvent(QDropEvent* event) {
     dropHandler(paths);
 }
 
-PictureWidget::PictureWidget(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+PictureWidget::PictureWidget(const Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
 
 void PictureWidget::setPicture(const std::string& name) {
     if (name == picture_) return;
@@ -96,7 +96,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     const picture_painter* painter_function = find_picture(picture_);
     if (!painter_function) return;
     QPainter painter(this);
-    (*painter_function)(painter, rect(), form_);
+    (*painter_function)(painter, rect(), image_);
 }
 
 KeyHook::KeyHook(std::function<bool(QKeyEvent* event)> handler, QObject* parent)

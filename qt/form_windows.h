@@ -53,7 +53,7 @@ protected:
 class PictureWidget : public QWidget {
     Q_OBJECT
 public:
-    PictureWidget(const Form& form, QWidget* parent = nullptr);
+    explicit PictureWidget(const Image& image, QWidget* parent = nullptr);
 
     void setPicture(const std::string& name);
     const std::string& picture() const { return picture_; }
@@ -62,7 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const Form& form_;
+    const Image& image_;
     std::string picture_;
 };
 

@@ -3,6 +3,7 @@
 // named, the event loop run until the main window closes.
 #include "app/application.h"
 #include "app/wmain.h"
+#include "lib/file_replace.h"
 #include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
@@ -22,6 +23,8 @@ void show_fault(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // a save past the file-size limit then fails like one on a full disk
+    ignore_file_size_signal();
     start_request request = read_command_line(argc, argv);
     if (request.exit_status) return *request.exit_status;
 
@@ -30,11 +33,17 @@ int main(int argc, char* argv[]) {
     // the installed desktop entry: the desktop shows its name and icon for the windows
     QApplication::setDesktopFileName(QStringLiteral("example.ostrel.OstrelEditor"));
     try {
-        QtPlatform platform(settings_file_path());
+        QtPlatform platform(settings_file_path(), state_folder_path());
         Application app(platform);
         platform.show(*Fmain);
-        // a file that cannot be opened is told over the window, which stays on the new setup
-        if (!request.file.empty()) QTimer::singleShot(0, [&request] { Fmain->open_file(request.file); });
+        // a file that cannot be opened is told over the window, which stays on the new setup;
+        // unsaved changes of a run that ended are offered first, and kept when a file is named
+        QTimer::singleShot(0, [&request] {
+            Fmain->offer_recovery();
+            if (!request.file.empty() && Fmain->confirm_discard()) Fmain->open_file(request.file);
+            // no widget handler ran, so the windows are brought up to date here
+            FormView::refresh_all();
+        });
         application.exec();
     } catch (const std::exception& error) {
         show_fault(ui_text(error.what()));

@@ -1,46 +1,14 @@
-// The GSM timing diagram of the station dialog, drawn to the scale of the interval and
-// duration fields of the form it sits on.
+// The GSM timing diagram of the station dialog, drawn to the proportion its Image holds.
 
 #include "qt/pictures.h"
-
-#include "lib/lib_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
-
-// the pulse never gets narrower or wider than these shares of the interval, so the
-// drawing stays readable for a one-minute pulse a day as for a pulse longer than its interval
-constexpr double narrowest_share = 0.06;
-constexpr double widest_share = 0.6;
-
-// the text of the edit box named name in the form's layout; null when there is none
-const char* field_text(const Form& form, const char* name) {
-    for (const layout_entry& entry : form.layout) {
-        auto* edit = dynamic_cast<const Edit*>(entry.control);
-        if (edit && edit->name == name) return edit->text.c_str();
-    }
-    return nullptr;
-}
-
-// the share of the interval that the GSM stays on, from the fields as typed (interval in
-// hours, duration in minutes), clamped for legibility; a new station's timing without the fields
-double duration_share(const Form& form) {
-    const char* interval_text = field_text(form, "ed_gsm_interval");
-    const char* duration_text = field_text(form, "ed_gsm_duration");
-    int32_t hours = 24, minutes = 20;
-    if (interval_text) parse_int(interval_text, &hours);
-    if (duration_text) parse_int(duration_text, &minutes);
-    if (minutes <= 0) return narrowest_share;
-    if (hours <= 0) return widest_share;
-    const double share = (static_cast<double>(minutes) * 60.0) / (static_cast<double>(hours) * 3600.0);
-    return std::clamp(share, narrowest_share, widest_share);
-}
 
 void arrow_head(QPainter& painter, QPointF tip, double direction, double size) {
     QPainterPath head(tip);
@@ -67,7 +35,7 @@ void dimension(QPainter& painter, double left, double right, double y) {
 
 } // namespace
 
-void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
+void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink(0x20, 0x20, 0x20);
@@ -89,7 +57,7 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Form& form) {
     // two switch-ons to scale: the interval, and the pulse as its share of it
     const double first_rise = left + 24;
     const double interval = (axis_end - first_rise) * 0.55;
-    const double pulse = std::max(2.0, interval * duration_share(form));
+    const double pulse = std::max(2.0, interval * std::clamp(image.proportion, 0.0, 1.0));
     const double rises[2] = {first_rise, first_rise + interval};
 
     for (double rise : rises)

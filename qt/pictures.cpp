@@ -33,7 +33,7 @@ void register_picture(const std::string& name, picture_painter painter) {
     registry()[name] = std::move(painter);
 }
 
-void draw_banner(QPainter& painter, const QRect& area, const Form&) {
+void draw_banner(QPainter& painter, const QRect& area, const Image&) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 

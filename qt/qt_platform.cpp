@@ -4,25 +4,33 @@
 #include "qt/program_icon.h"
 #include "qt/text_convert.h"
 
+#include "lib/file_replace.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <utility>
 
-QtPlatform::QtPlatform(QString settings_file) : settings_file_(std::move(settings_file)) {
+QtPlatform::QtPlatform(QString settings_file, QString state_folder)
+    : settings_file_(std::move(settings_file)), state_folder_(std::move(state_folder)) {
     // every window without an icon of its own shows the program's: the forms, the
     // questions, the messages and the file dialogs
     QApplication::setWindowIcon(program_icon());
 }
 
 QtPlatform::~QtPlatform() {
+    watcher_.reset();
+    timer_.reset();
     while (!views_.empty())
         views_.pop_back();
 }
@@ -81,9 +89,99 @@ void QtPlatform::hide(Form& form) {
 }
 
 bool QtPlatform::ask_ok_cancel(const std::string& text) {
+    return ask(text, false);
+}
+
+bool QtPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
+    return ask(text, true);
+}
+
+int QtPlatform::ask_choice(const std::string& text, const std::vector<std::string>& buttons,
+                           int default_button) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), ui_text(text), QMessageBox::NoButton,
+                    dialog_parent());
+    std::vector<QPushButton*> pushed;
+    for (const std::string& caption : buttons)
+        pushed.push_back(box.addButton(ui_text(caption), QMessageBox::AcceptRole));
+    if (default_button >= 0 && default_button < static_cast<int>(pushed.size()))
+        box.setDefaultButton(pushed[static_cast<size_t>(default_button)]);
+    box.exec();
+    for (size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
+    return -1;
+}
+
+void QtPlatform::show_status(const std::string& text) {
+    for (const auto& view : views_) {
+        if (auto* window = qobject_cast<QMainWindow*>(view->window())) {
+            window->statusBar()->showMessage(ui_text(text));
+            return;
+        }
+    }
+}
+
+void QtPlatform::watch_file(const std::string& path, std::function<void()> on_change) {
+    // the old watcher may be the one whose news is being handled now
+    if (watcher_) {
+        watcher_->disconnect();
+        watcher_.release()->deleteLater();
+    }
+    watched_path_.clear();
+    on_file_change_ = nullptr;
+    if (path.empty() || !on_change) return;
+    watched_path_ = QFileInfo(file_path_text(path)).absoluteFilePath();
+    on_file_change_ = std::move(on_change);
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+    // a save by rename puts a new file in the old one's place, which the watcher then no
+    // longer follows: the folder tells of it
+    watcher_->addPath(QFileInfo(watched_path_).absolutePath());
+    if (QFileInfo::exists(watched_path_)) watcher_->addPath(watched_path_);
+    QObject::connect(watcher_.get(), &QFileSystemWatcher::fileChanged, watcher_.get(),
+                     [this] { watched_changed(); });
+    QObject::connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, watcher_.get(),
+                     [this] { watched_changed(); });
+}
+
+void QtPlatform::watched_changed() {
+    if (!watcher_) return;
+    if (QFileInfo::exists(watched_path_) && !watcher_->files().contains(watched_path_))
+        watcher_->addPath(watched_path_);
+    // the question the change leads to runs its own event loop, where more news may come
+    if (reporting_change_ || !on_file_change_) return;
+    reporting_change_ = true;
+    std::function<void()> report = on_file_change_;
+    report();
+    reporting_change_ = false;
+}
+
+void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
+    if (timer_) {
+        timer_->stop();
+        timer_.release()->deleteLater();
+    }
+    on_tick_ = nullptr;
+    if (interval_ms <= 0 || !on_tick) return;
+    on_tick_ = std::move(on_tick);
+    timer_ = std::make_unique<QTimer>();
+    timer_->setInterval(interval_ms);
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+        std::function<void()> tick = on_tick_;
+        if (tick) tick();
+    });
+    timer_->start();
+}
+
+std::string QtPlatform::state_folder() {
+    if (state_folder_.isEmpty()) return std::string();
+    std::string folder = file_path_bytes(state_folder_);
+    if (make_private_folders(folder)) return std::string();
+    return folder;
+}
+
+bool QtPlatform::ask(const std::string& text, bool cancel_default) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text),
                     QMessageBox::Ok | QMessageBox::Cancel, dialog_parent());
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(cancel_default ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     // closing the box by its frame answers as Escape does
     return box.exec() == QMessageBox::Ok;
@@ -224,7 +322,16 @@ std::optional<std::string> QtPlatform::setting(const std::string& key) {
         if (found == memory_settings_.end()) return std::nullopt;
         return found->second;
     }
+    tell_settings_problem();
     return read_setting(settings_file_, key);
+}
+
+void QtPlatform::tell_settings_problem() {
+    if (settings_problem_told_) return;
+    std::string problem = settings_file_problem(settings_file_);
+    if (problem.empty()) return;
+    settings_problem_told_ = true;
+    show_error(problem + " Settings changed now hold until the editor is closed.");
 }
 
 bool QtPlatform::set_setting(const std::string& key, const std::string& value) {
@@ -232,5 +339,6 @@ bool QtPlatform::set_setting(const std::string& key, const std::string& value) {
         memory_settings_[key] = value;
         return false;
     }
+    tell_settings_problem();
     return write_setting(settings_file_, key, value);
 }

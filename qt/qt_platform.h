@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+class QFileSystemWatcher;
+class QTimer;
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,7 +22,8 @@ class QtPlatform : public Platform {
 public:
     // settings_file: where the settings that outlive a run are kept; without one they are
     // kept in memory for this run (tests never touch the user's own settings)
-    explicit QtPlatform(QString settings_file = QString());
+    // state_folder: where the program keeps its state between runs (none: "")
+    explicit QtPlatform(QString settings_file = QString(), QString state_folder = QString());
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -28,16 +32,23 @@ public:
     void show(Form& form) override;
     void hide(Form& form) override;
     bool ask_ok_cancel(const std::string& text) override;
+    bool ask_ok_cancel_default_cancel(const std::string& text) override;
+    int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
+                   int default_button) override;
     question_answer ask_question(const std::string& text, bool offer_save) override;
     void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_information(const std::string& text) override;
+    void show_status(const std::string& text) override;
     bool run_open_dialog(FileDialog& dialog) override;
     bool run_save_dialog(FileDialog& dialog) override;
     bool browse_folder(const std::string& title, const std::string& start_folder,
                        std::string& chosen) override;
     std::optional<std::string> setting(const std::string& key) override;
     bool set_setting(const std::string& key, const std::string& value) override;
+    void watch_file(const std::string& path, std::function<void()> on_change) override;
+    void start_timer(int interval_ms, std::function<void()> on_tick) override;
+    std::string state_folder() override;
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
 
@@ -49,11 +60,24 @@ public:
 private:
     bool run_file_dialog(FileDialog& dialog, bool saving);
     QWidget* dialog_parent() const;
+    bool ask(const std::string& text, bool cancel_default);
+    // the watched file changed, or its folder did (a file saved by a rename)
+    void watched_changed();
 
     // in the order they were built; dialogs built later go first
     std::vector<std::unique_ptr<FormView>> views_;
     QString settings_file_;
     std::map<std::string, std::string> memory_settings_;
+    // tells, once a run, why the settings file cannot be used
+    void tell_settings_problem();
+    bool settings_problem_told_ = false;
+    QString state_folder_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
+    QString watched_path_;
+    std::function<void()> on_file_change_;
+    bool reporting_change_ = false;
+    std::unique_ptr<QTimer> timer_;
+    std::function<void()> on_tick_;
 };
 
 // a filter "XML files (*.xml)|*.xml|All files (*.*)|*.*" as Qt's name filters:

@@ -1,5 +1,7 @@
 #include "qt/settings.h"
 
+#include "lib/file_replace.h"
+#include "qt/qt_platform.h"
 #include "station/station.h"
 
 #include <QByteArray>
@@ -9,37 +11,77 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-constexpr QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions owner_folder = owner_only | QFileDevice::ExeOwner;
-
-// the file exists, empty if new, with owner-only permissions before any value goes in:
-// the settings writer keeps the permissions of the file it replaces
+// the file exists, empty if new, readable and writable by its owner alone before any value
+// goes in (the settings writer keeps the permissions of the file it replaces); every
+// missing folder above it is created usable by the owner alone, whatever the umask
 bool prepare_private_file(const QString& file) {
-    const QFileInfo info(file);
-    QDir folder = info.absoluteDir();
-    if (!folder.exists()) {
-        if (!QDir().mkpath(folder.absolutePath())) return true;
-        QFile::setPermissions(folder.absolutePath(), owner_folder);
+    const std::string path = file_path_bytes(QFileInfo(file).absoluteFilePath());
+    const std::string folder = file_path_bytes(QFileInfo(file).absolutePath());
+    if (make_private_folders(folder)) return true;
+    // never through a link, never anything but a plain file of our own
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return true;
+    struct stat status;
+    bool failed = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fchmod(fd, 0600) != 0;
+    ::close(fd);
+    return failed;
+}
+
+// every line blank, a comment, a "[section]" or a "key=value", no zero byte, a size that
+// settings have: what the settings reader takes without an error (its own report of one
+// is kept from its first reading of the file for the rest of the run)
+bool readable_as_settings(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > (1 << 20)) return false;
+    const QByteArray bytes = in.readAll();
+    if (bytes.contains('\0')) return false;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+        if (line.startsWith('[')) {
+            if (!line.endsWith(']')) return false;
+            continue;
+        }
+        if (!line.contains('=')) return false;
     }
-    if (!info.exists()) {
-        QFile created(file);
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, owner_only)) return true;
-        created.close();
-    }
-    return !QFile::setPermissions(file, owner_only);
+    return true;
 }
 
 } // namespace
+
+std::string settings_file_problem(const QString& file) {
+    const std::string path = file_path_bytes(file);
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) return std::string();
+    const std::string name = file_path_bytes(QDir::toNativeSeparators(file));
+    if (S_ISLNK(status.st_mode))
+        return "The settings file " + name + " is a symbolic link; the editor does not write through it.";
+    if (!S_ISREG(status.st_mode)) return "The settings file " + name + " is not a plain file.";
+    if (!readable_as_settings(file) || ::access(path.c_str(), R_OK | W_OK) != 0)
+        return "The settings file " + name + " cannot be read as settings; the editor leaves it as it is.";
+    return std::string();
+}
 
 QString settings_file_path() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/ostrel-editor/settings.ini");
 }
 
+QString state_folder_path() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/ostrel-editor");
+}
+
 std::optional<std::string> read_setting(const QString& file, const std::string& key) {
-    if (!QFileInfo::exists(file)) return std::nullopt;
+    if (!QFileInfo::exists(file) || !settings_file_problem(file).empty()) return std::nullopt;
     QSettings settings(file, QSettings::IniFormat);
     const QVariant value = settings.value(QString::fromStdString(key));
     if (settings.status() != QSettings::NoError || !value.isValid()) return std::nullopt;
@@ -47,14 +89,19 @@ std::optional<std::string> read_setting(const QString& file, const std::string& 
 }
 
 bool write_setting(const QString& file, const std::string& key, const std::string& value) {
+    // a file that is not ours to rewrite stays exactly as it is
+    if (!settings_file_problem(file).empty() || prepare_private_file(file)) return true;
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        // the value's bytes as they are
+        settings.setValue(QString::fromStdString(key), QByteArray::fromStdString(value));
+        settings.sync();
+        if (settings.status() != QSettings::NoError) return true;
+    }
+    // whatever the writer did, the file stays the owner's alone; stored only when it reads back
     if (prepare_private_file(file)) return true;
-    QSettings settings(file, QSettings::IniFormat);
-    // the value's bytes as they are
-    settings.setValue(QString::fromStdString(key), QByteArray::fromStdString(value));
-    settings.sync();
-    const bool failed = settings.status() != QSettings::NoError;
-    // whatever the writer did, the file stays the owner's alone
-    return !QFile::setPermissions(file, owner_only) || failed;
+    std::optional<std::string> stored = read_setting(file, key);
+    return !stored || *stored != value;
 }
 
 bool load_default_pin(const QString& file) {

@@ -10,6 +10,13 @@
 // the settings file under the user's configuration folder
 // ("~/.config/ostrel-editor/settings.ini" on Linux)
 QString settings_file_path();
+// the folder for the program's state between runs (recovery copies):
+// "$XDG_STATE_HOME/ostrel-editor", by default "~/.local/state/ostrel-editor"
+QString state_folder_path();
+// why the settings file cannot be used as it stands (a symbolic link or something else
+// than a plain file in its place, or a file that cannot be read as settings); "" when it
+// can, or when there is none yet
+std::string settings_file_problem(const QString& file);
 // the value stored under key (UTF-8 bytes as they were written); nullopt when the file
 // holds none or cannot be read
 std::optional<std::string> read_setting(const QString& file, const std::string& key);

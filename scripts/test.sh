@@ -8,7 +8,11 @@ bash scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON >/dev/null
+# every C++ file as the repository's .clang-format lays it out: a difference fails the run
+format="$(command -v clang-format-14 || command -v clang-format)"
+git ls-files '*.cpp' '*.h' | xargs "$format" --dry-run --Werror
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON -DOSTREL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
@@ -30,6 +34,6 @@ if ! OSTREL_FUZZ_WORK_DIR="$fuzz_work" ./build-fuzz/fuzz/fuzz_setup "$corpus" -d
 fi
 grep -a '^Done' build-fuzz/fuzz.log | sed 's/^/fuzz: /'
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON -DOSTREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")

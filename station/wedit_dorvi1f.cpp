@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
+#include "station/gsm_timing.h"
 #include "station/station_rules.h"
 #include "ui/platform.h"
 
@@ -138,7 +139,9 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
     for (Edit* edit :
          {&ed_ID, &ed_phone_nbr, &ed_pin, &ed_sms, &ed_phone_number, &ed_gsm_interval, &ed_gsm_duration,
           &ed_gsm_sms_duration, &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &ed_acq_interval1})
-        edit->on_change = [this] { mark_problems(); };
+        edit->on_change = [this] {
+            setup_display_conditions();
+        }; // problems and the diagram follow the typing
     Button1.on_click = [this] { Button1Click(); };
     Button2.on_click = [this] { Button2Click(); };
     Button7.on_click = [this] { Button7Click(); };
@@ -328,6 +331,7 @@ void TFedit::save_controls() {
 
 void TFedit::setup_display_conditions() {
     ed_phone_number.enabled = cb_gsm_call.checked;
+    Image1.proportion = gsm_pulse_share(ed_gsm_interval.text, ed_gsm_duration.text);
     mark_problems();
 }
 

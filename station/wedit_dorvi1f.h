@@ -87,7 +87,7 @@ public:
     Edit ed_gsm_sms_duration{"ed_gsm_sms_duration"};
     Label lb_gsm_sms_duration_unit{"lb_gsm_sms_duration_unit"};
     Label lb_gsm_sms_duration_name{"lb_gsm_sms_duration_name"};
-    Image Image1{"Image1"}; // the timing diagram, drawn to the scale of the two fields above
+    Image Image1{"Image1"}; // the timing diagram; its proportion follows the two fields above
     Label lb_sms_text_acq{"lb_sms_text_acq"};
     Edit ed_sms_text_acq{"ed_sms_text_acq"};
     Label lb_sms_text_eol{"lb_sms_text_eol"};

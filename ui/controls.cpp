@@ -74,7 +74,32 @@ void StringGrid::select(int top_row, int bottom_row) {
     select_cells(0, top_row, std::max(col_count() - 1, 0), bottom_row);
 }
 
+void StringGrid::select_rows(const std::vector<int>& rows) {
+    std::vector<int> kept;
+    for (int row : rows) {
+        if (row >= 0 && row < row_count) kept.push_back(row);
+    }
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    if (kept.empty()) {
+        select(0, 0);
+        return;
+    }
+    select(kept.front(), kept.back());
+    // a contiguous run is the range itself
+    if (kept.back() - kept.front() + 1 != static_cast<int>(kept.size())) chosen_rows_ = kept;
+}
+
+std::vector<int> StringGrid::selected_rows() const {
+    if (!chosen_rows_.empty()) return chosen_rows_;
+    std::vector<int> rows;
+    for (int row = selection_top_; row <= selection_bottom_; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
 void StringGrid::select_cells(int left_col, int top_row, int right_col, int bottom_row) {
+    chosen_rows_.clear();
     auto clamp_row = [this](int row) { return std::clamp(row, 0, row_count - 1); };
     auto clamp_col = [this](int col) { return std::clamp(col, 0, std::max(col_count() - 1, 0)); };
     selection_top_ = clamp_row(std::min(top_row, bottom_row));

@@ -8,9 +8,19 @@
 #include <vector>
 
 class TiXmlElement;
+struct MenuItem;
 
 // key codes as the handlers see them (the classic virtual-key numbers)
-enum key_code { key_return = 13, key_escape = 27, key_left = 37, key_up = 38, key_right = 39, key_down = 40 };
+enum key_code {
+    key_return = 13,
+    key_escape = 27,
+    key_left = 37,
+    key_up = 38,
+    key_right = 39,
+    key_down = 40,
+    key_insert = 45,
+    key_delete = 46
+};
 
 // a colour as 0xRRGGBB; no_color keeps the platform's own
 constexpr int32_t no_color = -1;
@@ -37,6 +47,7 @@ struct Edit : Control {
     std::function<void(int key)> on_key_down; // every key pressed in the box
     std::function<void()> on_change;          // the user changed the text (typing, paste, cut, undo)
     std::function<void()> on_commit;          // the user is done with the text (Enter, or the focus left)
+    std::string placeholder;                  // shown greyed while the box is empty
 };
 
 struct CheckBox : Control {
@@ -91,10 +102,13 @@ struct Panel : Control {
     int32_t color = no_color;
 };
 
-// a picture drawn by the front end: "banner", "gsm_timing" (the form's fields give its scale)
+// a picture drawn by the front end: "banner", "gsm_timing"
 struct Image : Control {
     using Control::Control;
     std::string picture;
+    // the drawing's proportion, set by the form's logic (the GSM timing: the pulse's share
+    // of the interval); the front end only draws it
+    double proportion = 0.0;
     int width = 0;
     int height = 0;
 };
@@ -115,7 +129,13 @@ struct StringGrid : Control {
     int fixed_rows = 0;
     int row_height = 18;
     std::function<void()> on_double_click;
+    std::function<void(int key)> on_key_down;        // a key pressed while the grid has the focus
     std::function<void(int column)> on_header_click; // set: the header's captions are clickable
+    std::function<void()> on_select;                 // the user changed the selection
+    std::vector<MenuItem*> context_menu;             // offered on a right click; empty: none
+    // the grid stretches with its window, and its columns can be resized by the user (the
+    // last one takes the width left); col_widths are then the starting widths
+    bool resizable_columns = false;
 
     int col_count() const { return static_cast<int>(col_widths.size()); }
     void set_col_count(int count);
@@ -140,6 +160,10 @@ struct StringGrid : Control {
     int selection_bottom() const { return selection_bottom_; }
     int selection_left() const { return selection_left_; }
     int selection_right() const { return selection_right_; }
+    // selects whole rows, each on its own (Ctrl+click); the range becomes their first to last
+    void select_rows(const std::vector<int>& rows);
+    // the selected rows in order: those select_rows chose, else the rows of the range
+    std::vector<int> selected_rows() const;
     // grows at every change of rows, cells or objects, so a view knows to reload
     uint64_t revision() const { return revision_; }
 
@@ -148,6 +172,7 @@ private:
     std::vector<TiXmlElement*> objects_;
     std::vector<std::string> notes_;
     int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
+    std::vector<int> chosen_rows_; // empty: the range alone
     uint64_t revision_ = 0;
 };
 

@@ -50,6 +50,13 @@ public:
     // the control that holds the keyboard focus each time the form is shown modally; null:
     // the platform's choice (the control focused when the form was last closed)
     Control* initial_focus = nullptr;
+    // a control a handler moves the keyboard focus to; the front end gives it the focus after
+    // the handler and clears this
+    Control* focus_request = nullptr;
+    // the smallest size while resizable (0: from the layout); the window keeps the size the
+    // user gave it, and never grows by itself
+    int min_width = 0;
+    int min_height = 0;
     std::vector<MenuItem*> menu; // the menu bar (main window)
     std::string status_text;     // the main window's status bar; empty: nothing shown
 

@@ -4,8 +4,10 @@
 
 #include "ui/form.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // an open or save file dialog: the name it returned last, its filter and default extension
 struct FileDialog {
@@ -31,6 +33,13 @@ public:
     // document data, whatever the open document's encoding).
     // warning box with OK (default) and Cancel; Escape and closing answer Cancel; true: OK
     virtual bool ask_ok_cancel(const std::string& text) = 0;
+    // warning box with OK and Cancel where Cancel is the default button (Return, Escape and
+    // closing answer Cancel); true: OK. For a question whose OK loses something.
+    virtual bool ask_ok_cancel_default_cancel(const std::string& text) = 0;
+    // question box with the given buttons, default_button the default; the index of the
+    // button chosen, -1 when the box was closed or Escape pressed
+    virtual int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
+                           int default_button) = 0;
     // warning box with Save (when offer_save), OK and Cancel; Cancel is the default button,
     // so Enter never goes on without a choice; Escape and closing answer Cancel
     virtual question_answer ask_question(const std::string& text, bool offer_save) = 0;
@@ -38,6 +47,8 @@ public:
     virtual void show_error(const std::string& text) = 0;
     // information box with OK: the outcome of a command ("Applied to 12 stations.")
     virtual void show_information(const std::string& text) = 0;
+    // a passing note in the main window's status bar; "" clears it
+    virtual void show_status(const std::string& text) = 0;
     // true when the user chose a file; its name is then in dialog.file_name
     virtual bool run_open_dialog(FileDialog& dialog) = 0;
     // asks the form's window to close as its frame would: the form's close guard decides
@@ -55,6 +66,16 @@ public:
     virtual std::optional<std::string> setting(const std::string& key) = 0;
     // stores a setting; true when it was NOT stored (the caller tells the user)
     virtual bool set_setting(const std::string& key, const std::string& value) = 0;
+    // watches one file: on_change runs later, between events, after the file at path was
+    // changed, replaced or removed (also by this program: the callee compares); an empty
+    // path or function stops watching. A new call replaces the last.
+    virtual void watch_file(const std::string& path, std::function<void()> on_change) = 0;
+    // runs on_tick every interval_ms milliseconds, between events; 0 or an empty function
+    // stops it. A new call replaces the last.
+    virtual void start_timer(int interval_ms, std::function<void()> on_tick) = 0;
+    // the folder for the program's own state between runs (recovery copies), created with
+    // mode 0700 when missing; "" when there is none
+    virtual std::string state_folder() = 0;
 };
 
 // lets the user pick a folder through the platform's browser, starting at initial_folder

@@ -33,7 +33,7 @@ void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
 
 bool ScriptedPlatform::all_used() const {
     return modal_steps_.empty() && questions_.empty() && opens_.empty() && saves_.empty() &&
-           folders_.empty() && prints_.empty();
+           folders_.empty() && prints_.empty() && choices_.empty();
 }
 
 void ScriptedPlatform::answer_print(bool print) {
@@ -89,11 +89,32 @@ void ScriptedPlatform::close(Form& form) {
     closed.push_back(form.name);
 }
 
+bool ScriptedPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
+    messages.push_back(text);
+    cancel_default_questions.push_back(text);
+    question_answer answer = take(questions_, "question: " + text);
+    if (answer == question_answer::save) throw std::logic_error("no Save button on the question: " + text);
+    return answer == question_answer::ok;
+}
+
+void ScriptedPlatform::answer_choice(int index) {
+    choices_.push_back(index);
+}
+
+int ScriptedPlatform::ask_choice(const std::string& text, const std::vector<std::string>&, int) {
+    messages.push_back(text);
+    return take(choices_, "question: " + text);
+}
+
 void ScriptedPlatform::show_error(const std::string& text) {
     messages.push_back(text);
 }
 void ScriptedPlatform::show_information(const std::string& text) {
     messages.push_back(text);
+}
+
+void ScriptedPlatform::show_status(const std::string& text) {
+    statuses.push_back(text);
 }
 
 bool ScriptedPlatform::run_open_dialog(FileDialog& dialog) {
@@ -129,4 +150,29 @@ bool ScriptedPlatform::set_setting(const std::string& key, const std::string& va
     if (settings_fail) return true;
     settings[key] = value;
     return false;
+}
+
+void ScriptedPlatform::watch_file(const std::string& path, std::function<void()> on_change) {
+    watched_file = on_change ? path : std::string();
+    on_file_change = path.empty() ? nullptr : std::move(on_change);
+}
+
+void ScriptedPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
+    timer_interval = on_tick ? interval_ms : 0;
+    on_timer = interval_ms > 0 ? std::move(on_tick) : nullptr;
+}
+
+std::string ScriptedPlatform::state_folder() {
+    return state_dir;
+}
+
+// (copied first: what runs may watch anew or start another timer)
+void ScriptedPlatform::file_changed() {
+    std::function<void()> report = on_file_change;
+    if (report) report();
+}
+
+void ScriptedPlatform::timer_fired() {
+    std::function<void()> tick = on_timer;
+    if (tick) tick();
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,33 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
     EXPECT_EQ(Fext, nullptr);
     EXPECT_EQ(Facquisition_sequence, nullptr);
     EXPECT_EQ(Fdefault_pin, nullptr);
+}
+
+TEST(Application, EveryFormPlacesEachControlOnceAndEveryKeyboardStop) {
+    ScriptedPlatform platform;
+    Application app(platform);
+    for (const Form* form : app.forms()) {
+        SCOPED_TRACE(form->name);
+        std::set<const Control*> placed;
+        for (const layout_entry& entry : form->layout) {
+            ASSERT_NE(entry.control, nullptr);
+            EXPECT_TRUE(placed.insert(entry.control).second) << entry.control->name << " is placed twice";
+        }
+        // a control sits in the body or in a container that is itself drawn
+        for (const layout_entry& entry : form->layout) {
+            if (entry.container) {
+                EXPECT_TRUE(placed.count(entry.container))
+                    << entry.control->name << " sits in " << entry.container->name << ", which is not placed";
+            }
+        }
+        for (const Control* stop : form->tab_order) {
+            ASSERT_NE(stop, nullptr);
+            EXPECT_TRUE(placed.count(stop)) << stop->name << " is in the keyboard order but not placed";
+        }
+        if (form->initial_focus) {
+            EXPECT_TRUE(placed.count(form->initial_focus)) << form->initial_focus->name;
+        }
+    }
 }
 
 TEST(Application, FolderBrowserGoesThroughThePlatform) {

@@ -132,13 +132,15 @@ TEST_F(MainWindow, StartsOnNewSetup) {
     EXPECT_EQ(main.name, "Fmain");
     EXPECT_EQ(main.caption, "Ostrel Editor V2 - 318c[*]");
     EXPECT_FALSE(main.window_modified);
-    EXPECT_FALSE(main.resizable);
+    EXPECT_TRUE(main.resizable);
+    EXPECT_EQ(main.min_width, main.width);
+    EXPECT_EQ(main.min_height, main.height);
     EXPECT_EQ(main.PageControl1.tabs, (strings{"COM ports", "Stations", "Directories"}));
     EXPECT_EQ(main.PageControl1.active_page, 0);
     EXPECT_EQ(boxes(), (strings{"COM1", "COM2", "c:\\quenborne\\data_bin", "c:\\quenborne\\data_xml"}));
     EXPECT_EQ(main.StringGrid_stations.col_widths, (std::vector<int>{50, 70, 50, 250}));
     EXPECT_EQ(main.StringGrid_stations.row_count, 1);
-    EXPECT_EQ(main.StringGrid_stations.fixed_rows, 0);
+    EXPECT_EQ(main.StringGrid_stations.fixed_rows, 1);
     EXPECT_EQ(column(1), (strings{"Phone Number"}));
     EXPECT_EQ(main.file_name, "");
     EXPECT_EQ(main.lb_filename.caption, "");
@@ -162,8 +164,9 @@ TEST_F(MainWindow, EveryControlIsLaidOutOnceInTabOrder) {
     strings order;
     for (const Control* control : main.tab_order)
         order.push_back(control->name);
-    EXPECT_EQ(order, (strings{"ed_COM_direct", "ed_COM_modem", "StringGrid_stations", "Button5", "Button6",
-                              "Button7", "ed_path_bin", "Button3", "ed_path_xml", "Button4"}));
+    EXPECT_EQ(order,
+              (strings{"ed_COM_direct", "ed_COM_modem", "ed_find", "StringGrid_stations", "Button5",
+                       "Button8", "Button6", "Button7", "ed_path_bin", "Button3", "ed_path_xml", "Button4"}));
 }
 
 TEST_F(MainWindow, OpenListsStationsAndSettings) {
@@ -529,15 +532,17 @@ TEST_F(MainWindow, FailedSaveToTheOpenFileIsReported) {
     std::filesystem::remove_all(folder);
 
     type(main.ed_COM_direct, "COM6");
+    // the file is gone: the user is asked first, then told why the save failed
+    platform.answer_question(true);
     main.Save1Click();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].find(path), std::string::npos) << platform.messages[0];
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].find(path), std::string::npos) << platform.messages[1];
     EXPECT_TRUE(main.modified);
     EXPECT_EQ(main.file_name, path);
     EXPECT_TRUE(main.Save1.enabled);
 }
 
-TEST_F(MainWindow, DeleteActsOnTheTopSelectedRow) {
+TEST_F(MainWindow, DeleteActsOnEverySelectedRow) {
     auto setup = file("setup.xml", two_stations);
     struct row {
         const char* label;
@@ -545,7 +550,7 @@ TEST_F(MainWindow, DeleteActsOnTheTopSelectedRow) {
         strings ids;
     } rows[] = {
         {"first station", 1, 1, {"ID", "13", "14"}},
-        {"range of rows", 2, 3, {"ID", "12", "14"}},
+        {"range of rows", 2, 3, {"ID", "12"}},
         {"last row", 3, 3, {"ID", "12", "13"}},
     };
     for (const row& r : rows) {
@@ -555,21 +560,21 @@ TEST_F(MainWindow, DeleteActsOnTheTopSelectedRow) {
         main.Button6Click();
         EXPECT_EQ(column(0), r.ids);
         EXPECT_TRUE(main.modified);
-        // the removed element left the document; the other children stay
-        int stations = 0;
+        // the removed elements left the document; the NOTE stays beside the stations left
+        int children = 0;
         for (TiXmlElement* e = xml_first_element(main.el_stations); e; e = xml_next_element(e))
-            ++stations;
-        EXPECT_EQ(stations, 3);
+            ++children;
+        EXPECT_EQ(children, static_cast<int>(r.ids.size()));
     }
 }
 
-TEST_F(MainWindow, DeletingTheLastStationLeavesAnOrdinaryHeaderRow) {
+TEST_F(MainWindow, DeletingTheLastStationLeavesTheHeaderAlone) {
     auto setup = file("one.xml", "<SETUP><STATIONS><STATION id=\"1\" /></STATIONS></SETUP>");
     open(setup->path());
     EXPECT_EQ(main.StringGrid_stations.fixed_rows, 1);
     main.Button6Click();
     EXPECT_EQ(main.StringGrid_stations.row_count, 1);
-    EXPECT_EQ(main.StringGrid_stations.fixed_rows, 0);
+    EXPECT_EQ(main.StringGrid_stations.fixed_rows, 1);
     EXPECT_EQ(column(0), (strings{"ID"}));
     EXPECT_EQ(main.selected_station(), nullptr);
 

@@ -1,8 +1,13 @@
 #include "lib/lib_xml.h"
 
+#include "tests/support/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,4 +122,18 @@ TEST(LibXmlDocument, WideEncodingsAreNamed) {
         EXPECT_EQ(document.error(),
                   "wide.xml: UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.");
     }
+}
+
+TEST(LibXmlDocument, OnlyRegularFilesAreReadAndNothingBlocks) {
+    temp_file pipe("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0); // nobody writes: reading it would wait for ever
+    temp_file folder("folder.xml");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const temp_file* file : {&pipe, &folder}) {
+        SCOPED_TRACE(file->path());
+        myXMLdocument document(nullptr);
+        EXPECT_EQ(document.load(file->c_str()), nullptr);
+        EXPECT_EQ(document.error(), file->path() + ": not a regular file");
+    }
+    ::rmdir(folder.c_str());
 }

@@ -68,7 +68,8 @@ void tst_MainWindow::startsOnTheNewSetup() {
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // the user may enlarge the window; it never gets smaller than its first size
+    QVERIFY(window->maximumSize().width() > window->minimumSize().width());
 }
 
 void tst_MainWindow::tabs_data() {

@@ -21,8 +21,8 @@ void tst_Pictures::bannerIsAlwaysThere() {
     QImage image(700, 200, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    Form form("Fabout");
-    (*find_picture("banner"))(painter, image.rect(), form);
+    Image banner("Image1");
+    (*find_picture("banner"))(painter, image.rect(), banner);
     painter.end();
     // drawn across the whole area: no corner is left as it was
     QVERIFY(image.pixel(0, 0) != qRgb(0, 0, 0));
@@ -31,24 +31,27 @@ void tst_Pictures::bannerIsAlwaysThere() {
 }
 
 void tst_Pictures::imageControlDrawsItsPicture() {
-    // a picture reads its form when it draws, as a diagram reads its scale
+    // a picture reads its Image model when it draws, as a diagram reads its proportion
     struct DiagramForm : Form {
         Image Image1{"Image1"};
-        QColor colour = Qt::red;
         DiagramForm() : Form("Fdiagram") {
             Image1.picture = "test_fill";
             Image1.width = 40;
             Image1.height = 20;
+            Image1.proportion = 1.0;
             place(Image1, nullptr, 0, 0);
         }
     } form;
-    register_picture("test_fill", [](QPainter& painter, const QRect& area, const Form& drawn) {
-        painter.fillRect(area, static_cast<const DiagramForm&>(drawn).colour);
+    register_picture("test_fill", [](QPainter& painter, const QRect& area, const Image& drawn) {
+        painter.fillRect(area, drawn.proportion > 0.5 ? Qt::red : Qt::blue);
     });
     FormView view(form);
     QWidget* picture = view.widget(form.Image1);
     QCOMPARE(picture->size(), QSize(40, 20));
     QCOMPARE(picture->grab().toImage().pixelColor(20, 10), QColor(Qt::red));
+    form.Image1.proportion = 0.0;
+    view.refresh();
+    QCOMPARE(picture->grab().toImage().pixelColor(20, 10), QColor(Qt::blue));
 
     register_picture("test_fill", nullptr);
     QVERIFY(!find_picture("test_fill"));

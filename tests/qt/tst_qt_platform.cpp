@@ -1,5 +1,6 @@
 // The Qt platform: modal and modeless showing, the question box and the file dialogs.
 #include "qt/qt_platform.h"
+#include "qt/settings.h"
 #include "qt_test_support.h"
 
 #include <QDialog>
@@ -9,6 +10,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct SmallDialog : Form {
@@ -36,6 +41,10 @@ private slots:
     void modelessShowingKeepsOneWindow();
     void saveDialogDoesNotAskBeforeOverwriting();
     void settingsOutliveThePlatform();
+    void settingsFileIsNeverWrittenThroughSomethingElse_data();
+    void settingsFileIsNeverWrittenThroughSomethingElse();
+    void settingsFoldersAreCreatedPrivateWhateverTheUmask();
+    void watchedFileAndTimerReport();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -58,14 +67,18 @@ void tst_QtPlatform::nameFilters() {
 void tst_QtPlatform::question_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Return takes the default, OK") << int(Qt::Key_Return) << true;
-    QTest::newRow("Escape answers Cancel") << int(Qt::Key_Escape) << false;
-    QTest::newRow("closing answers Cancel") << 0 << false;
+    QTest::addColumn<bool>("cancel_default");
+    QTest::newRow("Return takes the default, OK") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("Escape answers Cancel") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("closing answers Cancel") << 0 << false << false;
+    QTest::newRow("Cancel as default: Return answers Cancel") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Cancel as default: Escape answers Cancel") << int(Qt::Key_Escape) << false << true;
 }
 
 void tst_QtPlatform::question() {
     QFETCH(int, key);
     QFETCH(bool, answer);
+    QFETCH(bool, cancel_default);
     QtPlatform platform;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -82,7 +95,9 @@ void tst_QtPlatform::question() {
     });
     const char* question =
         "Fichier courant modifi\xC3\xA9 et non enregistr\xC3\xA9 ! Continuer tout de m\xC3\xAAme ?";
-    QCOMPARE(platform.ask_ok_cancel(question), answer);
+    QCOMPARE(cancel_default ? platform.ask_ok_cancel_default_cancel(question)
+                            : platform.ask_ok_cancel(question),
+             answer);
     QCOMPARE(text, QString::fromUtf8(question));
     QCOMPARE(icon, QMessageBox::Warning);
 }
@@ -173,6 +188,106 @@ void tst_QtPlatform::settingsOutliveThePlatform() {
     QVERIFY(!in_memory.set_setting("default_pin", "1234"));
     QCOMPARE(in_memory.setting("default_pin").value_or(""), std::string("1234"));
     QVERIFY(!QtPlatform().setting("default_pin"));
+}
+
+void tst_QtPlatform::settingsFileIsNeverWrittenThroughSomethingElse_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link to a file") << QStringLiteral("link");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("file that is not settings") << QStringLiteral("garbage");
+}
+
+void tst_QtPlatform::settingsFileIsNeverWrittenThroughSomethingElse() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.path() + QStringLiteral("/settings.ini");
+    const QString other = folder.path() + QStringLiteral("/precious.txt");
+    const QByteArray precious = "[General\nkeep=me\n";
+    {
+        QFile out(kind == QStringLiteral("garbage") ? file : other);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(precious);
+    }
+    QVERIFY(QFile::setPermissions(kind == QStringLiteral("garbage") ? file : other,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther));
+    if (kind == QStringLiteral("link")) QVERIFY(QFile::link(other, file));
+    if (kind == QStringLiteral("folder")) QVERIFY(QDir().mkdir(file));
+    struct stat before;
+    QCOMPARE(::stat(file.toLocal8Bit().constData(), &before), 0);
+
+    QVERIFY(!settings_file_problem(file).empty());
+    QVERIFY(write_setting(file, "default_pin", "4711")); // not stored, and says so
+    QVERIFY(!read_setting(file, "default_pin"));
+    struct stat after;
+    QCOMPARE(::stat(file.toLocal8Bit().constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (kind != QStringLiteral("folder")) {
+        QFile in(kind == QStringLiteral("link") ? other : file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), precious);
+    }
+    if (kind == QStringLiteral("link")) QVERIFY(QFileInfo(file).isSymLink());
+}
+
+void tst_QtPlatform::settingsFoldersAreCreatedPrivateWhateverTheUmask() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.path() + QStringLiteral("/config/ostrel-editor/settings.ini");
+    mode_t mask = ::umask(0);
+    const bool failed = write_setting(file, "default_pin", "4711");
+    ::umask(mask);
+    QVERIFY(!failed);
+    QCOMPARE(read_setting(file, "default_pin").value_or(""), std::string("4711"));
+    for (const QString& path : {folder.path() + QStringLiteral("/config"),
+                                folder.path() + QStringLiteral("/config/ostrel-editor"), file}) {
+        struct stat status;
+        QCOMPARE(::stat(path.toLocal8Bit().constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, path == file ? 0600u : 0700u);
+    }
+}
+
+void tst_QtPlatform::watchedFileAndTimerReport() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.path() + QStringLiteral("/setup.xml");
+    QFile(file).open(QIODevice::WriteOnly);
+    QtPlatform platform(QString(), folder.path() + QStringLiteral("/state/ostrel-editor"));
+    int changes = 0;
+    platform.watch_file(file_path_bytes(file), [&changes] { ++changes; });
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::Append));
+        out.write("<SETUP/>");
+    }
+    QTRY_VERIFY(changes > 0);
+    // a save by rename puts another file in its place, which is still followed
+    const QString other = folder.path() + QStringLiteral("/other.xml");
+    QFile(other).open(QIODevice::WriteOnly);
+    QCOMPARE(::rename(other.toLocal8Bit().constData(), file.toLocal8Bit().constData()), 0);
+    int before = changes;
+    QTRY_VERIFY(changes > before);
+    before = changes;
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::Append));
+        out.write("<!-- more -->");
+    }
+    QTRY_VERIFY(changes > before);
+    platform.watch_file("", nullptr);
+
+    int ticks = 0;
+    platform.start_timer(5, [&ticks] { ++ticks; });
+    QTRY_VERIFY(ticks >= 2);
+    platform.start_timer(0, nullptr);
+
+    const std::string state = platform.state_folder();
+    struct stat status;
+    QCOMPARE(::stat(state.c_str(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0700u);
+    QVERIFY(QtPlatform().state_folder().empty());
 }
 
 QTEST_MAIN(tst_QtPlatform)

@@ -202,11 +202,13 @@ void tst_StationDialog::timingDiagramFollowsTheFields() {
     // extreme values are drawn within the picture, without a fault
     for (const char* hours : {"0", "-5", "2147483647", "abc"}) {
         form.ed_gsm_interval.text = hours;
+        form.setup_display_conditions();
         view.refresh();
         QVERIFY(!picture_of(view, form.Image1).isNull());
     }
     form.ed_gsm_interval.text = "1";
     form.ed_gsm_duration.text = "1000000";
+    form.setup_display_conditions();
     view.refresh();
     QVERIFY(
         !save_screenshot(view.window(), QStringLiteral("station_dialog_gsm_timing_long_pulse")).isEmpty());

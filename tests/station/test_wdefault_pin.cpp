@@ -102,7 +102,8 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
     std::vector<std::string> menus;
     for (const MenuItem* item : main.menu)
         menus.push_back(item->caption);
-    EXPECT_EQ(menus, (std::vector<std::string>{"&File", "&Edit", "&Stations", "&Options", "&Tools", "&Help"}));
+    EXPECT_EQ(menus,
+              (std::vector<std::string>{"&File", "&Edit", "&Stations", "&Options", "&Tools", "&Help"}));
     EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
     EXPECT_EQ(main.DefaultPINcode1.caption, "Default &PIN code...");
 

@@ -541,7 +541,9 @@ TEST_F(StationCommands, AddEndedOtherwiseLeavesTheSetupAsItWas) {
 }
 
 TEST_F(StationCommands, AddThenOkAppendsACompleteStation) {
+    // the next free ID: the largest of the setup plus one
     TiXmlElement* expected = xml_add_element(nullptr, "STATION");
+    xml_set_attr(expected, "id", "4");
     complete_station(expected);
     xml_set_attr(expected, "description", "Dam");
     const std::string added = xml_element_text(expected);
@@ -549,14 +551,14 @@ TEST_F(StationCommands, AddThenOkAppendsACompleteStation) {
 
     in_dialog([] {
         EXPECT_EQ(Fedit->PageControl1.active_page, 0);
-        EXPECT_EQ(Fedit->ed_ID.text, "100");
+        EXPECT_EQ(Fedit->ed_ID.text, "4");
         EXPECT_EQ(Fedit->ed_pin.text, default_pin_setting());
         Fedit->ed_description.text = "Dam";
         Fedit->Button1Click();
     });
     main.Button5Click();
     EXPECT_TRUE(main.modified);
-    EXPECT_EQ(column(0), (strings{"ID", "1", "2", "3", "100"}));
+    EXPECT_EQ(column(0), (strings{"ID", "1", "2", "3", "4"}));
     EXPECT_EQ(column(2), (strings{"PIN code", "", "", "", "****"}));
     EXPECT_EQ(column(3), (strings{"Description", "station 1", "station 2", "station 3", "Dam"}));
     EXPECT_EQ(main.StringGrid_stations.object(4), station(3));

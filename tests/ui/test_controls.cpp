@@ -66,7 +66,7 @@ TEST(ScriptedPlatform, PlaysQueuedAnswersInOrder) {
     platform.answer_open(std::nullopt);
 
     EXPECT_EQ(platform.show_modal(dialog), modal::ok);
-    EXPECT_EQ(platform.show_modal(dialog), modal::cancel);  // left open: closed by its frame
+    EXPECT_EQ(platform.show_modal(dialog), modal::cancel); // left open: closed by its frame
     EXPECT_FALSE(platform.ask_ok_cancel("sure?"));
     FileDialog open;
     EXPECT_TRUE(platform.run_open_dialog(open));

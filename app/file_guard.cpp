@@ -1,0 +1,53 @@
+#include "app/file_guard.h"
+
+#include "lib/lib_xml.h"
+#include "ui/platform.h"
+
+#include <utility>
+
+std::string save_failure_headline(const std::string& name, const myXMLdocument& document) {
+    std::string headline = "The setup was not saved to \"" + name + "\"";
+    if (document.save_touched_file()) return headline + "; the file on disk may be incomplete.";
+    if (document.save_found_file()) return headline + "; the file on disk is unchanged.";
+    return headline + ".";
+}
+
+FileGuard::FileGuard(Platform& platform) : platform_(platform) {}
+
+bool FileGuard::may_save(const std::string& name, const myXMLdocument& document) {
+    if (name.empty() || name != file_name_) return true;
+    if (file_changed_since(name, document.stamp()) == file_change::file_unchanged) return true;
+    return platform_.ask_ok_cancel_default_cancel(
+        name + " was changed on disk since it was opened. Replace it with this setup?");
+}
+
+void FileGuard::follow(const std::string& file_name, std::function<file_stamp()> stamp,
+                       std::function<bool()> modified, std::function<void()> reload) {
+    file_name_ = file_name;
+    stamp_ = std::move(stamp);
+    modified_ = std::move(modified);
+    reload_ = std::move(reload);
+    noted_ = false;
+    if (file_name_.empty()) {
+        platform_.watch_file("", nullptr);
+        return;
+    }
+    platform_.watch_file(file_name_, [this] { changed_on_disk(); });
+}
+
+void FileGuard::changed_on_disk() {
+    if (file_name_.empty() || noted_ || !stamp_) return;
+    // our own save, or a file only touched
+    file_change change = file_changed_since(file_name_, stamp_());
+    if (change == file_change::file_unchanged) return;
+    noted_ = true;
+    if (change == file_change::file_removed) {
+        platform_.show_status(file_name_ + " was removed from disk; Save writes it again.");
+    } else if (modified_ && modified_()) {
+        platform_.show_status(file_name_ + " was changed on disk; Save will ask before replacing it.");
+    } else if (platform_.ask_ok_cancel(file_name_ + " was changed on disk. Reload it?")) {
+        // the reload follows the file anew, which replaces reload_ while it runs
+        std::function<void()> reload = reload_;
+        if (reload) reload();
+    }
+}

@@ -1,0 +1,165 @@
+#include "app/recovery.h"
+
+#include "lib/file_replace.h"
+#include "ui/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <new>
+#include <utility>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// "recovery-HOST-PID.xml" holds the setup; "recovery-HOST-PID.name" what it belongs to:
+// a first line "known size time hash", then the file name
+std::string note_of(const std::string& copy) {
+    return copy.substr(0, copy.size() - 4) + ".name";
+}
+
+std::string note_text(const std::string& file_name, const file_stamp& stamp) {
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "%d %llu %lld %llu\n", stamp.known ? 1 : 0,
+                  static_cast<unsigned long long>(stamp.size), static_cast<long long>(stamp.modified_ns),
+                  static_cast<unsigned long long>(stamp.hash));
+    return numbers + file_name;
+}
+
+// false when the note cannot be read
+bool read_note(const std::string& path, recovery_copy* leftover) {
+    FILE* file = std::fopen(path.c_str(), "rbe");
+    if (!file) return false;
+    std::string text;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() < 65536;)
+        text.append(buffer, got);
+    std::fclose(file);
+    size_t line_end = text.find('\n');
+    if (line_end == std::string::npos) return false;
+    int known = 0;
+    unsigned long long size = 0, hash = 0;
+    long long modified = 0;
+    if (std::sscanf(text.c_str(), "%d %llu %lld %llu", &known, &size, &modified, &hash) != 4) return false;
+    leftover->stamp.known = known == 1;
+    leftover->stamp.size = size;
+    leftover->stamp.modified_ns = modified;
+    leftover->stamp.hash = hash;
+    leftover->file_name = text.substr(line_end + 1);
+    return true;
+}
+
+} // namespace
+
+Recovery::Recovery(Platform& platform) : platform_(platform) {}
+
+void Recovery::start(std::function<bool()> modified, std::function<std::string()> text,
+                     std::function<std::string()> file_name, std::function<file_stamp()> stamp) {
+    modified_ = std::move(modified);
+    text_ = std::move(text);
+    file_name_ = std::move(file_name);
+    stamp_ = std::move(stamp);
+    platform_.start_timer(interval_ms, [this] { tick(); });
+}
+
+std::string Recovery::copy_path() {
+    std::string folder = platform_.state_folder();
+    if (folder.empty()) return std::string();
+    return folder + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid()) + ".xml";
+}
+
+void Recovery::tick() {
+    if (!modified_ || !text_) return;
+    if (!modified_()) {
+        remove();
+        return;
+    }
+    std::string copy = copy_path();
+    if (copy.empty()) return;
+    try {
+        std::string error;
+        // the copy first: a note without its copy is never offered
+        if (replace_file(copy.c_str(), text_(), &error, nullptr, 0600)) return;
+        replace_file(note_of(copy).c_str(),
+                     note_text(file_name_ ? file_name_() : "", stamp_ ? stamp_() : file_stamp()), &error,
+                     nullptr, 0600);
+    } catch (const std::bad_alloc&) {
+        // the next tick tries again
+    }
+}
+
+void Recovery::remove() {
+    std::string copy = copy_path();
+    if (copy.empty()) return;
+    ::unlink(note_of(copy).c_str());
+    ::unlink(copy.c_str());
+}
+
+std::vector<recovery_copy> Recovery::leftovers() {
+    std::vector<recovery_copy> found;
+    std::string folder = platform_.state_folder();
+    if (folder.empty()) return found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    const std::string prefix = "recovery-" + file_host_name() + "-";
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 5 ||
+            name.compare(name.size() - 4, 4, ".xml") != 0)
+            continue;
+        std::string digits = name.substr(prefix.size(), name.size() - 4 - prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // a run still going keeps its own
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        recovery_copy leftover;
+        leftover.copy = folder + "/" + name;
+        struct stat status;
+        if (::lstat(leftover.copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (!read_note(note_of(leftover.copy), &leftover)) continue;
+        leftover.written = static_cast<long long>(status.st_mtime);
+        found.push_back(leftover);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(),
+              [](const recovery_copy& a, const recovery_copy& b) { return a.written > b.written; });
+    return found;
+}
+
+bool Recovery::adopt(const recovery_copy& leftover) {
+    std::string copy = copy_path();
+    if (copy.empty()) return false;
+    // the note goes last: until then the old name still pairs the copy with its note
+    if (::rename(leftover.copy.c_str(), copy.c_str()) != 0) return false;
+    return ::rename(note_of(leftover.copy).c_str(), note_of(copy).c_str()) == 0;
+}
+
+void Recovery::discard(const recovery_copy& leftover) {
+    ::unlink(note_of(leftover.copy).c_str());
+    ::unlink(leftover.copy.c_str());
+}
+
+void Recovery::offer(const std::function<bool(const std::string&, const recovery_copy&)>& restore) {
+    for (const recovery_copy& leftover : leftovers()) {
+        int choice = platform_.ask_choice(question(leftover), {"Restore", "Discard"}, 0);
+        if (choice == 1) discard(leftover);
+        if (choice != 0) continue;
+        if (adopt(leftover) && restore(copy_path(), leftover)) return;
+    }
+}
+
+std::string Recovery::question(const recovery_copy& leftover) {
+    char when[64] = "an earlier run";
+    std::time_t written = static_cast<std::time_t>(leftover.written);
+    std::tm local;
+    if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+    std::string name = leftover.file_name.empty() ? "A setup never saved" : leftover.file_name;
+    return name + " has unsaved changes from " + when + ". Restore them?";
+}

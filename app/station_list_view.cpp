@@ -1,0 +1,152 @@
+#include "app/station_list_view.h"
+
+#include "lib/lib_xml.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t first_station_id = 100;
+constexpr int32_t largest_id = 2147483647;
+
+bool is_station(TiXmlElement* element) {
+    return xml_name_equals(element, "STATION");
+}
+
+// one "*" per character; in a UTF-8 document a character may take several bytes
+std::string masked(const char* text, bool utf8) {
+    size_t count = 0;
+    for (const char* p = text; p && *p; ++p) {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
+    }
+    return std::string(count, '*');
+}
+
+// byte order after folding letter case, so "b" and "B" sort together
+int compare_text(const std::string& a, const std::string& b) {
+    return a.compare(b);
+}
+
+} // namespace
+
+int32_t next_free_station_id(TiXmlElement* container) {
+    std::vector<int32_t> ids;
+    for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
+        if (is_station(element)) ids.push_back(xml_attr_int(element, "id"));
+    }
+    int32_t largest = 0;
+    for (int32_t id : ids)
+        largest = std::max(largest, id);
+    if (largest <= 0) return first_station_id;
+    if (largest < largest_id) return largest + 1;
+    // every number above the largest is taken: the first gap from 100 up; with n stations
+    // there is one among the n + 1 numbers from 100
+    std::sort(ids.begin(), ids.end());
+    int32_t candidate = first_station_id;
+    for (int32_t id : ids) {
+        if (id < candidate) continue;
+        if (id > candidate) break;
+        ++candidate;
+    }
+    return candidate;
+}
+
+std::string fold_letter_case(const std::string& text, bool utf8) {
+    std::string folded = text;
+    for (size_t i = 0; i < folded.size(); ++i) {
+        unsigned char byte = static_cast<unsigned char>(folded[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            folded[i] = static_cast<char>(byte + ('a' - 'A'));
+        } else if (!utf8) {
+            // Latin-1 capitals U+00C0..U+00DE, but for the multiplication sign U+00D7
+            if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) folded[i] = static_cast<char>(byte + 0x20);
+        } else if (byte == 0xC3 && i + 1 < folded.size()) {
+            // the same letters in UTF-8: 0xC3 0x80..0x9E
+            unsigned char next = static_cast<unsigned char>(folded[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) folded[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
+    return folded;
+}
+
+void station_list_view::reload(TiXmlElement* container, bool utf8) {
+    utf8_ = utf8;
+    entries_.clear();
+    for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
+        if (!is_station(element)) continue;
+        entries_.push_back(entry{element, xml_attr_int(element, "id"),
+                                 fold_letter_case(xml_attr_text(element, "id"), utf8),
+                                 fold_letter_case(xml_attr_text(element, "phone_nbr"), utf8),
+                                 fold_letter_case(xml_attr_text(element, "description"), utf8),
+                                 masked(xml_attr_text(element, "pin"), utf8)});
+    }
+    folded_find_ = fold_letter_case(find_text_, utf8_);
+    refresh();
+}
+
+void station_list_view::set_find_text(const std::string& text) {
+    find_text_ = text;
+    folded_find_ = fold_letter_case(text, utf8_);
+    refresh();
+}
+
+void station_list_view::sort_by(int column) {
+    if (column < id_column || column > description_column) return;
+    descending_ = column == sort_column_ ? !descending_ : false;
+    sort_column_ = column;
+    refresh();
+}
+
+bool station_list_view::matches(const entry& item) const {
+    if (folded_find_.empty()) return true;
+    return item.id_text.find(folded_find_) != std::string::npos ||
+           item.phone.find(folded_find_) != std::string::npos ||
+           item.description.find(folded_find_) != std::string::npos;
+}
+
+void station_list_view::refresh() {
+    std::vector<size_t> order;
+    order.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (matches(entries_[i])) order.push_back(i);
+    }
+    if (sort_column_ >= 0) {
+        const int column = sort_column_;
+        const bool down = descending_;
+        // equal keys keep their document order, whichever way the list is sorted
+        std::stable_sort(order.begin(), order.end(), [this, column, down](size_t a, size_t b) {
+            const entry& x = entries_[a];
+            const entry& y = entries_[b];
+            int sign = 0;
+            switch (column) {
+            case id_column:
+                sign = x.id < y.id ? -1 : (x.id > y.id ? 1 : 0);
+                break;
+            case phone_column:
+                sign = compare_text(x.phone, y.phone);
+                break;
+            case pin_column:
+                sign = compare_text(x.pin_shown, y.pin_shown);
+                break;
+            default:
+                sign = compare_text(x.description, y.description);
+                break;
+            }
+            return down ? sign > 0 : sign < 0;
+        });
+    }
+    shown_.clear();
+    shown_.reserve(order.size());
+    for (size_t index : order)
+        shown_.push_back(entries_[index].station);
+}
+
+bool station_list_view::shows(TiXmlElement* station) const {
+    return station && std::find(shown_.begin(), shown_.end(), station) != shown_.end();
+}
+
+std::string station_list_view::count_caption() const {
+    return std::to_string(shown_.size()) + " of " + std::to_string(entries_.size()) + " stations";
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The station list as the main window shows it: which stations of the setup are shown (the
+// find text), in which order (a sort by one column) and the ID a new station receives. A
+// view over the document: it never changes the document or the order of its stations.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TiXmlElement;
+
+// the ID a new station receives: the largest ID of the stations in container, read as the
+// station dialog reads it, plus one; 100 when no station has an ID above 0; when the largest
+// is 2147483647, the smallest number from 100 up that no station has
+int32_t next_free_station_id(TiXmlElement* container);
+
+// the text with its letters in lower case: ASCII, and the Latin-1 letters of the document's
+// encoding (one byte each in Latin-1, two bytes in UTF-8)
+std::string fold_letter_case(const std::string& text, bool utf8);
+
+class station_list_view {
+public:
+    // the columns, as the list shows them
+    enum column_index { id_column = 0, phone_column = 1, pin_column = 2, description_column = 3 };
+
+    // reads the stations of container again (its STATION children in document order);
+    // the find text and the sort stay
+    void reload(TiXmlElement* container, bool utf8);
+
+    // shows only the stations whose ID, phone number or description contains text, letter
+    // case ignored (never the PIN); "" shows every station
+    void set_find_text(const std::string& text);
+    const std::string& find_text() const { return find_text_; }
+
+    // a click on a column header: sorts by that column (ID as a number, the others as
+    // text); a second click on the same column reverses the order
+    void sort_by(int column);
+    // -1 while the list is in document order
+    int sort_column() const { return sort_column_; }
+    bool descending() const { return descending_; }
+
+    // the stations shown, in the order shown
+    const std::vector<TiXmlElement*>& shown() const { return shown_; }
+    // every station of the setup
+    size_t total() const { return entries_.size(); }
+    // true when station is among the shown ones
+    bool shows(TiXmlElement* station) const;
+    // "N of M stations"
+    std::string count_caption() const;
+
+private:
+    struct entry {
+        TiXmlElement* station;
+        int32_t id;          // as the station dialog reads it
+        std::string id_text; // letter case folded, as the three below
+        std::string phone;
+        std::string description;
+        std::string pin_shown; // the PIN as the list shows it (one "*" per character)
+    };
+    bool matches(const entry& item) const;
+    void refresh();
+
+    std::vector<entry> entries_; // document order
+    std::vector<TiXmlElement*> shown_;
+    std::string find_text_;
+    std::string folded_find_;
+    bool utf8_ = false;
+    int sort_column_ = -1;
+    bool descending_ = false;
+};

@@ -1,0 +1,252 @@
+// The main window's station list: find, sort, the selection, and the commands on the
+// selected stations (Edit, Add, Duplicate, Delete), each change one step of the history.
+
+#include "app/wmain.h"
+
+#include "app/application.h"
+#include "lib/lib_xml_tree.h"
+#include "station/wedit_dorvi1f.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const copy_prefix = "Copy of ";
+
+// "Delete station 12", "Delete 3 stations"
+std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
+    if (stations.size() == 1) {
+        std::string id = xml_attr_text(stations.front(), "id");
+        return id.empty() ? "Delete station" : "Delete station " + id;
+    }
+    return "Delete " + std::to_string(stations.size()) + " stations";
+}
+
+} // namespace
+
+std::vector<TiXmlElement*> TFmain::selected_stations() const {
+    std::vector<TiXmlElement*> stations;
+    for (int row : StringGrid_stations.selected_rows()) {
+        // the header row, and the rows of an empty list, stand for no station
+        if (row < StringGrid_stations.fixed_rows) continue;
+        if (TiXmlElement* station = StringGrid_stations.object(row)) stations.push_back(station);
+    }
+    return stations;
+}
+
+TiXmlElement* TFmain::selected_station() const {
+    std::vector<TiXmlElement*> stations = selected_stations();
+    return stations.empty() ? nullptr : stations.front();
+}
+
+void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
+    StringGrid& grid = StringGrid_stations;
+    const bool utf8 = document->encoding() == xml_encoding::utf8;
+    const int old_top = grid.selection_top();
+    stations_view.reload(el_stations, utf8);
+
+    grid.set_col_count(4);
+    if (grid.col_widths != std::vector<int>{50, 70, 50, 250}) grid.col_widths = {50, 70, 50, 250};
+    const std::vector<TiXmlElement*>& shown = stations_view.shown();
+    const int count = static_cast<int>(shown.size());
+    grid.set_row_count(1 + count);
+    grid.set_cell(0, 0, "ID");
+    grid.set_cell(1, 0, "Phone Number");
+    grid.set_cell(2, 0, "PIN code");
+    grid.set_cell(3, 0, "Description");
+    for (int i = 0; i < count; ++i) {
+        TiXmlElement* station = shown[static_cast<size_t>(i)];
+        const int row = i + 1;
+        show_station_row(row, station, utf8);
+    }
+    // row 0 is always the header: an empty list shows the header alone, nothing selected
+    grid.fixed_rows = 1;
+
+    std::vector<int> rows;
+    if (!selection.empty()) {
+        for (int i = 0; i < count; ++i) {
+            if (std::find(selection.begin(), selection.end(), shown[static_cast<size_t>(i)]) !=
+                selection.end())
+                rows.push_back(i + 1);
+        }
+    }
+    if (rows.empty() && count > 0) rows.push_back(std::clamp(old_top, 1, count));
+    grid.select_rows(rows);
+    setup_display_conditions();
+}
+
+void TFmain::setup_display_conditions() {
+    const bool any = selected_station() != nullptr;
+    for (Control* control : std::initializer_list<Control*>{
+             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
+             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
+        control->enabled = any;
+    lb_count.caption = stations_view.count_caption();
+}
+
+void TFmain::show_new_station(TiXmlElement* station) {
+    stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
+    if (!stations_view.shows(station)) {
+        ed_find.text.clear();
+        stations_view.set_find_text("");
+    }
+    show_stations({station});
+}
+
+void TFmain::Button5Click() {
+    if (!Fedit) return;
+    commit_edits();
+    const int32_t id = next_free_station_id(el_stations);
+    TiXmlElement* station = xml_add_element(el_stations, "STATION");
+    xml_set_attr_int(station, "id", id);
+    bool confirmed = false;
+    try {
+        confirmed = Fedit->edit_station(station);
+    } catch (...) {
+        xml_remove_element(el_stations, station);
+        throw;
+    }
+    // a station the user did not confirm was never added: the setup is as it was
+    if (!confirmed) {
+        xml_remove_element(el_stations, station);
+        show_setup();
+        return;
+    }
+    history.begin("Add station");
+    history.inserted(station);
+    history.end();
+    note_change();
+    show_new_station(station);
+}
+
+void TFmain::Button8Click() {
+    TiXmlElement* original = selected_station();
+    if (!original || !Fedit) return;
+    commit_edits();
+    const int32_t id = next_free_station_id(el_stations);
+    TiXmlElement* copy = xml_clone_element(original);
+    xml_set_attr_int(copy, "id", id);
+    xml_set_attr(copy, "description",
+                 (std::string(copy_prefix) + xml_attr_text(original, "description")).c_str());
+    // right after the original, in the file as in the list
+    if (!xml_link_element(el_stations, xml_next_node(xml_node_of(original)), copy)) {
+        xml_delete_detached(copy);
+        return;
+    }
+    bool confirmed = false;
+    try {
+        confirmed = Fedit->edit_station(copy);
+    } catch (...) {
+        xml_remove_element(el_stations, copy);
+        show_stations({original});
+        throw;
+    }
+    if (!confirmed) {
+        xml_remove_element(el_stations, copy);
+        show_stations({original});
+        return;
+    }
+    history.begin("Duplicate station " + std::string(xml_attr_text(original, "id")));
+    history.inserted(copy);
+    history.end();
+    note_change();
+    show_new_station(copy);
+}
+
+void TFmain::Button6Click() {
+    const std::vector<TiXmlElement*> chosen = selected_stations();
+    if (chosen.empty()) return;
+    // what was typed survives the refill of the boxes
+    commit_edits();
+
+    // the station shown after the last one deleted takes the selection; at the end of the
+    // list, the one before the first deleted
+    const std::vector<TiXmlElement*>& shown = stations_view.shown();
+    auto is_chosen = [&chosen](TiXmlElement* station) {
+        return std::find(chosen.begin(), chosen.end(), station) != chosen.end();
+    };
+    TiXmlElement* next = nullptr;
+    auto last = std::find(shown.begin(), shown.end(), chosen.back());
+    for (auto it = last; it != shown.end(); ++it) {
+        if (!is_chosen(*it)) {
+            next = *it;
+            break;
+        }
+    }
+    if (!next) {
+        for (auto it = shown.begin(); it != shown.end() && *it != chosen.front(); ++it) {
+            if (!is_chosen(*it)) next = *it;
+        }
+    }
+
+    history.begin(delete_caption(chosen));
+    history.remove(el_stations, chosen);
+    history.end();
+    note_change();
+    StringGrid_stations.select(0, 0);
+    show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
+}
+
+void TFmain::Button7Click() {
+    TiXmlElement* station = selected_station();
+    if (!station || !Fedit) return;
+    // what was typed survives the refill of the boxes
+    commit_edits();
+    // the step keeps the station as it was; the dialog changes it in place
+    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
+                                                                  xml_delete_detached);
+    if (Fedit->edit_station(station)) {
+        history.begin("Edit station " + std::string(xml_attr_text(station, "id")));
+        history.replaced(station, before.release());
+        history.end();
+        note_change();
+    }
+    show_setup();
+}
+
+void TFmain::Find1Click() {
+    PageControl1.active_page = 1;
+    focus_request = &ed_find;
+}
+
+void TFmain::ed_findChange() {
+    stations_view.set_find_text(ed_find.text);
+    // the first station shown is selected
+    StringGrid_stations.select(0, 0);
+    show_stations({});
+}
+
+void TFmain::ed_findKeyDown(int key) {
+    if (key == key_escape && !ed_find.text.empty()) {
+        ed_find.text.clear();
+        ed_findChange();
+    } else if (key == key_down) {
+        focus_request = &StringGrid_stations;
+    }
+}
+
+void TFmain::StringGrid_stationsKeyDown(int key) {
+    switch (key) {
+    case key_return:
+        Button7Click();
+        break;
+    case key_insert:
+        Button5Click();
+        break;
+    case key_delete:
+        Button6Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFmain::StringGrid_stationsHeaderClick(int column) {
+    stations_view.sort_by(column);
+    // the same stations stay selected, wherever the sort puts them
+    show_stations(selected_stations());
+}

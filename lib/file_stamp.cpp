@@ -1,0 +1,97 @@
+#include "lib/file_stamp.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// file systems keep times in steps of up to two seconds
+constexpr int64_t time_step_ns = 2000000000;
+
+int64_t modified_of(const struct stat& status) {
+    return static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
+file_stamp stamp_of_status(const struct stat& status, const char* data, size_t size) {
+    file_stamp stamp;
+    stamp.known = true;
+    stamp.size = static_cast<uint64_t>(status.st_size);
+    stamp.modified_ns = modified_of(status);
+    stamp.hash = bytes_hash(data, size);
+    stamp.device = static_cast<uint64_t>(status.st_dev);
+    stamp.inode = static_cast<uint64_t>(status.st_ino);
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    stamp.taken_ns = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return stamp;
+}
+
+} // namespace
+
+uint64_t bytes_hash(const char* data, size_t size) {
+    // eight bytes a step, each step mixed by a multiplication and a shift
+    constexpr uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = 0x6A09E667F3BCC909ull ^ (size * multiplier);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        hash = (hash ^ word) * multiplier;
+        hash ^= hash >> 29;
+    }
+    uint64_t tail = 0;
+    for (size_t shift = 0; i < size; ++i, shift += 8)
+        tail |= static_cast<uint64_t>(static_cast<unsigned char>(data[i])) << shift;
+    hash = (hash ^ tail) * multiplier;
+    return hash ^ (hash >> 32);
+}
+
+file_stamp stamp_of_file(const std::string& path, const char* data, size_t size) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return file_stamp();
+    return stamp_of_status(status, data, size);
+}
+
+file_stamp stamp_of_open_file(int fd, const char* data, size_t size) {
+    struct stat status;
+    if (::fstat(fd, &status) != 0) return file_stamp();
+    return stamp_of_status(status, data, size);
+}
+
+file_change file_changed_since(const std::string& path, const file_stamp& known) {
+    if (!known.known) return file_change::file_unchanged;
+    // never blocks on a pipe or a device put in the file's place
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? file_change::file_removed : file_change::file_changed;
+    struct stat status;
+    file_change result = file_change::file_changed;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<uint64_t>(status.st_size) == known.size) {
+        bool same_file = static_cast<uint64_t>(status.st_dev) == known.device &&
+                         static_cast<uint64_t>(status.st_ino) == known.inode;
+        bool settled = known.modified_ns + time_step_ns < known.taken_ns;
+        if (same_file && settled && modified_of(status) == known.modified_ns) {
+            result = file_change::file_unchanged;
+        } else {
+            std::vector<char> bytes(static_cast<size_t>(known.size) + 1);
+            size_t got = 0;
+            for (;;) {
+                ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += static_cast<size_t>(n);
+                if (got == bytes.size()) break;
+            }
+            if (got == known.size && bytes_hash(bytes.data(), got) == known.hash)
+                result = file_change::file_unchanged;
+        }
+    }
+    ::close(fd);
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the program remembers of a file it read or wrote, to tell later whether someone
+// else changed it: its size, modification time and a hash of its bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct file_stamp {
+    bool known = false; // false: nothing remembered (a setup never read or written)
+    uint64_t size = 0;
+    int64_t modified_ns = 0;        // modification time, nanoseconds since the epoch
+    uint64_t hash = 0;              // bytes_hash of the whole content
+    uint64_t device = 0, inode = 0; // a save by rename makes another file
+    int64_t taken_ns = 0;           // when the stamp was taken
+};
+
+// a hash of the bytes, quick enough for a whole setup file; 0 for none
+uint64_t bytes_hash(const char* data, size_t size);
+
+// the stamp of the file at path (links followed) whose whole content is data; an unknown
+// stamp when the file cannot be examined
+file_stamp stamp_of_file(const std::string& path, const char* data, size_t size);
+// the stamp of an open file whose whole content is data
+file_stamp stamp_of_open_file(int fd, const char* data, size_t size);
+
+enum class file_change { file_unchanged, file_changed, file_removed };
+// how the file at path stands against what was remembered: the same file (device and
+// inode) with the same size and time is unchanged, unless its time lies so close to when
+// the stamp was taken that a change within the file system's time step could hide; else
+// its bytes are read and their hash decides (a file only touched, or replaced by the same
+// bytes, is unchanged); anything but a regular file counts as changed. An unknown stamp:
+// unchanged.
+file_change file_changed_since(const std::string& path, const file_stamp& known);

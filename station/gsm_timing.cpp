@@ -1,0 +1,16 @@
+#include "station/gsm_timing.h"
+
+#include "lib/lib_text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+double gsm_pulse_share(const std::string& interval_hours, const std::string& duration_minutes) {
+    int32_t hours = 0, minutes = 0;
+    parse_int(interval_hours.c_str(), &hours);
+    parse_int(duration_minutes.c_str(), &minutes);
+    if (minutes <= 0) return gsm_narrowest_share;
+    if (hours <= 0) return gsm_widest_share;
+    const double share = (static_cast<double>(minutes) * 60.0) / (static_cast<double>(hours) * 3600.0);
+    return std::clamp(share, gsm_narrowest_share, gsm_widest_share);
+}
