@@ -298,6 +298,8 @@ void TFmain::take_elements() {
     // another setup: a find text typed for the last one would hide its stations
     ed_find.text.clear();
     stations_view.set_find_text("");
+    // and its list is new as a whole: a view reloads it rather than follow it row by row
+    StringGrid_stations.mark_rebuilt();
     // the boxes hold the document's bytes; every form that shows them reads them in its
     // encoding
     const text_encoding shown =

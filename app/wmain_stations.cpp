@@ -53,7 +53,26 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     if (grid.col_widths != std::vector<int>{50, 70, 50, 250}) grid.col_widths = {50, 70, 50, 250};
     const std::vector<TiXmlElement*>& shown = stations_view.shown();
     const int count = static_cast<int>(shown.size());
-    grid.set_row_count(1 + count);
+    // the stations that begin and end both the rows and the new list keep their rows; the
+    // rows between are filled again, and rows put in or taken out at the end of that stretch,
+    // so a view redraws only what moved (one row for an Add, a Duplicate or a Delete)
+    const int rows_before = grid.fixed_rows == 1 ? grid.row_count - 1 : 0;
+    const int common = std::min(rows_before, count);
+    int head = 0;
+    while (head < common && grid.object(1 + head) == shown[static_cast<size_t>(head)])
+        ++head;
+    int tail = 0;
+    while (tail < common - head &&
+           grid.object(rows_before - tail) == shown[static_cast<size_t>(count - 1 - tail)])
+        ++tail;
+    const int stretch_before = rows_before - head - tail, stretch = count - head - tail;
+    if (rows_before == 0) {
+        grid.set_row_count(1 + count);
+    } else if (stretch > stretch_before) {
+        grid.insert_rows(1 + head + stretch_before, stretch - stretch_before);
+    } else if (stretch < stretch_before) {
+        grid.remove_rows(1 + head + stretch, stretch_before - stretch);
+    }
     grid.set_cell(0, 0, "ID");
     grid.set_cell(1, 0, "Phone Number");
     grid.set_cell(2, 0, "PIN code");

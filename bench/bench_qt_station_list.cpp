@@ -1,20 +1,29 @@
 // Qt benchmark (not a test): the main window on the offscreen platform with a setup of
-// 10,000 stations; how long opening it and showing its list takes, and scrolling the list
-// from top to bottom a page at a time, each page painted.
+// 10,000 stations; how long opening it and showing its list takes, scrolling the list from
+// top to bottom a page at a time, each page painted, and the user's waits on one station:
+// Edit Selected until the dialog is painted, OK until the list shows the change, Delete
+// until the list shows the station gone.
 
 #include "app/application.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
 #include "qt/qt_platform.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +37,24 @@ public:
     }
 };
 
+// the time the user waits, in milliseconds, from a start point set by the caller
+struct wait_times {
+    std::vector<double> runs;
+    void add(const QElapsedTimer& since) { runs.push_back(since.nsecsElapsed() / 1e6); }
+    // prints every run and reports the slowest as the result
+    void report(const char* what) {
+        std::sort(runs.begin(), runs.end());
+        QString all;
+        for (double ms : runs)
+            all += QString::number(ms, 'f', 1) + QLatin1Char(' ');
+        qDebug("%s: slowest %.1f ms, median %.1f ms (runs: %s)", what, runs.back(), runs[runs.size() / 2],
+               qPrintable(all.trimmed()));
+        QTest::setBenchmarkResult(runs.back(), QTest::WalltimeMilliseconds);
+    }
+};
+
+const int runs_per_wait = 5;
+
 } // namespace
 
 class tst_StationListBenchmark : public QObject {
@@ -37,10 +64,16 @@ private slots:
     void cleanupTestCase();
     void openAndShowTheList();
     void scrollThroughTheList();
+    void editSelectedUntilTheDialogIsShown();
+    void deleteOneStationUntilTheListShowsIt();
 
 private:
     QTableView* table() const;
+    QPushButton* button(const char* name) const;
     void open();
+    void select_row(int row);
+    void show_list();
+    void undo();
 
     QTemporaryDir folder_;
     std::unique_ptr<AnsweringPlatform> platform_;
@@ -103,6 +136,97 @@ void tst_StationListBenchmark::scrollThroughTheList() {
     }
     QCOMPARE(bar->value(), bar->maximum());
     qDebug("%d pages painted per pass through 10,000 rows", pages);
+}
+
+QPushButton* tst_StationListBenchmark::button(const char* name) const {
+    return platform_->view(*Fmain).window()->findChild<QPushButton*>(QLatin1String(name));
+}
+
+// a row in the middle of the list selected as the user clicks it, and shown
+void tst_StationListBenchmark::select_row(int row) {
+    QTableView* view = table();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    view->viewport()->repaint();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+// what the user sees once the handlers are done: the pending events run, the list painted
+void tst_StationListBenchmark::show_list() {
+    QCoreApplication::processEvents();
+    table()->viewport()->repaint();
+}
+
+// the change taken back, so every run starts from the same 10,000 stations
+void tst_StationListBenchmark::undo() {
+    platform_->view(*Fmain).run([] { Fmain->Undo1Click(); });
+    show_list();
+}
+
+void tst_StationListBenchmark::editSelectedUntilTheDialogIsShown() {
+    if (table()->model()->rowCount() == 0) open(); // run on its own
+    QCOMPARE(table()->model()->rowCount(), 10000);
+    QPushButton* edit = button("Button7");
+    QVERIFY(edit);
+    wait_times shown, confirmed;
+    for (int run = 0; run < runs_per_wait; ++run) {
+        select_row(5000 + run);
+        const QString description = QStringLiteral("Edited %1").arg(run);
+        QElapsedTimer clock;
+        bool typed = false;
+        // a zero timer fires once the dialog's own event loop runs: the dialog is up
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            dialog->repaint();
+            shown.add(clock);
+            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("ed_description"));
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
+            if (!box || !ok) {
+                dialog->close();
+                return;
+            }
+            box->selectAll();
+            QTest::keyClicks(box, description);
+            typed = true;
+            clock.start();
+            ok->click();
+        });
+        clock.start();
+        edit->click();
+        show_list();
+        confirmed.add(clock);
+        QVERIFY(typed);
+        const QModelIndex cell = table()->model()->index(5000 + run, 3);
+        QCOMPARE(cell.data().toString(), description);
+        undo();
+    }
+    shown.report("Edit Selected until the dialog is shown");
+    confirmed.report("OK until the list shows the change");
+}
+
+void tst_StationListBenchmark::deleteOneStationUntilTheListShowsIt() {
+    if (table()->model()->rowCount() == 0) open(); // run on its own
+    QCOMPARE(table()->model()->rowCount(), 10000);
+    QPushButton* remove = button("Button6");
+    QVERIFY(remove);
+    wait_times gone;
+    for (int run = 0; run < runs_per_wait; ++run) {
+        const int rows = table()->model()->rowCount();
+        select_row(2000 + run);
+        const QString next = table()->model()->index(2001 + run, 0).data().toString();
+        QElapsedTimer clock;
+        clock.start();
+        remove->click();
+        show_list();
+        gone.add(clock);
+        QCOMPARE(table()->model()->rowCount(), rows - 1);
+        QCOMPARE(table()->model()->index(2000 + run, 0).data().toString(), next);
+        undo();
+        QCOMPARE(table()->model()->rowCount(), rows);
+    }
+    gone.report("Delete of one station until the list shows it");
 }
 
 QTEST_MAIN(tst_StationListBenchmark)

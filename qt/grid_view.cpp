@@ -71,43 +71,59 @@ void GridView::take_selection() {
 
 void GridView::refresh() {
     flag_guard guard(refreshing_);
-    const bool reloaded = model_->sync();
+    const GridModel::sync_result synced = model_->sync_rows();
     horizontalHeader()->setVisible(model_->hasHeader());
     QHeaderView* rows = verticalHeader();
     const int row_height = std::max(grid_.row_height, 1);
     if (rows->defaultSectionSize() != row_height) rows->setDefaultSectionSize(row_height);
-    fit_columns(reloaded);
-    show_selection(reloaded);
+    fit_columns(synced);
+    // rows put in or taken out move what the table shows as selected
+    show_selection(synced.reset || synced.rows_moved);
 }
 
-void GridView::fit_columns(bool reloaded) {
-    // the widths are the grid's, but a caption or a value is not cut for a window font
-    // wider than the one the widths were chosen for; the first rows are measured once
-    // per reload, so a long list costs no more than a short one
-    if (reloaded || fitted_.size() != static_cast<size_t>(grid_.col_count())) {
-        const QFontMetrics header_metrics(horizontalHeader()->font());
-        const QFontMetrics cell_metrics(font());
-        const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 6;
-        const int last_measured = std::min(grid_.row_count, 256);
-        fitted_.assign(static_cast<size_t>(grid_.col_count()), 0);
-        for (int column = 0; column < grid_.col_count(); ++column) {
-            // the last column takes the room that is left; a long value widens no window
-            const bool last = column == grid_.col_count() - 1;
-            const int model_width = grid_.col_widths[static_cast<size_t>(column)];
-            int header = 0, values = 0;
-            for (int row = 0; row < last_measured; ++row) {
-                const QString text = to_qstring(grid_.cell(column, row), encoding_);
-                if (row < model_->firstRow()) {
-                    header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
-                } else if (!last) {
-                    // a row's error mark takes room beside its first cell's text
-                    const int mark = column == 0 && !grid_.row_note(row).empty()
-                                         ? style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8
-                                         : 0;
-                    values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
-                }
+void GridView::measure_rows(int first, int count) {
+    const QFontMetrics header_metrics(horizontalHeader()->font());
+    const QFontMetrics cell_metrics(font());
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 6;
+    const int end = std::min(first + count, grid_.row_count);
+    for (int column = 0; column < grid_.col_count(); ++column) {
+        // the last column takes the room that is left; a long value widens no window
+        const bool last = column == grid_.col_count() - 1;
+        const int model_width = grid_.col_widths[static_cast<size_t>(column)];
+        int header = 0, values = 0;
+        for (int row = std::max(first, 0); row < end; ++row) {
+            const QString text = to_qstring(grid_.cell(column, row), encoding_);
+            if (row < model_->firstRow()) {
+                header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
+            } else if (!last) {
+                // a row's error mark takes room beside its first cell's text
+                const int mark = column == 0 && !grid_.row_note(row).empty()
+                                     ? style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8
+                                     : 0;
+                values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
             }
-            fitted_[static_cast<size_t>(column)] = std::max(header, std::min(values, 2 * model_width));
+        }
+        int& fitted = fitted_[static_cast<size_t>(column)];
+        fitted = std::max(fitted, std::max(header, std::min(values, 2 * model_width)));
+    }
+}
+
+void GridView::fit_columns(const GridModel::sync_result& synced) {
+    // the widths are the grid's, but a caption or a value is not cut for a window font
+    // wider than the one the widths were chosen for. A bounded number of rows is measured:
+    // the first ones when the whole grid is loaded, then the rows changed or put in (a
+    // column only widens until the next reload), so a long list costs no more than a short one
+    const int measured_rows = 256;
+    if (synced.reset || fitted_.size() != static_cast<size_t>(grid_.col_count())) {
+        fitted_.assign(static_cast<size_t>(grid_.col_count()), 0);
+        measure_rows(0, measured_rows);
+    } else {
+        int left = measured_rows;
+        for (const grid_change& change : synced.touched) {
+            if (left <= 0) break;
+            const int count = std::min(change.count, left);
+            measure_rows(change.row, count);
+            left -= count;
         }
     }
     int total_width = 0;
@@ -124,10 +140,10 @@ void GridView::fit_columns(bool reloaded) {
                    header + 10 * row_height + frame);
 }
 
-void GridView::show_selection(bool reloaded) {
+void GridView::show_selection(bool again) {
     const std::array<int, 4> wanted{grid_.selection_top(), grid_.selection_bottom(), grid_.selection_left(),
                                     grid_.selection_right()};
-    if (!reloaded && wanted == shown_) return;
+    if (!again && wanted == shown_) return;
     shown_ = wanted;
     const int first = model_->firstRow();
     QItemSelectionModel* selection = selectionModel();

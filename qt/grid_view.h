@@ -4,6 +4,7 @@
 // clicks handed to the grid's handlers. The grid model emits no signals: the form's
 // renderer calls refresh() after every handler.
 
+#include "qt/grid_model.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -12,8 +13,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class GridModel;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -32,8 +31,10 @@ public:
 
 private:
     void take_selection();
-    void fit_columns(bool reloaded);
-    void show_selection(bool reloaded);
+    void fit_columns(const GridModel::sync_result& synced);
+    // the widths rows first..first+count-1 need, widening fitted_
+    void measure_rows(int first, int count);
+    void show_selection(bool again);
 
     StringGrid& grid_;
     const text_encoding& encoding_;

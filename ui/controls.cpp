@@ -5,13 +5,20 @@
 
 namespace {
 const std::string empty_text;
-}
+// the changes a grid keeps for its views; more, and a view reloads everything
+constexpr size_t max_logged_changes = 64;
+// changed rows this close to the last ones logged join them: a view redraws the rows
+// between too, rather than keeping a change per row
+constexpr int changed_rows_gap = 16;
+} // namespace
 
 void StringGrid::set_col_count(int count) {
-    col_widths.resize(static_cast<size_t>(std::max(count, 0)), 64);
+    const size_t wanted = static_cast<size_t>(std::max(count, 0));
+    if (wanted == col_widths.size()) return;
+    col_widths.resize(wanted, 64);
     for (auto& row : cells_)
         row.resize(col_widths.size());
-    ++revision_;
+    mark_rebuilt();
 }
 
 const std::string& StringGrid::cell(int col, int row) const {
@@ -27,8 +34,9 @@ void StringGrid::set_cell(int col, int row, const std::string& text) {
     if (cells_.size() < static_cast<size_t>(row_count)) cells_.resize(static_cast<size_t>(row_count));
     auto& line = cells_[static_cast<size_t>(row)];
     if (line.size() < static_cast<size_t>(col_count())) line.resize(static_cast<size_t>(col_count()));
+    if (line[static_cast<size_t>(col)] == text) return;
     line[static_cast<size_t>(col)] = text;
-    ++revision_;
+    log_change(grid_change::changed, row, 1);
 }
 
 TiXmlElement* StringGrid::object(int row) const {
@@ -40,8 +48,9 @@ void StringGrid::set_object(int row, TiXmlElement* element) {
     if (row < 0 || row >= row_count) return;
     if (objects_.size() < static_cast<size_t>(row_count))
         objects_.resize(static_cast<size_t>(row_count), nullptr);
+    if (objects_[static_cast<size_t>(row)] == element) return;
     objects_[static_cast<size_t>(row)] = element;
-    ++revision_;
+    log_change(grid_change::changed, row, 1);
 }
 
 const std::string& StringGrid::row_note(int row) const {
@@ -55,10 +64,11 @@ void StringGrid::set_row_note(int row, const std::string& note) {
     if (notes_.size() < static_cast<size_t>(row_count)) notes_.resize(static_cast<size_t>(row_count));
     if (notes_[static_cast<size_t>(row)] == note) return;
     notes_[static_cast<size_t>(row)] = note;
-    ++revision_;
+    log_change(grid_change::changed, row, 1);
 }
 
 void StringGrid::set_row_count(int count) {
+    const int before = row_count;
     row_count = std::max(count, 1);
     cells_.resize(static_cast<size_t>(row_count));
     for (auto& line : cells_)
@@ -67,7 +77,87 @@ void StringGrid::set_row_count(int count) {
     notes_.resize(static_cast<size_t>(row_count));
     // cut rows lose their texts and bindings; the selection stays inside the grid
     select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
+    if (row_count > before) {
+        log_change(grid_change::inserted, before, row_count - before);
+    } else if (row_count < before) {
+        log_change(grid_change::removed, row_count, before - row_count);
+    }
+}
+
+void StringGrid::insert_rows(int row, int count) {
+    // rows set up beyond the stored ones by a count written directly are made real first
+    set_row_count(row_count);
+    row = std::clamp(row, 0, row_count);
+    if (count <= 0) return;
+    const auto at = static_cast<size_t>(row);
+    const auto added = static_cast<size_t>(count);
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), added,
+                  std::vector<std::string>(static_cast<size_t>(col_count())));
+    objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(at), added, nullptr);
+    notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(at), added, std::string());
+    row_count += count;
+    log_change(grid_change::inserted, row, count);
+}
+
+void StringGrid::remove_rows(int row, int count) {
+    set_row_count(row_count);
+    if (row < 0 || row >= row_count || count <= 0) return;
+    // one row always stays
+    count = std::min(count, row_count - row);
+    if (count == row_count) {
+        ++row;
+        --count;
+        if (count == 0) return;
+    }
+    const auto from = static_cast<std::ptrdiff_t>(row);
+    const auto to = static_cast<std::ptrdiff_t>(row + count);
+    cells_.erase(cells_.begin() + from, cells_.begin() + to);
+    objects_.erase(objects_.begin() + from, objects_.begin() + to);
+    notes_.erase(notes_.begin() + from, notes_.begin() + to);
+    row_count -= count;
+    select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
+    log_change(grid_change::removed, row, count);
+}
+
+void StringGrid::mark_rebuilt() {
     ++revision_;
+    log_.clear();
+    log_start_ = revision_;
+}
+
+void StringGrid::log_change(grid_change::change_kind kind, int row, int count) {
+    ++revision_;
+    if (kind == grid_change::changed && !log_.empty() && !log_read_) {
+        // a changed row next to the last changed ones joins them, until a view reads them
+        logged_change& last = log_.back();
+        const int last_end = last.change.row + last.change.count;
+        if (last.change.kind == grid_change::changed && row <= last_end + changed_rows_gap &&
+            row + count + changed_rows_gap >= last.change.row) {
+            const int first = std::min(last.change.row, row);
+            last.change.count = std::max(last_end, row + count) - first;
+            last.change.row = first;
+            last.revision = revision_;
+            return;
+        }
+    }
+    if (log_.size() >= max_logged_changes) {
+        log_start_ = log_.front().revision;
+        log_.erase(log_.begin());
+    }
+    log_.push_back(logged_change{revision_, grid_change{kind, row, count}});
+    log_read_ = false;
+}
+
+bool StringGrid::changes_since(uint64_t since, std::vector<grid_change>& changes) const {
+    changes.clear();
+    log_read_ = true;
+    if (since == revision_) return true;
+    if (since < log_start_ || since > revision_) return false;
+    // the changes a view has seen end at since: every later one is new to it
+    for (const logged_change& logged : log_) {
+        if (logged.revision > since) changes.push_back(logged.change);
+    }
+    return true;
 }
 
 void StringGrid::select(int top_row, int bottom_row) {

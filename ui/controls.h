@@ -122,6 +122,14 @@ struct PageControl : Control {
 };
 
 // grid of texts with one bound element per row; row 0 is the header row
+// a change of a grid's rows, in the rows as they were numbered right after it
+struct grid_change {
+    enum change_kind { changed, inserted, removed };
+    change_kind kind = changed;
+    int row = 0;   // the first row
+    int count = 0; // rows from row on
+};
+
 struct StringGrid : Control {
     using Control::Control;
     std::vector<int> col_widths;
@@ -150,8 +158,13 @@ struct StringGrid : Control {
     // tool tip; "" for none or outside the grid
     const std::string& row_note(int row) const;
     void set_row_note(int row, const std::string& note);
-    // cuts or grows the grid; new rows are empty and unbound
+    // cuts or grows the grid at its end; new rows are empty and unbound
     void set_row_count(int count);
+    // count empty, unbound rows put in before row (row_count: at the end); the rows below
+    // move down with their texts, bindings and notes
+    void insert_rows(int row, int count);
+    // takes count rows out from row on (never the last row left); the rows below move up
+    void remove_rows(int row, int count);
     // selects whole rows top..bottom (clamped to the grid)
     void select(int top_row, int bottom_row);
     // selects a rectangle of cells, as the user does with the mouse
@@ -164,16 +177,32 @@ struct StringGrid : Control {
     void select_rows(const std::vector<int>& rows);
     // the selected rows in order: those select_rows chose, else the rows of the range
     std::vector<int> selected_rows() const;
-    // grows at every change of rows, cells or objects, so a view knows to reload
+    // grows at every change of rows, cells, objects or notes, so a view knows to reload
     uint64_t revision() const { return revision_; }
+    // every row is new (another document shown): a view reloads the whole grid
+    void mark_rebuilt();
+    // the changes after revision since, oldest first, into changes; false when they are not
+    // all known any more (the grid was rebuilt, or more changes came than are kept): a view
+    // then reloads the whole grid. Columns, widths and fixed rows are not logged.
+    bool changes_since(uint64_t since, std::vector<grid_change>& changes) const;
 
 private:
+    void log_change(grid_change::change_kind kind, int row, int count);
+    struct logged_change {
+        uint64_t revision; // the revision the change made
+        grid_change change;
+    };
+
     std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<TiXmlElement*> objects_;
     std::vector<std::string> notes_;
     int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
     std::vector<int> chosen_rows_; // empty: the range alone
     uint64_t revision_ = 0;
+    std::vector<logged_change> log_; // the newest changes, at most a few dozen
+    uint64_t log_start_ = 0;         // the revision the log's first change follows
+    // a view read the log since its last change: that change is closed, the next one is new
+    mutable bool log_read_ = false;
 };
 
 // a menu command, or a menu when it has items
