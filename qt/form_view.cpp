@@ -5,6 +5,7 @@
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"
 #include "qt/widget_style.h"
+#include "qt/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,13 +74,22 @@ void set_background(QWidget* widget, int32_t color) {
 bool expands_across(const Control& control) {
     if (auto* edit = dynamic_cast<const Edit*>(&control)) return edit->width <= 0;
     if (auto* label = dynamic_cast<const Label*>(&control))
-        return label->word_wrap && label->width <= 0 && label->wrap_lines <= 0;
+        return label->elide_middle || (label->word_wrap && label->width <= 0 && label->wrap_lines <= 0);
     return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const GroupBox*>(&control) ||
            dynamic_cast<const Panel*>(&control) || dynamic_cast<const PageControl*>(&control);
 }
 
-bool expands_down(const Control& control) {
-    return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const PageControl*>(&control);
+// widgets that take the height they are given: a list, the tabs, and a group or panel that
+// holds one of them (so the room a larger window gives reaches the list inside)
+bool expands_down(const Control& control, const std::vector<layout_entry>& layout, int depth = 0) {
+    if (dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const PageControl*>(&control)) return true;
+    if (!dynamic_cast<const GroupBox*>(&control) && !dynamic_cast<const Panel*>(&control)) return false;
+    // containers nest a few levels at most; the bound also ends a layout that loops
+    if (depth > 16) return false;
+    return std::any_of(layout.begin(), layout.end(), [&](const layout_entry& entry) {
+        return entry.container == &control && entry.control &&
+               expands_down(*entry.control, layout, depth + 1);
+    });
 }
 
 bool is_button(const Control* control) {
@@ -265,6 +275,8 @@ QWidget* FormView::create_widget(Control& control) {
             set_masked(line, edit->masked);
             const QString text = to_qstring(edit->text, form_.encoding);
             if (line->text() != text) line->setText(text);
+            const QString placeholder = ui_text(edit->placeholder);
+            if (line->placeholderText() != placeholder) line->setPlaceholderText(placeholder);
             // a problem frames the box in red; typing goes on and OK stays allowed
             const QString frame = edit->problem.empty()
                                       ? QString()
@@ -311,7 +323,8 @@ QWidget* FormView::create_widget(Control& control) {
         watch_keys(list, combo);
         widget = list;
     } else if (auto* label = dynamic_cast<Label*>(&control)) {
-        auto* text = new QLabel;
+        auto* eliding = label->elide_middle ? new ElidingLabel : nullptr;
+        QLabel* text = eliding ? eliding : new QLabel;
         // plain text: a file name or a value is shown as it is, never as markup
         text->setTextFormat(Qt::PlainText);
         if (label->width > 0) {
@@ -322,9 +335,13 @@ QWidget* FormView::create_widget(Control& control) {
             }
         }
         auto fitted = std::make_shared<QString>();
-        refreshers_.push_back([text, label, fitted] {
+        refreshers_.push_back([text, eliding, label, fitted] {
             const QString caption = ui_text(label->caption);
-            if (text->text() != caption) text->setText(caption);
+            if (eliding) {
+                eliding->setFullText(caption);
+            } else if (text->text() != caption) {
+                text->setText(caption);
+            }
             text->setWordWrap(label->word_wrap);
             QFont font;
             font.setItalic(label->italic);
@@ -543,6 +560,9 @@ QWidget* FormView::create_widget(Control& control) {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
         QString hint = ui_text(control.hint);
+        // a caption cut in its middle is shown whole in the tool tip
+        const auto* label = dynamic_cast<const Label*>(&control);
+        if (label && label->elide_middle && hint.isEmpty()) hint = ui_text(label->caption);
         const auto* edit = dynamic_cast<const Edit*>(&control);
         if (edit && !edit->problem.empty())
             hint = to_qstring(edit->problem, form_.encoding) +
@@ -630,7 +650,7 @@ void FormView::place_controls() {
             const Control& control = *body_entries[k]->control;
             buttons_only = buttons_only && is_button(&control);
             across = across || expands_across(control);
-            down = down || expands_down(control);
+            down = down || expands_down(control, form_.layout);
         }
         if (buttons_only) line->addStretch(1);
         for (size_t k = i; k < end; ++k) {
@@ -654,7 +674,7 @@ void FormView::place_controls() {
             last_column = std::max(last_column, entry->column + std::max(entry->column_span, 1) - 1);
             last_row = std::max(last_row, entry->row + std::max(entry->row_span, 1) - 1);
             across = across || expands_across(*entry->control);
-            down = down || expands_down(*entry->control);
+            down = down || expands_down(*entry->control, form_.layout);
         }
         for (size_t i = 0; i < entries.size();) {
             size_t end = i;
@@ -719,6 +739,15 @@ void FormView::refresh() {
     for (const auto& refresher : refreshers_)
         refresher();
     fit_size();
+    if (Control* wanted = form_.focus_request) {
+        // shown only now (a tab the handler opened): the widget can take the focus
+        form_.focus_request = nullptr;
+        if (QWidget* target = widget(*wanted)) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+            target->setFocus(Qt::OtherFocusReason);
+            ++focus_moves_;
+        }
+    }
 }
 
 void FormView::refresh_all() {
@@ -732,8 +761,18 @@ void FormView::fit_size() {
     if (QLayout* layout = window_->layout()) layout->activate();
     QSize wanted = window_->sizeHint().expandedTo(QSize(form_.width, form_.height));
     if (form_.resizable) {
-        window_->setMinimumSize(window_->minimumSizeHint());
-        if (!window_->isVisible()) window_->resize(wanted.expandedTo(window_->size()));
+        // the smallest size and the first size are settled before the window shows; once it
+        // shows, only the user changes its size: nothing it shows later (a long file name, a
+        // wide value) makes it grow by itself
+        if (window_->isVisible()) return;
+        // a form that names its smallest size never gets smaller than its first size either:
+        // its controls keep the room they ask for
+        const QSize named(form_.min_width, form_.min_height);
+        const QSize smallest =
+            named.isNull() ? window_->minimumSizeHint()
+                           : window_->sizeHint().expandedTo(named).expandedTo(window_->minimumSizeHint());
+        if (window_->minimumSize() != smallest) window_->setMinimumSize(smallest);
+        if (!placed_) window_->resize(wanted.expandedTo(smallest));
         return;
     }
     if (window_->minimumSize() != wanted || window_->maximumSize() != wanted) window_->setFixedSize(wanted);
@@ -792,6 +831,15 @@ void FormView::show() {
         window_->activateWindow();
         return;
     }
+    if (!placed_ && form_.placement.known()) {
+        // where the user left it in an earlier run, within reach of today's screens
+        placed_ = true;
+        if (apply_placement(*window_, form_.placement)) {
+            window_->showMaximized();
+            return;
+        }
+    }
+    placed_ = true;
     window_->show();
 }
 
@@ -820,8 +868,10 @@ bool FormView::control_key(Control* control, QKeyEvent* event) {
         if (ends_ != ends) return true;
     }
     if (own) {
+        const uint64_t moves = focus_moves_;
         run([edit, key] { edit->on_key_down(key); });
-        if (ends_ != ends) return true;
+        // a key that ended the window or moved the focus is used up
+        if (ends_ != ends || focus_moves_ != moves) return true;
     }
     return false;
 }
@@ -841,6 +891,8 @@ bool FormView::window_key(QKeyEvent* event) {
 }
 
 bool FormView::close_requested() {
+    // where the user leaves the window, for the form's logic to keep
+    if (placed_) form_.placement = placement_of(*window_);
     if (form_.on_close_query) {
         bool allow = false;
         run([this, &allow] { allow = form_.on_close_query(); });

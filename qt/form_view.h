@@ -73,6 +73,8 @@ private:
     QWidget* body_ = nullptr;
     bool running_modal_ = false;
     uint64_t ends_ = 0;                    // grows each time a handler ends or hides the window
+    uint64_t focus_moves_ = 0;             // grows each time the form's logic moves the focus
+    bool placed_ = false;                  // the window was shown once: its size is the user's
     const QKeyEvent* previewed_ = nullptr; // the key the form last saw before a control
     std::map<const Control*, QWidget*> widgets_;
     // the grid of each container, by control and page (page 0 for groups and panels)
