@@ -8,7 +8,6 @@
 #include "station/wedit_dorvi1f.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,15 +76,6 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     if (rows.empty() && count > 0) rows.push_back(std::clamp(old_top, 1, count));
     grid.select_rows(rows);
     setup_display_conditions();
-}
-
-void TFmain::setup_display_conditions() {
-    const bool any = selected_station() != nullptr;
-    for (Control* control : std::initializer_list<Control*>{
-             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
-             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
-        control->enabled = any;
-    lb_count.caption = stations_view.count_caption();
 }
 
 void TFmain::show_new_station(TiXmlElement* station) {
