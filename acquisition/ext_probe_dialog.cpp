@@ -1,7 +1,6 @@
 #include "acquisition/ext_probe_dialog.h"
 
 #include "lib/lib_xml.h"
-#include "ui/platform.h"
 
 namespace {
 // a threshold is a short number: the field need not stretch
@@ -10,22 +9,16 @@ constexpr int threshold_field_width = 64;
 
 ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, int default_port,
                                    const char* group_caption)
-    : Form(form_name), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")), port(default_port),
-      platform_(platform), row_port_(default_port) {
+    : working_copy_dialog(form_name, platform, "ACQUISITION_SEQUENCE"), port(default_port),
+      row_port_(default_port) {
     caption = "Extension";
     gb_probes.caption = group_caption;
     // no default button: Return in a row does not end the dialog, only OK, Cancel,
     // Escape and the frame do
     Button1.caption = "OK";
     Button2.caption = "Cancel";
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
+    bind_ok_cancel(Button1, Button2);
     place(gb_probes, nullptr, 0, 0, 3);
-}
-
-ext_probe_dialog::~ext_probe_dialog() {
-    xml_delete_detached(working_copy);
 }
 
 void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, Edit* field, Label* unit) {
@@ -60,14 +53,7 @@ void ext_probe_dialog::edit_probes(TiXmlElement* sequence, int edit_port, bool t
     show_thresholds = thresholds;
     port = edit_port;
     if (new_caption) caption = new_caption;
-    xml_clear(working_copy);
-    xml_copy_into(working_copy, sequence);
-    load_controls();
-    if (platform_.show_modal(*this) != modal::ok) return;
-    save_controls();
-    // copied back into the caller's element: it keeps its place among its siblings
-    xml_clear(sequence);
-    xml_copy_into(sequence, working_copy);
+    edit_working_copy(sequence);
 }
 
 void ext_probe_dialog::reset_controls() {
@@ -91,13 +77,13 @@ void ext_probe_dialog::setup_display_conditions() {
 }
 
 void ext_probe_dialog::Button1Click() {
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void ext_probe_dialog::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void ext_probe_dialog::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }

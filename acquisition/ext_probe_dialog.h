@@ -4,22 +4,20 @@
 // through a working copy. TFext_analog and TFext add their rows and their entry.
 
 #include "acquisition/channel_rows.h"
-#include "ui/form.h"
+#include "ui/working_copy_dialog.h"
 
 class Platform;
 class TiXmlElement;
 
-class ext_probe_dialog : public Form {
+class ext_probe_dialog : public working_copy_dialog {
 public:
-    ~ext_probe_dialog() override;
-
     // every row unchecked, "No threshold", each field at its reset text
     void reset_controls();
     // reset_controls, then the rows of the ACQ entries of port in working_copy, then the
     // display rules
-    void load_controls();
+    void load_controls() override;
     // stores every row as an ACQ entry of port in working_copy; nothing else
-    void save_controls();
+    void save_controls() override;
     // the display rules: the only code that writes enabled and visible
     void setup_display_conditions();
     // "OK"
@@ -29,8 +27,6 @@ public:
     // Escape cancels; other keys are left to the controls
     void FormKeyDown(int key);
 
-    // the sequence being edited: detached, owned by the dialog
-    TiXmlElement* working_copy;
     bool show_thresholds = true;
     // the extension port whose entries the dialog edits
     int port;
@@ -50,7 +46,6 @@ protected:
     void edit_probes(TiXmlElement* sequence, int edit_port, bool thresholds, const char* new_caption);
 
 private:
-    Platform& platform_;
     channel_row_set rows_;
     int row_port_; // the port of the table rows the dialog shows
 };

@@ -4,7 +4,6 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "lib/lib_xml.h"
-#include "ui/platform.h"
 
 #include <initializer_list>
 #include <string>
@@ -22,8 +21,7 @@ constexpr int threshold_field_width = 64;
 } // namespace
 
 TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
-    : Form("Facquisition_sequence"), working_copy(xml_add_element(nullptr, "ACQUISITION_SEQUENCE")),
-      platform_(platform) {
+    : working_copy_dialog("Facquisition_sequence", platform, "ACQUISITION_SEQUENCE") {
     gb_onboard.caption = "On-Board probes";
     cb_vbat.caption = "Measure VBat";
     cb_vbat_eol.caption = "End-Of-Life Threshold";
@@ -50,9 +48,9 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     lb_s2.caption = "S2";
     lb_s1.caption = "S1";
     lb_s0.caption = "S0";
-    for (ComboBox* list :
-         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
-        list->items = output_items();
+    for (const output_line& line : output_lines_) {
+        for (ComboBox* list : line.lists)
+            list->items = output_items();
     }
 
     // no default button: Return in a row does not end the dialog, only OK, Cancel,
@@ -71,9 +69,7 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     }
     bt_analog_slow.on_click = [this] { bt_analog_slowClick(); };
     bt_fluo_slow.on_click = [this] { bt_fluo_slowClick(); };
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
+    bind_ok_cancel(Button1, Button2);
 
     lay_out();
     reset_controls();
@@ -96,25 +92,17 @@ void TFacquisition_sequence::set_hints() {
     cb_s2_out.hint =
         "A second way of forcing the digital outputs when a measure passes its threshold; stored as "
         "the second CONDITIONAL_ACTION entry (port 0, and and or masks)";
-    struct output_list {
-        ComboBox* list;
-        const char* output;
-        const char* action;
-    };
-    for (const output_list& item :
-         {output_list{&cbb_s_o3, "S3", "first"}, output_list{&cbb_s_o2, "S2", "first"},
-          output_list{&cbb_s_o1, "S1", "first"}, output_list{&cbb_s_o0, "S0", "first"},
-          output_list{&cbb_s2_o3, "S3", "second"}, output_list{&cbb_s2_o2, "S2", "second"},
-          output_list{&cbb_s2_o1, "S1", "second"}, output_list{&cbb_s2_o0, "S0", "second"}}) {
-        const std::string output = item.output;
-        item.list->hint = "What a passed threshold does to the digital output " + output +
-                          ": forces it to 1 or to 0, or keeps it; stored as bit " + output.substr(1) +
-                          " of the and and or masks of the " + item.action + " CONDITIONAL_ACTION entry";
+    const char* const actions[] = {"first", "second"};
+    for (size_t line = 0; line < output_lines_.size(); ++line) {
+        const std::array<ComboBox*, 4>& lists = output_lines_[line].lists;
+        for (size_t i = 0; i < lists.size(); ++i) {
+            // the lists stand from S3 down to S0
+            const std::string bit = std::to_string(lists.size() - 1 - i);
+            lists[i]->hint = "What a passed threshold does to the digital output S" + bit +
+                             ": forces it to 1 or to 0, or keeps it; stored as bit " + bit +
+                             " of the and and or masks of the " + actions[line] + " CONDITIONAL_ACTION entry";
+        }
     }
-}
-
-TFacquisition_sequence::~TFacquisition_sequence() {
-    xml_delete_detached(working_copy);
 }
 
 void TFacquisition_sequence::lay_out() {
@@ -146,16 +134,15 @@ void TFacquisition_sequence::lay_out() {
     place(lb_s2, &gb_actions, 1, 2);
     place(lb_s1, &gb_actions, 1, 3);
     place(lb_s0, &gb_actions, 1, 4);
-    place(cb_s_out, &gb_actions, 2, 0);
-    place(cbb_s_o3, &gb_actions, 2, 1);
-    place(cbb_s_o2, &gb_actions, 2, 2);
-    place(cbb_s_o1, &gb_actions, 2, 3);
-    place(cbb_s_o0, &gb_actions, 2, 4);
-    place(cb_s2_out, &gb_actions, 3, 0);
-    place(cbb_s2_o3, &gb_actions, 3, 1);
-    place(cbb_s2_o2, &gb_actions, 3, 2);
-    place(cbb_s2_o1, &gb_actions, 3, 3);
-    place(cbb_s2_o0, &gb_actions, 3, 4);
+    // an action a line under the S3 to S0 captions
+    int action_row = 2;
+    for (const output_line& action : output_lines_) {
+        place(*action.check, &gb_actions, action_row, 0);
+        int column = 1;
+        for (ComboBox* list : action.lists)
+            place(*list, &gb_actions, action_row, column++);
+        ++action_row;
+    }
 
     place(Button1, nullptr, 3, 1);
     place(Button2, nullptr, 3, 2);
@@ -168,11 +155,13 @@ void TFacquisition_sequence::lay_out() {
         tab_order.push_back(row.choice);
         tab_order.push_back(row.field);
     }
-    for (Control* control : std::initializer_list<Control*>{
-             &cb_s_sms, &cb_s_out, &cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cb_s2_out, &cbb_s2_o3,
-             &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0, &Button1, &Button2}) {
-        tab_order.push_back(control);
+    tab_order.push_back(&cb_s_sms);
+    for (const output_line& action : output_lines_) {
+        tab_order.push_back(action.check);
+        tab_order.insert(tab_order.end(), action.lists.begin(), action.lists.end());
     }
+    tab_order.push_back(&Button1);
+    tab_order.push_back(&Button2);
     initial_focus = tab_order.front();
 }
 
@@ -183,15 +172,8 @@ void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, b
     title.printf("%s", new_title);
     caption = title.text();
     show_thresholds = show;
-    xml_clear(working_copy);
-    xml_copy_into(working_copy, sequence);
-    load_controls();
     // an extension dialog confirmed meanwhile changed working_copy only: Cancel drops it too
-    if (platform_.show_modal(*this) != modal::ok) return;
-    save_controls();
-    // copied back into the caller's element: it keeps its place among its siblings
-    xml_clear(sequence);
-    xml_copy_into(sequence, working_copy);
+    edit_working_copy(sequence);
 }
 
 void TFacquisition_sequence::reset_controls() {
@@ -200,11 +182,10 @@ void TFacquisition_sequence::reset_controls() {
     // ed_vbat_threshold is left alone: it keeps the text of the last opening
     rows_.reset();
     cb_s_sms.checked = false;
-    cb_s_out.checked = false;
-    cb_s2_out.checked = false;
-    for (ComboBox* list :
-         {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
-        list->item_index = keep;
+    for (const output_line& line : output_lines_) {
+        line.check->checked = false;
+        for (ComboBox* list : line.lists)
+            list->item_index = keep;
     }
 }
 
@@ -218,16 +199,11 @@ void TFacquisition_sequence::load_controls() {
             if (xml_attr_int(entry, "port") != port) continue;
             const outputs shown = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
             // the first action fills the first line; every later one the second line
-            CheckBox& line = first_action ? cb_s_out : cb_s2_out;
-            ComboBox& s3 = first_action ? cbb_s_o3 : cbb_s2_o3;
-            ComboBox& s2 = first_action ? cbb_s_o2 : cbb_s2_o2;
-            ComboBox& s1 = first_action ? cbb_s_o1 : cbb_s2_o1;
-            ComboBox& s0 = first_action ? cbb_s_o0 : cbb_s2_o0;
-            line.checked = true;
-            s3.item_index = shown.s3;
-            s2.item_index = shown.s2;
-            s1.item_index = shown.s1;
-            s0.item_index = shown.s0;
+            const output_line& line = output_lines_[first_action ? 0 : 1];
+            line.check->checked = true;
+            const int chosen[] = {shown.s3, shown.s2, shown.s1, shown.s0};
+            for (size_t i = 0; i < line.lists.size(); ++i)
+                line.lists[i]->item_index = chosen[i];
             first_action = false;
         } else if (xml_name_equals(entry, "ACQ_VBAT")) {
             if (xml_attr_int(entry, "channel") != 0) continue;
@@ -247,12 +223,13 @@ void TFacquisition_sequence::load_controls() {
 void TFacquisition_sequence::save_controls() {
     store_vbat_entry(working_copy, cb_vbat.checked, cb_vbat_eol.checked, ed_vbat_threshold.text.c_str());
     rows_.save(working_copy, port);
-    const outputs action_1{cbb_s_o3.item_index, cbb_s_o2.item_index, cbb_s_o1.item_index,
-                           cbb_s_o0.item_index};
-    const outputs action_2{cbb_s2_o3.item_index, cbb_s2_o2.item_index, cbb_s2_o1.item_index,
-                           cbb_s2_o0.item_index};
-    rebuild_sequence(working_copy, cb_s_sms.checked, cb_s_out.checked ? &action_1 : nullptr,
-                     cb_s2_out.checked ? &action_2 : nullptr);
+    outputs actions[2];
+    for (size_t i = 0; i < output_lines_.size(); ++i) {
+        const std::array<ComboBox*, 4>& lists = output_lines_[i].lists;
+        actions[i] = {lists[0]->item_index, lists[1]->item_index, lists[2]->item_index, lists[3]->item_index};
+    }
+    rebuild_sequence(working_copy, cb_s_sms.checked, cb_s_out.checked ? &actions[0] : nullptr,
+                     cb_s2_out.checked ? &actions[1] : nullptr);
 }
 
 void TFacquisition_sequence::setup_display_conditions() {
@@ -264,30 +241,30 @@ void TFacquisition_sequence::setup_display_conditions() {
     ed_vbat_threshold.visible = show_thresholds;
     lb_vbat.visible = show_thresholds;
 
-    for (ComboBox* list : {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0})
-        list->enabled = cb_s_out.checked;
-    for (ComboBox* list : {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0})
-        list->enabled = cb_s2_out.checked;
     // the group and everything in it, so that each control tells its own state too
     gb_actions.visible = show_thresholds;
-    for (Control* control : std::initializer_list<Control*>{
-             &cb_s_sms, &cb_s_out, &cb_s2_out, &lb_s3, &lb_s2, &lb_s1, &lb_s0, &cbb_s_o3, &cbb_s_o2,
-             &cbb_s_o1, &cbb_s_o0, &cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}) {
+    for (Control* control : std::initializer_list<Control*>{&cb_s_sms, &lb_s3, &lb_s2, &lb_s1, &lb_s0})
         control->visible = show_thresholds;
+    for (const output_line& line : output_lines_) {
+        line.check->visible = show_thresholds;
+        for (ComboBox* list : line.lists) {
+            list->enabled = line.check->checked;
+            list->visible = show_thresholds;
+        }
     }
     gb_extension.visible = true;
 }
 
 void TFacquisition_sequence::Button1Click() {
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void TFacquisition_sequence::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void TFacquisition_sequence::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }
 
 void TFacquisition_sequence::bt_analog_slowClick() {

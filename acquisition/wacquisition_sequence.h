@@ -5,15 +5,16 @@
 
 #include "acquisition/channel_rows.h"
 #include "lib/lib_cpp.h"
-#include "ui/form.h"
+#include "ui/working_copy_dialog.h"
+
+#include <array>
 
 class Platform;
 class TiXmlElement;
 
-class TFacquisition_sequence : public Form {
+class TFacquisition_sequence : public working_copy_dialog {
 public:
     explicit TFacquisition_sequence(Platform& platform);
-    ~TFacquisition_sequence() override;
 
     // edits the sequence through working_copy; the sequence changes only on OK. Nothing
     // without a sequence; a null title gives the empty caption
@@ -22,9 +23,9 @@ public:
     // every row unchecked at its reset values, no action; ed_vbat_threshold keeps its text
     void reset_controls();
     // reset_controls, then the entries of working_copy into the controls, then the display rules
-    void load_controls();
+    void load_controls() override;
     // the controls into working_copy, which is then rebuilt in its fixed order
-    void save_controls();
+    void save_controls() override;
     // the display rules: the only code that writes enabled and visible
     void setup_display_conditions();
     // "OK"
@@ -38,8 +39,6 @@ public:
     // "Fluorimeter probe configuration": the fluorimeter probe dialog on working_copy, port 6
     void bt_fluo_slowClick();
 
-    // the sequence being edited: detached, owned by the dialog
-    TiXmlElement* working_copy;
     bool show_thresholds = false;
     // the caption, also the start of the extension dialogs' captions
     Tmy_string title;
@@ -103,12 +102,21 @@ public:
     Button Button2{"Button2"};
 
 private:
+    // one line of the conditional actions: its check box and the lists of S3, S2, S1, S0
+    struct output_line {
+        CheckBox* check;
+        std::array<ComboBox*, 4> lists;
+    };
+
     void lay_out();
     // the tool tip of every field but the channel rows'
     void set_hints();
 
-    Platform& platform_;
     channel_row_set rows_;
+    // the first and the second conditional action
+    const std::array<output_line, 2> output_lines_{
+        {{&cb_s_out, {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0}},
+         {&cb_s2_out, {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}}}};
 };
 
 // the one acquisition sequence dialog, created at start-up

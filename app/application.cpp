@@ -25,79 +25,55 @@ TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
 
+template <class F> void Application::create(F*& global) {
+    auto form = std::make_unique<F>(platform_);
+    F* created = form.get();
+    // owned before the global pointer is set, so that destroy_forms always clears it
+    owned_.push_back({std::move(form), [&global] { global = nullptr; }});
+    global = created;
+    forms_.push_back(created);
+}
+
 Application::Application(Platform& platform) : platform_(platform) {
     // the PIN that new stations receive, as the user last set it
     if (std::optional<std::string> pin = platform_.setting(default_pin_key)) set_default_pin_setting(*pin);
 
     // start-up order; the main window uses no other form while it is created
-    main_ = std::make_unique<TFmain>(platform_);
-    Fmain = main_.get();
-    forms_.push_back(main_.get());
+    try {
+        create_forms();
+    } catch (...) {
+        // no global pointer is left to a form that goes with the failed start
+        destroy_forms();
+        throw;
+    }
+}
 
-    edit_ = std::make_unique<TFedit>(platform_);
-    Fedit = edit_.get();
-    forms_.push_back(edit_.get());
-
-    about_ = std::make_unique<TFabout>(platform_);
-    Fabout = about_.get();
-    forms_.push_back(about_.get());
-
-    ext_analog_ = std::make_unique<TFext_analog>(platform_);
-    Fext_analog = ext_analog_.get();
-    forms_.push_back(ext_analog_.get());
-
-    ext_ = std::make_unique<TFext>(platform_);
-    Fext = ext_.get();
-    forms_.push_back(ext_.get());
-
-    acquisition_sequence_ = std::make_unique<TFacquisition_sequence>(platform_);
-    Facquisition_sequence = acquisition_sequence_.get();
-    forms_.push_back(acquisition_sequence_.get());
-
+void Application::create_forms() {
+    create(Fmain);
+    create(Fedit);
+    create(Fabout);
+    create(Fext_analog);
+    create(Fext);
+    create(Facquisition_sequence);
     // the editor's own settings dialog comes after the forms of the setup file
-    default_pin_ = std::make_unique<TFdefault_pin>(platform_);
-    Fdefault_pin = default_pin_.get();
-    forms_.push_back(default_pin_.get());
-
+    create(Fdefault_pin);
     // the findings of Check Setup
-    findings_ = std::make_unique<TFfindings>(platform_);
-    Ffindings = findings_.get();
-    forms_.push_back(findings_.get());
+    create(Ffindings);
     // the fleet dialogs, opened from the main window's menus
-    apply_stations_ = std::make_unique<TFapply_stations>(platform_);
-    Fapply_stations = apply_stations_.get();
-    forms_.push_back(apply_stations_.get());
-    import_stations_ = std::make_unique<TFimport_stations>(platform_);
-    Fimport_stations = import_stations_.get();
-    forms_.push_back(import_stations_.get());
-    compare_ = std::make_unique<TFcompare>(platform_);
-    Fcompare = compare_.get();
-    forms_.push_back(compare_.get());
+    create(Fapply_stations);
+    create(Fimport_stations);
+    create(Fcompare);
 }
 
 Application::~Application() {
+    destroy_forms();
+}
+
+void Application::destroy_forms() {
     // in reverse order of creation; no pointer outlives its form
     forms_.clear();
-    Ffindings = nullptr;
-    findings_.reset();
-    Fcompare = nullptr;
-    compare_.reset();
-    Fimport_stations = nullptr;
-    import_stations_.reset();
-    Fapply_stations = nullptr;
-    apply_stations_.reset();
-    Fdefault_pin = nullptr;
-    default_pin_.reset();
-    Facquisition_sequence = nullptr;
-    acquisition_sequence_.reset();
-    Fext = nullptr;
-    ext_.reset();
-    Fext_analog = nullptr;
-    ext_analog_.reset();
-    Fabout = nullptr;
-    about_.reset();
-    Fedit = nullptr;
-    edit_.reset();
-    Fmain = nullptr;
-    main_.reset();
+    while (!owned_.empty()) {
+        owned_.back().forget();
+        owned_.pop_back();
+    }
 }

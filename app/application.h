@@ -4,6 +4,7 @@
 
 #include "ui/platform.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,17 +49,21 @@ public:
     const std::vector<Form*>& forms() const { return forms_; }
 
 private:
+    // every form, in start-up order
+    void create_forms();
+    // the forms in reverse order, each global pointer cleared before its form goes
+    void destroy_forms();
+    // creates a form of type F on the platform, makes it reachable through global and keeps
+    // it for the destructor, which clears global before the form goes
+    template <class F> void create(F*& global);
+
+    // a form and the global pointer that reaches it
+    struct owned_form {
+        std::unique_ptr<Form> form;
+        std::function<void()> forget; // clears the global pointer
+    };
+
     Platform& platform_;
-    std::unique_ptr<TFmain> main_;
-    std::unique_ptr<TFedit> edit_;
-    std::unique_ptr<TFabout> about_;
-    std::unique_ptr<TFext_analog> ext_analog_;
-    std::unique_ptr<TFext> ext_;
-    std::unique_ptr<TFacquisition_sequence> acquisition_sequence_;
-    std::unique_ptr<TFdefault_pin> default_pin_;
-    std::unique_ptr<TFfindings> findings_;
-    std::unique_ptr<TFapply_stations> apply_stations_;
-    std::unique_ptr<TFimport_stations> import_stations_;
-    std::unique_ptr<TFcompare> compare_;
+    std::vector<owned_form> owned_; // in creation order
     std::vector<Form*> forms_;
 };

@@ -9,7 +9,7 @@ namespace {
 const std::vector<TiXmlElement*> no_stations;
 } // namespace
 
-TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations"), platform_(platform) {
+TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_stations"), platform_(platform) {
     caption = "Apply Settings to Stations";
     // every text it shows is the program's own, the document's values in it made UTF-8
     encoding = text_encoding::utf8;
@@ -53,9 +53,7 @@ TFapply_stations::TFapply_stations(Platform& platform) : Form("Fapply_stations")
                           &cb_health_sequence, &cb_switches})
         box->on_click = [this] { update_preview(); };
     cbb_targets.on_change = [this] { update_preview(); };
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
+    bind_ok_cancel(Button1, Button2);
 
     place(lb_source, nullptr, 0, 0, 2);
     place(GroupBox1, nullptr, 1, 0, 2);
@@ -161,14 +159,13 @@ long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_tar
 }
 
 void TFapply_stations::Button1Click() {
-    if (!Button1.enabled) return;
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void TFapply_stations::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void TFapply_stations::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }

@@ -3,7 +3,7 @@
 // into other stations, with a preview of every change that updates as the choices change.
 
 #include "lib/lib_xml.h"
-#include "ui/form.h"
+#include "ui/dialog_form.h"
 
 #include <vector>
 
@@ -17,7 +17,7 @@ struct station_targets {
     std::vector<TiXmlElement*> all;      // "All stations"
 };
 
-class TFapply_stations : public Form {
+class TFapply_stations : public dialog_form {
 public:
     explicit TFapply_stations(Platform& platform);
 

@@ -3,7 +3,8 @@
 #include "fleet/fleet_change.h"
 #include "ui/platform.h"
 
-TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_stations"), platform_(platform) {
+TFimport_stations::TFimport_stations(Platform& platform)
+    : dialog_form("Fimport_stations"), platform_(platform) {
     caption = "Import Stations";
     // every text it shows is the program's own, the document's values in it made UTF-8
     encoding = text_encoding::utf8;
@@ -21,9 +22,7 @@ TFimport_stations::TFimport_stations(Platform& platform) : Form("Fimport_station
     Button1.caption = "Import";
     Button1.is_default = true;
     Button2.caption = "Cancel";
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
+    bind_ok_cancel(Button1, Button2);
 
     place(lb_file, nullptr, 0, 0, 2);
     place(StringGrid_preview, nullptr, 1, 0, 2);
@@ -68,14 +67,13 @@ void TFimport_stations::setup_display_conditions() {
 }
 
 void TFimport_stations::Button1Click() {
-    if (!Button1.enabled) return;
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void TFimport_stations::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void TFimport_stations::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }

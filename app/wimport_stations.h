@@ -3,14 +3,14 @@
 // with each row's changes, rows skipped with their line and reason) and the import itself.
 
 #include "fleet/station_import.h"
-#include "ui/form.h"
+#include "ui/dialog_form.h"
 
 #include <string>
 
 class Platform;
 class station_recorder;
 
-class TFimport_stations : public Form {
+class TFimport_stations : public dialog_form {
 public:
     explicit TFimport_stations(Platform& platform);
 

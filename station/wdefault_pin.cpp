@@ -8,7 +8,7 @@ const char* const not_kept_message =
     "Impossible d'enregistrer le code PIN par défaut ! Il ne vaut que jusqu'à la fermeture de l'éditeur.";
 } // namespace
 
-TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platform_(platform) {
+TFdefault_pin::TFdefault_pin(Platform& platform) : dialog_form("Fdefault_pin"), platform_(platform) {
     caption = "Default PIN code";
     key_preview = true;
 
@@ -23,9 +23,7 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : Form("Fdefault_pin"), platfor
     Button1.caption = "OK";
     Button1.is_default = true;
     Button2.caption = "Cancel";
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
+    bind_ok_cancel(Button1, Button2);
 
     place(lb_pin_help, nullptr, 0, 0, 2);
     place(lb_pin, nullptr, 1, 0);
@@ -47,13 +45,13 @@ bool TFdefault_pin::edit_default_pin() {
 }
 
 void TFdefault_pin::Button1Click() {
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void TFdefault_pin::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void TFdefault_pin::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The default PIN code dialog: sets the PIN that every new station receives.
 
-#include "ui/form.h"
+#include "ui/dialog_form.h"
 
 #include <string>
 
 class Platform;
 
-class TFdefault_pin : public Form {
+class TFdefault_pin : public dialog_form {
 public:
     // builds the dialog, hidden
     explicit TFdefault_pin(Platform& platform);

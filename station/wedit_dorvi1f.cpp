@@ -58,10 +58,9 @@ bool is_on(const char* value) {
 
 } // namespace
 
-TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
+TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STATION") {
     caption = "Station configuration Editor";
     key_preview = true;
-    working_copy = xml_add_element(nullptr, "STATION");
 
     PageControl1.tabs = {"General", "GSM timing", "Acquisitions"};
 
@@ -142,12 +141,10 @@ TFedit::TFedit(Platform& platform) : Form("Fedit"), platform_(platform) {
         edit->on_change = [this] {
             setup_display_conditions();
         }; // problems and the diagram follow the typing
-    Button1.on_click = [this] { Button1Click(); };
-    Button2.on_click = [this] { Button2Click(); };
+    bind_ok_cancel(Button1, Button2);
     Button7.on_click = [this] { Button7Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
-    on_key_down = [this](int key) { FormKeyDown(key); };
 
     build_layout();
 }
@@ -178,10 +175,6 @@ void TFedit::set_hints() {
                             "ACQ_INTERVAL0";
     ed_acq_interval1.hint = "Interval between two acquisition in fast mode — minutes; stored in seconds in "
                             "ACQ_INTERVAL1";
-}
-
-TFedit::~TFedit() {
-    xml_delete_detached(working_copy);
 }
 
 void TFedit::build_layout() {
@@ -255,23 +248,16 @@ void TFedit::build_layout() {
 
 bool TFedit::edit_station(TiXmlElement* station) {
     if (!station) return false;
-    xml_clear(working_copy);
-    xml_copy_into(working_copy, station);
-    parts = complete_station(working_copy);
-    load_controls();
-    PageControl1.active_page = next_page_;
     Control* focus = initial_focus;
-    if (next_focus_) initial_focus = next_focus_;
-    next_page_ = 0;
-    next_focus_ = nullptr;
-    modal result = platform_.show_modal(*this);
+    const bool confirmed = edit_working_copy(station, [this] {
+        parts = complete_station(working_copy);
+        PageControl1.active_page = next_page_;
+        if (next_focus_) initial_focus = next_focus_;
+        next_page_ = 0;
+        next_focus_ = nullptr;
+    });
     initial_focus = focus;
-    if (result != modal::ok) return false;
-    save_controls();
-    // copy back into the caller's element: it keeps its identity and its place among its siblings
-    xml_clear(station);
-    xml_copy_into(station, working_copy);
-    return true;
+    return confirmed;
 }
 
 void TFedit::load_controls() {
@@ -396,15 +382,15 @@ void TFedit::mark_problems() {
 }
 
 void TFedit::Button1Click() {
-    end_modal(modal::ok);
+    ok_click();
 }
 
 void TFedit::Button2Click() {
-    end_modal(modal::cancel);
+    cancel_click();
 }
 
 void TFedit::FormKeyDown(int key) {
-    if (key == key_escape) end_modal(modal::cancel);
+    dialog_key_down(key);
 }
 
 // The sequence buttons open the acquisition sequence dialog on a sequence of the working

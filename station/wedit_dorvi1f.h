@@ -3,16 +3,15 @@
 // copy, completed with the values of a new station, and puts the copy back only on OK.
 
 #include "station/station.h"
-#include "ui/form.h"
+#include "ui/working_copy_dialog.h"
 
 class Platform;
 class TiXmlElement;
 
-class TFedit : public Form {
+class TFedit : public working_copy_dialog {
 public:
     // builds the dialog, hidden, with an empty working copy
     explicit TFedit(Platform& platform);
-    ~TFedit() override;
 
     // Opens the dialog on a STATION element and waits for the user. True when the user
     // ended it with OK: the element then holds the edited station (changed in place, it
@@ -20,9 +19,9 @@ public:
     // was, for a null element (nothing shown) or any other ending (Cancel, Escape, close box).
     bool edit_station(TiXmlElement* station);
     // fills the controls from the working copy, then applies the display conditions
-    void load_controls();
+    void load_controls() override;
     // writes the controls into the working copy (times converted back to seconds)
-    void save_controls();
+    void save_controls() override;
     // the phone number to call is editable only while "GSM_CALL" is checked; then the
     // fields are checked again
     void setup_display_conditions();
@@ -46,8 +45,6 @@ public:
     void Button3Click();
     void Button4Click();
 
-    // the detached STATION being edited; reused by every opening, owned by the dialog
-    TiXmlElement* working_copy = nullptr;
     // CONFIGURATION and the three sequences of the working copy, set by every opening
     station_parts parts{};
 
@@ -118,7 +115,6 @@ private:
     // the tool tip of every field: what it is, its unit and where it is stored
     void set_hints();
 
-    Platform& platform_;
     int next_page_ = 0;
     Control* next_focus_ = nullptr;
 };

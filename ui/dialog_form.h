@@ -1,0 +1,26 @@
+#pragma once
+// A dialog that OK and Cancel end: OK ends its modal showing with ok (while the OK button
+// is enabled), Cancel and Escape with cancel. The dialogs keep their own handler names as
+// one-line members that call these.
+
+#include "ui/form.h"
+
+#include <string>
+
+class dialog_form : public Form {
+public:
+    // ends the showing with ok; nothing while the OK button is disabled
+    void ok_click();
+    // ends the showing with cancel
+    void cancel_click();
+    // Escape ends the showing with cancel; other keys are left to the controls
+    void dialog_key_down(int key);
+
+protected:
+    explicit dialog_form(std::string form_name) : Form(std::move(form_name)) {}
+    // the buttons' clicks and the keys the form sees go to the handling above
+    void bind_ok_cancel(Button& ok, Button& cancel);
+
+private:
+    Button* ok_button_ = nullptr;
+};
