@@ -67,17 +67,12 @@ void TFmain::update_window() {
         caption = file_name_part(file_name) + "[*] - " + program_caption;
     window_modified = modified;
 
-    Undo1.enabled = history.can_undo();
-    Undo1.caption = Undo1.enabled ? "&Undo " + history.undo_caption() : "&Undo";
-    Redo1.enabled = history.can_redo();
-    Redo1.caption = Redo1.enabled ? "&Redo " + history.redo_caption() : "&Redo";
+    Undo1.caption = history.can_undo() ? "&Undo " + history.undo_caption() : "&Undo";
+    Redo1.caption = history.can_redo() ? "&Redo " + history.redo_caption() : "&Redo";
+    for (size_t i = 0; i < RecentFiles.size(); ++i)
+        RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
 
-    for (size_t i = 0; i < RecentFiles.size(); ++i) {
-        MenuItem& item = *RecentFiles[i];
-        item.visible = i < recent_files.size();
-        item.caption = item.visible ? recent_file_caption(i, recent_files[i]) : "";
-    }
-    OpenRecent1.enabled = !recent_files.empty();
+    setup_display_conditions();
 }
 
 void TFmain::Undo1Click() {

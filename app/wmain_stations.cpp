@@ -9,7 +9,6 @@
 #include "station/wedit_dorvi1f.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,15 +79,6 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     setup_display_conditions();
     // the marks follow their stations to their new rows
     if (fleet) fleet->show_row_marks();
-}
-
-void TFmain::setup_display_conditions() {
-    const bool any = selected_station() != nullptr;
-    for (Control* control : std::initializer_list<Control*>{
-             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
-             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
-        control->enabled = any;
-    lb_count.caption = stations_view.count_caption();
 }
 
 void TFmain::show_new_station(TiXmlElement* station) {

@@ -1,7 +1,7 @@
 #include "qt/form_view.h"
 
 #include "qt/form_windows.h"
-#include "qt/grid_model.h"
+#include "qt/grid_view.h"
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"
 #include "qt/widget_style.h"
@@ -14,8 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,16 +22,12 @@
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
-#include <climits>
 
 namespace {
 
@@ -418,120 +412,9 @@ QWidget* FormView::create_widget(Control& control) {
         watch_keys(tabs->tabBar(), pages);
         widget = tabs;
     } else if (auto* grid = dynamic_cast<StringGrid*>(&control)) {
-        auto* view = new QTableView;
-        auto* model = new GridModel(*grid, form_.encoding, view);
-        view->setModel(model);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionBehavior(QAbstractItemView::SelectItems);
-        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        view->setWordWrap(false);
-        view->setCornerButtonEnabled(false);
-        view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // one fixed height for every row keeps scrolling independent of the number of rows
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setMinimumSectionSize(1);
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->horizontalHeader()->setStretchLastSection(true);
-        view->horizontalHeader()->setHighlightSections(false);
-        view->horizontalHeader()->setSectionsClickable(bool(grid->on_header_click));
-        QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
-                         [this, grid](int column) {
-                             if (grid->on_header_click)
-                                 run([grid, column] { grid->on_header_click(column); });
-                         });
-        view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-        // the selection last shown, as top, bottom, left, right grid coordinates
-        auto shown = std::make_shared<std::array<int, 4>>(std::array<int, 4>{-1, -1, -1, -1});
-        auto fitted = std::make_shared<std::vector<int>>(); // the width each column's texts need
-        QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
-                         [grid, view, model, shown] {
-                             if (refreshing) return;
-                             const QItemSelection selection = view->selectionModel()->selection();
-                             if (selection.isEmpty()) return;
-                             int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
-                             for (const QItemSelectionRange& range : selection) {
-                                 top = std::min(top, range.top());
-                                 bottom = std::max(bottom, range.bottom());
-                                 left = std::min(left, range.left());
-                                 right = std::max(right, range.right());
-                             }
-                             const int first = model->firstRow();
-                             grid->select_cells(left, top + first, right, bottom + first);
-                             *shown = {grid->selection_top(), grid->selection_bottom(),
-                                       grid->selection_left(), grid->selection_right()};
-                         });
-        QObject::connect(view, &QTableView::doubleClicked, view,
-                         [this, grid](const QModelIndex&) { run(grid->on_double_click); });
-        refreshers_.push_back([this, view, model, grid, shown, fitted] {
-            const bool reset = model->sync();
-            view->horizontalHeader()->setVisible(model->hasHeader());
-            QHeaderView* rows = view->verticalHeader();
-            const int row_height = std::max(grid->row_height, 1);
-            if (rows->defaultSectionSize() != row_height) rows->setDefaultSectionSize(row_height);
-            // the widths are the grid's, but a caption or a value is not cut for a window font
-            // wider than the one the widths were chosen for; the first rows are measured once
-            // per reload, so a long list costs no more than a short one
-            if (reset || fitted->size() != static_cast<size_t>(grid->col_count())) {
-                const QFontMetrics header_metrics(view->horizontalHeader()->font());
-                const QFontMetrics cell_metrics(view->font());
-                const int margins =
-                    2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 6;
-                const int last_measured = std::min(grid->row_count, 256);
-                fitted->assign(static_cast<size_t>(grid->col_count()), 0);
-                for (int column = 0; column < grid->col_count(); ++column) {
-                    // the last column takes the room that is left; a long value widens no window
-                    const bool last = column == grid->col_count() - 1;
-                    const int model_width = grid->col_widths[static_cast<size_t>(column)];
-                    int header = 0, values = 0;
-                    for (int row = 0; row < last_measured; ++row) {
-                        const QString text = to_qstring(grid->cell(column, row), form_.encoding);
-                        if (row < model->firstRow()) {
-                            header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
-                        } else if (!last) {
-                            // a row's error mark takes room beside its first cell's text
-                            const int mark =
-                                column == 0 && !grid->row_note(row).empty()
-                                    ? view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + 8
-                                    : 0;
-                            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
-                        }
-                    }
-                    (*fitted)[static_cast<size_t>(column)] =
-                        std::max(header, std::min(values, 2 * model_width));
-                }
-            }
-            int total_width = 0;
-            for (int column = 0; column < grid->col_count(); ++column) {
-                const int width = std::max(grid->col_widths[static_cast<size_t>(column)],
-                                           (*fitted)[static_cast<size_t>(column)]);
-                total_width += width;
-                if (view->columnWidth(column) != width) view->setColumnWidth(column, width);
-            }
-            const int frame = 2 * view->frameWidth();
-            const int header = model->hasHeader() ? view->horizontalHeader()->sizeHint().height() : 0;
-            view->setMinimumSize(total_width + frame + view->verticalScrollBar()->sizeHint().width(),
-                                 header + 10 * row_height + frame);
-
-            const std::array<int, 4> wanted{grid->selection_top(), grid->selection_bottom(),
-                                            grid->selection_left(), grid->selection_right()};
-            if (!reset && wanted == *shown) return;
-            *shown = wanted;
-            const int first = model->firstRow();
-            QItemSelectionModel* selection = view->selectionModel();
-            if (wanted[0] < first || model->rowCount() == 0 || model->columnCount() == 0) {
-                // the selection lies in the header row: nothing shows as selected
-                selection->clear();
-                return;
-            }
-            const QModelIndex top_left = model->index(wanted[0] - first, wanted[2]);
-            const QModelIndex bottom_right = model->index(std::min(wanted[1] - first, model->rowCount() - 1),
-                                                          std::min(wanted[3], model->columnCount() - 1));
-            selection->select(QItemSelection(top_left, bottom_right), QItemSelectionModel::ClearAndSelect);
-            selection->setCurrentIndex(top_left, QItemSelectionModel::NoUpdate);
-            view->scrollTo(top_left);
-        });
+        auto* view = new GridView(*grid, form_.encoding,
+                                  [this](const std::function<void()>& handler) { run(handler); });
+        refreshers_.push_back([view] { view->refresh(); });
         watch_keys(view, grid);
         widget = view;
     } else {
