@@ -4,6 +4,7 @@
 
 #include "app/wmain.h"
 
+#include "app/fleet_commands.h"
 #include "app/recent_files.h"
 #include "lib/lib_xml.h"
 
@@ -122,8 +123,14 @@ void TFmain::show_after(const history_effect& effect) {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-    if (show_swapped_rows(effect)) return;
-    show_setup();
+    if (!show_swapped_rows(effect)) show_stations(selected_stations());
+    // the marks of the stations the step touched, and of those sharing an ID or a number
+    std::vector<TiXmlElement*> touched = effect.attributes;
+    for (const history_effect::moved& move : effect.subtrees) {
+        touched.push_back(move.parent);
+        if (move.put_in) touched.push_back(move.put_in);
+    }
+    if (fleet) fleet->update_marks(touched);
 }
 
 bool TFmain::save_current() {

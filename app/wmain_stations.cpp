@@ -4,6 +4,7 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
+#include "app/fleet_commands.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -76,6 +77,8 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     if (rows.empty() && count > 0) rows.push_back(std::clamp(old_top, 1, count));
     grid.select_rows(rows);
     setup_display_conditions();
+    // the marks follow their stations to their new rows
+    if (fleet) fleet->show_row_marks();
 }
 
 void TFmain::show_new_station(TiXmlElement* station) {
@@ -85,6 +88,7 @@ void TFmain::show_new_station(TiXmlElement* station) {
         stations_view.set_find_text("");
     }
     show_stations({station});
+    if (fleet) fleet->update_marks({station});
 }
 
 void TFmain::Button5Click() {
@@ -103,7 +107,8 @@ void TFmain::Button5Click() {
     // a station the user did not confirm was never added: the setup is as it was
     if (!confirmed) {
         xml_remove_element(el_stations, station);
-        show_setup();
+        show_stations(selected_stations());
+        if (fleet) fleet->update_marks({});
         return;
     }
     history.begin("Add station");
@@ -179,6 +184,7 @@ void TFmain::Button6Click() {
     note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
+    if (fleet) fleet->update_marks({});
 }
 
 void TFmain::Button7Click() {
@@ -195,7 +201,9 @@ void TFmain::Button7Click() {
         history.end();
         note_change();
     }
-    show_setup();
+    // the boxes were committed and the dialog changes only this station
+    show_stations(selected_stations());
+    if (fleet) fleet->update_marks({station});
 }
 
 void TFmain::Find1Click() {
