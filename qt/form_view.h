@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+struct builder_context;
 class QDialog;
 class QGridLayout;
 class QKeyEvent;
@@ -80,6 +81,8 @@ private:
     // the grid of each container, by control and page (page 0 for groups and panels)
     std::map<std::pair<const Control*, int>, QGridLayout*> grids_;
     std::vector<std::function<void()>> refreshers_;
+    // what the builders of the controls are lent (qt/control_builders)
+    std::unique_ptr<builder_context> context_;
 };
 
 // the classic virtual-key code of a Qt key (Escape 27, Return 13, arrows 37-40, letters
