@@ -152,10 +152,17 @@ void tst_MainWindowLayout::findKeys() {
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(main_window->isVisible());
 
+    QTest::keyClicks(box, QStringLiteral("1"));
     QTest::keyClick(box, Qt::Key_Down); // into the list
     QCOMPARE(QApplication::focusWidget(), list);
     // the key moved the focus only: the box is as it was
-    QCOMPARE(box->text(), QString());
+    QCOMPARE(box->text(), QStringLiteral("1"));
+
+    // Ctrl+F again: the last find text is selected, so that typing replaces it
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("2"));
+    QCOMPARE(Fmain->ed_find.text, "2");
 }
 
 void tst_MainWindowLayout::placementKeptBetweenRuns() {
