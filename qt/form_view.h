@@ -2,7 +2,8 @@
 // Draws any form from its control models and layout, and binds every widget both ways:
 // a user change writes the model, calls the bound handler, then every drawn form is
 // refreshed from its models. A form with a menu bar becomes a main window, any other a
-// dialog; a form is fixed in size unless it is resizable.
+// dialog; a form is fixed in size unless it is resizable. Each control's widget comes from
+// the builder of its kind (qt/control_builders); the view places them as the layout says.
 
 #include "ui/form.h"
 
