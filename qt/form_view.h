@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+struct builder_context;
 class QDialog;
 class QGridLayout;
 class QKeyEvent;
@@ -73,11 +74,15 @@ private:
     QWidget* body_ = nullptr;
     bool running_modal_ = false;
     uint64_t ends_ = 0;                    // grows each time a handler ends or hides the window
+    uint64_t focus_moves_ = 0;             // grows each time the form's logic moves the focus
+    bool placed_ = false;                  // the window was shown once: its size is the user's
     const QKeyEvent* previewed_ = nullptr; // the key the form last saw before a control
     std::map<const Control*, QWidget*> widgets_;
     // the grid of each container, by control and page (page 0 for groups and panels)
     std::map<std::pair<const Control*, int>, QGridLayout*> grids_;
     std::vector<std::function<void()>> refreshers_;
+    // what the builders of the controls are lent (qt/control_builders)
+    std::unique_ptr<builder_context> context_;
 };
 
 // the classic virtual-key code of a Qt key (Escape 27, Return 13, arrows 37-40, letters

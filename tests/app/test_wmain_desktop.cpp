@@ -327,6 +327,39 @@ TEST_F(MainWindowDesktop, QuitGoesThroughTheQuestion) {
     EXPECT_EQ(platform.closed, (strings{"Fmain"}));
 }
 
+// where the user left the window: read at start, written when the window closes and only then
+TEST(MainWindowPlacement, ReadAtStartWrittenWhenTheWindowCloses) {
+    ScriptedPlatform platform;
+    platform.settings["main_window_geometry"] = "10,20,800,600,maximized";
+    Application app(platform);
+    TFmain& main = *Fmain;
+    EXPECT_EQ(main.placement, (window_placement{10, 20, 800, 600, true}));
+
+    // the front end notes where the window is as it is asked to close
+    main.placement = {30, 40, 700, 500, false};
+    main.ed_COM_direct.text = "COM8";
+    main.ed_COM_direct.on_change();
+    platform.answer_question(false); // the user keeps the window
+    main.Quit1Click();
+    EXPECT_EQ(platform.settings["main_window_geometry"], "10,20,800,600,maximized");
+    platform.answer_question(true);
+    main.Quit1Click();
+    EXPECT_EQ(platform.closed, (strings{"Fmain"}));
+    EXPECT_EQ(platform.settings["main_window_geometry"], "30,40,700,500");
+}
+
+TEST(MainWindowPlacement, AnUnreadableSettingLeavesThePlaceToTheFrontEnd) {
+    ScriptedPlatform platform;
+    platform.settings["main_window_geometry"] = "somewhere";
+    Application app(platform);
+    EXPECT_FALSE(Fmain->placement.known());
+    // nothing known, nothing written; a setting that cannot be kept tells nobody as the program ends
+    platform.settings_fail = true;
+    Fmain->Quit1Click();
+    EXPECT_EQ(platform.settings["main_window_geometry"], "somewhere");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(MainWindowDesktop, FileThatIsNotASetupIsOpenedOnlyWhenTheUserSaysSo) {
     const struct {
         const char* label;
