@@ -220,8 +220,11 @@ void TFmain::ed_findChange() {
 
 void TFmain::ed_findKeyDown(int key) {
     if (key == key_escape && !ed_find.text.empty()) {
+        // the stations the user found stay selected, now among all the others
+        const std::vector<TiXmlElement*> found = selected_stations();
         ed_find.text.clear();
-        ed_findChange();
+        stations_view.set_find_text("");
+        show_stations(found);
     } else if (key == key_down) {
         focus_request = &StringGrid_stations;
     }

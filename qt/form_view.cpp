@@ -411,6 +411,8 @@ void FormView::refresh() {
         if (QWidget* target = widget(*wanted)) {
             if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
             target->setFocus(Qt::OtherFocusReason);
+            // as Tab does: what is typed next replaces the text (a new find replaces the last)
+            if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
             ++focus_moves_;
         }
     }

@@ -152,10 +152,17 @@ void tst_MainWindowLayout::findKeys() {
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(main_window->isVisible());
 
+    QTest::keyClicks(box, QStringLiteral("1"));
     QTest::keyClick(box, Qt::Key_Down); // into the list
     QCOMPARE(QApplication::focusWidget(), list);
     // the key moved the focus only: the box is as it was
-    QCOMPARE(box->text(), QString());
+    QCOMPARE(box->text(), QStringLiteral("1"));
+
+    // Ctrl+F again: the last find text is selected, so that typing replaces it
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("2"));
+    QCOMPARE(Fmain->ed_find.text, "2");
 }
 
 void tst_MainWindowLayout::placementKeptBetweenRuns() {
@@ -166,8 +173,10 @@ void tst_MainWindowLayout::placementKeptBetweenRuns() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const std::string inside =
         std::to_string(screen.x() + 30) + "," + std::to_string(screen.y() + 40) + ",600,450";
+    const std::string maximized = inside + ",maximized";
     const run runs[] = {
         {inside.c_str(), false},
+        {maximized.c_str(), false},    // and the size it goes back to
         {"-9000,-9000,600,450", true}, // a screen unplugged since
         {"30,40,20000,20000", true},   // larger than the desktop
     };
@@ -198,7 +207,8 @@ void tst_MainWindowLayout::placementKeptBetweenRuns() {
         } else {
             QCOMPARE(placement_text(placement_of(*main_window)), std::string(r.stored));
         }
-        // moved and sized by the user, then closed: the next run finds it there
+        // made normal, moved and sized by the user, then closed: the next run finds it there
+        main_window->showNormal();
         const QRect moved(screen.x() + 10, screen.y() + 20, main_window->minimumWidth() + 50,
                           main_window->minimumHeight() + 20);
         main_window->setGeometry(moved);
