@@ -483,6 +483,8 @@ modal FormView::exec() {
         // a hidden window keeps the widget as the one to focus when it is activated
         if (QWidget* first = widget(*form_.initial_focus)) first->setFocus(Qt::OtherFocusReason);
     }
+    // from now on the window keeps the size the user gives it
+    placed_ = true;
     running_modal_ = true;
     dialog_->exec();
     running_modal_ = false;
