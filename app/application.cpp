@@ -36,7 +36,7 @@ template <class F> void Application::create(F*& global) {
 
 Application::Application(Platform& platform) : platform_(platform) {
     // the PIN that new stations receive, as the user last set it
-    if (std::optional<std::string> pin = platform_.setting(default_pin_key)) set_default_pin_setting(*pin);
+    if (std::optional<std::string> pin = stored_default_pin(platform_)) set_default_pin_setting(*pin);
 
     // start-up order; the main window uses no other form while it is created
     try {

@@ -237,7 +237,7 @@ void command_history::replaced(TiXmlElement* element, TiXmlElement* before) {
     TiXmlElement* parent = xml_parent_element(xml_node_of(element));
     history_change item;
     item.held = before; // destroyed with item when nothing is recorded
-    if (!parent || !before || xml_element_text(element) == xml_element_text(before)) return;
+    if (!parent || !before || xml_same_tree(element, before)) return;
     if (!path_of(*cursor_, root_, parent, item.path)) return;
     item.position = cursor_->position_of(parent, xml_node_of(element), false);
     item.present = true;

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -133,21 +132,29 @@ void fleet_commands::open_finding(const finding& item) {
 }
 
 void fleet_commands::show_marks() {
-    std::vector<finding> found = findings();
-    finding_count count = count_findings(found);
+    if (!window_.document) return;
+    marks_.rebuild(*window_.document);
+    show_row_marks();
+    show_count();
+}
+
+void fleet_commands::update_marks(const std::vector<TiXmlElement*>& touched) {
+    if (!window_.document) return;
+    marks_.update(*window_.document, touched);
+    show_row_marks();
+    show_count();
+}
+
+void fleet_commands::show_row_marks() {
+    StringGrid& list = window_.StringGrid_stations;
+    for (int row = 1; row < list.row_count; ++row)
+        list.set_row_note(row, marks_.error_note(list.object(row)));
+}
+
+void fleet_commands::show_count() {
+    finding_count count = marks_.count();
     window_.status_text =
         count.errors + count.warnings == 0 ? "" : count_text(count) + " \xE2\x80\x94 F7 to see them";
-    std::unordered_map<TiXmlElement*, std::string> errors;
-    for (const finding& item : found) {
-        if (item.severity != severity_error || !item.station) continue;
-        std::string& note = errors[item.station];
-        note += (note.empty() ? "" : "\n") + item.message;
-    }
-    StringGrid& list = window_.StringGrid_stations;
-    for (int row = 1; row < list.row_count; ++row) {
-        auto noted = errors.find(list.object(row));
-        list.set_row_note(row, noted == errors.end() ? std::string() : noted->second);
-    }
 }
 
 bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {

@@ -4,6 +4,7 @@
 // "Export Report...", "Print..." and "Export Station List..." (File menu).
 
 #include "fleet/check.h"
+#include "fleet/check_marks.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
 
@@ -34,8 +35,15 @@ public:
 
     // the findings of the open setup (with the boxes' texts committed by the caller)
     std::vector<finding> findings() const;
-    // the list's marks and the status bar from the findings of the open setup
+    // the list's marks and the status bar from the findings of the open setup, checked whole
     void show_marks();
+    // the same after a change to these elements (stations or elements inside them, changed
+    // in place) and to the list of stations (stations added, removed, or put in the place of
+    // others): only the stations concerned are checked again
+    void update_marks(const std::vector<TiXmlElement*>& touched);
+    // the marks put on the list's rows again, from the last check (after the rows were
+    // filled in another order or with other stations)
+    void show_row_marks();
     // opens where a finding's value is edited: the station dialog on the tab of the field,
     // the field focused; the COM ports tab for a port
     void open_finding(const finding& item);
@@ -43,6 +51,11 @@ public:
 private:
     // the file a report or list is written to; false when the user cancelled
     bool choose_output(FileDialog& dialog, const char* extension);
+    // the status bar's count from the last check
+    void show_count();
+
+    // the findings of the open setup, station by station, for the marks
+    check_marks marks_;
 
     TFmain& window_;
     Platform& platform_;

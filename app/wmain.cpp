@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,9 @@ namespace {
 const char* const discard_question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
 
 const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
+
+// where the window was left when the program last ended
+const char* const geometry_setting = "main_window_geometry";
 
 // one "*" per character of text; in a UTF-8 document a character may take several bytes
 std::string masked(const char* text, bool utf8) {
@@ -52,6 +57,10 @@ TFmain::TFmain(Platform& platform)
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
     load_recent_files();
+    if (std::optional<std::string> text = platform_.setting(geometry_setting)) {
+        // a text this build cannot read leaves the window where the front end puts it
+        if (std::optional<window_placement> stored = parse_placement(*text)) placement = *stored;
+    }
     fleet = std::make_unique<fleet_commands>(*this, platform_);
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
@@ -144,6 +153,8 @@ void TFmain::build_layout() {
         "in path of PATH_DATA_XML";
     Button3.caption = "Browse...";
     Button4.caption = "Browse...";
+    // a long path never widens the window
+    lb_filename.elide_middle = true;
 
     // every menu and item has its underlined letter ("&")
     File1.caption = "&File";
@@ -491,5 +502,9 @@ void TFmain::ed_path_xmlChange() {
 }
 
 bool TFmain::FormClose() {
-    return confirm_discard();
+    if (!confirm_discard()) return false;
+    // the next run opens the window where the user left it; a place that cannot be stored is
+    // not worth a message as the program ends
+    if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));
+    return true;
 }

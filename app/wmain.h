@@ -130,7 +130,8 @@ public:
     void commit_box(Edit& box);
     // modified from the history and the boxes, then the window state shown from it
     void note_change();
-    // the title, the modified mark, the Edit and Open Recent menus from the window's state
+    // the title, the modified mark and the captions of the Edit and Open Recent menus from
+    // the window's state, then the display rules
     void update_window();
     // makes name the current file: file_name, lb_filename and both file dialogs
     void set_file_name(const std::string& name);
@@ -144,7 +145,9 @@ public:
     // refills the list from the document and selects these stations (those still shown);
     // with none of them shown, the row at the top of the old selection
     void show_stations(const std::vector<TiXmlElement*>& selection);
-    // enables the commands that need a selected station, and the count of stations shown
+    // the display rules (app/wmain_display.cpp): the only code that writes the enabled state
+    // of the window's commands (Save, Undo and Redo, Open Recent and the recent files shown,
+    // the commands on the selected stations, the fleet commands), and the count of stations shown
     void setup_display_conditions();
 
     // offers the recovery copies that runs ended without saving left (at start)

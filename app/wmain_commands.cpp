@@ -4,6 +4,7 @@
 
 #include "app/wmain.h"
 
+#include "app/fleet_commands.h"
 #include "app/recent_files.h"
 #include "lib/lib_xml.h"
 
@@ -66,17 +67,12 @@ void TFmain::update_window() {
         caption = file_name_part(file_name) + "[*] - " + program_caption;
     window_modified = modified;
 
-    Undo1.enabled = history.can_undo();
-    Undo1.caption = Undo1.enabled ? "&Undo " + history.undo_caption() : "&Undo";
-    Redo1.enabled = history.can_redo();
-    Redo1.caption = Redo1.enabled ? "&Redo " + history.redo_caption() : "&Redo";
+    Undo1.caption = history.can_undo() ? "&Undo " + history.undo_caption() : "&Undo";
+    Redo1.caption = history.can_redo() ? "&Redo " + history.redo_caption() : "&Redo";
+    for (size_t i = 0; i < RecentFiles.size(); ++i)
+        RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
 
-    for (size_t i = 0; i < RecentFiles.size(); ++i) {
-        MenuItem& item = *RecentFiles[i];
-        item.visible = i < recent_files.size();
-        item.caption = item.visible ? recent_file_caption(i, recent_files[i]) : "";
-    }
-    OpenRecent1.enabled = !recent_files.empty();
+    setup_display_conditions();
 }
 
 void TFmain::Undo1Click() {
@@ -127,8 +123,14 @@ void TFmain::show_after(const history_effect& effect) {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-    if (show_swapped_rows(effect)) return;
-    show_setup();
+    if (!show_swapped_rows(effect)) show_stations(selected_stations());
+    // the marks of the stations the step touched, and of those sharing an ID or a number
+    std::vector<TiXmlElement*> touched = effect.attributes;
+    for (const history_effect::moved& move : effect.subtrees) {
+        touched.push_back(move.parent);
+        if (move.put_in) touched.push_back(move.put_in);
+    }
+    if (fleet) fleet->update_marks(touched);
 }
 
 bool TFmain::save_current() {

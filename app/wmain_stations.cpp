@@ -4,11 +4,11 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
+#include "app/fleet_commands.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,15 +96,8 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     if (rows.empty() && count > 0) rows.push_back(std::clamp(old_top, 1, count));
     grid.select_rows(rows);
     setup_display_conditions();
-}
-
-void TFmain::setup_display_conditions() {
-    const bool any = selected_station() != nullptr;
-    for (Control* control : std::initializer_list<Control*>{
-             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
-             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
-        control->enabled = any;
-    lb_count.caption = stations_view.count_caption();
+    // the marks follow their stations to their new rows
+    if (fleet) fleet->show_row_marks();
 }
 
 void TFmain::show_new_station(TiXmlElement* station) {
@@ -114,6 +107,7 @@ void TFmain::show_new_station(TiXmlElement* station) {
         stations_view.set_find_text("");
     }
     show_stations({station});
+    if (fleet) fleet->update_marks({station});
 }
 
 void TFmain::Button5Click() {
@@ -132,7 +126,8 @@ void TFmain::Button5Click() {
     // a station the user did not confirm was never added: the setup is as it was
     if (!confirmed) {
         xml_remove_element(el_stations, station);
-        show_setup();
+        show_stations(selected_stations());
+        if (fleet) fleet->update_marks({});
         return;
     }
     history.begin("Add station");
@@ -208,6 +203,7 @@ void TFmain::Button6Click() {
     note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
+    if (fleet) fleet->update_marks({});
 }
 
 void TFmain::Button7Click() {
@@ -224,7 +220,9 @@ void TFmain::Button7Click() {
         history.end();
         note_change();
     }
-    show_setup();
+    // the boxes were committed and the dialog changes only this station
+    show_stations(selected_stations());
+    if (fleet) fleet->update_marks({station});
 }
 
 void TFmain::Find1Click() {
@@ -241,8 +239,11 @@ void TFmain::ed_findChange() {
 
 void TFmain::ed_findKeyDown(int key) {
     if (key == key_escape && !ed_find.text.empty()) {
+        // the stations the user found stay selected, now among all the others
+        const std::vector<TiXmlElement*> found = selected_stations();
         ed_find.text.clear();
-        ed_findChange();
+        stations_view.set_find_text("");
+        show_stations(found);
     } else if (key == key_down) {
         focus_request = &StringGrid_stations;
     }

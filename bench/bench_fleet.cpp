@@ -2,9 +2,13 @@
 // of one station applied to all the others, the apply itself and its undo, 10,000 CSV rows
 // imported (half of them update stations, half add new ones), and two 10,000-station
 // files compared as --diff does, beside the main window's open of one file for the ratio.
+// The apply, its preview and undo, and the import are also timed as the main window runs
+// them, with their dialog, the one step of the history and the list shown again.
 
 #include "app/application.h"
 #include "app/setup.h"
+#include "app/wapply_stations.h"
+#include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
 #include "fleet/fleet_change.h"
@@ -91,6 +95,129 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
+// the import's CSV: 10,000 rows, IDs 5100 to 15099 against the fleet's 100 to 10099, so
+// 5,000 updates (new SIM numbers, PINs and intervals) and 5,000 new stations
+std::string import_csv() {
+    std::string csv = "ID;Phone Number;PIN;Description;GSM interval (h);Slow acquisition interval (min)\r\n";
+    for (int row = 0; row < 10000; ++row) {
+        int id = 5100 + row;
+        csv += std::to_string(id) + ";+3370" + std::to_string(1000000 + row) + ";" +
+               std::to_string(1000 + row % 9000) + ";\"Well " + std::to_string(id) + ", east\";" +
+               std::to_string(1 + row % 24) + ";" + std::to_string(5 + row % 30) + "\r\n";
+    }
+    return csv;
+}
+
+// the editor with the fleet open, its first station selected alone
+struct open_window {
+    ScriptedPlatform platform;
+    Application application{platform};
+
+    open_window() {
+        platform.answer_open(files().first());
+        Fmain->Open1Click();
+        if (!platform.messages.empty()) throw std::runtime_error(platform.messages.back());
+        Fmain->StringGrid_stations.select(1, 1);
+    }
+};
+
+// every part of the apply dialog ticked, as the user does box by box; the preview is made
+// once, for the last box
+void tick_every_part() {
+    TFapply_stations& form = *Fapply_stations;
+    for (CheckBox* box : {&form.cb_gsm_timing, &form.cb_sms, &form.cb_acq_intervals, &form.cb_slow_sequence,
+                          &form.cb_fast_sequence, &form.cb_health_sequence, &form.cb_switches})
+        box->checked = true;
+    form.cb_switches.on_click();
+}
+
+// Apply Settings in the main window, every part to all the other stations: from the dialog's
+// first preview to the list shown again and "Applied to 9999 stations." (the user's ticking
+// of the boxes, with its preview, is outside the measure); the undo is outside too
+void BM_WindowApplyAllParts(benchmark::State& state) {
+    open_window window;
+    for (auto _ : state) {
+        window.platform.on_modal(*Fapply_stations, [&state] {
+            state.PauseTiming();
+            tick_every_part();
+            state.ResumeTiming();
+            Fapply_stations->Button1Click();
+        });
+        Fmain->ApplySettings1Click();
+        state.PauseTiming();
+        if (window.platform.messages.empty() ||
+            window.platform.messages.back() != "Applied to 9999 stations.")
+            state.SkipWithError("the apply did not change every other station");
+        window.platform.messages.clear();
+        Fmain->Undo1Click();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// the dialog's preview once every part is ticked: 9,999 lines made and put in its list
+void BM_WindowPreviewAllParts(benchmark::State& state) {
+    open_window window;
+    window.platform.on_modal(*Fapply_stations, [&state] {
+        TFapply_stations& form = *Fapply_stations;
+        for (auto _ : state) {
+            tick_every_part();
+            if (form.StringGrid_preview.row_count != fleet_size)
+                state.SkipWithError("not every target previewed");
+        }
+        form.Button2Click();
+    });
+    Fmain->ApplySettings1Click();
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// Undo of that apply in the main window: every station back, the list and its marks shown
+// again; the apply is made again outside the measure
+void BM_WindowUndoApply(benchmark::State& state) {
+    open_window window;
+    window.platform.on_modal(*Fapply_stations, [] {
+        tick_every_part();
+        Fapply_stations->Button1Click();
+    });
+    Fmain->ApplySettings1Click();
+    const std::string applied = Fmain->Undo1.caption;
+    for (auto _ : state) {
+        Fmain->Undo1Click();
+        state.PauseTiming();
+        Fmain->Redo1Click();
+        state.ResumeTiming();
+    }
+    if (!Fmain->Undo1.enabled || Fmain->Undo1.caption != applied)
+        state.SkipWithError("the apply was not undone");
+    state.SetItemsProcessed(state.iterations() * fleet_size);
+}
+
+// File > Import Stations in the main window with the 10,000 rows: the file read, its
+// preview shown, Import, the list shown again; the undo is outside the measure
+void BM_WindowImport10000Rows(benchmark::State& state) {
+    open_window window;
+    const std::string csv_path = files().first() + ".csv";
+    {
+        const std::string csv = import_csv();
+        FILE* file = std::fopen(csv_path.c_str(), "wb");
+        bool failed = !file || std::fwrite(csv.data(), 1, csv.size(), file) != csv.size();
+        if (file && std::fclose(file) != 0) failed = true;
+        if (failed) throw std::runtime_error("cannot write " + csv_path);
+    }
+    for (auto _ : state) {
+        window.platform.answer_open(csv_path);
+        window.platform.on_modal(*Fimport_stations, [] { Fimport_stations->Button1Click(); });
+        Fmain->ImportStations1Click();
+        state.PauseTiming();
+        if (Fmain->StringGrid_stations.row_count != 1 + fleet_size + 5000)
+            state.SkipWithError("not every row was imported");
+        Fmain->Undo1Click();
+        state.ResumeTiming();
+    }
+    std::remove(csv_path.c_str());
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
 // the preview of every part of the first station to all stations: 9,999 lines
 void BM_FleetPreviewAllParts(benchmark::State& state) {
     loaded_fleet fleet;
@@ -139,18 +266,11 @@ void BM_FleetUndoApply(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * fleet_size);
 }
 
-// 10,000 rows: IDs 5100 to 15099 against the fleet's 100 to 10099, so 5,000 updates (new
-// SIM numbers, PINs and intervals) and 5,000 new stations; read, previewed and imported
-// as one step. The undo runs outside the measure.
+// the 10,000 rows read, previewed and imported as one step; the undo runs outside the
+// measure
 void BM_FleetImport10000Rows(benchmark::State& state) {
     loaded_fleet fleet;
-    std::string csv = "ID;Phone Number;PIN;Description;GSM interval (h);Slow acquisition interval (min)\r\n";
-    for (int row = 0; row < 10000; ++row) {
-        int id = 5100 + row;
-        csv += std::to_string(id) + ";+3370" + std::to_string(1000000 + row) + ";" +
-               std::to_string(1000 + row % 9000) + ";\"Well " + std::to_string(id) + ", east\";" +
-               std::to_string(1 + row % 24) + ";" + std::to_string(5 + row % 30) + "\r\n";
-    }
+    const std::string csv = import_csv();
     long imported = 0;
     for (auto _ : state) {
         auto change = std::make_unique<fleet_change>(fleet.stations);
@@ -204,5 +324,9 @@ BENCHMARK(BM_FleetUndoApply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetImport10000Rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetCompareTwoFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetOpenOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPreviewAllParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowApplyAllParts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUndoApply)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowImport10000Rows)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

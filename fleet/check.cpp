@@ -208,7 +208,7 @@ TiXmlElement* last_port(TiXmlElement* comports, const char* type) {
     return found;
 }
 
-void check_ports(myXMLdocument& document, std::vector<finding>& out) {
+void add_port_findings(myXMLdocument& document, std::vector<finding>& out) {
     TiXmlElement* comports = document.find("/COMPORTS");
     for (const char* type : {"direct", "modem"}) {
         TiXmlElement* port = last_port(comports, type);
@@ -248,14 +248,9 @@ std::string rows_text(const std::vector<int>& rows, int except) {
     return text;
 }
 
-struct station_entry {
-    TiXmlElement* station;
-    int row;
-};
-
 // stations that share a value: each gets one finding naming the rows of the others, at
 // the line of the first of them
-void check_duplicates(const std::vector<station_entry>& stations, std::vector<finding>& out, bool phones) {
+void check_duplicates(const std::vector<duplicate_member>& stations, std::vector<finding>& out, bool phones) {
     // the stations' keys sorted: equal keys side by side, without a table of groups to fill
     std::vector<std::string> made; // keys that differ from their text ("007" is "7")
     made.reserve(16);
@@ -294,42 +289,62 @@ void check_duplicates(const std::vector<station_entry>& stations, std::vector<fi
         if (end - first > 1) spans.emplace_back(first, end);
         first = end;
     }
-    std::vector<std::pair<size_t, std::vector<size_t>>> found;
+    std::vector<duplicate_member> group;
     for (const auto& span : spans) {
-        std::vector<size_t> members;
+        group.clear();
         for (size_t at = span.first; at < span.second; ++at)
-            members.push_back(keys[at].second);
-        found.emplace_back(members.front(), std::move(members));
-    }
-    if (found.empty()) return;
-    for (const auto& group : found) {
-        std::vector<int> rows;
-        for (size_t index : group.second)
-            rows.push_back(stations[index].row);
-        int first_line = xml_line(stations[group.first].station);
-        for (size_t index : group.second) {
-            const station_entry& entry = stations[index];
-            finding item;
-            item.severity = phones ? severity_warning : severity_error;
-            item.row = entry.row;
-            item.station = entry.station;
-            item.station_id = xml_attr_text(entry.station, "id");
-            item.element = "STATION";
-            item.attribute = phones ? "phone_nbr" : "id";
-            std::string others = rows_text(rows, entry.row);
-            bool one = others.find(',') == std::string::npos && others.find(" and ") == std::string::npos;
-            item.message =
-                phones
-                    ? "phone number \"" + std::string(xml_attr_text(entry.station, "phone_nbr")) +
-                          "\" is also the number of " + (one ? "row " : "rows ") + others
-                    : "ID \"" + item.station_id + "\" is also the ID of " + (one ? "row " : "rows ") + others;
-            item.line = first_line;
-            out.push_back(std::move(item));
-        }
+            group.push_back(stations[keys[at].second]);
+        add_duplicate_findings(group, phones, out);
     }
 }
 
 } // namespace
+
+bool duplicate_key(TiXmlElement* station, bool phones, std::string* key) {
+    if (phones) {
+        const char* phone = xml_attr_text(station, "phone_nbr");
+        if (!*phone || std::strcmp(phone, new_station_phone_nbr) == 0) return false;
+        *key = phone;
+        return true;
+    }
+    const char* id = xml_attr(station, "id");
+    if (!id) return false;
+    *key = id_key(id);
+    return true;
+}
+
+void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones,
+                            std::vector<finding>& out) {
+    if (group.size() < 2) return;
+    std::vector<int> rows;
+    rows.reserve(group.size());
+    for (const duplicate_member& member : group)
+        rows.push_back(member.row);
+    int first_line = xml_line(group.front().station);
+    for (const duplicate_member& member : group) {
+        finding item;
+        item.severity = phones ? severity_warning : severity_error;
+        item.row = member.row;
+        item.station = member.station;
+        item.station_id = xml_attr_text(member.station, "id");
+        item.element = "STATION";
+        item.attribute = phones ? "phone_nbr" : "id";
+        std::string others = rows_text(rows, member.row);
+        bool one = others.find(',') == std::string::npos && others.find(" and ") == std::string::npos;
+        item.message =
+            phones ? "phone number \"" + std::string(xml_attr_text(member.station, "phone_nbr")) +
+                         "\" is also the number of " + (one ? "row " : "rows ") + others
+                   : "ID \"" + item.station_id + "\" is also the ID of " + (one ? "row " : "rows ") + others;
+        item.line = first_line;
+        out.push_back(std::move(item));
+    }
+}
+
+std::vector<finding> check_ports(myXMLdocument& document) {
+    std::vector<finding> out;
+    if (document.root) add_port_findings(document, out);
+    return out;
+}
 
 std::vector<finding> check_station(TiXmlElement* station, int row, bool utf8) {
     std::vector<finding> out;
@@ -344,9 +359,9 @@ std::vector<finding> check_setup(myXMLdocument& document) {
     std::vector<finding> out;
     if (!document.root) return out;
     bool utf8 = document.encoding() == xml_encoding::utf8;
-    check_ports(document, out);
+    add_port_findings(document, out);
 
-    std::vector<station_entry> stations;
+    std::vector<duplicate_member> stations;
     int row = 0;
     for (TiXmlElement* child = xml_first_element(document.find("/STATIONS")); child;
          child = xml_next_element(child))
@@ -359,7 +374,7 @@ std::vector<finding> check_setup(myXMLdocument& document) {
     std::unordered_map<TiXmlElement*, std::vector<finding>> duplicates_of;
     for (finding& item : duplicates)
         duplicates_of[item.station].push_back(std::move(item));
-    for (const station_entry& entry : stations) {
+    for (const duplicate_member& entry : stations) {
         auto found = duplicates_of.find(entry.station);
         if (found != duplicates_of.end())
             for (finding& item : found->second)

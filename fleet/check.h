@@ -38,6 +38,23 @@ std::vector<finding> check_setup(myXMLdocument& document);
 // ID filled in; utf8: how its texts are encoded (characters of the SMS texts)
 std::vector<finding> check_station(TiXmlElement* station, int row, bool utf8);
 
+// the ports' and folders' findings alone
+std::vector<finding> check_ports(myXMLdocument& document);
+
+// a station among those that share an ID or a phone number, with its 1-based row
+struct duplicate_member {
+    TiXmlElement* station;
+    int row;
+};
+// the key under which stations are the same station (phones false: the ID, the number when
+// it is a plain one, so "007" is "7") or share a phone number; false when the station has
+// none to share (no ID; an empty or placeholder number, which have their own finding)
+bool duplicate_key(TiXmlElement* station, bool phones, std::string* key);
+// the findings of one group of stations with the same key, in row order: each names the
+// rows of the others, at the line of the first; none for a group of one
+void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones,
+                            std::vector<finding>& out);
+
 // how many errors and warnings
 struct finding_count {
     int errors = 0;

@@ -45,16 +45,6 @@ const sequence_part sequence_parts[] = {
     {apply_health_sequence, 2, "health sequence"},
 };
 
-// the sequence of that number as the station dialog finds it: the last ACQUISITION_SEQUENCE
-// (any letter case) whose value reads as the number; null when none
-TiXmlElement* find_sequence(TiXmlElement* configuration, int number) {
-    TiXmlElement* found = nullptr;
-    for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
-        if (xml_name_equals(child, "ACQUISITION_SEQUENCE") && xml_attr_int(child, "value") == number)
-            found = child;
-    return found;
-}
-
 long count_entries(TiXmlElement* sequence) {
     long count = 0;
     for (TiXmlElement* child = xml_first_element(sequence); child; child = xml_next_element(child))
@@ -80,6 +70,10 @@ bool same_content(TiXmlElement* a, TiXmlElement* b, std::vector<std::pair<const 
     return !child_a && !child_b;
 }
 
+constexpr size_t valued_count = sizeof valued_elements / sizeof valued_elements[0];
+constexpr size_t switch_count = sizeof switch_attributes / sizeof switch_attributes[0];
+constexpr size_t sequence_count = sizeof sequence_parts / sizeof sequence_parts[0];
+
 // the source's values, read once from a completed copy, so that a part the source lacks
 // is applied as a new station has it, the way the station dialog would show and store it
 class source_settings {
@@ -87,21 +81,26 @@ public:
     explicit source_settings(TiXmlElement* source) : copy_(xml_add_element(nullptr, "STATION")) {
         xml_copy_into(copy_, source);
         parts_ = complete_station(copy_);
+        // the copy is not changed from here on: its texts stay where they are
+        for (size_t i = 0; i < valued_count; ++i)
+            values_[i] = config_value(parts_.configuration, valued_elements[i].element, "value");
+        TiXmlElement* sysctrl = xml_child(parts_.configuration, "SYSCTRL");
+        for (size_t i = 0; i < switch_count; ++i) {
+            const char* attribute = switch_attributes[i].attribute;
+            // gsm_call is stored as the dialog stores it, "on" or "off"; the other switches as they are
+            switches_[i] = std::strcmp(attribute, "gsm_call") == 0
+                               ? (xml_attr_equals(sysctrl, attribute, "on") ? "on" : "off")
+                               : xml_attr_text(sysctrl, attribute);
+        }
     }
     ~source_settings() { xml_delete_detached(copy_); }
     source_settings(const source_settings&) = delete;
     source_settings& operator=(const source_settings&) = delete;
 
-    const char* value(const char* element) const {
-        return config_value(parts_.configuration, element, "value");
-    }
-    // gsm_call is stored as the dialog stores it, "on" or "off"; the other switches as they are
-    const char* switch_value(const char* attribute) const {
-        TiXmlElement* sysctrl = xml_child(parts_.configuration, "SYSCTRL");
-        if (std::strcmp(attribute, "gsm_call") == 0)
-            return xml_attr_equals(sysctrl, attribute, "on") ? "on" : "off";
-        return xml_attr_text(sysctrl, attribute);
-    }
+    // the value of valued_elements[i]
+    const char* value(size_t i) const { return values_[i]; }
+    // the value of switch_attributes[i]
+    const char* switch_value(size_t i) const { return switches_[i]; }
     TiXmlElement* sequence(int number) const {
         return number == 0 ? parts_.slow : number == 1 ? parts_.fast : parts_.health;
     }
@@ -109,12 +108,43 @@ public:
 private:
     TiXmlElement* copy_;
     station_parts parts_;
+    const char* values_[valued_count] = {};
+    const char* switches_[switch_count] = {};
+};
+
+// the elements of a target's CONFIGURATION that the parts concern, found in one pass as the
+// station dialog finds them: the first of each name (exact), the last sequence of each number
+struct target_elements {
+    TiXmlElement* valued[valued_count] = {};
+    TiXmlElement* sysctrl = nullptr;
+    TiXmlElement* sequences[sequence_count] = {};
+
+    explicit target_elements(TiXmlElement* configuration) {
+        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
+            const char* name = xml_name(child);
+            bool known = false;
+            for (size_t i = 0; i < valued_count && !known; ++i) {
+                if (std::strcmp(name, valued_elements[i].element) != 0) continue;
+                if (!valued[i]) valued[i] = child;
+                known = true;
+            }
+            if (known) continue;
+            if (std::strcmp(name, "SYSCTRL") == 0) {
+                if (!sysctrl) sysctrl = child;
+            } else if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
+                int32_t number = xml_attr_int(child, "value");
+                for (size_t i = 0; i < sequence_count; ++i)
+                    if (sequence_parts[i].number == number) sequences[i] = child;
+            }
+        }
+    }
 };
 
 // one target against the source: appends the change texts to line when describe, applies
-// them when apply; true when anything differs
-bool visit_target(const source_settings& source, TiXmlElement* target, unsigned parts, xml_encoding encoding,
-                  bool describe, bool apply, std::string* line,
+// them when apply; true when anything differs. found holds the target's elements and is kept
+// up to date with what apply adds.
+bool visit_target(const source_settings& source, TiXmlElement* target, target_elements& found, unsigned parts,
+                  xml_encoding encoding, bool describe, bool apply, std::string* line,
                   std::vector<std::pair<const char*, const char*>>& scratch_a,
                   std::vector<std::pair<const char*, const char*>>& scratch_b) {
     TiXmlElement* configuration = xml_child(target, "CONFIGURATION");
@@ -128,10 +158,11 @@ bool visit_target(const source_settings& source, TiXmlElement* target, unsigned 
         if (!configuration) configuration = xml_add_element(target, "CONFIGURATION");
     };
 
-    for (const valued_element& valued : valued_elements) {
+    for (size_t i = 0; i < valued_count; ++i) {
+        const valued_element& valued = valued_elements[i];
         if (!(parts & valued.part)) continue;
-        const char* wanted = source.value(valued.element);
-        TiXmlElement* element = xml_child(configuration, valued.element);
+        const char* wanted = source.value(i);
+        TiXmlElement*& element = found.valued[i];
         const char* present = xml_attr(element, "value");
         if (present && std::strcmp(present, wanted) == 0) continue;
         if (describe) {
@@ -149,19 +180,20 @@ bool visit_target(const source_settings& source, TiXmlElement* target, unsigned 
         differs = true;
         if (apply) {
             ensure_configuration();
-            ensure_config_element(configuration, valued.element);
-            set_config_value(configuration, valued.element, "value", wanted);
+            if (!element) element = xml_add_element(configuration, valued.element);
+            xml_set_attr(element, "value", wanted);
         }
     }
 
-    TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
-    for (const switch_attribute& switch_ : switch_attributes) {
+    for (size_t i = 0; i < switch_count; ++i) {
+        const switch_attribute& switch_ = switch_attributes[i];
         if (!(parts & switch_.part)) continue;
-        const char* wanted = source.switch_value(switch_.attribute);
-        const char* present = xml_attr(sysctrl, switch_.attribute);
+        const char* wanted = source.switch_value(i);
+        const char* present = xml_attr(found.sysctrl, switch_.attribute);
         if (present && std::strcmp(present, wanted) == 0) continue;
         // the dialog reads gsm_call in any letter case: "ON" already is on
-        if (std::strcmp(switch_.attribute, "gsm_call") == 0 && xml_attr_equals(sysctrl, "gsm_call", wanted))
+        if (std::strcmp(switch_.attribute, "gsm_call") == 0 &&
+            xml_attr_equals(found.sysctrl, "gsm_call", wanted))
             continue;
         if (describe) {
             note(std::string(switch_.attribute) + " " + (present ? utf8_of(present, encoding) : "(none)") +
@@ -170,16 +202,16 @@ bool visit_target(const source_settings& source, TiXmlElement* target, unsigned 
         differs = true;
         if (apply) {
             ensure_configuration();
-            ensure_config_element(configuration, "SYSCTRL");
-            sysctrl = xml_child(configuration, "SYSCTRL");
-            xml_set_attr(sysctrl, switch_.attribute, wanted);
+            if (!found.sysctrl) found.sysctrl = xml_add_element(configuration, "SYSCTRL");
+            xml_set_attr(found.sysctrl, switch_.attribute, wanted);
         }
     }
 
-    for (const sequence_part& sequence : sequence_parts) {
+    for (size_t i = 0; i < sequence_count; ++i) {
+        const sequence_part& sequence = sequence_parts[i];
         if (!(parts & sequence.part)) continue;
         TiXmlElement* wanted = source.sequence(sequence.number);
-        TiXmlElement* present = find_sequence(configuration, sequence.number);
+        TiXmlElement*& present = found.sequences[i];
         if (present && same_content(present, wanted, scratch_a, scratch_b)) continue;
         if (describe) {
             if (present)
@@ -220,7 +252,8 @@ apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement
     for (TiXmlElement* target : targets) {
         if (!target || target == source) continue;
         line = "ID " + utf8_of(xml_attr_text(target, "id"), encoding) + ": ";
-        if (visit_target(settings, target, parts, encoding, true, false, &line, scratch_a, scratch_b))
+        target_elements found(xml_child(target, "CONFIGURATION"));
+        if (visit_target(settings, target, found, parts, encoding, true, false, &line, scratch_a, scratch_b))
             preview.changes.push_back({target, line});
         else
             ++preview.unchanged;
@@ -237,11 +270,13 @@ long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targ
     long changed = 0;
     for (TiXmlElement* target : targets) {
         if (!target || target == source) continue;
-        if (!visit_target(settings, target, parts, xml_encoding::latin1, false, false, nullptr, scratch_a,
-                          scratch_b))
+        target_elements found(xml_child(target, "CONFIGURATION"));
+        if (!visit_target(settings, target, found, parts, xml_encoding::latin1, false, false, nullptr,
+                          scratch_a, scratch_b))
             continue;
+        // the copy the recorder keeps is made aside: the target and found stay as they are
         if (recorder) recorder->changing(target);
-        visit_target(settings, target, parts, xml_encoding::latin1, false, true, nullptr, scratch_a,
+        visit_target(settings, target, found, parts, xml_encoding::latin1, false, true, nullptr, scratch_a,
                      scratch_b);
         if (recorder) recorder->changed(target);
         ++changed;

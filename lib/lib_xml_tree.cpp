@@ -154,3 +154,31 @@ void xml_set_attr_at(TiXmlElement* element, const char* name, const char* value,
     for (const auto& attribute : after)
         element->SetAttribute(attribute.first, attribute.second);
 }
+
+namespace {
+
+bool same_node(const TiXmlNode* a, const TiXmlNode* b) {
+    if (a->Type() != b->Type() || a->ValueStr() != b->ValueStr()) return false;
+    if (const TiXmlText* text = a->ToText()) {
+        if (text->CDATA() != b->ToText()->CDATA()) return false;
+    }
+    if (const TiXmlElement* element = a->ToElement()) {
+        const TiXmlAttribute* x = element->FirstAttribute();
+        const TiXmlAttribute* y = b->ToElement()->FirstAttribute();
+        for (; x && y; x = x->Next(), y = y->Next())
+            if (x->NameTStr() != y->NameTStr() || x->ValueStr() != y->ValueStr()) return false;
+        if (x || y) return false;
+    }
+    const TiXmlNode* x = a->FirstChild();
+    const TiXmlNode* y = b->FirstChild();
+    for (; x && y; x = x->NextSibling(), y = y->NextSibling())
+        if (!same_node(x, y)) return false;
+    return !x && !y;
+}
+
+} // namespace
+
+bool xml_same_tree(TiXmlElement* a, TiXmlElement* b) {
+    if (!a || !b) return false;
+    return a == b || same_node(a, b);
+}

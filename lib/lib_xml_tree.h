@@ -39,3 +39,7 @@ void xml_remove_attr(TiXmlElement* element, const char* name);
 // sets the attribute in place when present; else inserts it at that place of the attribute
 // order (past the end: last)
 void xml_set_attr_at(TiXmlElement* element, const char* name, const char* value, int position);
+// true when both elements are the same tree: the same tag, the same attributes in the same
+// order, and below them the same nodes, kind for kind and text for text (what makes them
+// print the same); stops at the first difference. False when either is null.
+bool xml_same_tree(TiXmlElement* a, TiXmlElement* b);

@@ -1,27 +1,22 @@
 #include "qt/form_view.h"
 
+#include "qt/control_builders.h"
 #include "qt/form_windows.h"
-#include "qt/grid_view.h"
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"
 #include "qt/widget_style.h"
+#include "qt/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,39 +40,29 @@ struct refresh_guard {
     ~refresh_guard() { refreshing = was; }
 };
 
-QColor to_qcolor(int32_t rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+// a widget that takes the width it is given rather than its natural size
+bool fills_width(const Control& control) {
+    const control_kind* kind = control_kind_of(control);
+    return kind && kind->fills_width(control);
 }
 
-// fills a widget's background with a colour, or gives it back its parent's
-void set_background(QWidget* widget, int32_t color) {
-    const bool tinted = color != no_color;
-    if (!tinted && !widget->autoFillBackground()) return;
-    if (tinted && widget->autoFillBackground() &&
-        widget->palette().color(QPalette::Window) == to_qcolor(color)) {
-        return;
-    }
-    widget->setAutoFillBackground(tinted);
-    QPalette palette;
-    if (tinted) palette.setColor(QPalette::Window, to_qcolor(color));
-    widget->setPalette(palette);
-}
-
-// widgets that take the width they are given rather than their natural size
-bool expands_across(const Control& control) {
-    if (auto* edit = dynamic_cast<const Edit*>(&control)) return edit->width <= 0;
-    if (auto* label = dynamic_cast<const Label*>(&control))
-        return label->word_wrap && label->width <= 0 && label->wrap_lines <= 0;
-    return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const GroupBox*>(&control) ||
-           dynamic_cast<const Panel*>(&control) || dynamic_cast<const PageControl*>(&control);
-}
-
-bool expands_down(const Control& control) {
-    return dynamic_cast<const StringGrid*>(&control) || dynamic_cast<const PageControl*>(&control);
+// a widget that takes the height it is given: a list, the tabs, and a group or panel that
+// holds one of them (so the room a larger window gives reaches the list inside)
+bool fills_height(const Control& control, const std::vector<layout_entry>& layout, int depth = 0) {
+    const control_kind* kind = control_kind_of(control);
+    if (!kind) return false;
+    if (kind->fills_height) return true;
+    // containers nest a few levels at most; the bound also ends a layout that loops
+    if (!kind->container || depth > 16) return false;
+    return std::any_of(layout.begin(), layout.end(), [&](const layout_entry& entry) {
+        return entry.container == &control && entry.control &&
+               fills_height(*entry.control, layout, depth + 1);
+    });
 }
 
 bool is_button(const Control* control) {
-    return dynamic_cast<const Button*>(control) != nullptr;
+    const control_kind* kind = control ? control_kind_of(*control) : nullptr;
+    return kind && kind->button;
 }
 
 void report_exception(QWidget* parent, const QString& text) {
@@ -218,6 +203,9 @@ QWidget* FormView::widget(const Control& control) const {
 }
 
 void FormView::build() {
+    context_ = std::make_unique<builder_context>(builder_context{
+        form_, [this](const std::function<void()>& handler) { run(handler); }, refreshers_, grids_,
+        [this](QWidget* widget, Control* control) { watch_keys(widget, control); }, refreshing});
     for (const layout_entry& entry : form_.layout) {
         if (!entry.control || widgets_.count(entry.control)) continue;
         widgets_[entry.control] = create_widget(*entry.control);
@@ -237,199 +225,13 @@ void FormView::build() {
 }
 
 QWidget* FormView::create_widget(Control& control) {
-    QWidget* widget = nullptr;
-    if (auto* edit = dynamic_cast<Edit*>(&control)) {
-        auto* line = new QLineEdit;
-        line->setValidator(new DocumentTextValidator(form_, line));
-        if (edit->width > 0) {
-            line->setFixedWidth(edit->width);
-        } else {
-            line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        }
-        QObject::connect(line, &QLineEdit::textEdited, line, [this, edit](const QString& text) {
-            edit->text = to_bytes(text, form_.encoding);
-            run(edit->on_change);
-        });
-        QObject::connect(line, &QLineEdit::editingFinished, line, [this, edit] {
-            // a refresh that moves the focus is not the user finishing the text
-            if (refreshing || !edit->on_commit) return;
-            run(edit->on_commit);
-        });
-        refreshers_.push_back([this, line, edit] {
-            set_masked(line, edit->masked);
-            const QString text = to_qstring(edit->text, form_.encoding);
-            if (line->text() != text) line->setText(text);
-            // a problem frames the box in red; typing goes on and OK stays allowed
-            const QString frame = edit->problem.empty()
-                                      ? QString()
-                                      : QStringLiteral("QLineEdit { border: 2px solid #d00000; }");
-            if (line->styleSheet() != frame) line->setStyleSheet(frame);
-        });
-        watch_keys(line, edit);
-        widget = line;
-    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
-        auto* box = new QCheckBox;
-        QObject::connect(box, &QCheckBox::clicked, box, [this, check](bool checked) {
-            check->checked = checked;
-            run(check->on_click);
-        });
-        refreshers_.push_back([box, check] {
-            box->setText(ui_text(check->caption));
-            box->setChecked(check->checked);
-        });
-        watch_keys(box, check);
-        widget = box;
-    } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
-        auto* list = new QComboBox;
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        if (combo->width > 0) list->setFixedWidth(combo->width);
-        QObject::connect(list, &QComboBox::activated, list, [this, combo](int index) {
-            combo->item_index = index;
-            run(combo->on_change);
-        });
-        refreshers_.push_back([list, combo] {
-            QStringList items;
-            for (const std::string& item : combo->items)
-                items << ui_text(item);
-            QStringList shown;
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->itemText(i);
-            if (shown != items) {
-                list->clear();
-                list->addItems(items);
-            }
-            const int index =
-                combo->item_index >= 0 && combo->item_index < list->count() ? combo->item_index : -1;
-            if (list->currentIndex() != index) list->setCurrentIndex(index);
-        });
-        watch_keys(list, combo);
-        widget = list;
-    } else if (auto* label = dynamic_cast<Label*>(&control)) {
-        auto* text = new QLabel;
-        // plain text: a file name or a value is shown as it is, never as markup
-        text->setTextFormat(Qt::PlainText);
-        if (label->width > 0) {
-            if (label->word_wrap) {
-                text->setFixedWidth(label->width);
-            } else {
-                text->setMinimumWidth(label->width);
-            }
-        }
-        auto fitted = std::make_shared<QString>();
-        refreshers_.push_back([text, label, fitted] {
-            const QString caption = ui_text(label->caption);
-            if (text->text() != caption) text->setText(caption);
-            text->setWordWrap(label->word_wrap);
-            QFont font;
-            font.setItalic(label->italic);
-            font.setBold(label->bold);
-            font.setUnderline(label->underline);
-            if (!label->font_family.empty()) font.setFamily(ui_text(label->font_family));
-            if (label->pixel_size > 0) font.setPixelSize(label->pixel_size);
-            if (text->font() != font) text->setFont(font);
-            if (label->word_wrap && label->wrap_lines > 0) {
-                // measured again only when the caption, the font or the lines change
-                const QString measure = caption + QChar(0) + text->font().toString() + QChar(0) +
-                                        QString::number(label->wrap_lines);
-                if (*fitted != measure) {
-                    *fitted = measure;
-                    text->setFixedWidth(width_for_lines(text->font(), caption, label->wrap_lines));
-                }
-            }
-            QPalette palette;
-            if (label->color != no_color) palette.setColor(QPalette::WindowText, to_qcolor(label->color));
-            if (text->palette().color(QPalette::WindowText) != palette.color(QPalette::WindowText)) {
-                text->setPalette(palette);
-            }
-        });
-        widget = text;
-    } else if (auto* button = dynamic_cast<Button*>(&control)) {
-        auto* push = new QPushButton;
-        // Return presses the default button only: no other button takes it over with the focus
-        push->setAutoDefault(false);
-        push->setMinimumWidth(80);
-        push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        QObject::connect(push, &QPushButton::clicked, push, [this, button] { run(button->on_click); });
-        refreshers_.push_back([push, button] {
-            push->setText(ui_text(button->caption));
-            push->setDefault(button->is_default);
-        });
-        watch_keys(push, button);
-        widget = push;
-    } else if (auto* group = dynamic_cast<GroupBox*>(&control)) {
-        auto* box = new QGroupBox;
-        grids_[{group, 0}] = new QGridLayout(box);
-        refreshers_.push_back([box, group] {
-            box->setTitle(ui_text(group->caption));
-            set_background(box, group->color);
-        });
-        widget = box;
-    } else if (auto* panel = dynamic_cast<Panel*>(&control)) {
-        auto* frame = new QFrame;
-        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        auto* grid = new QGridLayout(frame);
-        grid->setContentsMargins(6, 3, 6, 3);
-        grids_[{panel, 0}] = grid;
-        refreshers_.push_back([frame, panel] { set_background(frame, panel->color); });
-        widget = frame;
-    } else if (auto* image = dynamic_cast<Image*>(&control)) {
-        auto* picture = new PictureWidget(*image);
-        picture->setFixedSize(std::max(image->width, 1), std::max(image->height, 1));
-        refreshers_.push_back([picture, image] {
-            picture->setPicture(image->picture);
-            const QSize size(std::max(image->width, 1), std::max(image->height, 1));
-            if (picture->size() != size) picture->setFixedSize(size);
-            // the proportion may have changed with any handler: repaint with every refresh
-            picture->update();
-        });
-        widget = picture;
-    } else if (auto* pages = dynamic_cast<PageControl*>(&control)) {
-        auto* tabs = new QTabWidget;
-        int count = static_cast<int>(pages->tabs.size());
-        for (const layout_entry& entry : form_.layout) {
-            if (entry.container == pages) count = std::max(count, entry.page + 1);
-        }
-        for (int page = 0; page < count; ++page) {
-            auto* sheet = new QWidget;
-            grids_[{pages, page}] = new QGridLayout(sheet);
-            tabs->addTab(sheet, QString());
-        }
-        QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, pages](int index) {
-            if (refreshing) return;
-            pages->active_page = index;
-            run(pages->on_change);
-        });
-        refreshers_.push_back([tabs, pages] {
-            for (int page = 0; page < tabs->count(); ++page) {
-                const size_t at = static_cast<size_t>(page);
-                tabs->setTabText(page, at < pages->tabs.size() ? ui_text(pages->tabs[at]) : QString());
-            }
-            if (pages->active_page >= 0 && pages->active_page < tabs->count() &&
-                tabs->currentIndex() != pages->active_page) {
-                tabs->setCurrentIndex(pages->active_page);
-            }
-        });
-        watch_keys(tabs->tabBar(), pages);
-        widget = tabs;
-    } else if (auto* grid = dynamic_cast<StringGrid*>(&control)) {
-        auto* view = new GridView(*grid, form_.encoding,
-                                  [this](const std::function<void()>& handler) { run(handler); });
-        refreshers_.push_back([view] { view->refresh(); });
-        watch_keys(view, grid);
-        widget = view;
-    } else {
-        widget = new QWidget;
-    }
-
+    const control_kind* kind = control_kind_of(control);
+    QWidget* widget = kind ? kind->build(control, *context_) : new QWidget;
     widget->setObjectName(QString::fromStdString(control.name));
-    refreshers_.push_back([this, widget, &control] {
+    refreshers_.push_back([this, widget, kind, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
-        QString hint = ui_text(control.hint);
-        const auto* edit = dynamic_cast<const Edit*>(&control);
-        if (edit && !edit->problem.empty())
-            hint = to_qstring(edit->problem, form_.encoding) +
-                   (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
+        const QString hint = kind && kind->tool_tip ? kind->tool_tip(control, form_) : ui_text(control.hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
     });
     return widget;
@@ -490,7 +292,8 @@ void FormView::place_controls() {
         if (!entry.control || placed[entry.control]) continue;
         placed[entry.control] = true;
         std::pair<const Control*, int> key{entry.container, 0};
-        if (dynamic_cast<const PageControl*>(entry.container)) key.second = entry.page;
+        // a page of tabs has a grid of its own; any other container one grid
+        if (grids_.count({entry.container, entry.page})) key.second = entry.page;
         if (key.first && !grids_.count(key)) key = {nullptr, 0};
         by_grid[key].push_back(&entry);
     }
@@ -512,13 +315,13 @@ void FormView::place_controls() {
         for (size_t k = i; k < end; ++k) {
             const Control& control = *body_entries[k]->control;
             buttons_only = buttons_only && is_button(&control);
-            across = across || expands_across(control);
-            down = down || expands_down(control);
+            across = across || fills_width(control);
+            down = down || fills_height(control, form_.layout);
         }
         if (buttons_only) line->addStretch(1);
         for (size_t k = i; k < end; ++k) {
             const Control& control = *body_entries[k]->control;
-            line->addWidget(widgets_[&control], expands_across(control) ? 1 : 0);
+            line->addWidget(widgets_[&control], fills_width(control) ? 1 : 0);
         }
         if (!buttons_only && !across) line->addStretch(1);
         body_layout->addLayout(line, down ? 1 : 0);
@@ -536,8 +339,8 @@ void FormView::place_controls() {
         for (const layout_entry* entry : entries) {
             last_column = std::max(last_column, entry->column + std::max(entry->column_span, 1) - 1);
             last_row = std::max(last_row, entry->row + std::max(entry->row_span, 1) - 1);
-            across = across || expands_across(*entry->control);
-            down = down || expands_down(*entry->control);
+            across = across || fills_width(*entry->control);
+            down = down || fills_height(*entry->control, form_.layout);
         }
         for (size_t i = 0; i < entries.size();) {
             size_t end = i;
@@ -557,7 +360,7 @@ void FormView::place_controls() {
                 for (size_t k = i; k < end; ++k) {
                     const layout_entry& entry = *entries[k];
                     const Qt::Alignment alignment =
-                        expands_across(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
+                        fills_width(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
                     int span = std::max(entry.column_span, 1);
                     // a caption over several columns that reaches the last one runs on into the
                     // free room beyond it rather than pushing the columns below it apart
@@ -602,6 +405,17 @@ void FormView::refresh() {
     for (const auto& refresher : refreshers_)
         refresher();
     fit_size();
+    if (Control* wanted = form_.focus_request) {
+        // shown only now (a tab the handler opened): the widget can take the focus
+        form_.focus_request = nullptr;
+        if (QWidget* target = widget(*wanted)) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+            target->setFocus(Qt::OtherFocusReason);
+            // as Tab does: what is typed next replaces the text (a new find replaces the last)
+            if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
+            ++focus_moves_;
+        }
+    }
 }
 
 void FormView::refresh_all() {
@@ -615,8 +429,18 @@ void FormView::fit_size() {
     if (QLayout* layout = window_->layout()) layout->activate();
     QSize wanted = window_->sizeHint().expandedTo(QSize(form_.width, form_.height));
     if (form_.resizable) {
-        window_->setMinimumSize(window_->minimumSizeHint());
-        if (!window_->isVisible()) window_->resize(wanted.expandedTo(window_->size()));
+        // the smallest size and the first size are settled before the window shows; once it
+        // shows, only the user changes its size: nothing it shows later (a long file name, a
+        // wide value) makes it grow by itself
+        if (window_->isVisible()) return;
+        // a form that names its smallest size never gets smaller than its first size either:
+        // its controls keep the room they ask for
+        const QSize named(form_.min_width, form_.min_height);
+        const QSize smallest =
+            named.isNull() ? window_->minimumSizeHint()
+                           : window_->sizeHint().expandedTo(named).expandedTo(window_->minimumSizeHint());
+        if (window_->minimumSize() != smallest) window_->setMinimumSize(smallest);
+        if (!placed_) window_->resize(wanted.expandedTo(smallest));
         return;
     }
     if (window_->minimumSize() != wanted || window_->maximumSize() != wanted) window_->setFixedSize(wanted);
@@ -659,6 +483,8 @@ modal FormView::exec() {
         // a hidden window keeps the widget as the one to focus when it is activated
         if (QWidget* first = widget(*form_.initial_focus)) first->setFocus(Qt::OtherFocusReason);
     }
+    // from now on the window keeps the size the user gives it
+    placed_ = true;
     running_modal_ = true;
     dialog_->exec();
     running_modal_ = false;
@@ -675,6 +501,15 @@ void FormView::show() {
         window_->activateWindow();
         return;
     }
+    if (!placed_ && form_.placement.known()) {
+        // where the user left it in an earlier run, within reach of today's screens
+        placed_ = true;
+        if (apply_placement(*window_, form_.placement)) {
+            window_->showMaximized();
+            return;
+        }
+    }
+    placed_ = true;
     window_->show();
 }
 
@@ -703,8 +538,10 @@ bool FormView::control_key(Control* control, QKeyEvent* event) {
         if (ends_ != ends) return true;
     }
     if (own) {
+        const uint64_t moves = focus_moves_;
         run([edit, key] { edit->on_key_down(key); });
-        if (ends_ != ends) return true;
+        // a key that ended the window or moved the focus is used up
+        if (ends_ != ends || focus_moves_ != moves) return true;
     }
     return false;
 }
@@ -724,6 +561,8 @@ bool FormView::window_key(QKeyEvent* event) {
 }
 
 bool FormView::close_requested() {
+    // where the user leaves the window, for the form's logic to keep
+    if (placed_) form_.placement = placement_of(*window_);
     if (form_.on_close_query) {
         bool allow = false;
         run([this, &allow] { allow = form_.on_close_query(); });

@@ -2,7 +2,8 @@
 // Draws any form from its control models and layout, and binds every widget both ways:
 // a user change writes the model, calls the bound handler, then every drawn form is
 // refreshed from its models. A form with a menu bar becomes a main window, any other a
-// dialog; a form is fixed in size unless it is resizable.
+// dialog; a form is fixed in size unless it is resizable. Each control's widget comes from
+// the builder of its kind (qt/control_builders); the view places them as the layout says.
 
 #include "ui/form.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+struct builder_context;
 class QDialog;
 class QGridLayout;
 class QKeyEvent;
@@ -73,11 +75,15 @@ private:
     QWidget* body_ = nullptr;
     bool running_modal_ = false;
     uint64_t ends_ = 0;                    // grows each time a handler ends or hides the window
+    uint64_t focus_moves_ = 0;             // grows each time the form's logic moves the focus
+    bool placed_ = false;                  // the window was shown once: its size is the user's
     const QKeyEvent* previewed_ = nullptr; // the key the form last saw before a control
     std::map<const Control*, QWidget*> widgets_;
     // the grid of each container, by control and page (page 0 for groups and panels)
     std::map<std::pair<const Control*, int>, QGridLayout*> grids_;
     std::vector<std::function<void()>> refreshers_;
+    // what the builders of the controls are lent (qt/control_builders)
+    std::unique_ptr<builder_context> context_;
 };
 
 // the classic virtual-key code of a Qt key (Escape 27, Return 13, arrows 37-40, letters

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QPainter>
 
+#include <algorithm>
+
 FormDialog::FormDialog(QWidget* parent) : QDialog(parent) {}
 
 void FormDialog::reject() {
@@ -97,6 +99,45 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     if (!painter_function) return;
     QPainter painter(this);
     (*painter_function)(painter, rect(), image_);
+}
+
+ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void ElidingLabel::setFullText(const QString& text) {
+    if (text == full_) return;
+    full_ = text;
+    elide();
+}
+
+QSize ElidingLabel::sizeHint() const {
+    return minimumSizeHint();
+}
+
+QSize ElidingLabel::minimumSizeHint() const {
+    // room for the start and the end of a name around the ellipsis
+    const QMargins margins = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + margins.left() +
+                     margins.right(),
+                 fontMetrics().height() + margins.top() + margins.bottom());
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void ElidingLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) elide();
+}
+
+void ElidingLabel::elide() {
+    const QString shown =
+        fontMetrics().elidedText(full_, Qt::ElideMiddle, std::max(contentsRect().width(), 0));
+    if (text() != shown) setText(shown);
 }
 
 KeyHook::KeyHook(std::function<bool(QKeyEvent* event)> handler, QObject* parent)

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
 #include <QWidget>
@@ -64,6 +65,29 @@ protected:
 private:
     const Image& image_;
     std::string picture_;
+};
+
+// a one-line label that cuts a caption too wide for it in its middle, so that both ends of
+// a path stay readable; it asks for the room of a few characters only, so a long caption
+// never widens its window
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidingLabel(QWidget* parent = nullptr);
+
+    // the whole caption; text() is what is shown
+    void setFullText(const QString& text);
+    const QString& fullText() const { return full_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void elide();
+    QString full_;
 };
 
 // hands the key presses of a control to a function before the control sees them

@@ -1,10 +1,13 @@
 #include "qt/widget_style.h"
 
+#include "ui/controls.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 namespace {
 
@@ -51,4 +54,21 @@ int width_for_lines(const QFont& font, const QString& text, int lines) {
         }
     }
     return high;
+}
+
+QColor to_qcolor(int32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void set_background(QWidget* widget, int32_t color) {
+    const bool tinted = color != no_color;
+    if (!tinted && !widget->autoFillBackground()) return;
+    if (tinted && widget->autoFillBackground() &&
+        widget->palette().color(QPalette::Window) == to_qcolor(color)) {
+        return;
+    }
+    widget->setAutoFillBackground(tinted);
+    QPalette palette;
+    if (tinted) palette.setColor(QPalette::Window, to_qcolor(color));
+    widget->setPalette(palette);
 }

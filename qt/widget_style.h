@@ -1,11 +1,16 @@
 #pragma once
-// Two details of how widgets show a control's model that Qt does not give by default: a
-// masked edit shows one "*" per character, and a wrapped caption takes the width that lays
-// it over a given number of lines.
+// Details of how widgets show a control's model that Qt does not give by default: a masked
+// edit shows one "*" per character, a wrapped caption takes the width that lays it over a
+// given number of lines, and a model's colour tints a widget.
+
+#include <QColor>
+
+#include <cstdint>
 
 class QFont;
 class QLineEdit;
 class QString;
+class QWidget;
 
 // masked: the box shows one "*" per character, whatever the style's own mask character;
 // otherwise the text as it is
@@ -15,3 +20,8 @@ void set_masked(QLineEdit* line, bool masked);
 // at most lines lines; the width of the text on one line when even that takes more (a
 // caption with line breaks of its own)
 int width_for_lines(const QFont& font, const QString& text, int lines);
+
+// a model's colour 0xRRGGBB
+QColor to_qcolor(int32_t rgb);
+// fills a widget's background with a colour, or gives it back its parent's (no_color)
+void set_background(QWidget* widget, int32_t color);

@@ -87,7 +87,9 @@ fi
 fleet_ms() { awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5; gsub(/"/, "", u);
     f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1e3 : 1; printf "%.4f", t * f }' "$work/fleet.csv"; }
 for measure in "BM_FleetPreviewAllParts:preview every part to 9,999 stations" "BM_FleetApplyAllParts:apply every part to 9,999 stations" \
-    "BM_FleetUndoApply:undo that apply" "BM_FleetImport10000Rows:import 10,000 CSV rows"; do
+    "BM_FleetUndoApply:undo that apply" "BM_FleetImport10000Rows:import 10,000 CSV rows" \
+    "BM_WindowPreviewAllParts:  the preview in the apply dialog" "BM_WindowApplyAllParts:  the apply in the main window" \
+    "BM_WindowUndoApply:  its Undo in the main window" "BM_WindowImport10000Rows:  the import in the main window"; do
     awk -v a="$(fleet_ms "${measure%%:*}")" -v label="${measure#*:} (CPU)" 'BEGIN { printf "%-48s %8.1fms %10s %8s %8s\n", label, a, "", "", "<= 1 s" }'
 done
 awk -v a="$(fleet_ms BM_FleetCompareTwoFiles)" -v b="$(fleet_ms BM_FleetOpenOne)" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f %8s\n", "compare two 10,000 files / open one (CPU)", a, b, a / b, "<= 2.5" }'

@@ -14,6 +14,9 @@ inline constexpr char new_station_phone_number[] = "0000000000"; // PHONE_NUMBER
 inline constexpr char factory_default_pin[] = "6093";
 // the name under which the platform keeps the default PIN between runs
 inline constexpr char default_pin_key[] = "default_pin";
+// the name the previous build kept it under: still read when default_pin_key holds nothing,
+// never written
+inline constexpr char former_default_pin_key[] = "station/default_pin";
 
 // references into a completed station; they own nothing and stay valid while the station
 // is neither cleared nor destroyed
@@ -44,7 +47,7 @@ void set_config_value(TiXmlElement* configuration, const char* element, const ch
                       const char* text);
 
 // the PIN a new station receives: "6093" until set. Held in memory only; the Application
-// sets it at start-up from the platform's setting default_pin_key.
+// sets it at start-up from the platform's setting (stored_default_pin in station/wdefault_pin.h).
 std::string default_pin_setting();
 // replaces the PIN that new stations receive
 void set_default_pin_setting(const std::string& pin);

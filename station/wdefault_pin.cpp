@@ -8,6 +8,12 @@ const char* const not_kept_message =
     "Impossible d'enregistrer le code PIN par défaut ! Il ne vaut que jusqu'à la fermeture de l'éditeur.";
 } // namespace
 
+std::optional<std::string> stored_default_pin(Platform& platform) {
+    if (std::optional<std::string> pin = platform.setting(default_pin_key)) return pin;
+    // a PIN set with the previous build is not lost; the next change goes under the new key
+    return platform.setting(former_default_pin_key);
+}
+
 TFdefault_pin::TFdefault_pin(Platform& platform) : dialog_form("Fdefault_pin"), platform_(platform) {
     caption = "Default PIN code";
     key_preview = true;

@@ -3,9 +3,15 @@
 
 #include "ui/dialog_form.h"
 
+#include <optional>
 #include <string>
 
 class Platform;
+
+// the default PIN the platform keeps between runs: under default_pin_key, or, when that
+// holds nothing, under the key of the previous build (former_default_pin_key); nullopt when
+// neither holds one
+std::optional<std::string> stored_default_pin(Platform& platform);
 
 class TFdefault_pin : public dialog_form {
 public:

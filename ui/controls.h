@@ -76,6 +76,9 @@ struct Label : Control {
     // with word_wrap: the caption is laid over at most this many lines of the window's
     // font, the label taking the width that needs; 0: the width alone decides
     int wrap_lines = 0;
+    // a caption wider than the label is cut in its middle ("/home/…/north.xml"), the whole
+    // caption then the tool tip; the label never widens its window
+    bool elide_middle = false;
     int32_t color = no_color;
     std::string font_family; // empty: the window's font
     int pixel_size = 0;      // 0: the window's font size

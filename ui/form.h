@@ -3,6 +3,7 @@
 // draw any form.
 
 #include "ui/controls.h"
+#include "ui/window_placement.h"
 
 #include <functional>
 #include <string>
@@ -53,10 +54,15 @@ public:
     // a control a handler moves the keyboard focus to; the front end gives it the focus after
     // the handler and clears this
     Control* focus_request = nullptr;
-    // the smallest size while resizable (0: from the layout); the window keeps the size the
-    // user gave it, and never grows by itself
+    // the smallest size while resizable, never less than the size the layout asks for (both
+    // 0: the least the layout allows); the window keeps the size the user gave it, and never
+    // grows by itself
     int min_width = 0;
     int min_height = 0;
+    // where the user left the window and its size; the front end puts the window there when
+    // it first shows it (back within reach when no screen shows it any more) and writes it
+    // here each time the window is asked to close. Not known: the front end's choice.
+    window_placement placement;
     std::vector<MenuItem*> menu; // the menu bar (main window)
     std::string status_text;     // the main window's status bar; empty: nothing shown
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -105,6 +106,54 @@ TEST(Application, TheStoredDefaultPinHoldsFromTheStart) {
         EXPECT_EQ(default_pin_setting(), "8642");
     }
     set_default_pin_setting(factory_default_pin);
+}
+
+// the key of the previous build is read when the new one holds nothing, and never written
+TEST(Application, TheDefaultPinStoredByThePreviousBuildIsKept) {
+    using settings = std::map<std::string, std::string>;
+    const struct {
+        const char* name;
+        settings stored;
+        const char* pin;
+    } cases[] = {
+        {"nothing stored", {}, "6093"},
+        {"the previous build's key", {{"station/default_pin", "1357"}}, "1357"},
+        {"the new key", {{"default_pin", "8642"}}, "8642"},
+        {"both: the new key wins", {{"default_pin", "8642"}, {"station/default_pin", "1357"}}, "8642"},
+        {"both, the new one emptied by the user", {{"default_pin", ""}, {"station/default_pin", "1357"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform platform;
+        platform.settings = c.stored;
+        {
+            Application app(platform);
+            EXPECT_EQ(default_pin_setting(), c.pin);
+        }
+        EXPECT_EQ(platform.settings, c.stored); // reading writes nothing
+        set_default_pin_setting(factory_default_pin);
+    }
+
+    // a PIN set after the previous build goes under the new key alone, and holds at the next run
+    ScriptedPlatform platform;
+    platform.settings = {{"station/default_pin", "1357"}};
+    {
+        Application app(platform);
+        platform.on_modal(*Fdefault_pin, [] {
+            EXPECT_EQ(Fdefault_pin->ed_pin.text, "1357");
+            Fdefault_pin->ed_pin.text = "2468";
+            Fdefault_pin->Button1Click();
+        });
+        EXPECT_TRUE(Fdefault_pin->edit_default_pin());
+    }
+    EXPECT_EQ(platform.settings, (settings{{"default_pin", "2468"}, {"station/default_pin", "1357"}}));
+    set_default_pin_setting(factory_default_pin);
+    {
+        Application app(platform);
+        EXPECT_EQ(default_pin_setting(), "2468");
+    }
+    set_default_pin_setting(factory_default_pin);
+    EXPECT_TRUE(platform.all_used());
 }
 
 } // namespace

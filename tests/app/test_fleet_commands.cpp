@@ -73,6 +73,70 @@ TEST(FleetCommands, ListMarksStationsWithErrorsAndTheStatusBarCounts) {
     EXPECT_EQ(Fmain->status_text, "1 error, 0 warnings \xE2\x80\x94 F7 to see them");
 }
 
+TEST(FleetCommands, AnEditedIdMarksBothStationsThatShareItAndTheMarksFollowThem) {
+    editor e;
+    StringGrid& list = Fmain->StringGrid_stations;
+    TiXmlElement* first = list.object(1);
+    TiXmlElement* second = list.object(2);
+    // the note on the row that shows the station, wherever the list puts it
+    auto note_of = [&list](TiXmlElement* station) {
+        for (int row = 1; row < list.row_count; ++row)
+            if (list.object(row) == station) return list.row_note(row);
+        return std::string("(not shown)");
+    };
+    auto select = [&list](TiXmlElement* station) {
+        for (int row = 1; row < list.row_count; ++row)
+            if (list.object(row) == station) list.select(row, row);
+    };
+    auto edit_id = [&](TiXmlElement* station, const char* id) {
+        select(station);
+        e.platform.on_modal(*Fedit, [id] {
+            Fedit->ed_ID.text = id;
+            Fedit->Button1Click();
+        });
+        Fmain->Button7Click();
+    };
+    const std::string duration = "GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s";
+
+    edit_id(first, "13");
+    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
+    EXPECT_EQ(note_of(second), "ID \"13\" is also the ID of row 1\n" + duration);
+    EXPECT_EQ(Fmain->status_text.substr(0, 9), "4 errors,");
+
+    // sorted by description, then narrowed by the find box: each mark stays on its station
+    Fmain->StringGrid_stationsHeaderClick(3);
+    EXPECT_NE(list.object(1), first);
+    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
+    EXPECT_EQ(note_of(second), "ID \"13\" is also the ID of row 1\n" + duration);
+    Fmain->ed_find.text = "A14";
+    Fmain->ed_findChange();
+    EXPECT_EQ(list.row_note(1), "ID \"A14\" is not a whole number from 1 to 2147483647");
+    Fmain->ed_find.text = "";
+    Fmain->ed_findChange();
+
+    // undone, redone: the marks go and come back with the ID
+    Fmain->Undo1Click();
+    first = Fmain->all_stations().front();
+    EXPECT_EQ(note_of(first), "");
+    EXPECT_EQ(note_of(second), duration);
+    Fmain->Redo1Click();
+    first = Fmain->all_stations().front();
+    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
+
+    // mended: both marks go
+    edit_id(first, "12");
+    EXPECT_EQ(note_of(first), "");
+    EXPECT_EQ(note_of(second), duration);
+    EXPECT_EQ(Fmain->status_text.substr(0, 9), "2 errors,");
+
+    // shared again, then one of the two deleted: the other's mark goes with it
+    edit_id(first, "13");
+    select(first);
+    Fmain->Button6Click();
+    EXPECT_EQ(note_of(second), duration);
+    EXPECT_TRUE(e.platform.all_used());
+}
+
 TEST(FleetCommands, FindingsWindowOpensTheStationOnTheFieldAndComputesAgain) {
     editor e;
     int page = -1;

@@ -182,6 +182,12 @@ TEST_F(StationList, FindKeysAndCtrlF) {
     EXPECT_EQ(main.ed_find.text, "");
     EXPECT_EQ(column(0), (strings{"12", "130", "14", "9"}));
     EXPECT_EQ(main.lb_count.caption, "4 of 4 stations");
+
+    // the station found stays selected among all the others
+    find("\xE9TANG");
+    main.ed_findKeyDown(key_escape);
+    EXPECT_EQ(column(0).size(), 4u);
+    EXPECT_EQ(selected_ids(), strings{"9"});
 }
 
 TEST_F(StationList, SortByAColumnBothWaysLeavesTheFileOrder) {

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,39 @@ TEST_F(MainWindowDesktop, QuitGoesThroughTheQuestion) {
     EXPECT_EQ(platform.closed, (strings{"Fmain"}));
 }
 
+// where the user left the window: read at start, written when the window closes and only then
+TEST(MainWindowPlacement, ReadAtStartWrittenWhenTheWindowCloses) {
+    ScriptedPlatform platform;
+    platform.settings["main_window_geometry"] = "10,20,800,600,maximized";
+    Application app(platform);
+    TFmain& main = *Fmain;
+    EXPECT_EQ(main.placement, (window_placement{10, 20, 800, 600, true}));
+
+    // the front end notes where the window is as it is asked to close
+    main.placement = {30, 40, 700, 500, false};
+    main.ed_COM_direct.text = "COM8";
+    main.ed_COM_direct.on_change();
+    platform.answer_question(false); // the user keeps the window
+    main.Quit1Click();
+    EXPECT_EQ(platform.settings["main_window_geometry"], "10,20,800,600,maximized");
+    platform.answer_question(true);
+    main.Quit1Click();
+    EXPECT_EQ(platform.closed, (strings{"Fmain"}));
+    EXPECT_EQ(platform.settings["main_window_geometry"], "30,40,700,500");
+}
+
+TEST(MainWindowPlacement, AnUnreadableSettingLeavesThePlaceToTheFrontEnd) {
+    ScriptedPlatform platform;
+    platform.settings["main_window_geometry"] = "somewhere";
+    Application app(platform);
+    EXPECT_FALSE(Fmain->placement.known());
+    // nothing known, nothing written; a setting that cannot be kept tells nobody as the program ends
+    platform.settings_fail = true;
+    Fmain->Quit1Click();
+    EXPECT_EQ(platform.settings["main_window_geometry"], "somewhere");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(MainWindowDesktop, FileThatIsNotASetupIsOpenedOnlyWhenTheUserSaysSo) {
     const struct {
         const char* label;
@@ -471,4 +505,79 @@ TEST_F(MainWindowDesktop, MenusHaveMnemonicsAndShortcuts) {
     };
     for (const MenuItem* item : main.menu)
         check(*item);
+}
+
+// every command's enabled state, from each state of the window, through the one display rule
+TEST(MainWindowCommands, EnabledStatesFollowTheWindowsState) {
+    struct state {
+        const char* name;
+        std::function<void(TFmain&, ScriptedPlatform&, const std::string& file)> reach;
+        bool station_commands, undo, redo, open_recent, modified;
+    };
+    auto open = [](TFmain& main, ScriptedPlatform& platform, const std::string& file) {
+        platform.answer_open(file);
+        main.Open1Click();
+    };
+    auto change = [open](TFmain& main, ScriptedPlatform& platform, const std::string& file) {
+        open(main, platform, file);
+        main.ed_COM_modem.text = "COM9";
+        main.ed_COM_modem.on_change();
+        main.ed_COM_modem.on_commit();
+    };
+    const state states[] = {
+        {"a new setup", [](TFmain&, ScriptedPlatform&, const std::string&) {}, false, false, false, false,
+         false},
+        {"opened, its first station selected", open, true, false, false, true, false},
+        {"opened, nothing selected",
+         [open](TFmain& main, ScriptedPlatform& platform, const std::string& file) {
+             open(main, platform, file);
+             main.StringGrid_stations.select_rows({});
+             main.StringGrid_stations.on_select();
+         },
+         false, false, false, true, false},
+        {"a box changed", change, true, true, false, true, true},
+        {"the change undone",
+         [change](TFmain& main, ScriptedPlatform& platform, const std::string& file) {
+             change(main, platform, file);
+             main.Undo1Click();
+         },
+         true, false, true, true, false},
+        {"the change saved",
+         [change](TFmain& main, ScriptedPlatform& platform, const std::string& file) {
+             change(main, platform, file);
+             main.Save1Click();
+             xmllint_elements(file);
+         },
+         true, true, false, true, false},
+    };
+    for (const state& s : states) {
+        SCOPED_TRACE(s.name);
+        temp_file setup("commands_state.xml");
+        ASSERT_TRUE(write_file(setup.path(), three_stations));
+        ScriptedPlatform platform;
+        Application app(platform);
+        TFmain& main = *Fmain;
+        s.reach(main, platform, setup.path());
+        EXPECT_TRUE(platform.all_used());
+        main.on_refresh();
+
+        for (const Control* command : std::initializer_list<const Control*>{
+                 &main.Button7, &main.Button8, &main.Button6, &main.EditStation1, &main.DuplicateStation1,
+                 &main.DeleteStation1, &main.PopupEdit1, &main.PopupDuplicate1, &main.PopupDelete1,
+                 &main.ApplySettings1, &main.PopupApply1})
+            EXPECT_EQ(command->enabled, s.station_commands) << command->name;
+        EXPECT_EQ(main.Undo1.enabled, s.undo);
+        EXPECT_EQ(main.Redo1.enabled, s.redo);
+        EXPECT_EQ(main.OpenRecent1.enabled, s.open_recent);
+        EXPECT_EQ(main.RecentFiles[0]->visible, s.open_recent);
+        EXPECT_FALSE(main.RecentFiles[1]->visible);
+        EXPECT_EQ(main.window_modified, s.modified);
+        // whatever the state: Save runs Save As on a setup never saved, Add works on an empty list
+        for (const Control* command : std::initializer_list<const Control*>{
+                 &main.New1, &main.Open1, &main.Save1, &main.SaveAs1, &main.Quit1, &main.Find1,
+                 &main.AddStation1, &main.Button5, &main.ImportStations1, &main.CompareWithFile1,
+                 &main.fleet->CheckSetup1, &main.fleet->ExportReport1, &main.fleet->Print1,
+                 &main.fleet->ExportStationList1})
+            EXPECT_TRUE(command->enabled) << command->name;
+    }
 }

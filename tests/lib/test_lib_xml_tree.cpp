@@ -114,3 +114,34 @@ TEST(LibXmlTree, AttributeGoesBackToItsPlace) {
     EXPECT_EQ(xml_attr_position(e, "a"), -1);
     EXPECT_EQ(xml_attr_position(e, "b"), 0);
 }
+
+TEST(LibXmlTree, SameTreeOnlyWhenEveryNodeMatches) {
+    const char* const base = "<S a=\"1\" b=\"2\"><!-- c --><C v=\"x\">text</C></S>";
+    struct {
+        const char* other;
+        bool same;
+    } const cases[] = {
+        {base, true},
+        {"<S b=\"2\" a=\"1\"><!-- c --><C v=\"x\">text</C></S>", false}, // attribute order
+        {"<S a=\"1\" b=\"3\"><!-- c --><C v=\"x\">text</C></S>", false}, // a value
+        {"<S a=\"1\"><!-- c --><C v=\"x\">text</C></S>", false},         // one attribute less
+        {"<S a=\"1\" b=\"2\"><!-- d --><C v=\"x\">text</C></S>", false}, // a comment
+        {"<S a=\"1\" b=\"2\"><!-- c --><C v=\"x\"><![CDATA[text]]></C></S>", false},
+        {"<S a=\"1\" b=\"2\"><!-- c --><C v=\"x\">text</C><D /></S>", false}, // a child more
+        {"<T a=\"1\" b=\"2\"><!-- c --><C v=\"x\">text</C></T>", false},      // the tag
+    };
+    inline_xml xml;
+    TiXmlElement* first = xml.parse(base);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other);
+        inline_xml other;
+        TiXmlElement* second = other.parse(c.other);
+        EXPECT_EQ(xml_same_tree(first, second), c.same);
+        EXPECT_EQ(xml_same_tree(second, first), c.same);
+        // the same tree prints the same
+        if (c.same) {
+            EXPECT_EQ(lf_text(first), lf_text(second));
+        }
+    }
+    EXPECT_FALSE(xml_same_tree(first, nullptr));
+}

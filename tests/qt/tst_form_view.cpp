@@ -140,6 +140,7 @@ private slots:
     void exceptionInHandlerIsShownAndProgramGoesOn();
     void mainWindowMenuAndClose();
     void hiddenControlsTakeNoSpace();
+    void resizableDialogKeepsTheUsersSize();
     void keyboardOrderFollowsTheForm();
 };
 
@@ -478,6 +479,30 @@ void tst_FormView::hiddenControlsTakeNoSpace() {
     view.refresh();
     QVERIFY(view.window()->height() < with_tabs);
     QCOMPARE(view.window()->minimumSize(), view.window()->maximumSize()); // a fixed dialog
+}
+
+void tst_FormView::resizableDialogKeepsTheUsersSize() {
+    SampleForm form;
+    form.resizable = true;
+    FormView view(form);
+    QSize first, enlarged;
+    on_next_modal([&](QWidget* window) {
+        first = window->size();
+        enlarged = first + QSize(120, 90);
+        window->resize(enlarged); // the user's drag
+        QApplication::processEvents();
+        QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    QCOMPARE(int(view.exec()), int(modal::ok));
+    QVERIFY(first.isValid());
+    // shown again: as the user left it, never back to its first size
+    QSize again;
+    on_next_modal([&again](QWidget* window) {
+        again = window->size();
+        window->close();
+    });
+    view.exec();
+    QCOMPARE(again, enlarged);
 }
 
 void tst_FormView::keyboardOrderFollowsTheForm() {

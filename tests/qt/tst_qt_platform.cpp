@@ -2,6 +2,7 @@
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt_test_support.h"
+#include "station/wdefault_pin.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -188,6 +189,19 @@ void tst_QtPlatform::settingsOutliveThePlatform() {
     QVERIFY(!in_memory.set_setting("default_pin", "1234"));
     QCOMPARE(in_memory.setting("default_pin").value_or(""), std::string("1234"));
     QVERIFY(!QtPlatform().setting("default_pin"));
+
+    // the file as the previous build left it: its PIN is read, a new one goes under the new key
+    const QString former = folder.path() + QStringLiteral("/former/settings.ini");
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/former")));
+    QFile old_file(former);
+    QVERIFY(old_file.open(QIODevice::WriteOnly));
+    old_file.write("[station]\ndefault_pin=@ByteArray(1357)\n");
+    old_file.close();
+    QtPlatform upgraded(former);
+    QCOMPARE(stored_default_pin(upgraded).value_or(""), std::string("1357"));
+    QVERIFY(!upgraded.set_setting("default_pin", "2468"));
+    QCOMPARE(stored_default_pin(upgraded).value_or(""), std::string("2468"));
+    QCOMPARE(upgraded.setting("station/default_pin").value_or(""), std::string("1357"));
 }
 
 void tst_QtPlatform::settingsFileIsNeverWrittenThroughSomethingElse_data() {

@@ -1,0 +1,38 @@
+// The main window's display rules: the one place that writes the enabled state of its
+// commands (menus, buttons, the list's context menu) and shows or hides the recent files.
+
+#include "app/wmain.h"
+
+#include "app/fleet_commands.h"
+
+#include <initializer_list>
+
+void TFmain::setup_display_conditions() {
+    // always there: Save runs Save As on a setup never saved, Add and the fleet commands
+    // work on any setup, an empty one too
+    for (MenuItem* item : std::initializer_list<MenuItem*>{&New1, &Open1, &Save1, &SaveAs1, &Quit1,
+                                                           &ImportStations1, &CompareWithFile1, &Find1,
+                                                           &AddStation1, &DefaultPINcode1, &AboutQuenborne1})
+        item->enabled = true;
+    Button5.enabled = true;
+    if (fleet) {
+        for (MenuItem* item : std::initializer_list<MenuItem*>{&fleet->CheckSetup1, &fleet->ExportReport1,
+                                                               &fleet->Print1, &fleet->ExportStationList1})
+            item->enabled = true;
+    }
+
+    Undo1.enabled = history.can_undo();
+    Redo1.enabled = history.can_redo();
+
+    OpenRecent1.enabled = !recent_files.empty();
+    for (size_t i = 0; i < RecentFiles.size(); ++i)
+        RecentFiles[i]->visible = i < recent_files.size();
+
+    // the commands on the selected stations
+    const bool any = selected_station() != nullptr;
+    for (Control* control : std::initializer_list<Control*>{
+             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
+             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
+        control->enabled = any;
+    lb_count.caption = stations_view.count_caption();
+}
