@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,82 @@ TEST_F(StationList, EnterIsEditOnTheFirstSelectedStation) {
     ASSERT_TRUE(main.history.undo());
     main.show_setup();
     EXPECT_EQ(column(3)[2], "LOIRE weir");
+}
+
+// a view follows the list row by row: a command on one station puts in, takes out or
+// changes its row only; another file is a new list as a whole
+TEST_F(StationList, ACommandOnOneStationChangesOnlyItsRow) {
+    struct row {
+        const char* label;
+        const char* selected;
+        std::function<void(TFmain&)> command;
+        int dialogs;                    // the station dialogs opened, each confirmed with OK
+        std::vector<grid_change> moved; // rows put in or taken out, in that order
+        strings ids_after;
+    } rows[] = {
+        {"Edit", "130", [](TFmain& window) { window.Button7Click(); }, 1, {}, {"12", "130", "14", "9"}},
+        {"Delete",
+         "130",
+         [](TFmain& window) { window.Button6Click(); },
+         0,
+         {{grid_change::removed, 2, 1}},
+         {"12", "14", "9"}},
+        {"Add",
+         "130",
+         [](TFmain& window) { window.Button5Click(); },
+         1,
+         {{grid_change::inserted, 5, 1}},
+         {"12", "130", "14", "9", "131"}},
+        {"Duplicate",
+         "130",
+         [](TFmain& window) { window.Button8Click(); },
+         1,
+         {{grid_change::inserted, 3, 1}},
+         {"12", "130", "131", "14", "9"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        main.open_file(setup->path());
+        select_ids({r.selected});
+        for (int i = 0; i < r.dialogs; ++i) {
+            in_dialog([] {
+                Fedit->ed_description.text = "changed";
+                Fedit->Button1Click();
+            });
+        }
+        const StringGrid& grid = main.StringGrid_stations;
+        const uint64_t before = grid.revision();
+        r.command(main);
+        EXPECT_TRUE(platform.all_used());
+        EXPECT_EQ(column(0), r.ids_after);
+
+        std::vector<grid_change> changes;
+        ASSERT_TRUE(grid.changes_since(before, changes));
+        std::vector<grid_change> moved;
+        bool changed_row_of_selection = false;
+        for (const grid_change& change : changes) {
+            if (change.kind != grid_change::changed) {
+                moved.push_back(change);
+            } else {
+                changed_row_of_selection = changed_row_of_selection || change.row <= grid.selection_top();
+            }
+        }
+        ASSERT_EQ(moved.size(), r.moved.size());
+        for (size_t i = 0; i < moved.size(); ++i) {
+            EXPECT_EQ(moved[i].kind, r.moved[i].kind);
+            EXPECT_EQ(moved[i].row, r.moved[i].row);
+            EXPECT_EQ(moved[i].count, r.moved[i].count);
+        }
+        EXPECT_TRUE(r.dialogs == 0 || changed_row_of_selection);
+        EXPECT_EQ(grid.cell(3, grid.selection_top()),
+                  r.label == std::string("Delete") ? "LOIRE weir" : "changed");
+        ASSERT_TRUE(main.history.undo());
+    }
+    // another file: the list is new as a whole
+    const uint64_t before = main.StringGrid_stations.revision();
+    main.open_file(setup->path());
+    std::vector<grid_change> changes;
+    EXPECT_FALSE(main.StringGrid_stations.changes_since(before, changes));
 }
 
 TEST_F(StationList, AnEmptyListShowsItsHeaderAndDisablesTheStationCommands) {
