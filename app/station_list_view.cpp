@@ -13,14 +13,14 @@ bool is_station(TiXmlElement* element) {
     return xml_name_equals(element, "STATION");
 }
 
-// one "*" per character; in a UTF-8 document a character may take several bytes
-std::string masked(const char* text, bool utf8) {
+// the characters of a text; in a UTF-8 document a character may take several bytes
+size_t characters(const char* text, bool utf8) {
     size_t count = 0;
     for (const char* p = text; p && *p; ++p) {
         unsigned char byte = static_cast<unsigned char>(*p);
         if (!utf8 || (byte & 0xC0) != 0x80) ++count;
     }
-    return std::string(count, '*');
+    return count;
 }
 
 // byte order after folding letter case, so "b" and "B" sort together
@@ -71,19 +71,57 @@ std::string fold_letter_case(const std::string& text, bool utf8) {
     return folded;
 }
 
+void station_list_view::fill(entry& item, TiXmlElement* station) const {
+    item.station = station;
+    item.id = xml_attr_int(station, "id");
+    // the texts are written over the entry's own, whose room is used again
+    item.id_text = xml_attr_text(station, "id");
+    fold_in_place(item.id_text);
+    item.phone = xml_attr_text(station, "phone_nbr");
+    fold_in_place(item.phone);
+    item.description = xml_attr_text(station, "description");
+    fold_in_place(item.description);
+    // one "*" per character, as the list shows it
+    item.pin_shown.assign(characters(xml_attr_text(station, "pin"), utf8_), '*');
+}
+
+void station_list_view::fold_in_place(std::string& text) const {
+    for (char c : text) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        // nothing to fold: most texts are digits, signs and lower case letters
+        if ((byte >= 'A' && byte <= 'Z') || byte >= 0x80) {
+            text = fold_letter_case(text, utf8_);
+            return;
+        }
+    }
+}
+
 void station_list_view::reload(TiXmlElement* container, bool utf8) {
     utf8_ = utf8;
-    entries_.clear();
+    size_t count = 0;
     for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
         if (!is_station(element)) continue;
-        entries_.push_back(entry{element, xml_attr_int(element, "id"),
-                                 fold_letter_case(xml_attr_text(element, "id"), utf8),
-                                 fold_letter_case(xml_attr_text(element, "phone_nbr"), utf8),
-                                 fold_letter_case(xml_attr_text(element, "description"), utf8),
-                                 masked(xml_attr_text(element, "pin"), utf8)});
+        if (count == entries_.size()) entries_.emplace_back();
+        fill(entries_[count++], element);
     }
+    entries_.resize(count);
     folded_find_ = fold_letter_case(find_text_, utf8_);
     refresh();
+}
+
+void station_list_view::replace(const std::unordered_map<TiXmlElement*, TiXmlElement*>& swapped,
+                                const std::unordered_set<TiXmlElement*>& changed) {
+    for (entry& item : entries_) {
+        auto found = swapped.find(item.station);
+        if (found != swapped.end())
+            fill(item, found->second);
+        else if (changed.count(item.station))
+            fill(item, item.station);
+    }
+    for (TiXmlElement*& station : shown_) {
+        auto found = swapped.find(station);
+        if (found != swapped.end()) station = found->second;
+    }
 }
 
 void station_list_view::set_find_text(const std::string& text) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TiXmlElement;
@@ -26,6 +28,11 @@ public:
     // reads the stations of container again (its STATION children in document order);
     // the find text and the sort stay
     void reload(TiXmlElement* container, bool utf8);
+    // after stations were put in the place of others (swapped: the one taken out -> the one
+    // put in) and stations changed in place: those read again where they stand, the order
+    // and the stations shown kept, as the list shows such rows again one by one
+    void replace(const std::unordered_map<TiXmlElement*, TiXmlElement*>& swapped,
+                 const std::unordered_set<TiXmlElement*>& changed);
 
     // shows only the stations whose ID, phone number or description contains text, letter
     // case ignored (never the PIN); "" shows every station
@@ -58,6 +65,9 @@ private:
         std::string pin_shown; // the PIN as the list shows it (one "*" per character)
     };
     bool matches(const entry& item) const;
+    // the entry made from the station, its texts folded
+    void fill(entry& item, TiXmlElement* station) const;
+    void fold_in_place(std::string& text) const;
     void refresh();
 
     std::vector<entry> entries_; // document order

@@ -210,6 +210,9 @@ private:
     // a station just put into the document: shown (the find text cleared when it would hide
     // it) and selected alone
     void show_new_station(TiXmlElement* station);
+    // refills the list from the view as it stands (find text and sort just changed, the
+    // document not) and selects these stations, as show_stations does
+    void show_view(const std::vector<TiXmlElement*>& selection);
     // the element and attribute a box shows, and the caption of a step that changes it
     struct box_binding {
         TiXmlElement* element;

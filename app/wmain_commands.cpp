@@ -103,6 +103,8 @@ bool TFmain::show_swapped_rows(const history_effect& effect) {
         swapped[move.taken_out] = move.put_in;
     }
     std::unordered_set<TiXmlElement*> changed(effect.attributes.begin(), effect.attributes.end());
+    // the view, which find and sort use, knows the stations now in the document
+    stations_view.replace(swapped, changed);
     bool utf8 = document->encoding() == xml_encoding::utf8;
     StringGrid& grid = StringGrid_stations;
     for (int row = 1; row < grid.row_count; ++row) {

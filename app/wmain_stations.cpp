@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -44,10 +45,14 @@ TiXmlElement* TFmain::selected_station() const {
 }
 
 void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
+    stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
+    show_view(selection);
+}
+
+void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     StringGrid& grid = StringGrid_stations;
     const bool utf8 = document->encoding() == xml_encoding::utf8;
     const int old_top = grid.selection_top();
-    stations_view.reload(el_stations, utf8);
 
     grid.set_col_count(4);
     if (grid.col_widths != std::vector<int>{50, 70, 50, 250}) grid.col_widths = {50, 70, 50, 250};
@@ -84,13 +89,14 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     }
     // row 0 is always the header: an empty list shows the header alone, nothing selected
     grid.fixed_rows = 1;
+    grid.sort_column = stations_view.sort_column();
+    grid.sort_descending = stations_view.descending();
 
     std::vector<int> rows;
     if (!selection.empty()) {
+        const std::unordered_set<TiXmlElement*> chosen(selection.begin(), selection.end());
         for (int i = 0; i < count; ++i) {
-            if (std::find(selection.begin(), selection.end(), shown[static_cast<size_t>(i)]) !=
-                selection.end())
-                rows.push_back(i + 1);
+            if (chosen.count(shown[static_cast<size_t>(i)])) rows.push_back(i + 1);
         }
     }
     if (rows.empty() && count > 0) rows.push_back(std::clamp(old_top, 1, count));
@@ -106,7 +112,7 @@ void TFmain::show_new_station(TiXmlElement* station) {
         ed_find.text.clear();
         stations_view.set_find_text("");
     }
-    show_stations({station});
+    show_view({station});
     if (fleet) fleet->update_marks({station});
 }
 
@@ -234,7 +240,7 @@ void TFmain::ed_findChange() {
     stations_view.set_find_text(ed_find.text);
     // the first station shown is selected
     StringGrid_stations.select(0, 0);
-    show_stations({});
+    show_view({});
 }
 
 void TFmain::ed_findKeyDown(int key) {
@@ -243,7 +249,7 @@ void TFmain::ed_findKeyDown(int key) {
         const std::vector<TiXmlElement*> found = selected_stations();
         ed_find.text.clear();
         stations_view.set_find_text("");
-        show_stations(found);
+        show_view(found);
     } else if (key == key_down) {
         focus_request = &StringGrid_stations;
     }
@@ -268,5 +274,5 @@ void TFmain::StringGrid_stationsKeyDown(int key) {
 void TFmain::StringGrid_stationsHeaderClick(int column) {
     stations_view.sort_by(column);
     // the same stations stay selected, wherever the sort puts them
-    show_stations(selected_stations());
+    show_view(selected_stations());
 }

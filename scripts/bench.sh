@@ -83,6 +83,14 @@ if [ -n "$check_10k" ]; then
     awk -v a="$check_file_10k" -v b="$open_10k" 'BEGIN { printf "%-48s %8.1fms %8.1fms %8.2f\n", "--check of the file (load with lines) / open", a, b, a / b }'
 fi
 
+# the station list through the main window, each against its target
+for measure in "BM_FindKeystroke:one find keystroke:20" "BM_SortByColumn/0:sort by ID:50" \
+    "BM_SortByColumn/3:sort by description:50" "BM_DeleteSelected1000:delete 1,000 selected stations:100" \
+    "BM_NewStationUntilDialog/1:duplicate until the dialog shows:50" "BM_NewStationUntilDialog/0:add until the dialog shows:50"; do
+    name="${measure%%:*}"; rest="${measure#*:}"
+    awk -v a="$(bench_ms "$name")" -v label="${rest%%:*} (CPU)" -v target="<= ${rest##*:} ms" 'BEGIN { printf "%-48s %8.1fms %10s %8s %8s\n", label, a, "", "", target }'
+done
+
 # the fleet operations: each against its target, and the comparison against the open of one file
 fleet_ms() { awk -F, -v name="\"$1_median\"" '$1 == name { t = $4; u = $5; gsub(/"/, "", u);
     f = (u == "ns") ? 1e-6 : (u == "us") ? 1e-3 : (u == "s") ? 1e3 : 1; printf "%.4f", t * f }' "$work/fleet.csv"; }

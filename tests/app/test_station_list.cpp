@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -229,6 +230,28 @@ TEST_F(StationList, SortByAColumnBothWaysLeavesTheFileOrder) {
         }
     }
     EXPECT_EQ(saved_ids, (strings{"12", "130", "14", "9"}));
+}
+
+TEST_F(StationList, FindAndSortAfterAnUndoShowTheStationsOfTheDocument) {
+    select_ids({"130"});
+    in_dialog([] {
+        Fedit->ed_description.text = "Quarry south";
+        Fedit->Button1Click();
+    });
+    main.Button7Click();
+    // the undo puts the former station back in place of the edited one
+    main.Undo1Click();
+    for (int sorted_by : {3, 0}) {
+        SCOPED_TRACE(sorted_by);
+        main.StringGrid_stationsHeaderClick(sorted_by);
+        find("quarry");
+        ASSERT_EQ(column(3), strings{"Quarry north"});
+        TiXmlElement* shown = main.StringGrid_stations.object(1);
+        const std::vector<TiXmlElement*> stations = main.all_stations();
+        EXPECT_NE(std::find(stations.begin(), stations.end(), shown), stations.end());
+        EXPECT_EQ(main.stations_view.shown(), std::vector<TiXmlElement*>{shown});
+        find("");
+    }
 }
 
 TEST_F(StationList, DeleteRemovesEverySelectedStationAsOneStep) {
