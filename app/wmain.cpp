@@ -129,6 +129,7 @@ void TFmain::build_layout() {
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
     StringGrid_stations.resizable_columns = true;
+    StringGrid_stations.multi_select = true;
     ed_find.placeholder = "Find: ID, phone or description";
     ed_find.hint =
         "Shows only the stations whose ID, phone number or description contains this text, "

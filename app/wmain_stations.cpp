@@ -70,6 +70,8 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     }
     // row 0 is always the header: an empty list shows the header alone, nothing selected
     grid.fixed_rows = 1;
+    grid.sort_column = stations_view.sort_column();
+    grid.sort_descending = stations_view.descending();
 
     std::vector<int> rows;
     if (!selection.empty()) {

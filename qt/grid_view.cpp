@@ -3,13 +3,17 @@
 #include "qt/grid_model.h"
 #include "qt/text_convert.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
-#include <climits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -23,6 +27,44 @@ struct flag_guard {
     flag_guard& operator=(const flag_guard&) = delete;
 };
 
+// the key code the grid's key handler gets for a key the list does not use itself; 0: none
+int grid_key_code(const QKeyEvent& event) {
+    // Ctrl+Delete and the like are other commands, not these
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return key_return;
+    case Qt::Key_Insert:
+        return key_insert;
+    case Qt::Key_Delete:
+        return key_delete;
+    default:
+        return 0;
+    }
+}
+
+// the menu items as actions of menu, submenus and separators included; chosen: the item
+// of each action
+void add_menu_items(QMenu& menu, const std::vector<MenuItem*>& items, std::map<QAction*, MenuItem*>& chosen) {
+    for (MenuItem* item : items) {
+        if (!item || !item->visible) continue;
+        if (item->caption == "-") {
+            menu.addSeparator();
+        } else if (!item->items.empty()) {
+            QMenu* sub = menu.addMenu(ui_text(item->caption));
+            sub->setEnabled(item->enabled);
+            add_menu_items(*sub, item->items, chosen);
+        } else {
+            QAction* action = menu.addAction(ui_text(item->caption));
+            action->setObjectName(QString::fromStdString(item->name));
+            action->setEnabled(item->enabled);
+            if (!item->hint.empty()) action->setToolTip(ui_text(item->hint));
+            chosen[action] = item;
+        }
+    }
+}
+
 } // namespace
 
 GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, QWidget* parent)
@@ -30,8 +72,13 @@ GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, 
     model_ = new GridModel(grid_, encoding_, this);
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // the list is one of rows: a click selects a whole row, Ctrl and Shift add to it where
+    // several rows may be chosen
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(grid_.multi_select ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+    // Tab and Shift+Tab go on to the next and previous controls, not from cell to cell
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -39,7 +86,8 @@ GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(grid_.resizable_columns ? QHeaderView::Interactive
+                                                                     : QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(bool(grid_.on_header_click));
@@ -47,6 +95,8 @@ GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, 
         if (grid_.on_header_click) run_([this, column] { grid_.on_header_click(column); });
     });
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // a right click on the header is no right click on a row
+    horizontalHeader()->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { take_selection(); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex&) { run_(grid_.on_double_click); });
@@ -54,19 +104,17 @@ GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, 
 
 void GridView::take_selection() {
     if (refreshing_) return;
-    const QItemSelection selection = selectionModel()->selection();
-    if (selection.isEmpty()) return;
-    int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
-    for (const QItemSelectionRange& range : selection) {
-        top = std::min(top, range.top());
-        bottom = std::max(bottom, range.bottom());
-        left = std::min(left, range.left());
-        right = std::max(right, range.right());
-    }
     const int first = model_->firstRow();
-    grid_.select_cells(left, top + first, right, bottom + first);
-    shown_ = {grid_.selection_top(), grid_.selection_bottom(), grid_.selection_left(),
-              grid_.selection_right()};
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row + first);
+    }
+    // nothing selected is the header row alone; a grid without one keeps its own selection
+    if (rows.empty() && first == 0) return;
+    grid_.select_rows(rows);
+    shown_rows_ = grid_.selected_rows();
+    if (grid_.on_select) run_(grid_.on_select);
 }
 
 void GridView::refresh() {
@@ -78,6 +126,7 @@ void GridView::refresh() {
     if (rows->defaultSectionSize() != row_height) rows->setDefaultSectionSize(row_height);
     fit_columns(reloaded);
     show_selection(reloaded);
+    show_sort();
 }
 
 void GridView::fit_columns(bool reloaded) {
@@ -115,7 +164,14 @@ void GridView::fit_columns(bool reloaded) {
         const int width =
             std::max(grid_.col_widths[static_cast<size_t>(column)], fitted_[static_cast<size_t>(column)]);
         total_width += width;
-        if (columnWidth(column) != width) setColumnWidth(column, width);
+        // a width the user gave a column stays until the texts need another one
+        if (set_widths_.size() != static_cast<size_t>(grid_.col_count()))
+            set_widths_.assign(static_cast<size_t>(grid_.col_count()), -1);
+        int& set = set_widths_[static_cast<size_t>(column)];
+        if (set != width || (!grid_.resizable_columns && columnWidth(column) != width)) {
+            setColumnWidth(column, width);
+            set = width;
+        }
     }
     const int frame = 2 * frameWidth();
     const int header = model_->hasHeader() ? horizontalHeader()->sizeHint().height() : 0;
@@ -125,21 +181,104 @@ void GridView::fit_columns(bool reloaded) {
 }
 
 void GridView::show_selection(bool reloaded) {
-    const std::array<int, 4> wanted{grid_.selection_top(), grid_.selection_bottom(), grid_.selection_left(),
-                                    grid_.selection_right()};
-    if (!reloaded && wanted == shown_) return;
-    shown_ = wanted;
+    std::vector<int> wanted = grid_.selected_rows();
+    if (!reloaded && wanted == shown_rows_) return;
+    shown_rows_ = wanted;
     const int first = model_->firstRow();
+    const int rows = model_->rowCount(), columns = model_->columnCount();
+    // the rows in the table, each run of neighbours one range; the header row is none of them
+    wanted.erase(std::remove_if(wanted.begin(), wanted.end(),
+                                [first, rows](int row) { return row < first || row - first >= rows; }),
+                 wanted.end());
+    QItemSelection shown;
+    for (size_t i = 0; i < wanted.size() && columns > 0;) {
+        size_t end = i + 1;
+        while (end < wanted.size() && wanted[end] == wanted[end - 1] + 1)
+            ++end;
+        shown.select(model_->index(wanted[i] - first, 0),
+                     model_->index(wanted[end - 1] - first, columns - 1));
+        i = end;
+    }
     QItemSelectionModel* selection = selectionModel();
-    if (wanted[0] < first || model_->rowCount() == 0 || model_->columnCount() == 0) {
-        // the selection lies in the header row: nothing shows as selected
+    if (shown.isEmpty()) {
+        // an empty list, or the header row selected: nothing shows as selected
         selection->clear();
         return;
     }
-    const QModelIndex top_left = model_->index(wanted[0] - first, wanted[2]);
-    const QModelIndex bottom_right = model_->index(std::min(wanted[1] - first, model_->rowCount() - 1),
-                                                   std::min(wanted[3], model_->columnCount() - 1));
-    selection->select(QItemSelection(top_left, bottom_right), QItemSelectionModel::ClearAndSelect);
-    selection->setCurrentIndex(top_left, QItemSelectionModel::NoUpdate);
-    scrollTo(top_left);
+    // the arrows go on from a selected row, and Shift+arrow extends from it
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !shown.contains(current)) {
+        setCurrentIndex(model_->index(wanted.front() - first, 0));
+    }
+    selection->select(shown, QItemSelectionModel::ClearAndSelect);
+    scrollTo(currentIndex());
+}
+
+void GridView::show_sort() {
+    QHeaderView* header = horizontalHeader();
+    const bool sorted = grid_.sort_column >= 0 && grid_.sort_column < grid_.col_count();
+    if (header->isSortIndicatorShown() != sorted) header->setSortIndicatorShown(sorted);
+    const Qt::SortOrder order = grid_.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    if (sorted &&
+        (header->sortIndicatorSection() != grid_.sort_column || header->sortIndicatorOrder() != order))
+        header->setSortIndicator(grid_.sort_column, order);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    const int code = grid_key_code(*event);
+    if (code != 0 && grid_.on_key_down) {
+        event->accept();
+        run_([this, code] { grid_.on_key_down(code); });
+        return;
+    }
+    const bool menu_key = event->key() == Qt::Key_Menu ||
+                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menu_key && !grid_.context_menu.empty()) {
+        event->accept();
+        // beside the current row, or at the top of the list
+        const QRect row = visualRect(currentIndex());
+        show_context_menu(row.isValid() ? row.center() : QPoint(0, 0));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // the list is one of rows: Home and End go where Ctrl+Home and Ctrl+End go in a table
+    if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+    if (grid_.context_menu.empty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        const QRect row = visualRect(currentIndex());
+        show_context_menu(row.isValid() ? row.center() : QPoint(0, 0));
+        return;
+    }
+    // a right click on a row not selected selects that row alone first
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid() && !selectionModel()->isRowSelected(index.row(), QModelIndex())) {
+        setCurrentIndex(index);
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    show_context_menu(event->pos());
+}
+
+void GridView::show_context_menu(const QPoint& pos) {
+    // built afresh each time: the captions and enabled states are those of this moment
+    QPointer<QMenu> menu = new QMenu(this);
+    std::map<QAction*, MenuItem*> items;
+    add_menu_items(*menu, grid_.context_menu, items);
+    QAction* chosen = menu->isEmpty() ? nullptr : menu->exec(viewport()->mapToGlobal(pos));
+    // the list went away while the menu was open (its window closed): nothing to run
+    if (!menu) return;
+    const auto found = items.find(chosen);
+    MenuItem* item = found != items.end() ? found->second : nullptr;
+    delete menu;
+    if (item && item->on_click) run_(item->on_click);
 }

@@ -9,7 +9,6 @@
 
 #include <QTableView>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -30,8 +29,19 @@ public:
     // sets the rows, the column widths and the selection from the grid
     void refresh();
 
+protected:
+    // Enter, Insert and Delete go to the grid's key handler; the Menu key opens the context menu
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Home and End go to the first and the last row
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     void take_selection();
+    // the grid's context menu at pos (viewport coordinates); the chosen item's handler runs
+    // once the menu is closed
+    void show_context_menu(const QPoint& pos);
+    void show_sort();
     void fit_columns(bool reloaded);
     void show_selection(bool reloaded);
 
@@ -39,8 +49,8 @@ private:
     const text_encoding& encoding_;
     Runner run_;
     GridModel* model_ = nullptr;
-    bool refreshing_ = false; // the selection changes this causes are not the user's
-    // the selection last shown, as top, bottom, left, right grid coordinates
-    std::array<int, 4> shown_{-1, -1, -1, -1};
-    std::vector<int> fitted_; // the width each column's texts need
+    bool refreshing_ = false;         // the selection changes this causes are not the user's
+    std::vector<int> shown_rows_{-1}; // the selected grid rows last shown
+    std::vector<int> set_widths_;     // the width last given to each column: the user may change it
+    std::vector<int> fitted_;         // the width each column's texts need
 };

@@ -139,6 +139,11 @@ struct StringGrid : Control {
     // the grid stretches with its window, and its columns can be resized by the user (the
     // last one takes the width left); col_widths are then the starting widths
     bool resizable_columns = false;
+    // the user may select several rows (Ctrl+click, Shift+click); else one row at a time
+    bool multi_select = false;
+    // the column the rows are shown sorted by, for the header to mark; -1: none
+    int sort_column = -1;
+    bool sort_descending = false;
 
     int col_count() const { return static_cast<int>(col_widths.size()); }
     void set_col_count(int count);

@@ -69,6 +69,7 @@ struct SampleForm : Form {
         for (int row = 1; row < 4; ++row)
             grid.set_cell(0, row, std::to_string(row * 10));
         grid.fixed_rows = 1;
+        grid.multi_select = true;
 
         place(PageControl1, nullptr, 0, 0);
         place(gb_identity, &PageControl1, 0, 0, 1, 0);
