@@ -54,6 +54,8 @@ void check_marks::rebuild(myXMLdocument& document) {
     std::vector<TiXmlElement*> stations = stations_of(container_);
     entries_.resize(stations.size());
     places_.reserve(stations.size());
+    ids_.reserve(stations.size());
+    phones_.reserve(stations.size());
     for (size_t i = 0; i < stations.size(); ++i) {
         entry& item = entries_[i];
         item.station = stations[i];
@@ -90,6 +92,13 @@ void check_marks::update(myXMLdocument& document, const std::vector<TiXmlElement
     };
 
     std::vector<TiXmlElement*> now = stations_of(container);
+    // a change that reaches most stations (every station changed, put back or added) is
+    // checked whole: station by station it would cost more
+    if (touched.size() > now.size() / 2 || now.size() > 2 * entries_.size() + 16 ||
+        entries_.size() > 2 * now.size() + 16) {
+        rebuild(document);
+        return;
+    }
     // the same stations in the same places, but for stations new to the list each put in the
     // place of one that left (as an undo swaps a station for its former self)
     bool in_place = now.size() == entries_.size();
