@@ -2,7 +2,8 @@
 // 10,000 stations; how long opening it and showing its list takes, scrolling the list from
 // top to bottom a page at a time, each page painted, and the user's waits on one station:
 // Edit Selected until the dialog is painted, OK until the list shows the change, Delete
-// until the list shows the station gone.
+// until the list shows the station gone; one keystroke in the find box and a click on a
+// column header, each until the list is painted again.
 
 #include "app/application.h"
 #include "app/wmain.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,6 +68,8 @@ private slots:
     void scrollThroughTheList();
     void editSelectedUntilTheDialogIsShown();
     void deleteOneStationUntilTheListShowsIt();
+    void findKeystrokeUntilTheListIsRepainted();
+    void sortByAColumnUntilTheListIsRepainted();
 
 private:
     QTableView* table() const;
@@ -227,6 +231,47 @@ void tst_StationListBenchmark::deleteOneStationUntilTheListShowsIt() {
         QCOMPARE(table()->model()->rowCount(), rows);
     }
     gone.report("Delete of one station until the list shows it");
+}
+
+void tst_StationListBenchmark::findKeystrokeUntilTheListIsRepainted() {
+    if (table()->model()->rowCount() == 0) open(); // run on its own
+    auto* box = platform_->view(*Fmain).window()->findChild<QLineEdit*>(QStringLiteral("ed_find"));
+    QVERIFY(box);
+    box->setFocus();
+    wait_times keystrokes;
+    // narrowing down as the user types, then widening again with Backspace
+    const int keys[] = {Qt::Key_1,         Qt::Key_2,         Qt::Key_3,
+                        Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int key : keys) {
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+            show_list();
+            keystrokes.add(clock);
+        }
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(table()->model()->rowCount(), 10000);
+    }
+    keystrokes.report("One keystroke in the find box until the list is repainted");
+}
+
+void tst_StationListBenchmark::sortByAColumnUntilTheListIsRepainted() {
+    if (table()->model()->rowCount() == 0) open(); // run on its own
+    QHeaderView* header = table()->horizontalHeader();
+    wait_times sorts;
+    // by description, reversed; by ID, reversed
+    for (int column : {3, 3, 0, 0}) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        show_list();
+        sorts.add(clock);
+        QCOMPARE(header->sortIndicatorSection(), column);
+    }
+    QCOMPARE(table()->model()->rowCount(), 10000);
+    sorts.report("A click on a column header until the sorted list is repainted");
 }
 
 QTEST_MAIN(tst_StationListBenchmark)
