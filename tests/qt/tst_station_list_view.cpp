@@ -34,6 +34,7 @@ private slots:
     void contextMenuOnARow();
     void columnsKeepTheWidthTheUserGives();
     void emptyListShowsOnlyItsHeader();
+    void aCommandOnOneStationRedrawsOnlyItsRow();
 
 private:
     // the stations given by ID, in this order, shown on the Stations tab; the window active
@@ -334,6 +335,38 @@ void tst_StationListView::emptyListShowsOnlyItsHeader() {
     QApplication::sendEvent(table->viewport(), &right_click);
     QCOMPARE(seen.enabled, (QList<bool>{false, false, false, false}));
     QVERIFY(!save_screenshot(window(), QStringLiteral("main_window_station_list_empty")).isEmpty());
+}
+
+void tst_StationListView::aCommandOnOneStationRedrawsOnlyItsRow() {
+    show_stations({"100", "101", "102", "103", "104"});
+    QTableView* table = list();
+    QAbstractItemModel* model = table->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row_point(2));
+    table->setFocus();
+
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed[0][1].toInt(), 2);
+    QCOMPARE(model->rowCount(), 4);
+    // the station after the deleted one moved into its row and is shown selected
+    QCOMPARE(selected_ids(), QStringList{"103"});
+
+    platform_->find_view(*Fmain)->run([] { Fmain->Undo1Click(); });
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 2);
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("102"));
+    QCOMPARE(resets.count(), 0);
+
+    // another setup is a new list as a whole
+    platform_->find_view(*Fmain)->run([] {
+        Fmain->modified = false;
+        Fmain->New1Click();
+    });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(model->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_StationListView)
