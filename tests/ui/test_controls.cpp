@@ -1,9 +1,14 @@
+#include "lib/lib_xml.h"
+#include "tests/support/inline_xml.h"
 #include "ui/controls.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 TEST(StringGrid, CellsAndObjectsOutsideTheGridAreEmpty) {
     StringGrid grid("grid");
@@ -54,6 +59,76 @@ TEST(StringGrid, RevisionGrowsWithEveryChange) {
     grid.set_row_count(2);
     grid.set_cell(0, 1, "a");
     EXPECT_GE(grid.revision(), before + 2);
+}
+
+// rows put in and taken out carry their texts, bindings and notes, and are logged for a view
+TEST(StringGrid, RowsMoveWithTheirTextsBindingsAndNotesAndAreLogged) {
+    struct row {
+        const char* label;
+        std::function<void(StringGrid&)> edit;
+        std::string column; // the first cells afterwards, one letter a row
+        std::string notes;  // the rows with a note, as their letters
+        bool logged;        // the change is known row by row
+        int moved;          // rows put in (+) or taken out (-) as the log says
+    } rows[] = {
+        {"insert in the middle", [](StringGrid& g) { g.insert_rows(2, 2); }, "ab..cd", "c", true, 2},
+        {"insert past the end: at the end", [](StringGrid& g) { g.insert_rows(9, 1); }, "abcd.", "c", true,
+         1},
+        {"insert nothing", [](StringGrid& g) { g.insert_rows(1, 0); }, "abcd", "c", true, 0},
+        {"remove in the middle", [](StringGrid& g) { g.remove_rows(1, 2); }, "ad", "", true, -2},
+        {"remove past the end: what is there", [](StringGrid& g) { g.remove_rows(3, 5); }, "abc", "c", true,
+         -1},
+        {"remove outside: nothing", [](StringGrid& g) { g.remove_rows(-1, 2); }, "abcd", "c", true, 0},
+        {"remove everything: one row stays", [](StringGrid& g) { g.remove_rows(0, 4); }, "a", "", true, -3},
+        {"the same text again: no change", [](StringGrid& g) { g.set_cell(0, 1, "b"); }, "abcd", "c", true,
+         0},
+        {"rebuilt", [](StringGrid& g) { g.mark_rebuilt(); }, "abcd", "c", false, 0},
+        {"more changes than kept",
+         [](StringGrid& g) {
+             for (int i = 0; i < 100; ++i) {
+                 g.insert_rows(0, 1);
+                 g.remove_rows(0, 1);
+             }
+         },
+         "abcd", "c", false, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        StringGrid grid("grid");
+        grid.set_col_count(2);
+        grid.set_row_count(4);
+        inline_xml xml;
+        TiXmlElement* element = xml_first_element(xml.parse("<S><A/><B/><C/><D/></S>"));
+        TiXmlElement* bound[4];
+        for (int i = 0; i < 4; ++i, element = xml_next_element(element)) {
+            grid.set_cell(0, i, std::string(1, char('a' + i)));
+            bound[i] = element;
+            grid.set_object(i, bound[i]);
+        }
+        grid.set_row_note(2, "no phone");
+        const uint64_t before = grid.revision();
+
+        r.edit(grid);
+        std::string column, notes;
+        for (int i = 0; i < grid.row_count; ++i) {
+            const std::string& cell = grid.cell(0, i);
+            column += cell.empty() ? "." : cell;
+            EXPECT_EQ(grid.object(i), cell.empty() ? nullptr : bound[cell[0] - 'a']);
+            if (!grid.row_note(i).empty()) notes += cell;
+        }
+        EXPECT_EQ(column, r.column);
+        EXPECT_EQ(notes, r.notes);
+        std::vector<grid_change> changes;
+        ASSERT_EQ(grid.changes_since(before, changes), r.logged);
+        int moved = 0;
+        for (const grid_change& change : changes) {
+            if (change.kind == grid_change::inserted) moved += change.count;
+            if (change.kind == grid_change::removed) moved -= change.count;
+        }
+        EXPECT_EQ(moved, r.moved);
+        // a revision the grid never reached is not one a view can follow
+        EXPECT_FALSE(grid.changes_since(grid.revision() + 1, changes));
+    }
 }
 
 TEST(ScriptedPlatform, PlaysQueuedAnswersInOrder) {
