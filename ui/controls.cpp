@@ -2,6 +2,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 const std::string empty_text;
@@ -88,7 +89,8 @@ void StringGrid::insert_rows(int row, int count) {
     // rows set up beyond the stored ones by a count written directly are made real first
     set_row_count(row_count);
     row = std::clamp(row, 0, row_count);
-    if (count <= 0) return;
+    // the count of rows stays an int
+    if (count <= 0 || count > INT_MAX - row_count) return;
     const auto at = static_cast<size_t>(row);
     const auto added = static_cast<size_t>(count);
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), added,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -75,6 +76,8 @@ TEST(StringGrid, RowsMoveWithTheirTextsBindingsAndNotesAndAreLogged) {
         {"insert past the end: at the end", [](StringGrid& g) { g.insert_rows(9, 1); }, "abcd.", "c", true,
          1},
         {"insert nothing", [](StringGrid& g) { g.insert_rows(1, 0); }, "abcd", "c", true, 0},
+        {"insert more rows than a count holds: nothing", [](StringGrid& g) { g.insert_rows(1, INT_MAX); },
+         "abcd", "c", true, 0},
         {"remove in the middle", [](StringGrid& g) { g.remove_rows(1, 2); }, "ad", "", true, -2},
         {"remove past the end: what is there", [](StringGrid& g) { g.remove_rows(3, 5); }, "abc", "c", true,
          -1},
