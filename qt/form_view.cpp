@@ -213,10 +213,12 @@ void FormView::build() {
     place_controls();
     if (!form_.menu.empty()) create_menu();
     if (auto* main_window = qobject_cast<QMainWindow*>(window_.data())) {
-        // the status bar appears with its first text
+        // the status bar is there from the start, so the window's first and smallest sizes
+        // leave it its room: one made with its first text would take that room from the
+        // controls of a window that never grows by itself
+        main_window->statusBar();
         refreshers_.push_back([this, main_window] {
             const QString text = ui_text(form_.status_text);
-            if (text.isEmpty() && !main_window->findChild<QStatusBar*>()) return;
             if (main_window->statusBar()->currentMessage() != text)
                 main_window->statusBar()->showMessage(text);
         });

@@ -3,6 +3,7 @@
 // and size it keeps between runs.
 #include "app/application.h"
 #include "app/wmain.h"
+#include "qt/form_view.h"
 #include "qt/form_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/window_geometry.h"
@@ -85,6 +86,15 @@ void tst_MainWindowLayout::smallestAndLargeSizes() {
     verify_nothing_clipped();
     auto* list = find<QTableView>("StringGrid_stations");
     const QSize small_list = list->size();
+    // a note in the status bar at the smallest size takes no room from the list or its buttons
+    Fmain->status_text = "0 errors, 3 warnings \u2014 F7 to see them";
+    FormView::refresh_all();
+    QApplication::processEvents();
+    QCOMPARE(main_window->size(), main_window->minimumSize());
+    QCOMPARE(list->size(), small_list);
+    const int list_bottom = list->mapTo(main_window, QPoint(0, list->height())).y();
+    const int buttons_top = find<QPushButton>("Button7")->mapTo(main_window, QPoint(0, 0)).y();
+    QVERIFY(list_bottom <= buttons_top);
 
     main_window->resize(1280, 900);
     QApplication::processEvents();
