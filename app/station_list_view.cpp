@@ -13,22 +13,21 @@ bool is_station(TiXmlElement* element) {
     return xml_name_equals(element, "STATION");
 }
 
-// the characters of a text; in a UTF-8 document a character may take several bytes
-size_t characters(const char* text, bool utf8) {
-    size_t count = 0;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
 // byte order after folding letter case, so "b" and "B" sort together
 int compare_text(const std::string& a, const std::string& b) {
     return a.compare(b);
 }
 
 } // namespace
+
+std::string masked_pin(const char* pin, bool utf8) {
+    size_t count = 0;
+    for (const char* p = pin; p && *p; ++p) {
+        unsigned char byte = static_cast<unsigned char>(*p);
+        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
+    }
+    return std::string(count, '*');
+}
 
 int32_t next_free_station_id(TiXmlElement* container) {
     std::vector<int32_t> ids;
@@ -81,8 +80,7 @@ void station_list_view::fill(entry& item, TiXmlElement* station) const {
     fold_in_place(item.phone);
     item.description = xml_attr_text(station, "description");
     fold_in_place(item.description);
-    // one "*" per character, as the list shows it
-    item.pin_shown.assign(characters(xml_attr_text(station, "pin"), utf8_), '*');
+    item.pin_shown = masked_pin(xml_attr_text(station, "pin"), utf8_);
 }
 
 void station_list_view::fold_in_place(std::string& text) const {

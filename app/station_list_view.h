@@ -16,6 +16,10 @@ class TiXmlElement;
 // is 2147483647, the smallest number from 100 up that no station has
 int32_t next_free_station_id(TiXmlElement* container);
 
+// a PIN as the list shows it: one "*" per character (in a UTF-8 document a character may
+// take several bytes)
+std::string masked_pin(const char* pin, bool utf8);
+
 // the text with its letters in lower case: ASCII, and the Latin-1 letters of the document's
 // encoding (one byte each in Latin-1, two bytes in UTF-8)
 std::string fold_letter_case(const std::string& text, bool utf8);

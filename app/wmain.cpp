@@ -32,16 +32,6 @@ const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
 
-// one "*" per character of text; in a UTF-8 document a character may take several bytes
-std::string masked(const char* text, bool utf8) {
-    size_t count = 0;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
-    }
-    return std::string(count, '*');
-}
-
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
     if (reason.empty()) return headline;
@@ -336,7 +326,7 @@ void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
     grid.set_object(row, station);
     grid.set_cell(0, row, xml_attr_text(station, "id"));
     grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-    grid.set_cell(2, row, masked(xml_attr_text(station, "pin"), utf8));
+    grid.set_cell(2, row, masked_pin(xml_attr_text(station, "pin"), utf8));
     grid.set_cell(3, row, xml_attr_text(station, "description"));
 }
 
