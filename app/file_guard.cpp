@@ -17,8 +17,9 @@ FileGuard::FileGuard(Platform& platform) : platform_(platform) {}
 bool FileGuard::may_save(const std::string& name, const myXMLdocument& document) {
     if (name.empty() || name != file_name_) return true;
     if (file_changed_since(name, document.stamp()) == file_change::file_unchanged) return true;
-    return platform_.ask_ok_cancel_default_cancel(
-        name + " was changed on disk since it was opened. Replace it with this setup?");
+    return platform_.ask(replace_question(
+               name + " was changed on disk since it was opened. Replace it with this setup?")) ==
+           question_button::replace;
 }
 
 void FileGuard::follow(const std::string& file_name, std::function<file_stamp()> stamp,
@@ -45,7 +46,11 @@ void FileGuard::changed_on_disk() {
         platform_.show_status(file_name_ + " was removed from disk; Save writes it again.");
     } else if (modified_ && modified_()) {
         platform_.show_status(file_name_ + " was changed on disk; Save will ask before replacing it.");
-    } else if (platform_.ask_ok_cancel(file_name_ + " was changed on disk. Reload it?")) {
+    } else if (platform_.ask(question_box{file_name_ + " was changed on disk. Reload it?",
+                                          {question_button::reload, question_button::keep_mine},
+                                          question_button::reload,
+                                          question_button::keep_mine,
+                                          true}) == question_button::reload) {
         // the reload follows the file anew, which replaces reload_ while it runs
         std::function<void()> reload = reload_;
         if (reload) reload();

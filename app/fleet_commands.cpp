@@ -161,7 +161,8 @@ bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
     dialog.file_name = output_name(window_.file_name, extension, extension[1] == 'h' ? "report" : "stations");
     if (!platform_.run_save_dialog(dialog)) return false;
     if (file_exists(dialog.file_name) &&
-        !platform_.ask_ok_cancel("\"" + dialog.file_name + "\" already exists. Replace it?"))
+        platform_.ask(replace_question("\"" + dialog.file_name + "\" already exists. Replace it?")) !=
+            question_button::replace)
         return false;
     return true;
 }

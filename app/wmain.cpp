@@ -338,17 +338,18 @@ void TFmain::commit_edits() {
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    switch (platform_.ask_question(discard_question, true)) {
-    case question_answer::save:
-        return save_current();
-    case question_answer::ok:
-        // the changes are given up: their recovery copy goes with them
-        recovery_->remove();
-        return true;
-    case question_answer::cancel:
-        break;
-    }
-    return false;
+    // Return never throws changes away: Cancel is the default
+    question_button answer =
+        platform_.ask(question_box{discard_question,
+                                   {question_button::save, question_button::discard, question_button::cancel},
+                                   question_button::cancel,
+                                   question_button::cancel,
+                                   true});
+    if (answer == question_button::save) return save_current();
+    if (answer != question_button::discard) return false;
+    // the changes are given up: their recovery copy goes with them
+    recovery_->remove();
+    return true;
 }
 
 void TFmain::set_file_name(const std::string& path) {
@@ -419,9 +420,14 @@ bool TFmain::open_file(const std::string& path) {
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = path + " does not look like a setup file: its root element is " +
-                               xml_name(loaded->root) + ". Open it anyway?";
-        if (platform_.ask_question(question, false) != question_answer::ok) return false;
+        std::string text = path + " does not look like a setup file: its root element is " +
+                           xml_name(loaded->root) + ". Open it anyway?";
+        if (platform_.ask(question_box{text,
+                                       {question_button::open, question_button::cancel},
+                                       question_button::cancel,
+                                       question_button::cancel,
+                                       true}) != question_button::open)
+            return false;
     }
     document = std::move(loaded);
     take_elements();

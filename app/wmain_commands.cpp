@@ -150,8 +150,9 @@ bool TFmain::save_as() {
             platform_.show_error("\"" + chosen + "\" is a folder; the setup was not saved.");
             return false;
         }
-        std::string question = chosen + " already exists. Replace it?";
-        if (platform_.ask_question(question, false) != question_answer::ok) return false;
+        if (platform_.ask(replace_question(chosen + " already exists. Replace it?")) !=
+            question_button::replace)
+            return false;
     }
     // only a written file becomes the current one
     if (save_to(chosen)) return false;

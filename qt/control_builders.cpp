@@ -192,7 +192,8 @@ QWidget* build_button(Control& control, builder_context& context) {
     push->setAutoDefault(false);
     push->setMinimumWidth(80);
     push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QObject::connect(push, &QPushButton::clicked, push, [ctx, button] { ctx->run(button->on_click); });
+    QObject::connect(push, &QPushButton::clicked, push,
+                     [ctx, button] { ctx->run_command(button->on_click); });
     context.refreshers.push_back([push, button] {
         push->setText(ui_text(button->caption));
         push->setDefault(button->is_default);

@@ -21,6 +21,8 @@ struct builder_context {
     Form& form;
     // runs one of the form's handlers, then refreshes every drawn form
     std::function<void(const std::function<void()>& handler)> run;
+    // as run, for a command (a button): the status bar's note goes first
+    std::function<void(const std::function<void()>& handler)> run_command;
     // set the widgets from their models at every refresh, in the order added
     std::vector<std::function<void()>>& refreshers;
     // the grid of each container, by control and page (page 0 for groups and panels)

@@ -158,7 +158,7 @@ FormView::FormView(Form& form, QWidget* parent) : form_(form) {
                 std::vector<std::string> files;
                 for (const QString& path : paths)
                     files.push_back(file_path_bytes(path));
-                run([this, &files] { form_.on_drop_files(files); });
+                run_command([this, &files] { form_.on_drop_files(files); });
             };
         }
         window_ = main_window;
@@ -204,7 +204,8 @@ QWidget* FormView::widget(const Control& control) const {
 
 void FormView::build() {
     context_ = std::make_unique<builder_context>(builder_context{
-        form_, [this](const std::function<void()>& handler) { run(handler); }, refreshers_, grids_,
+        form_, [this](const std::function<void()>& handler) { run(handler); },
+        [this](const std::function<void()>& handler) { run_command(handler); }, refreshers_, grids_,
         [this](QWidget* widget, Control* control) { watch_keys(widget, control); }, refreshing});
     for (const layout_entry& entry : form_.layout) {
         if (!entry.control || widgets_.count(entry.control)) continue;
@@ -218,7 +219,7 @@ void FormView::build() {
         // controls of a window that never grows by itself
         main_window->statusBar();
         refreshers_.push_back([this, main_window] {
-            const QString text = ui_text(form_.status_text);
+            const QString text = ui_text(form_.status_line());
             if (main_window->statusBar()->currentMessage() != text)
                 main_window->statusBar()->showMessage(text);
         });
@@ -272,7 +273,7 @@ void FormView::create_menu() {
         }
         action->setShortcuts(keys);
         owner->addAction(action);
-        QObject::connect(action, &QAction::triggered, action, [this, &item] { run(item.on_click); });
+        QObject::connect(action, &QAction::triggered, action, [this, &item] { run_command(item.on_click); });
         refreshers_.push_back([action, &item] {
             if (!action->isSeparator()) action->setText(ui_text(item.caption));
             action->setEnabled(item.enabled);
@@ -459,6 +460,12 @@ void FormView::run(const std::function<void()>& handler) {
         }
     }
     finish_handler();
+}
+
+void FormView::run_command(const std::function<void()>& handler) {
+    // a new command: the note of the last one has had its time
+    form_.status_note.clear();
+    run(handler);
 }
 
 void FormView::finish_handler() {

@@ -52,6 +52,8 @@ public:
     // runs a handler of the form: an exception is shown in a message box and the program
     // goes on; then every form is refreshed, and a modal dialog whose result was set ends
     void run(const std::function<void()>& handler);
+    // as run, for a command (a menu item, a button, a drop): the status bar's note goes
+    void run_command(const std::function<void()>& handler);
     // refreshes every form that is drawn
     static void refresh_all();
 

@@ -13,10 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <utility>
@@ -88,33 +86,33 @@ void QtPlatform::hide(Form& form) {
     if (FormView* found = find_view(form)) found->hide();
 }
 
-bool QtPlatform::ask_ok_cancel(const std::string& text) {
-    return ask(text, false);
-}
-
-bool QtPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
-    return ask(text, true);
-}
-
-int QtPlatform::ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                           int default_button) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), ui_text(text), QMessageBox::NoButton,
-                    dialog_parent());
-    std::vector<QPushButton*> pushed;
-    for (const std::string& caption : buttons)
-        pushed.push_back(box.addButton(ui_text(caption), QMessageBox::AcceptRole));
-    if (default_button >= 0 && default_button < static_cast<int>(pushed.size()))
-        box.setDefaultButton(pushed[static_cast<size_t>(default_button)]);
+question_button QtPlatform::ask(const question_box& asked) {
+    QMessageBox box(asked.warning ? QMessageBox::Warning : QMessageBox::Question,
+                    asked.warning ? QStringLiteral("Warning") : QStringLiteral("Question"),
+                    ui_text(asked.text), QMessageBox::NoButton, dialog_parent());
+    std::vector<std::pair<QPushButton*, question_button>> pushed;
+    for (question_button button : asked.buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
+        if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
+        QPushButton* push = box.addButton(ui_text(button_caption(button)), role);
+        if (button == asked.default_button) box.setDefaultButton(push);
+        if (button == asked.escape_button) box.setEscapeButton(push);
+        pushed.emplace_back(push, button);
+    }
+    // closing the box by its frame answers as Escape does
     box.exec();
-    for (size_t i = 0; i < pushed.size(); ++i)
-        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
-    return -1;
+    for (const auto& [push, button] : pushed)
+        if (box.clickedButton() == push) return button;
+    return asked.escape_button;
 }
 
 void QtPlatform::show_status(const std::string& text) {
+    // the main window's view draws the note with the form's own status text
     for (const auto& view : views_) {
-        if (auto* window = qobject_cast<QMainWindow*>(view->window())) {
-            window->statusBar()->showMessage(ui_text(text));
+        if (!view->dialog()) {
+            view->form().status_note = text;
+            view->refresh();
             return;
         }
     }
@@ -176,30 +174,6 @@ std::string QtPlatform::state_folder() {
     std::string folder = file_path_bytes(state_folder_);
     if (make_private_folders(folder)) return std::string();
     return folder;
-}
-
-bool QtPlatform::ask(const std::string& text, bool cancel_default) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, dialog_parent());
-    box.setDefaultButton(cancel_default ? QMessageBox::Cancel : QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    // closing the box by its frame answers as Escape does
-    return box.exec() == QMessageBox::Ok;
-}
-
-question_answer QtPlatform::ask_question(const std::string& text, bool offer_save) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text), QMessageBox::NoButton,
-                    dialog_parent());
-    QPushButton* save = offer_save ? box.addButton(QMessageBox::Save) : nullptr;
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    // Enter must never throw changes away or replace a file
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (save && box.clickedButton() == save) return question_answer::save;
-    if (box.clickedButton() == ok) return question_answer::ok;
-    return question_answer::cancel;
 }
 
 void QtPlatform::close(Form& form) {

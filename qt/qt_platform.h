@@ -31,11 +31,7 @@ public:
     modal show_modal(Form& form) override;
     void show(Form& form) override;
     void hide(Form& form) override;
-    bool ask_ok_cancel(const std::string& text) override;
-    bool ask_ok_cancel_default_cancel(const std::string& text) override;
-    int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                   int default_button) override;
-    question_answer ask_question(const std::string& text, bool offer_save) override;
+    question_button ask(const question_box& asked) override;
     void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_information(const std::string& text) override;
@@ -60,7 +56,6 @@ public:
 private:
     bool run_file_dialog(FileDialog& dialog, bool saving);
     QWidget* dialog_parent() const;
-    bool ask(const std::string& text, bool cancel_default);
     // the watched file changed, or its folder did (a file saved by a rename)
     void watched_changed();
 

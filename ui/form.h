@@ -64,7 +64,16 @@ public:
     // here each time the window is asked to close. Not known: the front end's choice.
     window_placement placement;
     std::vector<MenuItem*> menu; // the menu bar (main window)
-    std::string status_text;     // the main window's status bar; empty: nothing shown
+    // the main window's status bar shows both, drawn by the front end alone: status_text
+    // is what the form's logic keeps there (the finding count), status_note the passing
+    // note Platform::show_status puts beside it until the next command
+    std::string status_text;
+    std::string status_note;
+    std::string status_line() const {
+        if (status_note.empty()) return status_text;
+        if (status_text.empty()) return status_note;
+        return status_note + "   |   " + status_text;
+    }
 
     std::function<void(int key)> on_key_down; // a key the form sees (key_preview, or no focus)
     std::function<bool()> on_close_query;     // asked to close by its frame: true lets it close

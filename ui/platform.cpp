@@ -9,3 +9,56 @@ bool choose_folder(Platform& platform, char* buffer, int size, const char* initi
         },
         buffer, size, initial_folder);
 }
+
+const char* button_caption(question_button button) {
+    switch (button) {
+    case question_button::ok:
+        return "OK";
+    case question_button::cancel:
+        return "Cancel";
+    case question_button::save:
+        return "Save";
+    case question_button::discard:
+        return "Discard";
+    case question_button::replace:
+        return "Replace";
+    case question_button::reload:
+        return "Reload";
+    case question_button::keep_mine:
+        return "Keep Mine";
+    case question_button::open:
+        return "Open";
+    case question_button::restore:
+        return "Restore";
+    }
+    return "OK";
+}
+
+button_role role_of(question_button button) {
+    switch (button) {
+    case question_button::discard:
+    case question_button::replace:
+        return button_role::destructive;
+    case question_button::cancel:
+    case question_button::keep_mine:
+        return button_role::reject;
+    default:
+        return button_role::accept;
+    }
+}
+
+question_box replace_question(const std::string& text) {
+    return question_box{text,
+                        {question_button::replace, question_button::cancel},
+                        question_button::cancel,
+                        question_button::cancel,
+                        true};
+}
+
+question_box ok_cancel_question(const std::string& text, bool cancel_default) {
+    return question_box{text,
+                        {question_button::ok, question_button::cancel},
+                        cancel_default ? question_button::cancel : question_button::ok,
+                        question_button::cancel,
+                        true};
+}

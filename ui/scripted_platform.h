@@ -18,14 +18,18 @@ public:
     // clicks buttons, opens nested dialogs, ends the form); a form that the action leaves
     // open ends with cancel, as if its frame were closed
     void on_modal(Form& form, std::function<void()> action);
-    // true: OK, false: Cancel; to the OK/Cancel box and to ask_question alike
+    // queued answers to the questions, in order. true: the button that goes on (OK,
+    // Discard, Replace, Reload, Open, Restore: the first one that is neither Save nor the
+    // escape button); false: the escape button (Cancel, Keep Mine), as Escape would
     void answer_question(bool ok);
-    // any answer to ask_question (Save is refused by the OK/Cancel box)
+    // save: Save (a question without it throws); ok and cancel as true and false
     void answer_question(question_answer answer);
+    // that very button (a question without it throws)
+    void answer_question(question_button button);
     void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
-    // queued answers to ask_choice: the index of the button, -1 for closing the box
+    // a queued answer by the button's place in the question, -1 for closing the box
     void answer_choice(int index);
     void answer_print(bool print); // false: the user cancels the print dialog
     // true when every queued answer was used
@@ -42,7 +46,8 @@ public:
     bool settings_fail = false;
     // the questions asked with Cancel as the default button (also in messages)
     std::vector<std::string> cancel_default_questions;
-    std::vector<std::string> statuses; // every status bar note, in order
+    std::vector<question_box> questions; // every question asked, in order, with its buttons
+    std::vector<std::string> statuses;   // every status bar note, in order
     // the watched file and what runs when it changes ("" and empty: none)
     std::string watched_file;
     std::function<void()> on_file_change;
@@ -58,11 +63,7 @@ public:
     modal show_modal(Form& form) override;
     void show(Form& form) override;
     void hide(Form& form) override;
-    bool ask_ok_cancel(const std::string& text) override;
-    bool ask_ok_cancel_default_cancel(const std::string& text) override;
-    int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                   int default_button) override;
-    question_answer ask_question(const std::string& text, bool offer_save) override;
+    question_button ask(const question_box& asked) override;
     void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_information(const std::string& text) override;
@@ -84,8 +85,12 @@ private:
         std::function<void()> action;
     };
     std::deque<modal_step> modal_steps_;
-    std::deque<question_answer> questions_;
-    std::deque<int> choices_;
+    struct scripted_answer {
+        enum { go_on, stay, save, button, index } kind;
+        question_button chosen = question_button::cancel;
+        int place = -1;
+    };
+    std::deque<scripted_answer> answers_;
     std::deque<std::optional<std::string>> opens_;
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
