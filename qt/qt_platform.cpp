@@ -5,6 +5,7 @@
 #include "qt/text_convert.h"
 
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -95,7 +96,7 @@ question_button QtPlatform::ask(const question_box& asked) {
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
         if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
-        QPushButton* push = box.addButton(ui_text(button_caption(button)), role);
+        QPushButton* push = box.addButton(ui_text(ostrel_tr("question", button_caption(button))), role);
         if (button == asked.default_button) box.setDefaultButton(push);
         if (button == asked.escape_button) box.setEscapeButton(push);
         pushed.emplace_back(push, button);

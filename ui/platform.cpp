@@ -1,6 +1,7 @@
 #include "ui/platform.h"
 
 #include "lib/lib_32.h"
+#include "lib/lib_tr.h"
 
 bool choose_folder(Platform& platform, char* buffer, int size, const char* initial_folder) {
     return choose_folder(
@@ -13,25 +14,25 @@ bool choose_folder(Platform& platform, char* buffer, int size, const char* initi
 const char* button_caption(question_button button) {
     switch (button) {
     case question_button::ok:
-        return "OK";
+        return OSTREL_TR_NOOP("question", "OK");
     case question_button::cancel:
-        return "Cancel";
+        return OSTREL_TR_NOOP("question", "Cancel");
     case question_button::save:
-        return "Save";
+        return OSTREL_TR_NOOP("question", "Save");
     case question_button::discard:
-        return "Discard";
+        return OSTREL_TR_NOOP("question", "Discard");
     case question_button::replace:
-        return "Replace";
+        return OSTREL_TR_NOOP("question", "Replace");
     case question_button::reload:
-        return "Reload";
+        return OSTREL_TR_NOOP("question", "Reload");
     case question_button::keep_mine:
-        return "Keep Mine";
+        return OSTREL_TR_NOOP("question", "Keep Mine");
     case question_button::open:
-        return "Open";
+        return OSTREL_TR_NOOP("question", "Open");
     case question_button::restore:
-        return "Restore";
+        return OSTREL_TR_NOOP("question", "Restore");
     }
-    return "OK";
+    return OSTREL_TR_NOOP("question", "OK");
 }
 
 button_role role_of(question_button button) {

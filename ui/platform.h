@@ -19,8 +19,8 @@ struct FileDialog {
 
 // a button of a question, named by what it does: its caption is that action word
 enum class question_button { ok, cancel, save, discard, replace, reload, keep_mine, open, restore };
-// the caption of a button: "OK", "Cancel", "Save", "Discard", "Replace", "Reload",
-// "Keep Mine", "Open", "Restore"
+// the caption of a button (English, marked for translation): "OK", "Cancel", "Save", "Discard",
+// "Replace", "Reload", "Keep Mine", "Open", "Restore"
 const char* button_caption(question_button button);
 // how the window system treats a button: accept goes on, destructive goes on and gives
 // something up (changes, a file), reject leaves everything as it was

@@ -118,6 +118,9 @@ TEST_F(FileGuardTest, WatchedFileChangedIsOfferedForReloadWhenNothingIsUnsaved) 
     platform.answer_question(false);
     platform.file_changed();
     EXPECT_EQ(platform.messages.back(), path + " was changed on disk. Reload it?");
+    EXPECT_EQ(platform.questions.back().buttons,
+              (std::vector<question_button>{question_button::reload, question_button::keep_mine}));
+    EXPECT_EQ(platform.questions.back().escape_button, question_button::keep_mine);
     EXPECT_EQ(main.ed_COM_direct.text, "COM3");
     // told once: further news of the same file asks nothing
     platform.file_changed();

@@ -299,6 +299,10 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     Fmain->fleet->ExportStationList1Click();
     EXPECT_EQ(read_file(list.path()), "keep");
     EXPECT_EQ(e.platform.messages.back(), "\"" + list.path() + "\" already exists. Replace it?");
+    // Replace / Cancel, and Return never replaces
+    EXPECT_EQ(e.platform.questions.back().buttons,
+              (std::vector<question_button>{question_button::replace, question_button::cancel}));
+    EXPECT_EQ(e.platform.questions.back().default_button, question_button::cancel);
     e.platform.answer_save("/nonexistent-folder/report.html");
     Fmain->fleet->ExportReport1Click();
     EXPECT_EQ(e.platform.messages.back().rfind(

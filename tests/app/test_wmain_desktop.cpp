@@ -302,6 +302,12 @@ TEST_F(MainWindowDesktop, QuestionOffersSaveAndCancelKeepsEverything) {
                                                        : std::nullopt);
         main.New1Click();
         EXPECT_EQ(platform.messages, (strings{question}));
+        // Save / Discard / Cancel; Return and Escape keep the changes
+        EXPECT_EQ(platform.questions.back().buttons,
+                  (std::vector<question_button>{question_button::save, question_button::discard,
+                                                question_button::cancel}));
+        EXPECT_EQ(platform.questions.back().default_button, question_button::cancel);
+        EXPECT_EQ(platform.questions.back().escape_button, question_button::cancel);
         EXPECT_EQ(main.ed_COM_direct.text, row.goes_on ? "COM1" : "COM8");
         EXPECT_EQ(main.modified, !row.goes_on);
         const std::string& written = row.opened ? setup->path() : fresh->path();
