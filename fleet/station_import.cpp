@@ -6,6 +6,7 @@
 #include "fleet/station_csv.h"
 #include "station/station.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -128,6 +129,129 @@ void store_value(TiXmlElement* station, const import_column& column, const std::
     set_config_value(configuration, column.element, column.attribute, bytes.c_str());
 }
 
+// the header step: which known column each field of the header row is (-1: none, or a
+// column named twice); texts that name no known column go to plan.ignored_columns
+std::vector<int> read_header(const csv_row& header, station_import_plan& plan) {
+    std::vector<int> column_of(header.fields.size(), -1);
+    for (size_t field = 0; field < header.fields.size(); ++field) {
+        for (int column = 0; column < import_column_count; ++column) {
+            if (!same_header(header.fields[field], import_columns[column].header)) continue;
+            bool repeated = false;
+            for (size_t earlier = 0; earlier < field; ++earlier)
+                repeated = repeated || column_of[earlier] == column;
+            if (!repeated) column_of[field] = column;
+            break;
+        }
+        if (column_of[field] < 0 && !trimmed(header.fields[field]).empty())
+            plan.ignored_columns.push_back(trimmed(header.fields[field]));
+    }
+    return column_of;
+}
+
+// the stations of the setup, and the rows of each ID in the file, so that a repeated one
+// is skipped wherever it stands
+struct id_index {
+    std::unordered_map<std::string, std::vector<TiXmlElement*>> stations;
+    std::unordered_map<std::string, std::vector<int>> lines;
+    std::vector<std::string> keys; // per row of the table: its ID's key; "": not a whole number
+};
+
+id_index index_ids(const csv_table& table, const std::vector<int>& column_of, TiXmlElement* stations) {
+    id_index index;
+    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
+        if (xml_name_equals(station, "STATION"))
+            index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
+    index.keys.resize(table.rows.size());
+    for (size_t r = 1; r < table.rows.size(); ++r) {
+        const csv_row& row = table.rows[r];
+        for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field) {
+            if (column_of[field] != id_column) continue;
+            std::string id = trimmed(row.fields[field]);
+            // a whole number: its key is plain decimal digits (with a minus sign)
+            std::string key = station_id_key(id.c_str());
+            if (!id.empty() && key.find_first_not_of("-0123456789") == std::string::npos) {
+                index.keys[r] = key;
+                index.lines[key].push_back(row.line);
+            }
+        }
+    }
+    return index;
+}
+
+// the row step: why the row r cannot be used as a whole ("" when it can); id is its ID
+std::string row_skip_reason(const csv_table& table, size_t r, const std::vector<int>& column_of,
+                            const id_index& index, const std::string& id) {
+    const csv_row& row = table.rows[r];
+    if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size())
+        return "a quoted field is never closed";
+    if (id.empty()) return "no ID";
+    if (index.keys[r].empty()) return "the ID " + quoted(id) + " is not a whole number";
+    const std::vector<int>& lines = index.lines.at(index.keys[r]);
+    if (lines.size() > 1) {
+        std::string where;
+        for (int line : lines)
+            where += (where.empty() ? "" : ", ") + std::to_string(line);
+        return "the ID " + id + " is repeated in the file (lines " + where + ")";
+    }
+    bool extra = false;
+    for (size_t field = column_of.size(); field < row.fields.size(); ++field)
+        extra = extra || !trimmed(row.fields[field]).empty();
+    if (extra)
+        return std::to_string(row.fields.size()) + " fields where the header row has " +
+               std::to_string(column_of.size());
+    auto found = index.stations.find(index.keys[r]);
+    if (found != index.stations.end() && found->second.size() > 1)
+        return "the ID " + id + " belongs to " + std::to_string(found->second.size()) +
+               " stations of the setup";
+    return "";
+}
+
+enum class value_step { store, unchanged, refused };
+
+// the value step: the field text of a known column as the value to store, for a station to
+// add (station null) or to update; unchanged when the station holds it already; refused
+// with the reason when it cannot be stored
+value_step plan_value(int column, const std::string& text, TiXmlElement* station, xml_encoding encoding,
+                      import_value& value, std::string& reason) {
+    const import_column& known = import_columns[column];
+    std::string utf8 = text;
+    if (known.unit_seconds) {
+        int64_t seconds = 0;
+        if (!seconds_of(text, known.unit_seconds, seconds)) {
+            reason = std::string(known.header) + ": " + quoted(text) +
+                     " is not a whole number of seconds in " + unit_name(known.unit_seconds);
+            return value_step::refused;
+        }
+        utf8 = std::to_string(seconds);
+    } else if (known.element && std::strcmp(known.attribute, "gsm_call") == 0) {
+        std::string word = trimmed(text);
+        if (same_header(word, "on"))
+            utf8 = "on";
+        else if (same_header(word, "off"))
+            utf8 = "off";
+        else {
+            reason = std::string(known.header) + ": " + quoted(text) + " is neither on nor off";
+            return value_step::refused;
+        }
+    }
+    value.column = column;
+    if (!document_bytes_of(utf8, encoding, value.bytes)) {
+        reason = std::string(known.header) + ": " + quoted(text) +
+                 " holds a character that the setup's encoding cannot hold";
+        return value_step::refused;
+    }
+    if (!station) return value_step::store;
+    const char* present = current_value(station, known);
+    if (present && std::strcmp(present, value.bytes.c_str()) == 0) return value_step::unchanged;
+    // gsm_call is read in any letter case
+    if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
+        same_header(present, value.bytes.c_str()))
+        return value_step::unchanged;
+    value.had_before = present != nullptr;
+    value.before = present ? utf8_of(present, encoding) : std::string();
+    return value_step::store;
+}
+
 } // namespace
 
 station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlElement* stations,
@@ -139,149 +263,44 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         plan.error = "the file holds no header row";
         return plan;
     }
-
-    // the header: which known column each field is
-    const csv_row& header = table.rows.front();
-    std::vector<int> column_of(header.fields.size(), -1);
-    bool has_id = false;
-    for (size_t field = 0; field < header.fields.size(); ++field) {
-        for (int column = 0; column < import_column_count; ++column) {
-            if (!same_header(header.fields[field], import_columns[column].header)) continue;
-            bool repeated = false;
-            for (size_t earlier = 0; earlier < field; ++earlier)
-                repeated = repeated || column_of[earlier] == column;
-            if (!repeated) column_of[field] = column;
-            break;
-        }
-        if (column_of[field] == id_column) has_id = true;
-        if (column_of[field] < 0 && !trimmed(header.fields[field]).empty())
-            plan.ignored_columns.push_back(trimmed(header.fields[field]));
-    }
-    if (!has_id) {
+    const std::vector<int> column_of = read_header(table.rows.front(), plan);
+    if (std::find(column_of.begin(), column_of.end(), id_column) == column_of.end()) {
         plan.error = "the header row has no \"ID\" column";
         return plan;
     }
-
-    // the setup's stations by ID
-    std::unordered_map<std::string, std::vector<TiXmlElement*>> by_id;
-    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
-        if (xml_name_equals(station, "STATION"))
-            by_id[station_id_key(xml_attr_text(station, "id"))].push_back(station);
-
-    // the rows of each ID in the file, so that a repeated one is skipped wherever it stands
-    std::unordered_map<std::string, std::vector<int>> lines_of_id;
-    std::vector<std::string> keys(table.rows.size());
-    for (size_t r = 1; r < table.rows.size(); ++r) {
-        const csv_row& row = table.rows[r];
-        for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field) {
-            if (column_of[field] != id_column) continue;
-            std::string id = trimmed(row.fields[field]);
-            // a whole number: its key is plain decimal digits (with a minus sign)
-            std::string key = station_id_key(id.c_str());
-            if (!id.empty() && key.find_first_not_of("-0123456789") == std::string::npos) {
-                keys[r] = key;
-                lines_of_id[key].push_back(row.line);
-            }
-        }
-    }
+    const id_index index = index_ids(table, column_of, stations);
 
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const csv_row& row = table.rows[r];
-        auto skip = [&](const std::string& reason) { plan.skipped.push_back({row.line, reason}); };
-        if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size()) {
-            skip("a quoted field is never closed");
-            continue;
-        }
         std::string id;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field)
             if (column_of[field] == id_column) id = trimmed(row.fields[field]);
-        if (id.empty()) {
-            skip("no ID");
-            continue;
-        }
-        if (keys[r].empty()) {
-            skip("the ID " + quoted(id) + " is not a whole number");
-            continue;
-        }
-        const std::vector<int>& lines = lines_of_id[keys[r]];
-        if (lines.size() > 1) {
-            std::string where;
-            for (int line : lines)
-                where += (where.empty() ? "" : ", ") + std::to_string(line);
-            skip("the ID " + id + " is repeated in the file (lines " + where + ")");
-            continue;
-        }
-        bool extra = false;
-        for (size_t field = column_of.size(); field < row.fields.size(); ++field)
-            extra = extra || !trimmed(row.fields[field]).empty();
-        if (extra) {
-            skip(std::to_string(row.fields.size()) + " fields where the header row has " +
-                 std::to_string(column_of.size()));
-            continue;
-        }
-        auto found = by_id.find(keys[r]);
-        if (found != by_id.end() && found->second.size() > 1) {
-            skip("the ID " + id + " belongs to " + std::to_string(found->second.size()) +
-                 " stations of the setup");
+        std::string reason = row_skip_reason(table, r, column_of, index, id);
+        if (!reason.empty()) {
+            plan.skipped.push_back({row.line, reason});
             continue;
         }
 
         import_row planned;
         planned.line = row.line;
         planned.id = id;
-        planned.station = found != by_id.end() ? found->second.front() : nullptr;
-        std::string reason;
+        auto found = index.stations.find(index.keys[r]);
+        planned.station = found != index.stations.end() ? found->second.front() : nullptr;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size() && reason.empty();
              ++field) {
             int column = column_of[field];
             if (column < 0) continue;
-            const import_column& known = import_columns[column];
             // the ID of a station found stays as the setup writes it
             if (column == id_column && planned.station) continue;
-            std::string text = column == id_column ? id : row.fields[field];
+            const std::string& text = column == id_column ? id : row.fields[field];
             // an empty field changes nothing
             if (trimmed(text).empty()) continue;
-            std::string utf8 = text;
-            if (known.unit_seconds) {
-                int64_t seconds = 0;
-                if (!seconds_of(text, known.unit_seconds, seconds)) {
-                    reason = std::string(known.header) + ": " + quoted(text) +
-                             " is not a whole number of seconds in " + unit_name(known.unit_seconds);
-                    break;
-                }
-                utf8 = std::to_string(seconds);
-            } else if (known.element && std::strcmp(known.attribute, "gsm_call") == 0) {
-                std::string value = trimmed(text);
-                if (same_header(value, "on"))
-                    utf8 = "on";
-                else if (same_header(value, "off"))
-                    utf8 = "off";
-                else {
-                    reason = std::string(known.header) + ": " + quoted(text) + " is neither on nor off";
-                    break;
-                }
-            }
             import_value value;
-            value.column = column;
-            if (!document_bytes_of(utf8, encoding, value.bytes)) {
-                reason = std::string(known.header) + ": " + quoted(text) +
-                         " holds a character that the setup's encoding cannot hold";
-                break;
-            }
-            if (planned.station) {
-                const char* present = current_value(planned.station, known);
-                if (present && std::strcmp(present, value.bytes.c_str()) == 0) continue;
-                // gsm_call is read in any letter case
-                if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
-                    same_header(present, value.bytes.c_str()))
-                    continue;
-                value.had_before = present != nullptr;
-                value.before = present ? utf8_of(present, encoding) : std::string();
-            }
-            planned.values.push_back(std::move(value));
+            if (plan_value(column, text, planned.station, encoding, value, reason) == value_step::store)
+                planned.values.push_back(std::move(value));
         }
         if (!reason.empty()) {
-            skip(reason);
+            plan.skipped.push_back({row.line, reason});
             continue;
         }
         if (!planned.station)
