@@ -8,7 +8,7 @@
 #include "app/file_guard.h"
 #include "app/recovery.h"
 #include "app/recent_files.h"
-#include "app/setup.h"
+#include "station/setup.h"
 #include "app/wabout.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"

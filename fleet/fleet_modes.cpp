@@ -1,6 +1,6 @@
 #include "fleet/fleet_modes.h"
 
-#include "app/setup.h"
+#include "station/setup.h"
 #include "fleet/command_modes.h"
 #include "fleet/setup_compare.h"
 #include "fleet/station_import.h"

@@ -1,6 +1,6 @@
 #include "fleet/setup_compare.h"
 
-#include "app/setup.h"
+#include "station/setup.h"
 #include "fleet/fleet_text.h"
 
 #include <cstring>
