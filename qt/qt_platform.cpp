@@ -93,10 +93,21 @@ question_button QtPlatform::ask(const question_box& asked) {
                     ui_text(asked.text), QMessageBox::NoButton, dialog_parent());
     std::vector<std::pair<QPushButton*, question_button>> pushed;
     for (question_button button : asked.buttons) {
+        // a button the window system knows keeps its place and role there; its caption is the
+        // action word all the same
+        QMessageBox::StandardButton standard = QMessageBox::NoButton;
+        if (button == question_button::ok) standard = QMessageBox::Ok;
+        if (button == question_button::cancel) standard = QMessageBox::Cancel;
+        if (button == question_button::save) standard = QMessageBox::Save;
+        if (button == question_button::discard) standard = QMessageBox::Discard;
+        if (button == question_button::open) standard = QMessageBox::Open;
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
         if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
-        QPushButton* push = box.addButton(ui_text(ostrel_tr("question", button_caption(button))), role);
+        const QString caption = ui_text(ostrel_tr("question", button_caption(button)));
+        QPushButton* push =
+            standard != QMessageBox::NoButton ? box.addButton(standard) : box.addButton(caption, role);
+        push->setText(caption);
         if (button == asked.default_button) box.setDefaultButton(push);
         if (button == asked.escape_button) box.setEscapeButton(push);
         pushed.emplace_back(push, button);

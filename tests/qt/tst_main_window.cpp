@@ -216,7 +216,8 @@ void tst_MainWindow::closingWithChangesAsksFirst() {
     on_next_modal([](QWidget* box) {
         auto* question_box = qobject_cast<QMessageBox*>(box);
         QVERIFY(question_box->button(QMessageBox::Save));
-        QTest::mouseClick(question_box->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(question_box->button(QMessageBox::Discard)->text(), QStringLiteral("Discard"));
+        QTest::mouseClick(question_box->button(QMessageBox::Discard), Qt::LeftButton);
     });
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
