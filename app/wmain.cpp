@@ -201,12 +201,13 @@ void TFmain::build_layout() {
     AboutQuenborne1.caption = "&About Quenborne";
     Help1.items = {&AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
-    build_fleet_menus();
 
+    // the setup files' dialogs; Compare's takes the same filter
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
     SaveDialog1.filter = xml_filter;
     SaveDialog1.default_ext = "xml";
+    build_fleet_menus();
 
     New1.on_click = [this] { New1Click(); };
     Open1.on_click = [this] { Open1Click(); };

@@ -8,47 +8,16 @@
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
 #include "lib/lib_xml_tree.h"
+#include "fleet/csv_reader.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const char* const csv_filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
-const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
-
-// a list of stations is far smaller; this only keeps a wrong file from filling memory
-constexpr size_t max_csv_size = size_t(64) << 20;
-
-// the whole file; false with the reason
-bool read_bytes(const std::string& file, std::string& bytes, std::string& reason) {
-    FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        reason = "it cannot be opened";
-        return false;
-    }
-    bytes.clear();
-    char buffer[65536];
-    size_t count;
-    bool failed = false;
-    while (!failed && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        if (bytes.size() + count > max_csv_size) {
-            reason = "it is far larger than a list of stations";
-            failed = true;
-        }
-        bytes.append(buffer, count);
-    }
-    if (!failed && std::ferror(stream)) {
-        reason = "it cannot be read";
-        failed = true;
-    }
-    std::fclose(stream);
-    return !failed;
-}
-
 } // namespace
 
 void TFmain::build_fleet_menus() {
@@ -70,7 +39,7 @@ void TFmain::build_fleet_menus() {
 
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
-    CompareDialog1.filter = xml_filter;
+    CompareDialog1.filter = OpenDialog1.filter;
     CompareDialog1.default_ext = "xml";
 
     ImportStations1.on_click = [this] { ImportStations1Click(); };
@@ -91,8 +60,13 @@ void TFmain::ImportStations1Click() {
     commit_edits();
     if (!platform_.run_open_dialog(ImportDialog1)) return;
     const std::string chosen = ImportDialog1.file_name;
-    std::string bytes, reason;
-    if (!read_bytes(chosen, bytes, reason)) {
+    std::string bytes;
+    int error_number = 0;
+    list_read read = read_station_list(chosen, bytes, error_number);
+    if (read != list_read::read) {
+        const char* reason = read == list_read::not_opened  ? "it cannot be opened"
+                             : read == list_read::too_large ? "it is far larger than a list of stations"
+                                                            : "it cannot be read";
         platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
         return;
     }

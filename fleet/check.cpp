@@ -1,5 +1,7 @@
 #include "fleet/check.h"
 
+#include "fleet/fleet_text.h"
+#include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "station/station.h"
 #include "station/station_rules.h"
@@ -41,12 +43,7 @@ struct station_checker {
         out.push_back(std::move(item));
     }
 
-    size_t characters(const char* text) const {
-        size_t count = 0;
-        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-            if (!utf8 || (*p & 0xC0) != 0x80) ++count;
-        return count;
-    }
+    size_t characters(const char* text) const { return character_count(text, utf8); }
 
     void check_identity() {
         add(severity_error, station, "STATION", "id", id_problem(xml_attr(station, "id")));
@@ -143,16 +140,8 @@ struct station_checker {
     }
 
     static std::string sequence_name(int number) {
-        switch (number) {
-        case 0:
-            return "slow sequence";
-        case 1:
-            return "fast sequence";
-        case 2:
-            return "health sequence";
-        default:
-            return "sequence " + std::to_string(number);
-        }
+        const char* known = ::sequence_name(number);
+        return known ? known : "sequence " + std::to_string(number);
     }
 
     void check_sequence(TiXmlElement* sequence) {

@@ -1,17 +1,24 @@
 #include "fleet/command_modes.h"
 
 #include "fleet/check.h"
+#include "fleet/csv_reader.h"
 #include "fleet/report.h"
+#include "fleet/setup_compare.h"
 #include "fleet/station_csv.h"
+#include "fleet/station_import.h"
 #include "lib/file_replace.h"
 #include "lib/lib_xml.h"
+#include "station/setup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <ostream>
 
 namespace {
 
+// 0: done and clean (no errors, the same setups); 1: findings, differences or rows
+// skipped; 2: a file that cannot be read or written, or a usage error
 constexpr int status_clean = 0;
 constexpr int status_findings = 1;
 constexpr int status_failed = 2;
@@ -43,6 +50,26 @@ int write_output(const std::string& file, const std::string& text, std::ostream&
         return status_failed;
     }
     return status_clean;
+}
+
+// the whole station list; false after writing the reason
+bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostream& err) {
+    int error_number = 0;
+    switch (read_station_list(file, bytes, error_number)) {
+    case list_read::read:
+        return true;
+    case list_read::not_opened:
+        err << file << ": error: " << std::strerror(error_number) << "\n";
+        break;
+    case list_read::too_large:
+        err << file << ": error: larger than " << (max_station_list_size >> 20)
+            << " MB, not a station list\n";
+        break;
+    case list_read::not_read:
+        err << file << ": error: the file could not be read\n";
+        break;
+    }
+    return false;
 }
 
 // one setup file in, one file out (-o)
@@ -107,4 +134,56 @@ int run_report_mode(const mode_arguments& arguments, std::ostream&, std::ostream
 int run_export_csv_mode(const mode_arguments& arguments, std::ostream&, std::ostream& err) {
     if (!one_in_one_out(arguments, "OUT.csv", err)) return status_failed;
     return write_station_csv_file(arguments.files.front(), arguments.output, err);
+}
+
+int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
+                       const std::string& output_file, std::ostream& out, std::ostream& err) {
+    std::string bytes;
+    if (!read_list_for_mode(csv_file, bytes, err)) return status_failed;
+    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+    if (!document) return status_failed;
+    setup_elements elements = complete_setup(*document);
+    station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
+    if (!plan.error.empty()) {
+        err << csv_file << ": error: " << plan.error << "\n";
+        return status_failed;
+    }
+    for (const std::string& line : plan.lines("->"))
+        out << line << "\n";
+    out << plan.summary() << "\n";
+    out.flush();
+    import_stations(plan, elements.el_stations, nullptr);
+    if (document->save(output_file.c_str())) {
+        err << output_file << ": error: " << reason_after(output_file, document->error()) << "\n";
+        return status_failed;
+    }
+    return plan.skipped.empty() ? status_clean : status_findings;
+}
+
+int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
+               std::ostream& err) {
+    std::unique_ptr<myXMLdocument> first = load_setup(first_file, false, err);
+    std::unique_ptr<myXMLdocument> second = load_setup(second_file, false, err);
+    if (!first || !second) return status_failed;
+    std::vector<setup_difference> differences = compare_setups(*first, *second);
+    for (const setup_difference& difference : differences)
+        out << difference_line(difference, first_file, second_file, "->") << "\n";
+    out.flush();
+    return differences.empty() ? status_clean : status_findings;
+}
+
+int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || !arguments.has_output || arguments.output.empty()) {
+        err << "ostrel-editor: --" << arguments.option << " takes FILE.csv SETUP.xml and -o OUT.xml\n";
+        return status_failed;
+    }
+    return import_csv_to_file(arguments.files[0], arguments.files[1], arguments.output, out, err);
+}
+
+int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || arguments.has_output) {
+        err << "ostrel-editor: --" << arguments.option << " takes two setup files, A.xml B.xml\n";
+        return status_failed;
+    }
+    return diff_files(arguments.files[0], arguments.files[1], out, err);
 }

@@ -2,6 +2,9 @@
 
 #include "fleet/fleet_text.h"
 
+#include <cerrno>
+#include <cstdio>
+
 namespace {
 
 bool valid_utf8(const std::string& bytes) {
@@ -117,4 +120,26 @@ csv_table read_csv(const std::string& bytes) {
     if (in_quotes) table.unclosed_line = quote_line;
     if (any_text || !field.empty()) end_row();
     return table;
+}
+
+list_read read_station_list(const std::string& file, std::string& bytes, int& error_number) {
+    error_number = 0;
+    FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) {
+        error_number = errno;
+        return list_read::not_opened;
+    }
+    bytes.clear();
+    char buffer[65536];
+    size_t count;
+    list_read result = list_read::read;
+    while (result == list_read::read && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        if (bytes.size() + count > max_station_list_size)
+            result = list_read::too_large;
+        else
+            bytes.append(buffer, count);
+    }
+    if (result == list_read::read && std::ferror(stream)) result = list_read::not_read;
+    std::fclose(stream);
+    return result;
 }

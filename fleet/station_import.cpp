@@ -4,6 +4,7 @@
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
+#include "lib/lib_text.h"
 #include "station/station.h"
 
 #include <algorithm>
@@ -40,15 +41,7 @@ std::string trimmed(const std::string& text) {
 }
 
 bool same_header(const std::string& field, const char* header) {
-    std::string a = trimmed(field);
-    if (a.size() != std::strlen(header)) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = header[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
+    return ascii_equal_ignoring_case(trimmed(field).c_str(), header);
 }
 
 // a count of units ("24", "1.5", "0,25") as whole seconds; false when it is not a
@@ -96,10 +89,7 @@ bool is_pin(const import_column& column) {
 }
 
 std::string masked(const std::string& utf8) {
-    size_t count = 0;
-    for (char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return std::string(count, '*');
+    return std::string(character_count(utf8.c_str(), true), '*');
 }
 
 // a value as the preview shows it: seconds with their unit, texts quoted, a PIN masked
