@@ -330,10 +330,7 @@ namespace {
 
 // the characters of a text of the open document
 size_t characters(const std::string& text, bool utf8) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if (!utf8 || (c & 0xC0) != 0x80) ++count;
-    return count;
+    return character_count(text.c_str(), utf8);
 }
 
 // the count of a field in seconds, when it is sound
