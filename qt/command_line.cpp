@@ -1,6 +1,7 @@
 #include "qt/command_line.h"
 
 #include "fleet/command_modes.h"
+#include "fleet/defaults_diff.h"
 #include "fleet/fleet_modes.h"
 
 #include <QCommandLineOption>
@@ -15,6 +16,10 @@
 
 #ifndef OSTREL_VERSION
 #define OSTREL_VERSION "unknown"
+#endif
+// where the user guide is installed
+#ifndef OSTREL_GUIDE_PATH
+#define OSTREL_GUIDE_PATH "share/doc/ostrel-editor/guide.html"
 #endif
 
 namespace {
@@ -40,23 +45,34 @@ const command_mode command_modes[] = {
     {"diff",
      "Print the differences between two setups, one a line: --diff A.xml B.xml; exit 1 when they differ.",
      run_diff_mode},
+    {"defaults-diff",
+     "Print each field of the stations of FILE that differs from a new station's default, one a line: "
+     "--defaults-diff FILE [--station ID]; exit 1 when a field differs.",
+     run_defaults_diff_mode},
 };
+
+std::string installed_guide_path() {
+    return OSTREL_GUIDE_PATH;
+}
 
 std::string file_name_bytes(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
-            const QCommandLineOption& output) {
+            const QCommandLineOption& output, const QCommandLineOption& station) {
     parser.setApplicationDescription(
         QStringLiteral("Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
-                       "Without an option it opens the window, on FILE when one is given."));
+                       "Without an option it opens the window, on FILE when one is given.\n"
+                       "The user guide: Help > User Guide in the window, or ") +
+        QString::fromStdString(installed_guide_path()) + QStringLiteral("."));
     parser.addOption(help);
     parser.addOption(version);
     for (const command_mode& mode : command_modes)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(mode.option), QString::fromUtf8(mode.description)));
     parser.addOption(output);
+    parser.addOption(station);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setup files (XML)."),
                                  QStringLiteral("[FILE...]"));
 }
@@ -81,7 +97,10 @@ start_request read_command_line(int argc, char* argv[]) {
                                QStringLiteral("Show the version."));
     QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                               QStringLiteral("The file a mode writes."), QStringLiteral("OUT"));
-    set_up(parser, help, version, output);
+    QCommandLineOption station(QStringLiteral("station"),
+                               QStringLiteral("The station of --defaults-diff, by its ID."),
+                               QStringLiteral("ID"));
+    set_up(parser, help, version, output, station);
     bool parsed = parser.parse(arguments);
 
     std::vector<const command_mode*> chosen;
@@ -92,7 +111,7 @@ start_request read_command_line(int argc, char* argv[]) {
 
     start_request request;
     if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
-        files.size() <= 1) {
+        !parser.isSet(station) && files.size() <= 1) {
         if (!files.isEmpty()) request.file = file_name_bytes(files.first());
         return request;
     }
@@ -113,15 +132,20 @@ start_request read_command_line(int argc, char* argv[]) {
     } else if (chosen.size() > 1) {
         request.exit_status = usage_error(parser, QStringLiteral("choose one mode at a time."));
     } else if (chosen.empty()) {
-        request.exit_status =
-            usage_error(parser, parser.isSet(output) ? QStringLiteral("-o is for a mode such as --report.")
-                                                     : QStringLiteral("the window opens one FILE at most."));
+        request.exit_status = usage_error(
+            parser, parser.isSet(output)    ? QStringLiteral("-o is for a mode such as --report.")
+                    : parser.isSet(station) ? QStringLiteral("--station is for --defaults-diff.")
+                                            : QStringLiteral("the window opens one FILE at most."));
+    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff") {
+        request.exit_status = usage_error(parser, QStringLiteral("--station is for --defaults-diff."));
     } else {
         mode_arguments mode;
         for (const QString& file : files)
             mode.files.push_back(file_name_bytes(file));
         if (parser.isSet(output)) mode.output = file_name_bytes(parser.value(output));
         mode.has_output = parser.isSet(output);
+        mode.has_station = parser.isSet(station);
+        if (mode.has_station) mode.station = parser.value(station).toStdString();
         mode.option = chosen.front()->option;
         request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
         std::cout.flush();
