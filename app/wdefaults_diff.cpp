@@ -1,11 +1,12 @@
 #include "app/wdefaults_diff.h"
 
 #include "fleet/fleet_text.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "ui/platform.h"
 
 TFdefaults_diff::TFdefaults_diff(Platform& platform) : Form("Fdefaults_diff"), platform_(platform) {
-    caption = "Differences from Defaults";
+    caption = OSTREL_TR_NOOP("Fdefaults_diff", "Differences from Defaults");
     encoding = text_encoding::utf8; // the texts shown are UTF-8
     resizable = true;
     key_preview = true;
@@ -14,13 +15,13 @@ TFdefaults_diff::TFdefaults_diff(Platform& platform) : Form("Fdefaults_diff"), p
 
     StringGrid_fields.set_col_count(3);
     StringGrid_fields.col_widths = {380, 160, 160};
-    StringGrid_fields.set_cell(0, 0, "Field");
-    StringGrid_fields.set_cell(1, 0, "This station");
-    StringGrid_fields.set_cell(2, 0, "New station");
+    StringGrid_fields.set_cell(0, 0, OSTREL_TR_NOOP("Fdefaults_diff", "Field"));
+    StringGrid_fields.set_cell(1, 0, OSTREL_TR_NOOP("Fdefaults_diff", "This station"));
+    StringGrid_fields.set_cell(2, 0, OSTREL_TR_NOOP("Fdefaults_diff", "New station"));
     StringGrid_fields.hint =
         "Every field of the station whose value differs from the value a new station "
         "receives, in the units of the dialogs; the Station ID is left out, the PIN never shown";
-    Button1.caption = "Close";
+    Button1.caption = OSTREL_TR_NOOP("Fdefaults_diff", "Close");
     Button1.on_click = [this] { Button1Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };
 
@@ -36,23 +37,27 @@ void TFdefaults_diff::fill(TiXmlElement* station, xml_encoding document_encoding
     differences = station_default_differences(station, document_encoding);
     const std::string id = utf8_of(xml_attr_text(station, "id"), document_encoding);
     const std::string description = utf8_of(xml_attr_text(station, "description"), document_encoding);
-    lb_station.caption = "Station " + (id.empty() ? std::string("without ID") : id) +
-                         (description.empty() ? "" : " (" + description + ")");
+    const std::string shown_id = id.empty() ? ostrel_tr("Fdefaults_diff", "without ID") : id;
+    lb_station.caption = description.empty() ? ostrel_arg(ostrel_tr("Fdefaults_diff", "Station %1"), shown_id)
+                                             : ostrel_arg(ostrel_tr("Fdefaults_diff", "Station %1 (%2)"),
+                                                          shown_id, description);
     StringGrid_fields.set_row_count(static_cast<int>(differences.size()) + 1);
     for (size_t i = 0; i < differences.size(); ++i) {
         const default_difference& difference = differences[i];
         const int row = static_cast<int>(i) + 1;
         const bool secret = difference.value.empty() && difference.default_value.empty();
         StringGrid_fields.set_cell(0, row, difference.field);
-        StringGrid_fields.set_cell(1, row, secret ? "not the default PIN" : difference.value);
+        StringGrid_fields.set_cell(
+            1, row, secret ? ostrel_tr("Fdefaults_diff", "not the default PIN") : difference.value);
         StringGrid_fields.set_cell(2, row, secret ? "" : difference.default_value);
     }
     StringGrid_fields.fixed_rows = 1;
     StringGrid_fields.select(1, 1);
     const size_t count = differences.size();
-    lb_summary.caption = count == 0   ? "The station has the values of a new station."
-                         : count == 1 ? "1 field differs from a new station."
-                                      : std::to_string(count) + " fields differ from a new station.";
+    lb_summary.caption =
+        count == 0   ? ostrel_tr("Fdefaults_diff", "The station has the values of a new station.")
+        : count == 1 ? ostrel_tr("Fdefaults_diff", "1 field differs from a new station.")
+                     : ostrel_arg(ostrel_tr("Fdefaults_diff", "%1 fields differ from a new station."), count);
 }
 
 void TFdefaults_diff::show_station(TiXmlElement* station, xml_encoding document_encoding) {

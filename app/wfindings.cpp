@@ -1,5 +1,6 @@
 #include "app/wfindings.h"
 
+#include "lib/lib_tr.h"
 #include "ui/platform.h"
 
 #include <algorithm>

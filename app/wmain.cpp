@@ -10,6 +10,7 @@
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -192,9 +193,9 @@ void TFmain::build_layout() {
     Options1.items = {&DefaultPINcode1};
     Help1.caption = "&Help";
     AboutQuenborne1.caption = "&About Quenborne";
-    UserGuide1.caption = "&User Guide";
+    UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
     UserGuide1.shortcut = "F1";
-    UserGuide1.hint = "The tasks step by step and every field, inside the program";
+    UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
     Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
     build_fleet_menus();

@@ -9,6 +9,7 @@
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
@@ -65,13 +66,14 @@ void TFmain::build_fleet_menus() {
     auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
     File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
     N3.caption = "-";
-    DefaultsDiff1.caption = "Differences from De&faults…";
-    DefaultsDiff1.hint = "Lists every field of the selected station whose value differs from a new station's";
+    DefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
+    DefaultsDiff1.hint = OSTREL_TR_NOOP(
+        "Fmain", "Lists every field of the selected station whose value differs from a new station's");
     Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1, &DefaultsDiff1});
     PopupApply1.caption = "&Apply Settings to Stations…";
     PopupApply1.hint = ApplySettings1.hint;
     StringGrid_stations.context_menu.push_back(&PopupApply1);
-    PopupDefaultsDiff1.caption = "Differences from De&faults…";
+    PopupDefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
     PopupDefaultsDiff1.hint = DefaultsDiff1.hint;
     StringGrid_stations.context_menu.push_back(&PopupDefaultsDiff1);
 
@@ -89,7 +91,7 @@ void TFmain::build_fleet_menus() {
 }
 
 void TFmain::UserGuide1Click() {
-    platform_.show_help("User Guide", user_guide_html());
+    platform_.show_help(ostrel_tr("Fmain", "User Guide"), user_guide_html());
 }
 
 void TFmain::DefaultsDiff1Click() {

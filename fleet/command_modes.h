@@ -14,7 +14,7 @@ struct mode_arguments {
     std::vector<std::string> files; // the files named, in order
     std::string output;             // the file of -o
     bool has_output = false;        // -o was given
-    std::string station;            // the ID of --station
+    std::string station = {};       // the ID of --station
     bool has_station = false;       // --station was given
 };
 

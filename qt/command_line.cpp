@@ -56,9 +56,10 @@ const command_mode command_modes[] = {
                                     "B.xml; exit 1 when they differ."),
      run_diff_mode},
     {"defaults-diff",
-     OSTREL_TR_NOOP("command_line",
-                    "Print each field of the stations of FILE that differs from a new station's default, one a "
-                    "line: --defaults-diff FILE [--station ID]; exit 1 when a field differs."),
+     OSTREL_TR_NOOP(
+         "command_line",
+         "Print each field of the stations of FILE that differs from a new station's default, one a "
+         "line: --defaults-diff FILE [--station ID]; exit 1 when a field differs."),
      run_defaults_diff_mode},
 };
 
@@ -73,10 +74,12 @@ std::string file_name_bytes(const QString& name) {
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
             const QCommandLineOption& output, const QCommandLineOption& station) {
     parser.setApplicationDescription(
-        ui_tr("command_line", "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
-                              "Without an option it opens the window, on FILE when one is given.") +
-        QStringLiteral("\n") + ui_tr("command_line", "The user guide: Help > User Guide in the window, or %1.")
-                                   .arg(QString::fromStdString(installed_guide_path())));
+        ui_tr("command_line",
+              "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
+              "Without an option it opens the window, on FILE when one is given.") +
+        QStringLiteral("\n") +
+        ui_tr("command_line", "The user guide: Help > User Guide in the window, or %1.")
+            .arg(QString::fromStdString(installed_guide_path())));
     parser.addOption(help);
     parser.addOption(version);
     for (const command_mode& mode : command_modes)

@@ -1,5 +1,6 @@
 #include "station/field_table.h"
 
+#include "lib/lib_tr.h"
 #include "station/station.h"
 #include "station/station_rules.h"
 
@@ -35,119 +36,147 @@ field_info count_field(const char* key, const char* element, const char* caption
 }
 
 const char* const phone_rule_text =
-    "Warning when it is not a phone number (an optional \"+\" and 3 to 20 digits) "
-    "or still the placeholder of a new station.";
-const char* const phone_range = "an optional \"+\" and 3 to 20 digits";
-const char* const sms_rule_text = "Warning when it is longer than one SMS (160 characters).";
+    OSTREL_TR_NOOP("fields", "Warning when it is not a phone number (an optional \"+\" and 3 to 20 digits) "
+                             "or still the placeholder of a new station.");
+const char* const phone_range = OSTREL_TR_NOOP("fields", "an optional \"+\" and 3 to 20 digits");
+const char* const sms_rule_text =
+    OSTREL_TR_NOOP("fields", "Warning when it is longer than one SMS (160 characters).");
 
 std::vector<field_info> make_station_fields() {
     std::vector<field_info> out;
-    field_info id =
-        station_field("STATION/id", "STATION", "id", "Station ID", "100",
-                      "Unique number that identifies the station, chosen by the user. Two stations "
-                      "of one setup never share it.");
+    field_info id = station_field(
+        "STATION/id", "STATION", "id", OSTREL_TR_NOOP("fields", "Station ID"), "100",
+        OSTREL_TR_NOOP("fields",
+                       "Unique number that identifies the station, chosen by the user. Two stations "
+                       "of one setup never share it."));
     id.kind = field_value_kind::text;
-    id.range = "a whole number from 1 to 2147483647";
-    id.rules = {"Error when it is missing or not a whole number from 1 to 2147483647.",
-                "Error when another station has the same ID."};
+    id.range = OSTREL_TR_NOOP("fields", "a whole number from 1 to 2147483647");
+    id.rules = {
+        OSTREL_TR_NOOP("fields", "Error when it is missing or not a whole number from 1 to 2147483647."),
+        OSTREL_TR_NOOP("fields", "Error when another station has the same ID.")};
     out.push_back(id);
 
-    field_info phone =
-        station_field("STATION/phone_nbr", "STATION", "phone_nbr", "Phone Number", new_station_phone_nbr,
-                      "Phone number of the station's SIM card: the number to call to reach the "
-                      "station.");
+    field_info phone = station_field(
+        "STATION/phone_nbr", "STATION", "phone_nbr", OSTREL_TR_NOOP("fields", "Phone Number"),
+        new_station_phone_nbr,
+        OSTREL_TR_NOOP("fields", "Phone number of the station's SIM card: the number to call to reach the "
+                                 "station."));
     phone.range = phone_range;
-    phone.rules = {"Warning when it is empty, not a phone number (an optional \"+\" and 3 to 20 digits) or "
-                   "still the placeholder of a new station.",
-                   "Warning when another station has the same number."};
+    phone.rules = {
+        OSTREL_TR_NOOP(
+            "fields",
+            "Warning when it is empty, not a phone number (an optional \"+\" and 3 to 20 digits) or "
+            "still the placeholder of a new station."),
+        OSTREL_TR_NOOP("fields", "Warning when another station has the same number.")};
     out.push_back(phone);
 
-    field_info pin =
-        station_field("STATION/pin", "STATION", "pin", "PIN code", "the default PIN (6093 until set)",
-                      "PIN code of the SIM card in the station's GSM module; the module unlocks the "
-                      "card with it. It is never shown, printed or exported.");
+    field_info pin = station_field(
+        "STATION/pin", "STATION", "pin", OSTREL_TR_NOOP("fields", "PIN code"),
+        OSTREL_TR_NOOP("fields", "the default PIN (6093 until set)"),
+        OSTREL_TR_NOOP("fields",
+                       "PIN code of the SIM card in the station's GSM module; the module unlocks the "
+                       "card with it. It is never shown, printed or exported."));
     pin.kind = field_value_kind::secret;
-    pin.range = "empty, or 4 to 8 digits";
-    pin.rules = {"Error when it is not empty and not 4 to 8 digits."};
+    pin.range = OSTREL_TR_NOOP("fields", "empty, or 4 to 8 digits");
+    pin.rules = {OSTREL_TR_NOOP("fields", "Error when it is not empty and not 4 to 8 digits.")};
     out.push_back(pin);
 
-    out.push_back(
-        station_field("STATION/description", "STATION", "description", "Description", "new station",
-                      "Free text that describes the station, such as its site; only for people, the "
-                      "station does not read it."));
-    out.back().range = "any text";
+    out.push_back(station_field(
+        "STATION/description", "STATION", "description", "Description",
+        OSTREL_TR_NOOP("fields", "new station"),
+        OSTREL_TR_NOOP("fields",
+                       "Free text that describes the station, such as its site; only for people, the "
+                       "station does not read it.")));
+    out.back().range = OSTREL_TR_NOOP("fields", "any text");
 
-    field_info sms = station_field("SMS_NUMBER/value", "SMS_NUMBER", "value",
-                                   "Phone number where to send the SMS", new_station_sms_number,
-                                   "Phone number that receives the station's SMS messages: the alarm when a "
-                                   "threshold is passed and the low battery warning.");
+    field_info sms = station_field(
+        "SMS_NUMBER/value", "SMS_NUMBER", "value",
+        OSTREL_TR_NOOP("fields", "Phone number where to send the SMS"), new_station_sms_number,
+        OSTREL_TR_NOOP("fields", "Phone number that receives the station's SMS messages: the alarm when a "
+                                 "threshold is passed and the low battery warning."));
     sms.range = phone_range;
     sms.rules = {phone_rule_text};
     out.push_back(sms);
 
     field_info call = station_field(
         "PHONE_NUMBER/value", "PHONE_NUMBER", "value",
-        "Phone number that will be called by the station when the GSM is powered on",
+        OSTREL_TR_NOOP("fields",
+                       "Phone number that will be called by the station when the GSM is powered on"),
         new_station_phone_number,
-        "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked.");
+        OSTREL_TR_NOOP("fields", "Phone number that the station calls each time its GSM is powered on, when "
+                                 "GSM_CALL is checked."));
     call.range = phone_range;
-    call.rules = {phone_rule_text, "Warning when GSM_CALL is checked and the number is empty."};
+    call.rules = {phone_rule_text,
+                  OSTREL_TR_NOOP("fields", "Warning when GSM_CALL is checked and the number is empty.")};
     out.push_back(call);
 
-    field_info gsm_call =
-        station_field("SYSCTRL/gsm_call", "SYSCTRL", "gsm_call", "GSM_CALL", "off",
-                      "When checked, the station calls the phone number beside it each time its "
-                      "GSM is powered on.");
+    field_info gsm_call = station_field(
+        "SYSCTRL/gsm_call", "SYSCTRL", "gsm_call", "GSM_CALL", "off",
+        OSTREL_TR_NOOP("fields", "When checked, the station calls the phone number beside it each time its "
+                                 "GSM is powered on."));
     gsm_call.kind = field_value_kind::on_off;
-    gsm_call.range = "on or off";
-    gsm_call.rules = {"Warning when it is on and the phone number to call is empty."};
+    gsm_call.range = OSTREL_TR_NOOP("fields", "on or off");
+    gsm_call.rules = {
+        OSTREL_TR_NOOP("fields", "Warning when it is on and the phone number to call is empty.")};
     out.push_back(gsm_call);
 
-    field_info interval =
-        count_field("GSM_INTERVAL/value", "GSM_INTERVAL", "Interval between two GSM switch on", true, "24 h",
-                    "Time from one switch-on of the station's GSM to the next. Between two "
-                    "switch-ons the GSM is off and the station cannot be reached.");
-    interval.rules.push_back("The GSM power On durations must be shorter than it.");
+    field_info interval = count_field(
+        "GSM_INTERVAL/value", "GSM_INTERVAL", OSTREL_TR_NOOP("fields", "Interval between two GSM switch on"),
+        true, OSTREL_TR_NOOP("fields", "24 h"),
+        OSTREL_TR_NOOP("fields", "Time from one switch-on of the station's GSM to the next. Between two "
+                                 "switch-ons the GSM is off and the station cannot be reached."));
+    interval.rules.push_back(OSTREL_TR_NOOP("fields", "The GSM power On durations must be shorter than it."));
     out.push_back(interval);
-    field_info duration =
-        count_field("GSM_DURATION/value", "GSM_DURATION", "GSM power On duration", false, "20 min",
-                    "How long the GSM stays on and ready to communicate at each switch-on.");
-    duration.rules.push_back("Error when it is not shorter than the interval between two GSM switch on: the "
-                             "GSM would never switch off.");
+    field_info duration = count_field(
+        "GSM_DURATION/value", "GSM_DURATION", OSTREL_TR_NOOP("fields", "GSM power On duration"), false,
+        OSTREL_TR_NOOP("fields", "20 min"),
+        OSTREL_TR_NOOP("fields", "How long the GSM stays on and ready to communicate at each switch-on."));
+    duration.rules.push_back(OSTREL_TR_NOOP(
+        "fields", "Error when it is not shorter than the interval between two GSM switch on: the "
+                  "GSM would never switch off."));
     out.push_back(duration);
-    field_info alarm =
-        count_field("GSM_SMS_DURATION/value", "GSM_SMS_DURATION", "GSM power On duration in case of alarm",
-                    false, "60 min",
-                    "How long the GSM stays on after the station has sent an alarm SMS, so that "
-                    "it can be called back.");
-    alarm.rules.push_back("Warning when it is not shorter than the interval between two GSM switch on.");
+    field_info alarm = count_field(
+        "GSM_SMS_DURATION/value", "GSM_SMS_DURATION",
+        OSTREL_TR_NOOP("fields", "GSM power On duration in case of alarm"), false,
+        OSTREL_TR_NOOP("fields", "60 min"),
+        OSTREL_TR_NOOP("fields", "How long the GSM stays on after the station has sent an alarm SMS, so that "
+                                 "it can be called back."));
+    alarm.rules.push_back(OSTREL_TR_NOOP(
+        "fields", "Warning when it is not shorter than the interval between two GSM switch on."));
     out.push_back(alarm);
 
-    field_info text_acq = station_field("SMS_TEXT_ACQ/value", "SMS_TEXT_ACQ", "value",
-                                        "SMS message in case of threshold passing", "ALARM ! Station ",
-                                        "Text of the SMS that the station sends when a measure passes its "
-                                        "threshold.");
-    text_acq.range = "any text of at most 160 characters";
+    field_info text_acq = station_field(
+        "SMS_TEXT_ACQ/value", "SMS_TEXT_ACQ", "value",
+        OSTREL_TR_NOOP("fields", "SMS message in case of threshold passing"),
+        OSTREL_TR_NOOP("fields", "ALARM ! Station "),
+        OSTREL_TR_NOOP("fields", "Text of the SMS that the station sends when a measure passes its "
+                                 "threshold."));
+    text_acq.range = OSTREL_TR_NOOP("fields", "any text of at most 160 characters");
     text_acq.rules = {sms_rule_text};
     out.push_back(text_acq);
-    field_info text_eol =
-        station_field("SMS_TEXT_EOL/value", "SMS_TEXT_EOL", "value", "SMS message in case of low battery",
-                      "Low Bat. Station ",
-                      "Text of the SMS that the station sends when its battery reaches the end "
-                      "of its life.");
+    field_info text_eol = station_field(
+        "SMS_TEXT_EOL/value", "SMS_TEXT_EOL", "value",
+        OSTREL_TR_NOOP("fields", "SMS message in case of low battery"),
+        OSTREL_TR_NOOP("fields", "Low Bat. Station "),
+        OSTREL_TR_NOOP("fields", "Text of the SMS that the station sends when its battery reaches the end "
+                                 "of its life."));
     text_eol.range = text_acq.range;
     text_eol.rules = {sms_rule_text};
     out.push_back(text_eol);
 
-    out.push_back(count_field("ACQ_INTERVAL0/value", "ACQ_INTERVAL0",
-                              "Interval between two acquisition in slow mode", false, "15 min",
-                              "Time between two acquisitions of the slow sequence: how often the station "
-                              "measures in normal times."));
-    out.push_back(
-        count_field("ACQ_INTERVAL1/value", "ACQ_INTERVAL1", "Interval between two acquisition in fast mode",
-                    false, "5 min",
-                    "Time between two acquisitions of the fast sequence, which the station runs while "
-                    "a threshold is passed."));
+    out.push_back(count_field(
+        "ACQ_INTERVAL0/value", "ACQ_INTERVAL0",
+        OSTREL_TR_NOOP("fields", "Interval between two acquisition in slow mode"), false,
+        OSTREL_TR_NOOP("fields", "15 min"),
+        OSTREL_TR_NOOP("fields", "Time between two acquisitions of the slow sequence: how often the station "
+                                 "measures in normal times.")));
+    out.push_back(count_field(
+        "ACQ_INTERVAL1/value", "ACQ_INTERVAL1",
+        OSTREL_TR_NOOP("fields", "Interval between two acquisition in fast mode"), false,
+        OSTREL_TR_NOOP("fields", "5 min"),
+        OSTREL_TR_NOOP("fields",
+                       "Time between two acquisitions of the fast sequence, which the station runs while "
+                       "a threshold is passed.")));
     return out;
 }
 
@@ -159,28 +188,37 @@ std::vector<field_info> make_setup_fields() {
         field.key = key;
         field.element = element;
         field.attribute = attribute;
-        field.dialog = "Main window";
+        field.dialog = OSTREL_TR_NOOP("fields", "Main window");
         field.caption = caption;
         field.default_value = default_value;
         field.range = range;
         field.help = help;
         out.push_back(field);
     };
-    add("COMPORT[direct]/port", "COMPORT", "port", "COM port for direct (cable) connection", "COM1",
-        "a port name such as COM1",
-        "Serial port of this computer that reaches a station by cable. The editor keeps the name for the "
-        "programs that talk to the stations; it does not open the port.");
-    out.back().rules = {"Warning when it is empty."};
-    add("COMPORT[modem]/port", "COMPORT", "port", "COM port for modem connection", "COM2",
-        "a port name such as COM2",
-        "Serial port of this computer where the modem that calls the stations is connected.");
-    out.back().rules = {"Warning when it is empty."};
+    add("COMPORT[direct]/port", "COMPORT", "port",
+        OSTREL_TR_NOOP("fields", "COM port for direct (cable) connection"), "COM1",
+        OSTREL_TR_NOOP("fields", "a port name such as COM1"),
+        OSTREL_TR_NOOP(
+            "fields",
+            "Serial port of this computer that reaches a station by cable. The editor keeps the name for the "
+            "programs that talk to the stations; it does not open the port."));
+    out.back().rules = {OSTREL_TR_NOOP("fields", "Warning when it is empty.")};
+    add("COMPORT[modem]/port", "COMPORT", "port", OSTREL_TR_NOOP("fields", "COM port for modem connection"),
+        "COM2", OSTREL_TR_NOOP("fields", "a port name such as COM2"),
+        OSTREL_TR_NOOP("fields",
+                       "Serial port of this computer where the modem that calls the stations is connected."));
+    out.back().rules = {OSTREL_TR_NOOP("fields", "Warning when it is empty.")};
     add("PATH_DATA_BIN/path", "PATH_DATA_BIN", "path",
-        "Path to BIN directory (flash downloaded file, binary format)", "c:\\quenborne\\data_bin", "a folder",
-        "Folder where the data downloaded from a station's flash memory is kept in binary form.");
+        OSTREL_TR_NOOP("fields", "Path to BIN directory (flash downloaded file, binary format)"),
+        "c:\\quenborne\\data_bin", OSTREL_TR_NOOP("fields", "a folder"),
+        OSTREL_TR_NOOP(
+            "fields",
+            "Folder where the data downloaded from a station's flash memory is kept in binary form."));
     add("PATH_DATA_XML/path", "PATH_DATA_XML", "path",
-        "Path to XML directory (flash downloaded file, XML format)", "c:\\quenborne\\data_xml", "a folder",
-        "Folder where the data downloaded from a station's flash memory is kept in XML form.");
+        OSTREL_TR_NOOP("fields", "Path to XML directory (flash downloaded file, XML format)"),
+        "c:\\quenborne\\data_xml", OSTREL_TR_NOOP("fields", "a folder"),
+        OSTREL_TR_NOOP(
+            "fields", "Folder where the data downloaded from a station's flash memory is kept in XML form."));
     return out;
 }
 

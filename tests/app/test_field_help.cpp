@@ -2,6 +2,8 @@
 // from the field table, and "Differences from Defaults" for the selected station.
 #include "app/application.h"
 #include "app/user_guide.h"
+#include "app/fleet_commands.h"
+#include "app/wfindings.h"
 #include "app/wdefaults_diff.h"
 #include "app/wmain.h"
 #include "station/field_table.h"
@@ -81,6 +83,29 @@ TEST(FieldHelp, DifferencesFromDefaultsOfTheSelectedStation) {
     Fmain->PopupDefaultsDiff1.on_click();
     EXPECT_EQ(summary, "The station has the values of a new station.");
     EXPECT_TRUE(platform.all_used());
+}
+
+TEST(FieldHelp, FindingsListAStationsErrorsBeforeItsWarnings) {
+    // the shared phone number (a warning) is found before the PIN (an error)
+    temp_file file("findings-order.xml");
+    ASSERT_TRUE(write_file(file.path(), "<SETUP><STATIONS>"
+                                        "<STATION id=\"4\" phone_nbr=\"+41790000004\" pin=\"12\"/>"
+                                        "<STATION id=\"5\" phone_nbr=\"+41790000004\" pin=\"1234\"/>"
+                                        "</STATIONS></SETUP>"));
+    ScriptedPlatform platform;
+    Application application(platform);
+    platform.answer_open(file.path());
+    Fmain->Open1Click();
+    std::vector<std::string> order;
+    platform.on_modal(*Ffindings, [&] {
+        const StringGrid& grid = Ffindings->StringGrid_findings;
+        for (int row = 1; row < grid.row_count; ++row)
+            order.push_back(grid.cell(1, row) + " " + grid.cell(0, row) + " " + grid.cell(3, row));
+        Ffindings->Button2Click();
+    });
+    Fmain->fleet->CheckSetup1Click();
+    EXPECT_EQ(order, (std::vector<std::string>{"4 Error PIN code", "4 Warning Phone Number",
+                                               "5 Warning Phone Number"}));
 }
 
 } // namespace

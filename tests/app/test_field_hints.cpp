@@ -88,7 +88,9 @@ TEST_F(FieldHints, EveryEditingControlHasAFieldWithCaptionUnitAndHelp) {
             EXPECT_EQ(field->stored_unit, "seconds");
             EXPECT_GT(field->scale, 1);
         }
-        if (field->kind == field_value_kind::choice) EXPECT_FALSE(field->choices.empty());
+        if (field->kind == field_value_kind::choice) {
+            EXPECT_FALSE(field->choices.empty());
+        }
         // the fields of the forms the test could see are all in use: none is described for nothing
         EXPECT_TRUE(keys_used.count(field->key)) << "no control edits this field";
     }

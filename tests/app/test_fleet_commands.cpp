@@ -257,7 +257,8 @@ TEST(FleetCommands, StationDialogMarksFieldsAsTheyAreTyped) {
         {&TFedit::ed_acq_interval1, "5,5",
          "Interval between two acquisition in fast mode \"5,5\" is not a whole number of minutes"},
         {&TFedit::ed_sms, "079 111",
-         "SMS_NUMBER \"079 111\" is not a phone number: an optional \"+\" and 3 to 20 digits"},
+         "Phone number where to send the SMS \"079 111\" is not a phone number: an optional \"+\" and 3 to "
+         "20 digits"},
     };
     platform.on_modal(*Fedit, [&] {
         for (const auto& c : cases) {

@@ -131,7 +131,7 @@ const rule_case rule_cases[] = {
     {"phone number of three digits", [](sound_setup& s) { xml_set_attr(s.station[0], "phone_nbr", "+123"); },
      false, severity_warning, "", "", ""},
     {"SMS number with a dash", value("SMS_NUMBER", "079-111"), true, severity_warning, "SMS_NUMBER", "value",
-     "SMS_NUMBER \"079-111\" is not a phone number"},
+     "Phone number where to send the SMS \"079-111\" is not a phone number"},
     {"call number of 21 digits", value("PHONE_NUMBER", "123456789012345678901"), true, severity_warning,
      "PHONE_NUMBER", "value", "is not a phone number"},
     {"call number of 20 digits", value("PHONE_NUMBER", "+12345678901234567890"), false, severity_warning, "",
@@ -158,7 +158,8 @@ const rule_case rule_cases[] = {
      "switch on (24 h)"},
     {"SMS text of 161 characters",
      [](sound_setup& s) { set_value(s, "SMS_TEXT_ACQ", std::string(161, 'x').c_str()); }, true,
-     severity_warning, "SMS_TEXT_ACQ", "value", "SMS_TEXT_ACQ has 161 characters; one SMS holds 160"},
+     severity_warning, "SMS_TEXT_ACQ", "value",
+     "SMS message in case of threshold passing has 161 characters; one SMS holds 160"},
     {"SMS text of 160 characters",
      [](sound_setup& s) { set_value(s, "SMS_TEXT_EOL", std::string(160, 'x').c_str()); }, false,
      severity_warning, "", "", ""},
@@ -170,7 +171,7 @@ const rule_case rule_cases[] = {
          xml_set_attr(action, "and", "7");
          xml_set_attr(action, "or", "0");
      },
-     true, severity_warning, "CONDITIONAL_ACTION", "", "health sequence: sends an SMS"},
+     true, severity_warning, "CONDITIONAL_ACTION", "", "Health sequence: sends an SMS"},
     {"SMS with a threshold",
      [](sound_setup& s) {
          xml_add_element(s.parts[0].fast, "CONDITIONAL_SMS");

@@ -146,10 +146,10 @@ TEST(SetupCompare, RepeatedIdsMatchByOrderAndStationsOnlyInBComeLast) {
                                      "<STATION id=\"7\" description=\"third\"/>",
                                      "COM4");
     EXPECT_EQ(lines_of(a, b), (std::vector<std::string>{
-                                  "station 7: description: second -> changed",
+                                  "station 7: Description: second -> changed",
                                   "station 20: only in B.xml",
                                   "station 7: only in B.xml",
-                                  "COMPORT direct name: COM1 -> COM4",
+                                  "COM port for direct (cable) connection: COM1 -> COM4",
                               }));
 }
 
@@ -165,7 +165,7 @@ TEST(SetupCompare, DifferencesKeepTheStationsOfBothSides) {
     EXPECT_EQ(differences[0].first_station, xml_first_element(first.find("/STATIONS")));
     EXPECT_EQ(differences[0].second_station, xml_first_element(second.find("/STATIONS")));
     EXPECT_EQ(difference_line(differences[0], "this setup", "the other", "→"),
-              "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 → 3600");
+              "station 12: Interval between two GSM switch on: 24 h → 1 h");
 }
 
 TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
@@ -174,7 +174,7 @@ TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
         "\xEF\xBB\xBF" + setup_with("<STATION id=\"1\" description=\"\xC3\xA9t\xC3\xA9\"/>");
     EXPECT_EQ(lines_of(latin1, utf8), std::vector<std::string>());
     EXPECT_EQ(lines_of(latin1, replaced(utf8, "t\xC3\xA9", "t\xC3\xA8")),
-              std::vector<std::string>{"station 1: description: été -> étè"});
+              std::vector<std::string>{"station 1: Description: été -> étè"});
 }
 
 } // namespace
