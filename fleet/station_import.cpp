@@ -5,7 +5,9 @@
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
 #include "lib/lib_text.h"
+#include "station/field_table.h"
 #include "station/station.h"
+#include "station/station_rules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -119,6 +121,27 @@ void store_value(TiXmlElement* station, const import_column& column, const std::
     set_config_value(configuration, column.element, column.attribute, bytes.c_str());
 }
 
+// what the field's rules say of a value the row brings (bytes as stored, times in
+// seconds): "" when it is sound; *warning tells a warning (the row is imported) from an
+// error (the row is skipped). The reasons never hold a PIN.
+std::string value_problem(const import_column& column, const std::string& bytes, bool* warning) {
+    *warning = false;
+    const field_info* field = column.element ? find_field(column.element, column.attribute)
+                                             : find_field("STATION", column.attribute);
+    if (!field) return "";
+    if (field->key == "STATION/id") return id_problem(bytes.c_str());
+    if (field->key == "STATION/pin") return pin_problem(bytes.c_str());
+    if (field->kind == field_value_kind::count) return count_problem(*field, bytes.c_str(), false);
+    *warning = true;
+    if (field->key == "STATION/phone_nbr")
+        return phone_problem(*field, bytes.c_str(), new_station_phone_nbr, true);
+    if (field->key == "SMS_NUMBER/value")
+        return phone_problem(*field, bytes.c_str(), new_station_sms_number, false);
+    if (field->key == "PHONE_NUMBER/value")
+        return phone_problem(*field, bytes.c_str(), new_station_phone_number, false);
+    return "";
+}
+
 // the header step: which known column each field of the header row is (-1: none, or a
 // column named twice); texts that name no known column go to plan.ignored_columns
 std::vector<int> read_header(const csv_row& header, station_import_plan& plan) {
@@ -200,9 +223,9 @@ enum class value_step { store, unchanged, refused };
 
 // the value step: the field text of a known column as the value to store, for a station to
 // add (station null) or to update; unchanged when the station holds it already; refused
-// with the reason when it cannot be stored
+// with the reason when it cannot be stored; warning: what the rules warn of a value stored
 value_step plan_value(int column, const std::string& text, TiXmlElement* station, xml_encoding encoding,
-                      import_value& value, std::string& reason) {
+                      import_value& value, std::string& reason, std::string& warning) {
     const import_column& known = import_columns[column];
     std::string utf8 = text;
     if (known.unit_seconds) {
@@ -226,19 +249,31 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
     }
     value.column = column;
     if (!document_bytes_of(utf8, encoding, value.bytes)) {
-        reason = std::string(known.header) + ": " + quoted(text) +
+        // the PIN itself stays out of the reason
+        reason = std::string(known.header) + ": " +
+                 (is_pin(known) ? std::string("the value") : quoted(text)) +
                  " holds a character that the setup's encoding cannot hold";
         return value_step::refused;
     }
-    if (!station) return value_step::store;
-    const char* present = current_value(station, known);
-    if (present && std::strcmp(present, value.bytes.c_str()) == 0) return value_step::unchanged;
-    // gsm_call is read in any letter case
-    if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
-        same_header(present, value.bytes.c_str()))
-        return value_step::unchanged;
-    value.had_before = present != nullptr;
-    value.before = present ? utf8_of(present, encoding) : std::string();
+    if (station) {
+        const char* present = current_value(station, known);
+        if (present && std::strcmp(present, value.bytes.c_str()) == 0) return value_step::unchanged;
+        // gsm_call is read in any letter case
+        if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
+            same_header(present, value.bytes.c_str()))
+            return value_step::unchanged;
+        value.had_before = present != nullptr;
+        value.before = present ? utf8_of(present, encoding) : std::string();
+    }
+    // a value that changes: the field's own rules, as the checker applies them; an error
+    // skips the row, a warning is told with it
+    bool only_warning = false;
+    std::string problem = value_problem(known, value.bytes, &only_warning);
+    if (!problem.empty() && !only_warning) {
+        reason = utf8_of(problem.c_str(), encoding);
+        return value_step::refused;
+    }
+    if (!problem.empty()) warning = utf8_of(problem.c_str(), encoding);
     return value_step::store;
 }
 
@@ -276,6 +311,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         planned.id = id;
         auto found = index.stations.find(index.keys[r]);
         planned.station = found != index.stations.end() ? found->second.front() : nullptr;
+        std::vector<import_skip> row_warnings;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size() && reason.empty();
              ++field) {
             int column = column_of[field];
@@ -286,13 +322,18 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             // an empty field changes nothing
             if (trimmed(text).empty()) continue;
             import_value value;
-            if (plan_value(column, text, planned.station, encoding, value, reason) == value_step::store)
+            std::string warning;
+            if (plan_value(column, text, planned.station, encoding, value, reason, warning) ==
+                value_step::store) {
+                if (!warning.empty()) row_warnings.push_back({row.line, warning});
                 planned.values.push_back(std::move(value));
+            }
         }
         if (!reason.empty()) {
             plan.skipped.push_back({row.line, reason});
             continue;
         }
+        plan.warnings.insert(plan.warnings.end(), row_warnings.begin(), row_warnings.end());
         if (!planned.station)
             plan.additions.push_back(std::move(planned));
         else if (planned.values.empty())
@@ -334,6 +375,8 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     }
     for (const import_skip& skip : skipped)
         out.push_back("line " + std::to_string(skip.line) + " skipped: " + skip.reason);
+    for (const import_skip& warning : warnings)
+        out.push_back("line " + std::to_string(warning.line) + " imported with a warning: " + warning.reason);
     for (const std::string& column : ignored_columns)
         out.push_back("column " + quoted(column) + " ignored: not a column the editor imports");
     return out;
