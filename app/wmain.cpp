@@ -92,7 +92,7 @@ void TFmain::offer_recovery() {
 }
 
 void TFmain::build_layout() {
-    caption = "Ostrel Editor V2 - 318c";
+    // the caption follows the open file (update_window)
     // the user may enlarge the window; the station list takes the room
     resizable = true;
     width = 520;

@@ -5,6 +5,7 @@
 #include "app/wmain.h"
 
 #include "app/fleet_commands.h"
+#include "app/version.h"
 #include "app/recent_files.h"
 #include "lib/lib_xml.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-const char* const program_caption = "Ostrel Editor V2 - 318c";
+const std::string program_caption = std::string(program_name) + " - 318c";
 
 bool is_folder(const std::string& path) {
     std::error_code error;
@@ -62,7 +63,7 @@ void TFmain::note_change() {
 void TFmain::update_window() {
     // Qt's convention: "[*]" shows as "*" while the window is marked modified
     if (file_name.empty())
-        caption = std::string(program_caption) + "[*]";
+        caption = program_caption + "[*]";
     else
         caption = file_name_part(file_name) + "[*] - " + program_caption;
     window_modified = modified;

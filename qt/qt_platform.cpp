@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "qt/qt_platform.h"
 
 #include "qt/settings.h"
@@ -202,8 +203,8 @@ void QtPlatform::show_error(const std::string& text) {
 }
 
 void QtPlatform::show_information(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrel Editor V2"), ui_text(text),
-                    QMessageBox::Ok, dialog_parent());
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(program_name), ui_text(text), QMessageBox::Ok,
+                    dialog_parent());
     box.exec();
 }
 
