@@ -405,6 +405,7 @@ std::vector<finding> check_setup(myXMLdocument& document) {
         station_checker checker{out, entry.station, entry.row, xml_attr_text(entry.station, "id"), utf8};
         checker.check_identity();
         checker.check_configuration(xml_child(entry.station, "CONFIGURATION"));
+        checker.check_control_characters(entry.station);
     }
     return out;
 }

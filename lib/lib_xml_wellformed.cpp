@@ -170,8 +170,22 @@ private:
         return text;
     }
     std::string quoted(size_t at, size_t length) const {
-        std::string text(reinterpret_cast<const char*>(s_ + at), length < 40 ? length : 40);
-        return "\"" + text + (length > 40 ? "...\"" : "\"");
+        return "\"" + shown(at, length < 40 ? length : 40) + (length > 40 ? "...\"" : "\"");
+    }
+    // bytes of the text as the message shows them: UTF-8 (a reason is one of the program's
+    // own texts), a Latin-1 byte n as U+00nn
+    std::string shown(size_t at, size_t length) const {
+        std::string text;
+        for (size_t i = at; i < at + length && i < length_; ++i) {
+            unsigned char c = s_[i];
+            if (c < 0x80 || utf8_) {
+                text += static_cast<char>(c < 0x20 ? '?' : c);
+            } else {
+                text += static_cast<char>(0xC0 | (c >> 6));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return text;
     }
 
     // the reference or entity at p as the message quotes it: printable ASCII up to its ";"
@@ -469,18 +483,15 @@ private:
         }
     }
 
-    std::string text_of(const name_ref& name) const {
-        return std::string(reinterpret_cast<const char*>(s_ + name.at), name.length);
-    }
+    std::string text_of(const name_ref& name) const { return shown(name.at, name.length); }
 
     size_t end_tag(size_t p, const name_ref& open) {
         size_t start = p;
         size_t end = name(p + 2);
         if (end == npos) return refuse(p, "an end tag without a name.");
         if (end - p - 2 != open.length || std::memcmp(s_ + p + 2, s_ + open.at, open.length) != 0)
-            return refuse(start, "the end tag </" +
-                                     std::string(reinterpret_cast<const char*>(s_ + p + 2), end - p - 2) +
-                                     "> does not match <" + text_of(open) + ">.");
+            return refuse(start, "the end tag </" + shown(p + 2, end - p - 2) + "> does not match <" +
+                                     text_of(open) + ">.");
         p = skip_space(end);
         if (p >= length_ || s_[p] != '>')
             return refuse(p, "the end tag </" + text_of(open) + "> is not closed.");

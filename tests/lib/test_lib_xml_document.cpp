@@ -200,3 +200,39 @@ TEST(LibXmlDocument, OnlyRegularFilesAreReadAndNothingBlocks) {
     }
     ::rmdir(folder.c_str());
 }
+
+TEST(LibXmlDocument, BlanksWrittenAsTheyAreInAValueReadAsOtherReadersReadThem) {
+    // a tab or line feed written as it is in a value is a blank to every XML reader; one
+    // written as a reference stays what it is
+    std::string xml = "<SETUP a=\"1\t2\n3\" b=\"4&#x09;5&#x0A;6\"/>";
+    myXMLdocument document(nullptr);
+    ASSERT_NE(document.load_text(xml.data(), xml.size(), "blanks.xml"), nullptr) << document.error();
+    EXPECT_STREQ(xml_attr(document.root, "a"), "1 2 3");
+    EXPECT_STREQ(xml_attr(document.root, "b"), "4\t5\n6");
+    EXPECT_EQ(document.text(), "<SETUP a=\"1 2 3\" b=\"4&#x09;5&#x0A;6\" />\r\n");
+}
+
+TEST(LibXmlDocument, UndeclaredUtf8IsToldApartAndReadAsAsked) {
+    const std::string utf8 = "<SETUP a=\"caf\xC3\xA9\"/>";
+    myXMLdocument latin1(nullptr);
+    ASSERT_NE(latin1.load_text(utf8.data(), utf8.size(), "u.xml"), nullptr);
+    EXPECT_TRUE(latin1.undeclared_utf8());
+    EXPECT_EQ(latin1.encoding(), xml_encoding::latin1); // as every file without declaration
+    EXPECT_EQ(latin1.text(), "<SETUP a=\"caf&#xC3;&#xA9;\" />\r\n");
+
+    myXMLdocument as_utf8(nullptr);
+    as_utf8.read_undeclared_as_utf8 = true;
+    ASSERT_NE(as_utf8.load_text(utf8.data(), utf8.size(), "u.xml"), nullptr) << as_utf8.error();
+    EXPECT_EQ(as_utf8.encoding(), xml_encoding::utf8);
+    EXPECT_STREQ(xml_attr(as_utf8.root, "a"), "caf\xC3\xA9");
+    EXPECT_EQ(as_utf8.text(), "<SETUP a=\"caf\xC3\xA9\" />\r\n"); // stays UTF-8, no declaration added
+
+    // Latin-1 bytes, ASCII only, or a declaration: nothing to tell
+    for (std::string other :
+         {std::string("<SETUP a=\"caf\xE9\"/>"), std::string("<SETUP a=\"cafe\"/>"),
+          std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SETUP a=\"\xC3\xA9\"/>")}) {
+        myXMLdocument document(nullptr);
+        ASSERT_NE(document.load_text(other.data(), other.size(), "o.xml"), nullptr) << document.error();
+        EXPECT_FALSE(document.undeclared_utf8()) << other;
+    }
+}
