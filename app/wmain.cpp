@@ -69,7 +69,14 @@ TFmain::~TFmain() {
 void TFmain::offer_recovery() {
     recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
         auto loaded = std::make_unique<myXMLdocument>(nullptr);
-        if (!loaded->load(copy.c_str())) {
+        // a Latin-1 document is written in plain ASCII: a copy without declaration that holds
+        // UTF-8 is a UTF-8 document read so when it was opened
+        bool loaded_whole = loaded->load(copy.c_str()) != nullptr;
+        if (loaded_whole && loaded->undeclared_utf8()) {
+            loaded->read_undeclared_as_utf8 = true;
+            loaded_whole = loaded->load(copy.c_str()) != nullptr;
+        }
+        if (!loaded_whole) {
             platform_.show_error(
                 failure_message("The unsaved changes could not be restored.", loaded->error()));
             return false;
