@@ -99,6 +99,10 @@ public:
                 p = refuse(p, "content after the root element.");
             }
         }
+        // a refused text keeps its lines for the place in the message
+        if (result_.fault_at == npos)
+            for (size_t at : blanks_)
+                s_[at] = ' ';
         return result_;
     }
 
@@ -559,7 +563,7 @@ private:
                 }
                 if (c == '\t' || c == '\n') {
                     result_.raw_blanks_in_values = true;
-                    if (normalise_) s_[p] = ' ';
+                    if (normalise_) blanks_.push_back(p);
                     ++p;
                     continue;
                 }
@@ -598,6 +602,7 @@ private:
     bool utf8_;
     bool normalise_;
     xml_wellformed_result result_;
+    std::vector<size_t> blanks_; // tabs and line feeds in values, made blanks once the text is whole
     std::vector<name_ref> names_;
     std::unordered_set<std::string_view> seen_;
 };

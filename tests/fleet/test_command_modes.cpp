@@ -104,8 +104,7 @@ TEST(CommandModes, CheckPrintsTheDocumentsTextsInUtf8OnOneLine) {
                                           "phone_nbr=\"+41790000005\" /></STATIONS></SETUP>"));
     std::ostringstream out, err;
     EXPECT_EQ(check_files({latin1.path()}, out, err), 1);
-    EXPECT_NE(out.str().find(
-                  "station Gen\xC3\xA8ve\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBDx (row 1): ID \"Gen\xC3\xA8ve"),
+    EXPECT_NE(out.str().find("error: station Gen\xC3\xA8ve\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBDx (row 1): "),
               std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
