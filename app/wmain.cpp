@@ -434,13 +434,14 @@ bool TFmain::open_file(const std::string& path) {
                                "Latin-1, which would show such a letter as two others.\n\nRead it as UTF-8 "
                                "(it stays UTF-8 when saved), or as Latin-1?"),
             path);
-        int choice =
-            platform_.ask_choice(question,
-                                 {ostrel_tr("Fmain", "Read as UTF-8"), ostrel_tr("Fmain", "Read as Latin-1"),
-                                  ostrel_tr("Fmain", "Cancel")},
-                                 0);
-        if (choice != 0 && choice != 1) return false;
-        if (choice == 0) {
+        question_button choice = platform_.ask(
+            question_box{question,
+                         {question_button::read_utf8, question_button::read_latin1, question_button::cancel},
+                         question_button::read_utf8,
+                         question_button::cancel,
+                         false});
+        if (choice != question_button::read_utf8 && choice != question_button::read_latin1) return false;
+        if (choice == question_button::read_utf8) {
             loaded->read_undeclared_as_utf8 = true;
             if (!loaded->load(path.c_str())) {
                 platform_.show_error(failure_message(

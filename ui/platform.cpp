@@ -31,6 +31,10 @@ const char* button_caption(question_button button) {
         return OSTREL_TR_NOOP("question", "Open");
     case question_button::restore:
         return OSTREL_TR_NOOP("question", "Restore");
+    case question_button::read_utf8:
+        return OSTREL_TR_NOOP("question", "Read as UTF-8");
+    case question_button::read_latin1:
+        return OSTREL_TR_NOOP("question", "Read as Latin-1");
     }
     return OSTREL_TR_NOOP("question", "OK");
 }

@@ -18,7 +18,19 @@ struct FileDialog {
 };
 
 // a button of a question, named by what it does: its caption is that action word
-enum class question_button { ok, cancel, save, discard, replace, reload, keep_mine, open, restore };
+enum class question_button {
+    ok,
+    cancel,
+    save,
+    discard,
+    replace,
+    reload,
+    keep_mine,
+    open,
+    restore,
+    read_utf8,  // "Read as UTF-8"
+    read_latin1 // "Read as Latin-1"
+};
 // the caption of a button (English, marked for translation): "OK", "Cancel", "Save", "Discard",
 // "Replace", "Reload", "Keep Mine", "Open", "Restore"
 const char* button_caption(question_button button);
