@@ -1,6 +1,7 @@
 #include "app/wimport_stations.h"
 
 #include "fleet/fleet_change.h"
+#include "fleet/fleet_text.h"
 #include "ui/platform.h"
 
 TFimport_stations::TFimport_stations(Platform& platform)
@@ -55,7 +56,14 @@ long TFimport_stations::import_from(const std::string& file_name, const std::str
     setup_display_conditions();
 
     long imported = 0;
-    if (platform_.show_modal(*this) == modal::ok) imported = import_stations(plan, stations, &recorder);
+    outcome.clear();
+    if (platform_.show_modal(*this) == modal::ok) {
+        imported = import_stations(plan, stations, &recorder);
+        outcome = "Imported: " + std::to_string(plan.additions.size()) + " added, " +
+                  std::to_string(plan.updates.size()) + " updated";
+        if (!plan.skipped.empty())
+            outcome += ", " + counted(static_cast<long>(plan.skipped.size()), "row") + " skipped";
+    }
     // the plan names elements that may go with the next change
     plan = station_import_plan();
     grid.set_row_count(1);

@@ -106,6 +106,7 @@ void TFmain::ImportStations1Click() {
     if (imported == 0) return;
     note_change();
     show_setup();
+    platform_.show_status(Fimport_stations->outcome);
 }
 
 void TFmain::CompareWithFile1Click() {
@@ -159,5 +160,6 @@ void TFmain::ApplySettings1Click() {
     if (changed == 0) return;
     note_change();
     show_setup();
-    platform_.show_information("Applied to " + counted(changed, "station") + ".");
+    // a success needs no box to close: the status bar says it
+    platform_.show_status("Applied to " + counted(changed, "station"));
 }

@@ -27,6 +27,19 @@ std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
     return "Delete " + std::to_string(stations.size()) + " stations";
 }
 
+// "Station 12", or "Station" for one without an ID
+std::string station_named(TiXmlElement* station) {
+    std::string id = xml_attr_text(station, "id");
+    return id.empty() ? "Station" : "Station " + id;
+}
+
+// the status bar's word after a deletion: "5 stations deleted — Ctrl+Z to undo"
+std::string deleted_note(const std::vector<TiXmlElement*>& stations) {
+    std::string what = stations.size() == 1 ? station_named(stations.front())
+                                            : std::to_string(stations.size()) + " stations";
+    return what + " deleted \xE2\x80\x94 Ctrl+Z to undo";
+}
+
 } // namespace
 
 std::vector<TiXmlElement*> TFmain::selected_stations() const {
@@ -129,6 +142,8 @@ void TFmain::Button5Click() {
         xml_remove_element(el_stations, station);
         throw;
     }
+    // the keyboard goes on in the list, on the station added (or where it was)
+    focus_request = &StringGrid_stations;
     // a station the user did not confirm was never added: the setup is as it was
     if (!confirmed) {
         xml_remove_element(el_stations, station);
@@ -141,6 +156,7 @@ void TFmain::Button5Click() {
     history.end();
     note_change();
     show_new_station(station);
+    platform_.show_status(station_named(station) + " added");
 }
 
 void TFmain::Button8Click() {
@@ -165,6 +181,7 @@ void TFmain::Button8Click() {
         show_stations({original});
         throw;
     }
+    focus_request = &StringGrid_stations;
     if (!confirmed) {
         xml_remove_element(el_stations, copy);
         show_stations({original});
@@ -175,6 +192,10 @@ void TFmain::Button8Click() {
     history.end();
     note_change();
     show_new_station(copy);
+    std::string original_id = xml_attr_text(original, "id");
+    platform_.show_status(
+        station_named(copy) + " added" +
+        (original_id.empty() ? std::string(", a copy") : ", a copy of station " + original_id));
 }
 
 void TFmain::Button6Click() {
@@ -203,9 +224,12 @@ void TFmain::Button6Click() {
         }
     }
 
+    // said before the stations go: their IDs go with them
+    const std::string note = deleted_note(chosen);
     history.begin(delete_caption(chosen));
     history.remove(el_stations, chosen);
     history.end();
+    platform_.show_status(note);
     note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
@@ -220,11 +244,14 @@ void TFmain::Button7Click() {
     // the step keeps the station as it was; the dialog changes it in place
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
                                                                   xml_delete_detached);
-    if (Fedit->edit_station(station)) {
+    const bool confirmed = Fedit->edit_station(station);
+    focus_request = &StringGrid_stations;
+    if (confirmed) {
         history.begin("Edit station " + std::string(xml_attr_text(station, "id")));
         history.replaced(station, before.release());
         history.end();
         note_change();
+        platform_.show_status(station_named(station) + " changed");
     }
     // the boxes were committed and the dialog changes only this station
     show_stations(selected_stations());

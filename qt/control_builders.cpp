@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +198,17 @@ QWidget* build_button(Control& control, builder_context& context) {
         push->setText(ui_text(button->caption));
         push->setDefault(button->is_default);
     });
+    // Enter and Return press the focused button, as Space does, in dialogs and in the main
+    // window alike (the form's own key handler sees the key first)
+    push->installEventFilter(new KeyHook(
+        [push](QKeyEvent* event) {
+            const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            if (!enter || modifiers != Qt::NoModifier || event->isAutoRepeat()) return false;
+            if (push->isEnabled()) push->click();
+            return true;
+        },
+        push));
     context.watch_keys(push, button);
     return push;
 }

@@ -77,6 +77,31 @@ QIcon standard_icon(const std::string& name) {
     return QIcon();
 }
 
+// In the main window the menu's shortcuts come before an edit box's own keys: Ctrl+Z undoes
+// the last change of the document, also from the find box, whose own undo would bring an
+// old find text back
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QList<QKeySequence> keys, QObject* parent) : QObject(parent), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            if (keys_.contains(pressed)) {
+                // not taken by the box: the shortcut goes to the menu
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
+
 } // namespace
 
 int key_code_of(int qt_key) {
@@ -211,7 +236,17 @@ void FormView::build() {
         widgets_[entry.control] = create_widget(*entry.control);
     }
     place_controls();
-    if (!form_.menu.empty()) create_menu();
+    if (!form_.menu.empty()) {
+        create_menu();
+        QList<QKeySequence> keys;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts())
+                if (!key.isEmpty()) keys << key;
+        }
+        auto* hook = new MenuKeysFirst(keys, window_);
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>())
+            box->installEventFilter(hook);
+    }
     if (auto* main_window = qobject_cast<QMainWindow*>(window_.data())) {
         // the status bar is there from the start, so the window's first and smallest sizes
         // leave it its room: one made with its first text would take that room from the
@@ -481,9 +516,12 @@ modal FormView::exec() {
     form_.modal_result = modal::none;
     form_.visible = true;
     refresh();
-    if (form_.initial_focus) {
-        // a hidden window keeps the widget as the one to focus when it is activated
-        if (QWidget* first = widget(*form_.initial_focus)) first->setFocus(Qt::OtherFocusReason);
+    // every opening starts at the same place, never where the focus was at the last closing:
+    // the control the form names, else the first of its keyboard order that can take it
+    // (a hidden window keeps the widget as the one to focus when it is activated)
+    if (QWidget* first = first_focus()) {
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(first)) line->selectAll();
     }
     // from now on the window keeps the size the user gives it
     placed_ = true;
@@ -493,6 +531,24 @@ modal FormView::exec() {
     form_.visible = false;
     if (form_.modal_result == modal::none) form_.modal_result = modal::cancel;
     return form_.modal_result;
+}
+
+QWidget* FormView::first_focus() const {
+    std::vector<Control*> order = form_.tab_order;
+    if (order.empty()) {
+        for (const layout_entry& entry : form_.layout)
+            order.push_back(entry.control);
+    }
+    if (form_.initial_focus) order.insert(order.begin(), form_.initial_focus);
+    for (Control* control : order) {
+        QWidget* target = control ? widget(*control) : nullptr;
+        if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+        // on the page shown, and able to take the focus from the keyboard
+        if (target && target->isEnabledTo(window_) && target->isVisibleTo(window_) &&
+            (target->focusPolicy() & Qt::TabFocus))
+            return target;
+    }
+    return nullptr;
 }
 
 void FormView::show() {

@@ -68,6 +68,9 @@ private:
     bool window_key(QKeyEvent* event);
     bool close_requested();
     void watch_keys(QWidget* widget, Control* control);
+    // where the focus goes each time the dialog opens: the form's initial focus, else the
+    // first control of its keyboard order that can take the focus
+    QWidget* first_focus() const;
 
     Form& form_;
     QPointer<QWidget> window_;

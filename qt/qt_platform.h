@@ -63,6 +63,10 @@ private:
     bool ask(const std::string& text, bool cancel_default);
     // the watched file changed, or its folder did (a file saved by a rename)
     void watched_changed();
+    // a modal window is open, or long work runs: news of the watched file waits
+    bool busy() const;
+    // tells the news that waited, once nothing is open any more
+    void report_waiting_change();
 
     // in the order they were built; dialogs built later go first
     std::vector<std::unique_ptr<FormView>> views_;
@@ -76,6 +80,10 @@ private:
     QString watched_path_;
     std::function<void()> on_file_change_;
     bool reporting_change_ = false;
+    // news of the watched file came while busy(): it is told when the window is free again
+    std::unique_ptr<QTimer> waiting_change_;
+    // long work running now (nested)
+    int long_work_depth_ = 0;
     std::unique_ptr<QTimer> timer_;
     std::function<void()> on_tick_;
 };

@@ -68,7 +68,10 @@ public:
     virtual bool set_setting(const std::string& key, const std::string& value) = 0;
     // watches one file: on_change runs later, between events, after the file at path was
     // changed, replaced or removed (also by this program: the callee compares); an empty
-    // path or function stops watching. A new call replaces the last.
+    // path or function stops watching. A new call replaces the last. It never runs while a
+    // modal window (a dialog, a question, a file dialog) or long work is open: news that
+    // comes then waits until they are all closed and the command that opened them is over,
+    // so nothing that a dialog edits is replaced under it.
     virtual void watch_file(const std::string& path, std::function<void()> on_change) = 0;
     // runs on_tick every interval_ms milliseconds, between events; 0 or an empty function
     // stops it. A new call replaces the last.

@@ -55,6 +55,12 @@ modal ScriptedPlatform::show_modal(Form& form) {
     modal_shown.push_back(form.name);
     form.modal_result = modal::none;
     form.visible = true;
+    // counted while the action runs, also when it throws
+    struct depth_scope {
+        int& depth;
+        explicit depth_scope(int& value) : depth(++value) {}
+        ~depth_scope() { --depth; }
+    } scope(modal_depth_);
     if (step.action) step.action();
     form.visible = false;
     if (form.modal_result == modal::none) form.modal_result = modal::cancel;
@@ -168,8 +174,17 @@ std::string ScriptedPlatform::state_folder() {
 
 // (copied first: what runs may watch anew or start another timer)
 void ScriptedPlatform::file_changed() {
+    if (modal_depth_ > 0) {
+        change_waiting_ = true;
+        return;
+    }
+    change_waiting_ = false;
     std::function<void()> report = on_file_change;
     if (report) report();
+}
+
+void ScriptedPlatform::idle() {
+    if (change_waiting_ && modal_depth_ == 0) file_changed();
 }
 
 void ScriptedPlatform::timer_fired() {

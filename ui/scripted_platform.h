@@ -51,9 +51,15 @@ public:
     std::function<void()> on_timer;
     // what state_folder() gives; tests set a folder under the build tree ("": none)
     std::string state_dir;
-    // the watched file changed / the timer fired, as the window system would tell
+    // the watched file changed / the timer fired, as the window system would tell; a change
+    // told while a form is shown modally waits for idle()
     void file_changed();
     void timer_fired();
+    // the command that the test ran is over and the window system is back between events:
+    // news of the watched file that came while a form was shown modally runs now
+    void idle();
+    // how many forms are shown modally at this moment (nested dialogs count each)
+    int modal_depth() const { return modal_depth_; }
 
     modal show_modal(Form& form) override;
     void show(Form& form) override;
@@ -90,4 +96,6 @@ private:
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
     std::deque<bool> prints_;
+    int modal_depth_ = 0;
+    bool change_waiting_ = false;
 };
