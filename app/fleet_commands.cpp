@@ -6,6 +6,7 @@
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -71,7 +72,7 @@ fleet_commands::fleet_commands(TFmain& window, Platform& platform) : window_(win
     CheckSetup1.shortcut = "F7";
     CheckSetup1.hint = "Checks every station and the ports for values that would fail in the field";
     N_export.caption = "-";
-    ExportReport1.caption = "Export &Report...";
+    ExportReport1.caption = "&Export Report...";
     ExportReport1.hint = "Writes the setup as one HTML page, without the PIN codes";
     Print1.caption = "&Print...";
     Print1.shortcut = "Ctrl+P";
@@ -120,6 +121,10 @@ void fleet_commands::open_finding(const finding& item) {
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }
+    // a station the find text hides is shown: the find text goes, and the status bar says so
+    if (window_.reveal_station(item.station))
+        platform_.show_status(
+            ostrel_arg(ostrel_tr("Fmain", "The find text was cleared to show station %1"), item.station_id));
     StringGrid& list = window_.StringGrid_stations;
     for (int row = 1; row < list.row_count; ++row) {
         if (list.object(row) != item.station) continue;
@@ -147,8 +152,15 @@ void fleet_commands::update_marks(const std::vector<TiXmlElement*>& touched) {
 
 void fleet_commands::show_row_marks() {
     StringGrid& list = window_.StringGrid_stations;
-    for (int row = 1; row < list.row_count; ++row)
-        list.set_row_note(row, marks_.error_note(list.object(row)));
+    for (int row = 1; row < list.row_count; ++row) {
+        TiXmlElement* station = list.object(row);
+        const std::string& errors = marks_.error_note(station);
+        // a station with warnings only has a mark of its own
+        if (errors.empty())
+            list.set_row_note(row, marks_.warning_note(station), StringGrid::note_kind::warning);
+        else
+            list.set_row_note(row, errors);
+    }
 }
 
 void fleet_commands::show_count() {

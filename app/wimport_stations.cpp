@@ -1,7 +1,7 @@
 #include "app/wimport_stations.h"
 
 #include "fleet/fleet_change.h"
-#include "fleet/fleet_text.h"
+#include "lib/lib_tr.h"
 #include "ui/platform.h"
 
 TFimport_stations::TFimport_stations(Platform& platform)
@@ -59,10 +59,12 @@ long TFimport_stations::import_from(const std::string& file_name, const std::str
     outcome.clear();
     if (platform_.show_modal(*this) == modal::ok) {
         imported = import_stations(plan, stations, &recorder);
-        outcome = "Imported: " + std::to_string(plan.additions.size()) + " added, " +
-                  std::to_string(plan.updates.size()) + " updated";
-        if (!plan.skipped.empty())
-            outcome += ", " + counted(static_cast<long>(plan.skipped.size()), "row") + " skipped";
+        outcome = ostrel_arg(ostrel_tr("Fimport_stations", "Imported: %1 added, %2 updated"),
+                             plan.additions.size(), plan.updates.size());
+        if (plan.skipped.size() == 1)
+            outcome += ostrel_tr("Fimport_stations", ", 1 row skipped");
+        else if (!plan.skipped.empty())
+            outcome += ostrel_arg(ostrel_tr("Fimport_stations", ", %1 rows skipped"), plan.skipped.size());
     }
     // the plan names elements that may go with the next change
     plan = station_import_plan();

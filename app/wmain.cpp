@@ -10,6 +10,7 @@
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
@@ -97,9 +98,17 @@ void TFmain::build_layout() {
     height = 380;
     min_width = width;
     min_height = height;
+    // at the first start the list shows twenty rows and more on a screen of 1280 x 800
+    first_width = 900;
+    first_height = 720;
 
     PageControl1.tabs = {"COM ports", "Stations", "Directories"};
     Label1.caption = "COM port for direct (cable) connection";
+    // the captions of the boxes: their access keys put the focus there
+    Label1.focus_control = &ed_COM_direct;
+    Label3.focus_control = &ed_COM_modem;
+    Label5.focus_control = &ed_path_bin;
+    Label6.focus_control = &ed_path_xml;
     Label2.caption = "COM1";
     Label2.italic = true;
     Label3.caption = "COM port for modem connection";
@@ -411,9 +420,24 @@ void TFmain::Open1Click() {
 }
 
 bool TFmain::open_file(const std::string& path) {
-    // load beside the open setup, which stays whole when the file is refused
-    auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(path.c_str())) {
+    // load beside the open setup, which stays whole when the file is refused; the file is
+    // read and parsed off the window's thread, and the new document handed over whole
+    struct opening {
+        std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
+        bool loaded = false;
+    };
+    auto work = std::make_shared<opening>();
+    const bool finished =
+        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
+                                true, [work, file = path](work_progress&) {
+                                    work->loaded = work->document->load(file.c_str()) != nullptr;
+                                });
+    if (!finished) {
+        platform_.show_status(ostrel_tr("Fmain", "Open cancelled; the open setup is unchanged."));
+        return false;
+    }
+    std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
+    if (!work->loaded) {
         platform_.show_error(failure_message(
             "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;

@@ -155,6 +155,10 @@ public:
     // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
     Recovery& recovery() { return *recovery_; }
 
+    // makes the list show this station of the setup, clearing the find text when it hides
+    // it; true when the find text was cleared
+    bool reveal_station(TiXmlElement* station);
+
     // every STATION of the setup, in document order
     std::vector<TiXmlElement*> all_stations() const;
 

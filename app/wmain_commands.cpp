@@ -6,6 +6,7 @@
 
 #include "app/fleet_commands.h"
 #include "app/recent_files.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 
@@ -70,8 +71,11 @@ void TFmain::update_window() {
 
     Undo1.caption = history.can_undo() ? "&Undo " + history.undo_caption() : "&Undo";
     Redo1.caption = history.can_redo() ? "&Redo " + history.redo_caption() : "&Redo";
-    for (size_t i = 0; i < RecentFiles.size(); ++i)
+    for (size_t i = 0; i < RecentFiles.size(); ++i) {
         RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
+        // the whole path, in the status bar while the item is under the pointer
+        RecentFiles[i]->hint = i < recent_files.size() ? recent_files[i] : "";
+    }
 
     setup_display_conditions();
 }
@@ -84,7 +88,7 @@ void TFmain::Undo1Click() {
     if (!history.undo(&effect)) return;
     show_after(effect);
     note_change();
-    platform_.show_status("Undone: " + step);
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Undone: %1"), step));
 }
 
 void TFmain::Redo1Click() {
@@ -95,7 +99,7 @@ void TFmain::Redo1Click() {
     if (!history.redo(&effect)) return;
     show_after(effect);
     note_change();
-    platform_.show_status("Redone: " + step);
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Redone: %1"), step));
 }
 
 std::vector<TiXmlElement*> TFmain::stations_of(const history_effect& effect) const {

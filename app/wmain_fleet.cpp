@@ -7,6 +7,7 @@
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
@@ -56,7 +57,7 @@ void TFmain::build_fleet_menus() {
     ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
     CompareWithFile1.caption = "Co&mpare With File…";
     CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    ApplySettings1.caption = "&Apply Settings to Stations…";
+    ApplySettings1.caption = "A&pply Settings to Stations…";
     ApplySettings1.hint =
         "Copies chosen settings of the selected station into other stations, with a preview";
     // before Quit and its separator, after the file commands
@@ -161,5 +162,6 @@ void TFmain::ApplySettings1Click() {
     note_change();
     show_setup();
     // a success needs no box to close: the status bar says it
-    platform_.show_status("Applied to " + counted(changed, "station"));
+    platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
+                                       : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
 }

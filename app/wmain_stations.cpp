@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/fleet_commands.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -27,17 +28,20 @@ std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
     return "Delete " + std::to_string(stations.size()) + " stations";
 }
 
-// "Station 12", or "Station" for one without an ID
-std::string station_named(TiXmlElement* station) {
+// what a command did to one station, in the status bar: "Station 12 added", or without
+// the number for a station without an ID
+std::string station_note(TiXmlElement* station, const char* with_id, const char* without_id) {
     std::string id = xml_attr_text(station, "id");
-    return id.empty() ? "Station" : "Station " + id;
+    return id.empty() ? ostrel_tr("Fmain", without_id) : ostrel_arg(ostrel_tr("Fmain", with_id), id);
 }
 
 // the status bar's word after a deletion: "5 stations deleted — Ctrl+Z to undo"
 std::string deleted_note(const std::vector<TiXmlElement*>& stations) {
-    std::string what = stations.size() == 1 ? station_named(stations.front())
-                                            : std::to_string(stations.size()) + " stations";
-    return what + " deleted \xE2\x80\x94 Ctrl+Z to undo";
+    if (stations.size() == 1)
+        return station_note(stations.front(),
+                            OSTREL_TR_NOOP("Fmain", "Station %1 deleted \u2014 Ctrl+Z to undo"),
+                            OSTREL_TR_NOOP("Fmain", "Station deleted \u2014 Ctrl+Z to undo"));
+    return ostrel_arg(ostrel_tr("Fmain", "%1 stations deleted \u2014 Ctrl+Z to undo"), stations.size());
 }
 
 } // namespace
@@ -129,6 +133,15 @@ void TFmain::show_new_station(TiXmlElement* station) {
     if (fleet) fleet->update_marks({station});
 }
 
+bool TFmain::reveal_station(TiXmlElement* station) {
+    if (!station || stations_view.shows(station) || ed_find.text.empty()) return false;
+    ed_find.text.clear();
+    stations_view.set_find_text("");
+    if (!stations_view.shows(station)) return false;
+    show_view({station});
+    return true;
+}
+
 void TFmain::Button5Click() {
     if (!Fedit) return;
     commit_edits();
@@ -156,7 +169,8 @@ void TFmain::Button5Click() {
     history.end();
     note_change();
     show_new_station(station);
-    platform_.show_status(station_named(station) + " added");
+    platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 added"),
+                                       OSTREL_TR_NOOP("Fmain", "Station added")));
 }
 
 void TFmain::Button8Click() {
@@ -193,9 +207,11 @@ void TFmain::Button8Click() {
     note_change();
     show_new_station(copy);
     std::string original_id = xml_attr_text(original, "id");
+    std::string copy_id = xml_attr_text(copy, "id");
     platform_.show_status(
-        station_named(copy) + " added" +
-        (original_id.empty() ? std::string(", a copy") : ", a copy of station " + original_id));
+        original_id.empty() || copy_id.empty()
+            ? ostrel_tr("Fmain", "Station added, a copy")
+            : ostrel_arg(ostrel_tr("Fmain", "Station %1 added, a copy of station %2"), copy_id, original_id));
 }
 
 void TFmain::Button6Click() {
@@ -251,7 +267,8 @@ void TFmain::Button7Click() {
         history.replaced(station, before.release());
         history.end();
         note_change();
-        platform_.show_status(station_named(station) + " changed");
+        platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
+                                           OSTREL_TR_NOOP("Fmain", "Station changed")));
     }
     // the boxes were committed and the dialog changes only this station
     show_stations(selected_stations());

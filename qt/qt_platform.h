@@ -51,6 +51,9 @@ public:
     std::string state_folder() override;
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
+    // in qt/long_work.cpp
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);

@@ -33,7 +33,7 @@ void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
 
 bool ScriptedPlatform::all_used() const {
     return modal_steps_.empty() && questions_.empty() && opens_.empty() && saves_.empty() &&
-           folders_.empty() && prints_.empty() && choices_.empty();
+           folders_.empty() && prints_.empty() && choices_.empty() && long_work_cancels_.empty();
 }
 
 void ScriptedPlatform::answer_print(bool print) {
@@ -190,4 +190,30 @@ void ScriptedPlatform::idle() {
 void ScriptedPlatform::timer_fired() {
     std::function<void()> tick = on_timer;
     if (tick) tick();
+}
+
+void ScriptedPlatform::cancel_next_long_work() {
+    long_work_cancels_.push_back(true);
+}
+
+bool ScriptedPlatform::run_long_work(const std::string& caption, bool can_cancel,
+                                     std::function<void(work_progress& progress)> work) {
+    struct inline_progress : work_progress {
+        void report(long, long) override {}
+        bool cancelled() const override { return false; }
+    } progress;
+    long_works.push_back(caption);
+    // counted as a modal window: news of the watched file waits for it
+    ++modal_depth_;
+    try {
+        if (work) work(progress);
+    } catch (...) {
+        --modal_depth_;
+        throw;
+    }
+    --modal_depth_;
+    if (long_work_cancels_.empty()) return true;
+    long_work_cancels_.pop_front();
+    if (!can_cancel) throw std::logic_error("no Cancel on the long work: " + caption);
+    return false;
 }

@@ -58,6 +58,11 @@ public:
     // the command that the test ran is over and the window system is back between events:
     // news of the watched file that came while a form was shown modally runs now
     void idle();
+    // long work runs inline; its captions in order
+    std::vector<std::string> long_works;
+    // queued: the user presses Cancel on the next long work (after it ran, as the work
+    // would when Cancel comes too late to stop it)
+    void cancel_next_long_work();
     // how many forms are shown modally at this moment (nested dialogs count each)
     int modal_depth() const { return modal_depth_; }
 
@@ -83,6 +88,8 @@ public:
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
     bool print_html(const std::string& title, const std::string& html) override;
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
 private:
     struct modal_step {
@@ -97,5 +104,6 @@ private:
     std::deque<std::optional<std::string>> folders_;
     std::deque<bool> prints_;
     int modal_depth_ = 0;
+    std::deque<bool> long_work_cancels_;
     bool change_waiting_ = false;
 };

@@ -2,6 +2,7 @@
 // mark, menus with underlined letters and shortcuts, Undo from the Edit menu, and files
 // dropped on it; the keyboard through the station list and the station dialog.
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/wmain.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
@@ -178,7 +179,9 @@ void tst_MainWindowDesktop::droppedFileOpens() {
     // the file is first of the recent files
     auto* recent = window()->findChild<QMenu*>(QStringLiteral("OpenRecent1"));
     QVERIFY(recent->menuAction()->isEnabled());
-    QCOMPARE(action("RecentFile1")->text(), QStringLiteral("&1 ") + path);
+    QCOMPARE(action("RecentFile1")->text(),
+             QString::fromStdString(recent_file_caption(0, path.toStdString())));
+    QCOMPARE(action("RecentFile1")->statusTip(), path);
     QVERIFY(!action("RecentFile2")->isVisible());
     auto* file_menu = window()->findChild<QMenu*>(QStringLiteral("File1"));
     file_menu->popup(window()->mapToGlobal(QPoint(0, 20)));
@@ -240,17 +243,20 @@ void tst_MainWindowDesktop::keyboardThroughTheStationDialog() {
     QCOMPARE(first_focus, QStringLiteral("ed_ID"));
     QCOMPARE(window()->focusWidget(), list);
 
+    // (the offscreen platform leaves the closed dialog the active window)
+    QApplication::setActiveWindow(window());
+    QVERIFY(QTest::qWaitForWindowActive(window()));
     auto* find = window()->findChild<QLineEdit*>(QStringLiteral("ed_find"));
     find->setFocus();
     QTest::keyClicks(find, QStringLiteral("7"));
     QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Fmain->document->text().find("<STATION"), std::string::npos);
+    QCOMPARE(Fmain->document->text().find("<STATION "), std::string::npos);
     QCOMPARE(find->text(), QStringLiteral("7"));
     QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(Fmain->document->text().find("<STATION") != std::string::npos);
+    QVERIFY(Fmain->document->text().find("<STATION ") != std::string::npos);
     QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(find, Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(Fmain->document->text().find("<STATION") != std::string::npos);
+    QVERIFY(Fmain->document->text().find("<STATION ") != std::string::npos);
 }
 
 QTEST_MAIN(tst_MainWindowDesktop)
