@@ -94,6 +94,12 @@ std::vector<keyed_caption> form_access_keys(const Form& form,
                                             const std::function<std::string(const std::string&)>& shown) {
     std::vector<keyed_caption> keyed;
     std::set<const Control*> seen;
+    // the buttons first: OK and Cancel keep their usual letters whatever else the window holds
+    for (const layout_entry& entry : form.layout) {
+        if (const auto* button = dynamic_cast<const Button*>(entry.control);
+            button && seen.insert(button).second)
+            keyed.push_back({button, -1, shown(button->caption)});
+    }
     for (const layout_entry& entry : form.layout) {
         if (const auto* pages = dynamic_cast<const PageControl*>(entry.control);
             pages && seen.insert(pages).second) {
@@ -104,9 +110,7 @@ std::vector<keyed_caption> form_access_keys(const Form& form,
     for (const layout_entry& entry : form.layout) {
         const Control* control = entry.control;
         if (!control || !seen.insert(control).second) continue;
-        if (const auto* button = dynamic_cast<const Button*>(control))
-            keyed.push_back({control, -1, shown(button->caption)});
-        else if (const auto* check = dynamic_cast<const CheckBox*>(control))
+        if (const auto* check = dynamic_cast<const CheckBox*>(control))
             keyed.push_back({control, -1, shown(check->caption)});
         else if (const auto* label = dynamic_cast<const Label*>(control); label && label->focus_control)
             keyed.push_back({control, -1, shown(label->caption)});

@@ -29,7 +29,8 @@ struct keyed_caption {
     std::string caption; // as shown, with its key
 };
 // the keyed captions of a form, as shown: shown gives the text drawn for a caption (its
-// translation), then every caption gets its key, the tabs first, then the layout's order
+// translation), then every caption gets its key: the buttons first, then the tabs, then
+// the others, each in the layout's order
 std::vector<keyed_caption> form_access_keys(const Form& form,
                                             const std::function<std::string(const std::string&)>& shown);
 // the captions of the visible items of one menu (or of the menu bar), as shown, with keys

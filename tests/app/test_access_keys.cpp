@@ -27,6 +27,10 @@ std::string as_written(const std::string& text) {
 
 // every caption has a key, none twice; "" and separators aside
 void expect_keys(const strings& captions, const std::string& where) {
+    std::string all;
+    for (const std::string& caption : captions)
+        all += " [" + caption + "]";
+    SCOPED_TRACE(where + ":" + all);
     std::set<std::string> keys;
     for (const std::string& caption : captions) {
         if (caption.empty() || caption == "-") continue;
