@@ -23,13 +23,21 @@ bool valid_utf8(const std::string& bytes) {
 // the separator the header row uses more, outside quotes; a comma when neither or as many
 char separator_of(const std::string& text) {
     int commas = 0, semicolons = 0;
-    bool quoted_field = false;
+    bool quoted_field = false; // the field began with a quote: its quotes open and close
+    bool inside = false;       // between such quotes
+    bool field_start = true;
     for (char c : text) {
-        if (c == '"') quoted_field = !quoted_field;
-        if (quoted_field) continue;
+        if (c == '"' && field_start) quoted_field = true;
+        field_start = false;
+        if (c == '"' && quoted_field) inside = !inside;
+        if (inside) continue;
         if (c == '\n') break;
         if (c == ',') ++commas;
         if (c == ';') ++semicolons;
+        if (c == ',' || c == ';') {
+            field_start = true;
+            quoted_field = false;
+        }
     }
     return semicolons > commas ? ';' : ',';
 }
@@ -51,11 +59,13 @@ csv_table read_csv(const std::string& bytes) {
     int line = 1;
     row.line = 1;
     bool in_quotes = false;
-    bool any_text = false; // the row holds a character besides separators
+    bool any_text = false;    // the row holds a character besides separators
+    bool field_begun = false; // the field holds a character or a quoted part
     int quote_line = 0;
     auto end_field = [&] {
         row.fields.push_back(std::move(field));
         field.clear();
+        field_begun = false;
     };
     auto end_row = [&] {
         end_field();
@@ -75,15 +85,17 @@ csv_table read_csv(const std::string& bytes) {
                 }
                 continue;
             }
-            if (c == '\n') ++line;
-            // a line break inside a quoted field is the text's own: CRLF becomes one line feed
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            // a line break inside a quoted field is the text's own and stays as written
+            if (c == '\n' || (c == '\r' && !(i + 1 < text.size() && text[i + 1] == '\n'))) ++line;
             field += c;
             continue;
         }
-        if (c == '"') {
+        // only a quote that opens a field quotes it; inside a field it is a character of
+        // its text (37°36'37.8"N)
+        if (c == '"' && !field_begun) {
             in_quotes = true;
             any_text = true;
+            field_begun = true;
             quote_line = line;
             continue;
         }
@@ -100,6 +112,7 @@ csv_table read_csv(const std::string& bytes) {
         }
         field += c;
         any_text = true;
+        field_begun = true;
     }
     if (in_quotes) table.unclosed_line = quote_line;
     if (any_text || !field.empty()) end_row();

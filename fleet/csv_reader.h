@@ -1,8 +1,9 @@
 #pragma once
 // A CSV file as a spreadsheet writes it (RFC 4180): fields separated by a comma or a
 // semicolon (the one the header row uses more), a field quoted when it holds the separator,
-// a quote (doubled) or a line break, lines ended by CRLF or LF. The bytes are UTF-8 (a
-// byte-order mark is dropped) or, when they are not valid UTF-8, Latin-1.
+// a quote (doubled) or a line break, lines ended by CRLF or LF. A quote that does not open
+// a field is a character of it; a line break inside a quoted field is kept as written. The
+// bytes are UTF-8 (a byte-order mark is dropped) or, when they are not valid UTF-8, Latin-1.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 
 #include "fleet/command_modes.h"
 #include "fleet/fleet_modes.h"
+#include "lib/lib_tr.h"
+#include "qt/translation.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -29,16 +31,24 @@ struct command_mode {
 };
 
 const command_mode command_modes[] = {
-    {"check", "Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.",
+    {"check",
+     OSTREL_TR_NOOP(
+         "command_line",
+         "Check each FILE and print its findings, sorted by line; exit 1 when a file has an error."),
      run_check_mode},
-    {"report", "Write the report of FILE as one HTML file (-o OUT.html).", run_report_mode},
-    {"export-csv", "Write the station list of FILE as CSV (-o OUT.csv).", run_export_csv_mode},
+    {"report", OSTREL_TR_NOOP("command_line", "Write the report of FILE as one HTML file (-o OUT.html)."),
+     run_report_mode},
+    {"export-csv", OSTREL_TR_NOOP("command_line", "Write the station list of FILE as CSV (-o OUT.csv)."),
+     run_export_csv_mode},
     {"import-csv",
-     "Import the stations of a CSV file into a setup and write the result: --import-csv FILE.csv SETUP.xml "
-     "-o OUT.xml; exit 1 when rows were skipped.",
+     OSTREL_TR_NOOP(
+         "command_line",
+         "Import the stations of a CSV file into a setup and write the result: --import-csv FILE.csv "
+         "SETUP.xml -o OUT.xml; exit 1 when rows were skipped."),
      run_import_csv_mode},
     {"diff",
-     "Print the differences between two setups, one a line: --diff A.xml B.xml; exit 1 when they differ.",
+     OSTREL_TR_NOOP("command_line", "Print the differences between two setups, one a line: --diff A.xml "
+                                    "B.xml; exit 1 when they differ."),
      run_diff_mode},
 };
 
@@ -48,16 +58,16 @@ std::string file_name_bytes(const QString& name) {
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
             const QCommandLineOption& output) {
-    parser.setApplicationDescription(
-        QStringLiteral("Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
-                       "Without an option it opens the window, on FILE when one is given."));
+    parser.setApplicationDescription(ui_tr(
+        "command_line", "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
+                        "Without an option it opens the window, on FILE when one is given."));
     parser.addOption(help);
     parser.addOption(version);
     for (const command_mode& mode : command_modes)
         parser.addOption(
-            QCommandLineOption(QString::fromLatin1(mode.option), QString::fromUtf8(mode.description)));
+            QCommandLineOption(QString::fromLatin1(mode.option), ui_tr("command_line", mode.description)));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setup files (XML)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), ui_tr("command_line", "Setup files (XML)."),
                                  QStringLiteral("[FILE...]"));
 }
 
@@ -76,11 +86,12 @@ start_request read_command_line(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                            ui_tr("command_line", "Show this help."));
     QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version."));
+                               ui_tr("command_line", "Show the version."));
     QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The file a mode writes."), QStringLiteral("OUT"));
+                              ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
     set_up(parser, help, version, output);
     bool parsed = parser.parse(arguments);
 
@@ -102,7 +113,11 @@ start_request read_command_line(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ostrel-editor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    // Qt's own words of the usage text ("Usage:", "Options:", its error messages) in the
+    // user's language too: they are translated as the parser meets them
+    install_translations();
     if (!parsed) {
+        parser.parse(arguments);
         request.exit_status = usage_error(parser, parser.errorText());
     } else if (parser.isSet(help)) {
         std::cout << parser.helpText().toLocal8Bit().constData();
@@ -111,11 +126,11 @@ start_request read_command_line(int argc, char* argv[]) {
         std::cout << "ostrel-editor " << OSTREL_VERSION << "\n";
         request.exit_status = 0;
     } else if (chosen.size() > 1) {
-        request.exit_status = usage_error(parser, QStringLiteral("choose one mode at a time."));
+        request.exit_status = usage_error(parser, ui_tr("command_line", "choose one mode at a time."));
     } else if (chosen.empty()) {
-        request.exit_status =
-            usage_error(parser, parser.isSet(output) ? QStringLiteral("-o is for a mode such as --report.")
-                                                     : QStringLiteral("the window opens one FILE at most."));
+        request.exit_status = usage_error(
+            parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
+                                         : ui_tr("command_line", "the window opens one FILE at most."));
     } else {
         mode_arguments mode;
         for (const QString& file : files)

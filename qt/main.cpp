@@ -9,6 +9,7 @@
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,10 +26,13 @@ void show_fault(const QString& text) {
 int main(int argc, char* argv[]) {
     // a save past the file-size limit then fails like one on a full disk
     ignore_file_size_signal();
+    // the user's language, for the command line's texts already
+    set_ui_language(language_from_environment());
     start_request request = read_command_line(argc, argv);
     if (request.exit_status) return *request.exit_status;
 
     QApplication application(argc, argv);
+    install_translations();
     QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
     // the installed desktop entry: the desktop shows its name and icon for the windows
     QApplication::setDesktopFileName(QStringLiteral("example.ostrel.OstrelEditor"));
@@ -48,7 +52,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         show_fault(ui_text(error.what()));
     } catch (...) {
-        show_fault(QStringLiteral("An unexpected error stopped the editor."));
+        show_fault(ui_tr("main", "An unexpected error stopped the editor."));
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test twice: in a normal build
-# and in a build with the address and undefined-behaviour sanitizers; between the two, a
-# one-minute fuzz run of the setup file reader and writer.
+# and in a build with the address and undefined-behaviour sanitizers; between the two, the
+# Debian package of the normal build checked with lintian, and a one-minute fuzz run of the
+# setup file reader and writer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,6 +16,10 @@ git ls-files '*.cpp' '*.h' | xargs "$format" --dry-run --Werror
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON -DOSTREL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# the Debian package of that build, its program stripped, checked with lintian: an error
+# or a warning fails the run
+bash scripts/check-package.sh build
 
 # a bounded fuzz run (about a minute): any bytes as a setup file, through open, complete,
 # save and open again, in a clang build with libFuzzer and the sanitizers; it works on a

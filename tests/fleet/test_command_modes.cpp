@@ -39,10 +39,12 @@ struct run_result {
     std::string out, err;
 };
 
-// runs the editor with the arguments, its display taken away, and waits for it
-run_result run_editor(const std::vector<std::string>& arguments) {
+// runs the editor with the arguments, its display taken away, and waits for it; it speaks
+// language ("en" unless a test asks for another), whatever the language of the test's run
+run_result run_editor(const std::vector<std::string>& arguments, const char* language = "en") {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         ::unsetenv(name);
+    ::setenv("LANGUAGE", language, 1);
     std::vector<std::string> words{OSTREL_EDITOR};
     words.insert(words.end(), arguments.begin(), arguments.end());
     run_result result;
@@ -131,6 +133,53 @@ TEST(CommandModes, ReportAndCsvWriteTheirFileOrSayWhy) {
                               ".missing: error: cannot read the file: No such file or directory\n"
                               "/nonexistent-folder/list.csv: error: cannot create a file in its folder: "
                               "No such file or directory\n");
+}
+
+TEST(CommandLine, SpeaksTheUsersLanguage) {
+    struct {
+        const char* language;
+        const char* help_line;
+        const char* usage;
+    } cases[] = {
+        {"en", "Show this help.", "Usage: "},
+        {"fr", "Affiche cette aide.", "Utilisation : "},
+        {"de", "Zeigt diese Hilfe an.", "Aufruf: "},
+        {"es:de:fr", "Zeigt diese Hilfe an.", "Aufruf: "}, // the first language it speaks
+        {"es", "Show this help.", "Usage: "},
+    };
+    for (const auto& c : cases) {
+        run_result help = run_editor({"--help"}, c.language);
+        EXPECT_EQ(help.status, 0) << c.language;
+        EXPECT_NE(help.out.find(c.help_line), std::string::npos) << c.language << ":\n" << help.out;
+        EXPECT_EQ(help.out.find(c.usage), 0u) << c.language << ":\n" << help.out;
+    }
+    // without LANGUAGE the locale's language decides
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    run_result german = run_editor({"--help"}, "");
+    ::unsetenv("LANG");
+    EXPECT_NE(german.out.find("Zeigt diese Hilfe an."), std::string::npos) << german.out;
+}
+
+TEST(CommandLine, CheckLinesKeepTheirFormatAndWordsInEveryLanguage) {
+    const std::string fixture = data_path("check_lines.xml");
+    run_result english = run_editor({"--check", fixture});
+    for (const char* language : {"fr", "de"}) {
+        run_result other = run_editor({"--check", fixture}, language);
+        EXPECT_EQ(other.status, english.status) << language;
+        // the same lines, each "FILE:LINE: error: " or "FILE:LINE: warning: " as in English
+        std::istringstream a(english.out), b(other.out);
+        std::string line_a, line_b;
+        while (std::getline(a, line_a)) {
+            ASSERT_TRUE(std::getline(b, line_b)) << language;
+            size_t mark = line_a.find(": error: ") != std::string::npos     ? line_a.find(": error: ") + 9
+                          : line_a.find(": warning: ") != std::string::npos ? line_a.find(": warning: ") + 11
+                                                                            : line_a.size();
+            EXPECT_EQ(line_b.substr(0, mark), line_a.substr(0, mark)) << language;
+        }
+        EXPECT_FALSE(std::getline(b, line_b)) << language;
+    }
 }
 
 TEST(CommandLine, RunsWithoutADisplay) {

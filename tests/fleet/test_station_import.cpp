@@ -5,9 +5,11 @@
 #include "lib/lib_xml.h"
 #include "station/station.h"
 #include "tests/support/inline_xml.h"
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,17 @@ TEST(CsvReader, ReadsTheShapesSpreadsheetsWrite) {
          "ID,Description\r\n12,\"say \"\"hi\"\", then\r\nleave\"\r\n",
          ',',
          false,
-         {{"ID", "Description"}, {"12", "say \"hi\", then\nleave"}}},
+         {{"ID", "Description"}, {"12", "say \"hi\", then\r\nleave"}}},
+        {"a quote inside a field that does not open with one",
+         "ID,Description\n12,37\xC2\xB0"
+         "36'37.8\"N,\n",
+         ',',
+         false,
+         {{"ID", "Description"},
+          {"12",
+           "37\xC2\xB0"
+           "36'37.8\"N",
+           ""}}},
         {"UTF-8 with a byte-order mark",
          "\xEF\xBB\xBF"
          "ID,Description\n1,\xC3\xA9t\xC3\xA9\n",
@@ -71,6 +83,73 @@ TEST(CsvReader, ReadsTheShapesSpreadsheetsWrite) {
     csv_table open = read_csv("ID,Description\n1,ok\n2,\"never\nclosed\n");
     EXPECT_EQ(open.unclosed_line, 3);
     EXPECT_EQ(open.rows.back().line, 3);
+}
+
+// the records of a csv-spectrum JSON file: a list of objects of strings (or one object)
+std::vector<std::vector<std::pair<std::string, std::string>>> spectrum_records(const std::string& json) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> records;
+    size_t at = 0;
+    auto skip = [&] {
+        while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at])))
+            ++at;
+    };
+    auto string = [&] {
+        std::string text;
+        for (++at; at < json.size() && json[at] != '"'; ++at) {
+            if (json[at] != '\\') {
+                text += json[at];
+                continue;
+            }
+            char escaped = json[++at];
+            text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+        }
+        ++at;
+        return text;
+    };
+    for (skip(); at < json.size(); skip()) {
+        char c = json[at];
+        if (c == '{') {
+            records.emplace_back();
+            ++at;
+        } else if (c == '"') {
+            std::string name = string();
+            skip();
+            ++at; // ':'
+            skip();
+            records.back().emplace_back(name, string());
+        } else {
+            ++at; // '[', ']', ',', '}'
+        }
+    }
+    return records;
+}
+
+TEST(CsvReader, ReadsEveryCsvSpectrumFileAsItsJsonSays) {
+    const char* names[] = {"comma_in_quotes", "empty",         "empty_crlf",
+                           "escaped_quotes",  "json",          "location_coordinates",
+                           "newlines",        "newlines_crlf", "quotes_and_newlines",
+                           "simple",          "simple_crlf",   "utf8"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::string csv = read_file(data_path(std::string("csv-spectrum/csvs/") + name + ".csv"));
+        std::string json = read_file(data_path(std::string("csv-spectrum/json/") + name + ".json"));
+        ASSERT_FALSE(csv.empty());
+        auto expected = spectrum_records(json);
+        // the suite's own mistake: its JSON names another phone number than the CSV holds
+        if (std::string(name) == "location_coordinates") expected[0][0].second = "2095257564";
+        csv_table table = read_csv(csv);
+        EXPECT_EQ(table.unclosed_line, 0);
+        ASSERT_FALSE(table.rows.empty());
+        std::vector<std::vector<std::pair<std::string, std::string>>> read;
+        for (size_t r = 1; r < table.rows.size(); ++r) {
+            read.emplace_back();
+            const auto& header = table.rows[0].fields;
+            for (size_t f = 0; f < header.size(); ++f)
+                read.back().emplace_back(header[f],
+                                         f < table.rows[r].fields.size() ? table.rows[r].fields[f] : "");
+        }
+        EXPECT_EQ(read, expected);
+    }
 }
 
 class StationImport : public ::testing::Test {

@@ -1,5 +1,6 @@
 # Installs the build into PREFIX (emptied first), then checks that the program, its desktop
-# entry, its icon and its metainfo are where a desktop looks for them; validates the entry
+# entry, its icon and its metainfo are where a desktop looks for them, and its manual page,
+# copyright and changelog where man and a Debian system look for them; validates the entry
 # and the metainfo with desktop-file-validate and appstreamcli when they are installed.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -DVERSION=<project version> -P check_install.cmake
 foreach(variable BUILD_DIR PREFIX VERSION)
@@ -20,7 +21,9 @@ set(program ${PREFIX}/bin/ostrel-editor)
 set(desktop_file ${PREFIX}/share/applications/${app_id}.desktop)
 set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/ostrel-editor.svg)
 set(metainfo ${PREFIX}/share/metainfo/${app_id}.metainfo.xml)
-foreach(file ${program} ${desktop_file} ${icon} ${metainfo})
+set(manual_page ${PREFIX}/share/man/man1/ostrel-editor.1.gz)
+set(docs ${PREFIX}/share/doc/ostrel-editor)
+foreach(file ${program} ${desktop_file} ${icon} ${metainfo} ${manual_page} ${docs}/copyright ${docs}/changelog.gz)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -44,6 +47,15 @@ endforeach()
 file(READ ${metainfo} text)
 if(NOT text MATCHES "<release version=\"${VERSION}\"")
     message(FATAL_ERROR "${metainfo} does not name the version ${VERSION}")
+endif()
+
+# the manual page is compressed with gzip, and is the page of ostrel-editor(1)
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+execute_process(COMMAND ${GZIP_EXECUTABLE} -dc ${manual_page} RESULT_VARIABLE result OUTPUT_VARIABLE page
+                ERROR_VARIABLE errors)
+string(REGEX MATCH "\n\\.TH [^\n]*" title "\n${page}")
+if(NOT result EQUAL 0 OR NOT title MATCHES "^\n\\.TH OSTREL-EDITOR 1 ")
+    message(FATAL_ERROR "${manual_page} does not read as ostrel-editor(1): ${errors}${title}")
 endif()
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
