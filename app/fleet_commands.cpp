@@ -5,6 +5,7 @@
 #include "app/wmain.h"
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -114,7 +115,8 @@ void fleet_commands::CheckSetup1Click() {
         Ffindings->show_findings();
         show_marks();
     } catch (const std::bad_alloc&) {
-        platform_.show_error("There is not enough memory to check the setup; the setup is unchanged.");
+        platform_.show_error(
+            ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."));
     }
 }
 
@@ -167,8 +169,9 @@ bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
     if (!platform_.run_save_dialog(dialog)) return false;
     // the open setup's own file (or a link to it) is never replaced by an export
     if (!window_.file_name.empty() && same_file(dialog.file_name, window_.file_name)) {
-        platform_.show_error("\"" + dialog.file_name +
-                             "\" is the open setup's file; the export was not written.");
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "\"%1\" is the open setup's file; the export was not written."),
+                       dialog.file_name));
         return false;
     }
     if (file_exists(dialog.file_name) &&
@@ -187,8 +190,10 @@ void fleet_commands::ExportReport1Click() {
             platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" +
                                  reason);
     } catch (const std::bad_alloc&) {
-        platform_.show_error("The report was not written to \"" + ReportDialog.file_name +
-                             "\".\nnot enough memory to write the report");
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The report was not written to \"%1\".\nnot enough memory to write the report"),
+            ReportDialog.file_name));
     }
 }
 
@@ -198,7 +203,8 @@ void fleet_commands::Print1Click() {
         platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
                              report_html(*window_.document, window_.file_name));
     } catch (const std::bad_alloc&) {
-        platform_.show_error("The setup was not printed.\nnot enough memory to make the report");
+        platform_.show_error(
+            ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
     }
 }
 
@@ -211,7 +217,8 @@ void fleet_commands::ExportStationList1Click() {
             platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
                                  "\".\n" + reason);
     } catch (const std::bad_alloc&) {
-        platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
-                             "\".\nnot enough memory to write the station list");
+        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
+                                                           "enough memory to write the station list"),
+                                        StationListDialog.file_name));
     }
 }

@@ -1,5 +1,6 @@
 #include "app/recovery.h"
 
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "ui/platform.h"
 
@@ -84,8 +85,11 @@ std::string Recovery::folder() {
     // said once a run; nothing is written there
     if (!warned_) {
         warned_ = true;
-        platform_.show_error("The editor keeps no recovery copies: its state folder " + folder + " " +
-                             problem + ". Only a folder of your own that others cannot write in is used.");
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("recovery", "The editor keeps no recovery copies: its state "
+                                             "folder %1 %2. Only a folder of your own that "
+                                             "others cannot write in is used."),
+                       folder, problem));
     }
     return std::string();
 }

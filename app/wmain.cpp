@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
+#include "lib/lib_tr.h"
 #include "lib/unfinished_save.h"
 #include "app/recent_files.h"
 #include "app/setup.h"
@@ -83,18 +84,22 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
         if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
         std::string question =
             state == unfinished_state::untouched
-                ? "The editor stopped (" + std::string(when) + ") before it wrote " + save.target +
-                      "; the file is as it was before that save. Write the content that was being saved?"
-                : "The editor stopped (" + std::string(when) + ") while it was writing " + save.target +
-                      " in place; the file may be incomplete. Put back the whole content that was being "
-                      "saved?";
+                ? ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) before it wrote %2; the file is as it "
+                                       "was before that save. Write the content that was being saved?"),
+                             when, save.target)
+                : ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) while it was writing %2 in place; the "
+                                       "file may be incomplete. Put back the whole content that was "
+                                       "being saved?"),
+                             when, save.target);
         int choice = platform_.ask_choice(question, {"Restore", "Discard"}, 0);
         if (choice == 1) drop_set_aside(save.journal);
         if (choice != 0) continue;
         std::string error;
         if (restore_unfinished_save(save, &error))
-            platform_.show_error(
-                failure_message("The content could not be put back; it is kept for later.", error));
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The content could not be put back; it is kept for later."), error));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
@@ -100,9 +101,10 @@ void TFmain::ImportStations1Click() {
         // what was imported before memory ran out goes again
         history.abandon();
         show_setup();
-        platform_.show_error("The stations of \"" + chosen +
-                             "\" were not imported; the setup is as it was.\nnot enough memory to import " +
-                             chosen);
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
+                                          "is as it was.\nnot enough memory to import %1"),
+                       chosen));
         return;
     }
     history.end();
@@ -143,8 +145,9 @@ void TFmain::CompareWithFile1Click() {
     try {
         Fcompare->show_differences(*document, other, chosen);
     } catch (const std::bad_alloc&) {
-        platform_.show_error("The setup was not compared with \"" + chosen +
-                             "\".\nnot enough memory to compare " + chosen);
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),
+            chosen));
     }
     Fcompare->on_open_station = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,4 +96,22 @@ TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(MainWindowImport, APipeOrAFolderGivenAsTheListIsRefusedAtOnce) {
+    ScriptedPlatform platform;
+    Application application(platform);
+    temp_file pipe("import-pipe.csv"), folder("import-folder.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0); // nobody writes: reading it would wait for ever
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& path : {pipe.path(), folder.path()}) {
+        SCOPED_TRACE(path);
+        platform.messages.clear();
+        platform.answer_open(path);
+        Fmain->ImportStations1Click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("cannot be imported"), std::string::npos) << platform.messages[0];
+        EXPECT_FALSE(Fmain->modified);
+    }
+    ::rmdir(folder.c_str());
 }
