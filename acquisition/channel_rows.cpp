@@ -1,41 +1,12 @@
 #include "acquisition/channel_rows.h"
 
+#include "acquisition/field_info.h"
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
 
 #include <cassert>
 #include <cstring>
 #include <string>
-
-namespace {
-
-// what a row measures, from its caption: "relative pulse counter #0"
-std::string measured_name(const channel_row& row) {
-    const char* colon = std::strstr(row.caption, " : ");
-    std::string name = colon ? colon + 3 : row.caption;
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
-
-const char* port_name(int port) {
-    switch (port) {
-    case 0:
-        return "the on-board probes";
-    case 5:
-        return "the analog probes on extension port 5";
-    case 6:
-        return "the fluorimeter probe on extension port 6";
-    default:
-        return "its port";
-    }
-}
-
-std::string entry_name(const channel_row& row) {
-    return "the ACQ entry with header " + std::to_string(row.header) + ", channel " +
-           std::to_string(row.channel) + ", port " + std::to_string(row.port);
-}
-
-} // namespace
 
 const std::vector<std::string>& threshold_items() {
     static const std::vector<std::string> items{"No threshold", ">= Greater Or Equal", "< Less Than"};
@@ -62,10 +33,7 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
     if (!row) return;
     channel_row_controls controls{row, &check, nullptr, nullptr, nullptr};
     check.caption = row->caption;
-    const std::string measured = measured_name(*row);
-    const std::string entry = entry_name(*row);
-    check.hint = "Measures channel " + std::to_string(row->channel) + " of " + port_name(row->port) + " (" +
-                 measured + ") in this sequence; stored as " + entry;
+    describe_sequence_control(check, channel_field_key(row->port, row->channel, "present"));
     if (row->thresholds != row_thresholds_none) {
         assert(choice && field && unit && "a threshold row without its controls");
         controls.choice = choice;
@@ -73,16 +41,9 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
         controls.unit = unit;
         if (choice) {
             choice->items = threshold_items();
-            choice->hint =
-                "Threshold test on the " + measured +
-                ": a measure that passes it sets off the conditional actions; stored in compare of " + entry +
-                " (\"ge\" or \"lt\"; none without a test)";
+            describe_sequence_control(*choice, channel_field_key(row->port, row->channel, "compare"));
         }
-        if (field) {
-            field->hint = "Threshold of the " + measured + " — " +
-                          (row->unit_name ? row->unit_name : "no unit") +
-                          "; stored as typed in threshold of " + entry;
-        }
+        if (field) describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
         if (unit) unit->caption = row->unit ? row->unit : "";
     }
     rows_.push_back(controls);

@@ -2,6 +2,7 @@
 
 #include "app/setup.h"
 #include "fleet/fleet_text.h"
+#include "station/field_table.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -146,7 +147,7 @@ public:
             first_station_ = station;
             second_station_ = second_list[index];
             path_.clear();
-            compare_element(station, second_list[index], child_rule::plain, child_rule::plain, 0);
+            compare_element(station, second_list[index], child_rule::plain, child_rule::plain, true, 0);
         }
         for (size_t i = 0; i < second_list.size(); ++i) {
             if (matched[i]) continue;
@@ -163,7 +164,7 @@ public:
         station_.clear();
         first_station_ = second_station_ = nullptr;
         path_.assign(1, &shown);
-        compare_attributes(first, second, child_rule::plain, difference_kind::setting);
+        compare_attributes(first, second, child_rule::plain, false, difference_kind::setting);
         path_.clear();
         settings_.emplace_back(first, second);
     }
@@ -186,7 +187,7 @@ public:
         }
         // the root's attributes under its name, the elements below it by their own path
         path_.push_back(&root_name_);
-        compare_attributes(first_root, second_root, child_rule::plain, difference_kind::setting);
+        compare_attributes(first_root, second_root, child_rule::plain, false, difference_kind::setting);
         path_.clear();
         compare_children(first_root, second_root, child_rule::outside, 0);
         outside_ = false;
@@ -204,22 +205,59 @@ private:
     }
 
     // the rule an element's own attributes are read under (that of the children of its parent)
-    void compare_attributes(TiXmlElement* a, TiXmlElement* b, child_rule rule, difference_kind kind) {
+    void compare_attributes(TiXmlElement* a, TiXmlElement* b, child_rule rule, bool station_level,
+                            difference_kind kind) {
         secret_ = xml_name_equals(a, "PIN_CODE") || xml_name_equals(b, "PIN_CODE");
         xml_attributes(a, attributes_a_);
         xml_attributes(b, attributes_b_);
         for (const auto& attribute : attributes_a_) {
             const char* other = xml_attr(b, attribute.first);
             if (other && same_value(attribute.first, attribute.second, other, rule)) continue;
-            add_value(kind, attribute.first, attribute.second, other);
+            add_value(kind, attribute.first, attribute.second, other, station_level, a ? a : b, rule);
         }
         for (const auto& attribute : attributes_b_) {
             if (xml_attr(a, attribute.first)) continue;
-            add_value(kind, attribute.first, nullptr, attribute.second);
+            add_value(kind, attribute.first, nullptr, attribute.second, station_level, a ? a : b, rule);
         }
     }
 
-    void add_value(difference_kind kind, const char* name, const char* a, const char* b) {
+    // the field of the table that an attribute of element is, with the caption the user knows
+    // it by; null for content no dialog edits
+    const field_info* field_of(TiXmlElement* element, const char* name, bool station_level,
+                               difference_kind kind, child_rule rule, std::string* caption) const {
+        const field_info* field = nullptr;
+        if (station_level) {
+            field = find_field("STATION", name);
+        } else if (kind == difference_kind::setting) {
+            if (xml_name_equals(element, "COMPORT") && std::strcmp(name, "port") == 0)
+                field =
+                    find_field(std::string("COMPORT[") +
+                               (xml_attr_equals(element, "type", "modem") ? "modem" : "direct") + "]/port");
+            else if (xml_name_equals(element, "PATH_DATA_BIN") || xml_name_equals(element, "PATH_DATA_XML"))
+                field = find_field(upper(xml_name(element)), name);
+        } else if (rule == child_rule::sequence) {
+            if (xml_name_equals(element, "ACQ"))
+                field = find_field(
+                    channel_field_key(xml_attr_int(element, "port"), xml_attr_int(element, "channel"), name));
+            else if (xml_name_equals(element, "ACQ_VBAT") && std::strcmp(name, "threshold") == 0)
+                field = find_field("ACQ_VBAT/threshold");
+            if (field && path_.size() >= 2) {
+                // the sequence as its dialog's title names it: "Slow sequence, "
+                std::string sequence = *path_[1];
+                if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
+                    sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
+                *caption = sequence + ", " + field->caption;
+                return field;
+            }
+        } else if (path_.size() == 2 && *path_[0] == "CONFIGURATION") {
+            field = find_field(*path_[1], name);
+        }
+        if (field) *caption = field->caption;
+        return field;
+    }
+
+    void add_value(difference_kind kind, const char* name, const char* a, const char* b, bool station_level,
+                   TiXmlElement* element, child_rule rule) {
         setup_difference difference{};
         difference.kind = kind;
         difference.station = station_;
@@ -236,6 +274,19 @@ private:
         if (secret_ || upper(name) == "PIN") {
             if (a) difference.first_value = masked(difference.first_value);
             if (b) difference.second_value = masked(difference.second_value);
+        }
+        const field_info* field =
+            outside_ ? nullptr : field_of(element, name, station_level, kind, rule, &difference.field);
+        if (field) {
+            if (field->kind == field_value_kind::secret) {
+                // that the PIN differs, never the PIN
+                difference.first_shown = difference.second_shown = "";
+            } else {
+                difference.first_shown =
+                    a ? shown_value(*field, utf8_of(a, first_encoding_).c_str()) : none_text;
+                difference.second_shown =
+                    b ? shown_value(*field, utf8_of(b, second_encoding_).c_str()) : none_text;
+            }
         }
         out_.push_back(std::move(difference));
     }
@@ -261,13 +312,13 @@ private:
     // of their parent), their children told apart by children_rule; depth picks the lists
     // of children kept from one element to the next, so a walk allocates next to nothing
     void compare_element(TiXmlElement* a, TiXmlElement* b, child_rule attribute_rule,
-                         child_rule children_rule, size_t depth) {
+                         child_rule children_rule, bool station_level, size_t depth) {
         // a port or folder element's attributes were compared as a setting already
         bool setting = false;
         for (const auto& pair : settings_)
             setting = setting || (outside_ && pair.first == a && pair.second == b);
         if (!setting)
-            compare_attributes(a, b, attribute_rule,
+            compare_attributes(a, b, attribute_rule, station_level,
                                outside_ ? difference_kind::setting : difference_kind::station_value);
         compare_children(a, b, children_rule, depth);
     }
@@ -295,7 +346,7 @@ private:
                 add_element(true);
             } else {
                 other->matched = true;
-                compare_element(child.element, other->element, children_rule, child.rule, depth + 1);
+                compare_element(child.element, other->element, children_rule, child.rule, false, depth + 1);
             }
             path_.pop_back();
         }
@@ -366,6 +417,13 @@ std::string difference_line(const setup_difference& difference, const std::strin
     case difference_kind::setting:
     case difference_kind::station_value:
         break;
+    }
+    if (!difference.field.empty()) {
+        // a PIN has no values shown: that it differs is all
+        if (difference.first_shown.empty() && difference.second_shown.empty())
+            return line + difference.field + ": changed";
+        return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
+               difference.second_shown;
     }
     line += difference.path;
     if (!difference.path.empty() && !difference.attribute.empty()) line += " ";

@@ -35,6 +35,9 @@ struct Control {
     bool enabled = true;
     bool visible = true;
     std::string hint; // tool tip; empty: none
+    // the field of the document it edits, as the field table names it; F1 on the control
+    // opens that field's help. Empty: no field (F1 opens the user guide)
+    std::string help_key;
 };
 
 // one-line edit box
