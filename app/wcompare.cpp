@@ -83,6 +83,12 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
             break;
         case difference_kind::station_element:
         case difference_kind::setting_element:
+            if (!difference.field.empty()) {
+                grid.set_cell(1, row, difference.field);
+                grid.set_cell(2, row, difference.first_shown);
+                grid.set_cell(3, row, difference.second_shown);
+                break;
+            }
             grid.set_cell(1, row, difference.path);
             grid.set_cell(2, row, difference.in_first ? "present" : "(none)");
             grid.set_cell(3, row, difference.in_first ? "(none)" : "present");

@@ -199,8 +199,8 @@ struct station_checker {
                 const char* threshold = xml_attr(entry, "threshold");
                 if (threshold && !decimal_number(threshold))
                     add(severity_error, entry, "ACQ_VBAT", "threshold",
-                        name + ", " + field_caption("ACQ_VBAT/threshold") + " \"" + std::string(threshold) +
-                            "\" is not a decimal number such as 11.9",
+                        name + ", " +
+                            threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold, "11.9"),
                         number);
             } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
                 acts = true;
