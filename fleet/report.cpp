@@ -245,7 +245,8 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
 void append_html(std::string& out, const char* text, bool utf8_document) {
     if (!text) return;
     std::string converted;
-    append_utf8(converted, text, utf8_document);
+    // as a browser shows it, and without a character that HTML forbids (C1 controls, DEL)
+    append_display_utf8(converted, text, utf8_document, true);
     for (char c : converted) {
         switch (c) {
         case '&':
