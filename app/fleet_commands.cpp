@@ -5,12 +5,15 @@
 #include "app/wmain.h"
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -71,7 +74,7 @@ fleet_commands::fleet_commands(TFmain& window, Platform& platform) : window_(win
     CheckSetup1.shortcut = "F7";
     CheckSetup1.hint = "Checks every station and the ports for values that would fail in the field";
     N_export.caption = "-";
-    ExportReport1.caption = "Export &Report...";
+    ExportReport1.caption = "&Export Report...";
     ExportReport1.hint = "Writes the setup as one HTML page, without the PIN codes";
     Print1.caption = "&Print...";
     Print1.shortcut = "Ctrl+P";
@@ -109,8 +112,13 @@ void fleet_commands::CheckSetup1Click() {
     window_.commit_edits();
     Ffindings->compute = [this] { return findings(); };
     Ffindings->open_finding = [this](const finding& item) { open_finding(item); };
-    Ffindings->show_findings();
-    show_marks();
+    try {
+        Ffindings->show_findings();
+        show_marks();
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."));
+    }
 }
 
 void fleet_commands::open_finding(const finding& item) {
@@ -120,6 +128,10 @@ void fleet_commands::open_finding(const finding& item) {
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }
+    // a station the find text hides is shown: the find text goes, and the status bar says so
+    if (window_.reveal_station(item.station))
+        platform_.show_status(
+            ostrel_arg(ostrel_tr("Fmain", "The find text was cleared to show station %1"), item.station_id));
     StringGrid& list = window_.StringGrid_stations;
     for (int row = 1; row < list.row_count; ++row) {
         if (list.object(row) != item.station) continue;
@@ -147,8 +159,15 @@ void fleet_commands::update_marks(const std::vector<TiXmlElement*>& touched) {
 
 void fleet_commands::show_row_marks() {
     StringGrid& list = window_.StringGrid_stations;
-    for (int row = 1; row < list.row_count; ++row)
-        list.set_row_note(row, marks_.error_note(list.object(row)));
+    for (int row = 1; row < list.row_count; ++row) {
+        TiXmlElement* station = list.object(row);
+        const std::string& errors = marks_.error_note(station);
+        // a station with warnings only has a mark of its own
+        if (errors.empty())
+            list.set_row_note(row, marks_.warning_note(station), StringGrid::note_kind::warning);
+        else
+            list.set_row_note(row, errors);
+    }
 }
 
 void fleet_commands::show_count() {
@@ -160,6 +179,13 @@ void fleet_commands::show_count() {
 bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
     dialog.file_name = output_name(window_.file_name, extension, extension[1] == 'h' ? "report" : "stations");
     if (!platform_.run_save_dialog(dialog)) return false;
+    // the open setup's own file (or a link to it) is never replaced by an export
+    if (!window_.file_name.empty() && same_file(dialog.file_name, window_.file_name)) {
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "\"%1\" is the open setup's file; the export was not written."),
+                       dialog.file_name));
+        return false;
+    }
     if (file_exists(dialog.file_name) &&
         platform_.ask(replace_question("\"" + dialog.file_name + "\" already exists. Replace it?")) !=
             question_button::replace)
@@ -171,22 +197,41 @@ void fleet_commands::ExportReport1Click() {
     window_.commit_edits();
     if (!choose_output(ReportDialog, ".html")) return;
     std::string reason;
-    if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
-                     &reason))
-        platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" + reason);
+    try {
+        if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
+                         &reason))
+            platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" +
+                                 reason);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The report was not written to \"%1\".\nnot enough memory to write the report"),
+            ReportDialog.file_name));
+    }
 }
 
 void fleet_commands::Print1Click() {
     window_.commit_edits();
-    platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
-                         report_html(*window_.document, window_.file_name));
+    try {
+        platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
+                             report_html(*window_.document, window_.file_name));
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
+    }
 }
 
 void fleet_commands::ExportStationList1Click() {
     window_.commit_edits();
     if (!choose_output(StationListDialog, ".csv")) return;
     std::string reason;
-    if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
-        platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
-                             "\".\n" + reason);
+    try {
+        if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
+            platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
+                                 "\".\n" + reason);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
+                                                           "enough memory to write the station list"),
+                                        StationListDialog.file_name));
+    }
 }

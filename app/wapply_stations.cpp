@@ -38,6 +38,7 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
     cb_switches.hint =
         "acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store of SYSCTRL, stored in each target";
     lb_targets.caption = "Apply to";
+    lb_targets.focus_control = &cbb_targets;
     cbb_targets.items = {"Selected stations", "Stations shown by the find box", "All stations"};
     cbb_targets.width = 260;
     cbb_targets.hint = "The stations whose settings are stored anew; the source station is never one of them";

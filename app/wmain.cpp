@@ -7,6 +7,8 @@
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
+#include "lib/lib_tr.h"
+#include "lib/unfinished_save.h"
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
@@ -17,6 +19,7 @@
 #include "station/wedit_dorvi1f.h"
 
 #include <algorithm>
+#include <ctime>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -59,6 +62,8 @@ TFmain::TFmain(Platform& platform)
     New1Click();
     recovery_->start([this] { return modified; }, [this] { return document->text(); },
                      [this] { return file_name; }, [this] { return document->stamp(); });
+    // a save in place sets its content aside there when the file's folder takes no new file
+    unfinished_save_folder() = recovery_->folder();
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -67,7 +72,48 @@ TFmain::~TFmain() {
     if (!modified) recovery_->remove();
 }
 
+void TFmain::offer_unfinished_saves(const std::string& path) {
+    for (const unfinished_save& save : unfinished_saves(path)) {
+        unfinished_state state = state_of(save);
+        // the save ended; only its mark was left
+        if (state == unfinished_state::finished) {
+            drop_set_aside(save.journal);
+            continue;
+        }
+        char when[64] = "an earlier run";
+        std::time_t written = static_cast<std::time_t>(save.written);
+        std::tm local;
+        if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+        std::string question =
+            state == unfinished_state::untouched
+                ? ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) before it wrote %2; the file is as it "
+                                       "was before that save. Write the content that was being saved?"),
+                             when, save.target)
+                : ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) while it was writing %2 in place; the "
+                                       "file may be incomplete. Put back the whole content that was "
+                                       "being saved?"),
+                             when, save.target);
+        // closing the box decides nothing: the content is offered again at the next start
+        question_button choice = platform_.ask(question_box{
+            question, {question_button::restore, question_button::discard}, question_button::restore,
+            question_button::cancel, false});
+        if (choice == question_button::discard) drop_set_aside(save.journal);
+        if (choice != question_button::restore) continue;
+        std::string error;
+        if (restore_unfinished_save(save, &error))
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The content could not be put back; it is kept for later."), error));
+    }
+}
+
 void TFmain::offer_recovery() {
+    // saves in place that a kill cut off: those set aside in the state folder, and those
+    // beside the files opened lately
+    offer_unfinished_saves(std::string());
+    for (const std::string& recent : std::vector<std::string>(recent_files))
+        offer_unfinished_saves(recent);
     recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
         auto loaded = std::make_unique<myXMLdocument>(nullptr);
         // a Latin-1 document is written in plain ASCII: a copy without declaration that holds
@@ -106,9 +152,17 @@ void TFmain::build_layout() {
     height = 380;
     min_width = width;
     min_height = height;
+    // at the first start the list shows twenty rows and more on a screen of 1280 x 800
+    first_width = 900;
+    first_height = 720;
 
     PageControl1.tabs = {"COM ports", "Stations", "Directories"};
     Label1.caption = "COM port for direct (cable) connection";
+    // the captions of the boxes: their access keys put the focus there
+    Label1.focus_control = &ed_COM_direct;
+    Label3.focus_control = &ed_COM_modem;
+    Label5.focus_control = &ed_path_bin;
+    Label6.focus_control = &ed_path_xml;
     Label2.caption = "COM1";
     Label2.italic = true;
     Label3.caption = "COM port for modem connection";
@@ -418,9 +472,26 @@ void TFmain::Open1Click() {
 }
 
 bool TFmain::open_file(const std::string& path) {
-    // load beside the open setup, which stays whole when the file is refused
-    auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(path.c_str())) {
+    // a save in place of this file that a kill cut off is offered first
+    offer_unfinished_saves(path);
+    // load beside the open setup, which stays whole when the file is refused; the file is
+    // read and parsed off the window's thread, and the new document handed over whole
+    struct opening {
+        std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
+        bool loaded = false;
+    };
+    auto work = std::make_shared<opening>();
+    const bool finished =
+        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
+                                true, [work, file = path](work_progress&) {
+                                    work->loaded = work->document->load(file.c_str()) != nullptr;
+                                });
+    if (!finished) {
+        platform_.show_status(ostrel_tr("Fmain", "Open cancelled; the open setup is unchanged."));
+        return false;
+    }
+    std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
+    if (!work->loaded) {
         platform_.show_error(failure_message(
             "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
         return false;

@@ -7,7 +7,9 @@
 #include "app/fleet_commands.h"
 #include "app/version.h"
 #include "app/recent_files.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
+#include "lib/lib_xml_tree.h"
 
 #include <filesystem>
 #include <unordered_map>
@@ -70,8 +72,11 @@ void TFmain::update_window() {
 
     Undo1.caption = history.can_undo() ? "&Undo " + history.undo_caption() : "&Undo";
     Redo1.caption = history.can_redo() ? "&Redo " + history.redo_caption() : "&Redo";
-    for (size_t i = 0; i < RecentFiles.size(); ++i)
+    for (size_t i = 0; i < RecentFiles.size(); ++i) {
         RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
+        // the whole path, in the status bar while the item is under the pointer
+        RecentFiles[i]->hint = i < recent_files.size() ? recent_files[i] : "";
+    }
 
     setup_display_conditions();
 }
@@ -80,18 +85,49 @@ void TFmain::Undo1Click() {
     // a text typed into a box is the newest change: it is the one undone
     commit_edits();
     history_effect effect;
+    const std::string step = history.can_undo() ? history.undo_caption() : std::string();
     if (!history.undo(&effect)) return;
     show_after(effect);
     note_change();
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Undone: %1"), step));
 }
 
 void TFmain::Redo1Click() {
     commit_edits();
     // a text just committed ends the line of undone steps: there is nothing left to redo
     history_effect effect;
+    const std::string step = history.can_redo() ? history.redo_caption() : std::string();
     if (!history.redo(&effect)) return;
     show_after(effect);
     note_change();
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Redone: %1"), step));
+}
+
+std::vector<TiXmlElement*> TFmain::stations_of(const history_effect& effect) const {
+    std::vector<TiXmlElement*> stations;
+    std::unordered_set<TiXmlElement*> seen;
+    // the station of STATIONS that holds element (or is it); null for one outside the list
+    auto station_of = [this](TiXmlElement* element) -> TiXmlElement* {
+        while (element) {
+            TiXmlElement* parent = xml_parent_element(xml_node_of(element));
+            if (parent == el_stations) return xml_name_equals(element, "STATION") ? element : nullptr;
+            element = parent;
+        }
+        return nullptr;
+    };
+    auto add = [&](TiXmlElement* station) {
+        if (station && seen.insert(station).second) stations.push_back(station);
+    };
+    for (const history_effect::moved& move : effect.subtrees) {
+        // a station put back or put in place of another; a part put into a station
+        if (move.put_in)
+            add(move.parent == el_stations ? station_of(move.put_in) : station_of(move.parent));
+        else if (move.parent != el_stations)
+            add(station_of(move.parent));
+    }
+    for (TiXmlElement* element : effect.attributes)
+        add(station_of(element));
+    return stations;
 }
 
 bool TFmain::show_swapped_rows(const history_effect& effect) {
@@ -126,7 +162,17 @@ void TFmain::show_after(const history_effect& effect) {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-    if (!show_swapped_rows(effect)) show_stations(selected_stations());
+    // the stations the step brought back or changed are selected, so the user sees them
+    const std::vector<TiXmlElement*> stations = stations_of(effect);
+    if (!show_swapped_rows(effect))
+        show_stations(stations.empty() ? selected_stations() : stations);
+    else if (!stations.empty()) {
+        const std::unordered_set<TiXmlElement*> chosen(stations.begin(), stations.end());
+        std::vector<int> rows;
+        for (int row = 1; row < StringGrid_stations.row_count; ++row)
+            if (chosen.count(StringGrid_stations.object(row))) rows.push_back(row);
+        if (!rows.empty()) StringGrid_stations.select_rows(rows);
+    }
     // the marks of the stations the step touched, and of those sharing an ID or a number
     std::vector<TiXmlElement*> touched = effect.attributes;
     for (const history_effect::moved& move : effect.subtrees) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -28,7 +29,7 @@ void TFmain::build_fleet_menus() {
     ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
     CompareWithFile1.caption = "Co&mpare With File…";
     CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    ApplySettings1.caption = "&Apply Settings to Stations…";
+    ApplySettings1.caption = "A&pply Settings to Stations…";
     ApplySettings1.hint =
         "Copies chosen settings of the selected station into other stations, with a preview";
     // before Quit and its separator, after the file commands
@@ -82,26 +83,37 @@ void TFmain::ImportStations1Click() {
     commit_edits();
     if (!platform_.run_open_dialog(ImportDialog1)) return;
     const std::string chosen = ImportDialog1.file_name;
-    std::string bytes;
-    int error_number = 0;
-    list_read read = read_station_list(chosen, bytes, error_number);
-    if (read != list_read::read) {
-        const char* reason = read == list_read::not_opened  ? "it cannot be opened"
-                             : read == list_read::too_large ? "it is far larger than a list of stations"
-                                                            : "it cannot be read";
-        platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
-        return;
-    }
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every station added and updated is one step: one Undo takes the import back
+    long imported = 0;
     history.begin("Import stations");
-    history_recorder recorder(history);
-    long imported = Fimport_stations->import_from(chosen, bytes, el_stations,
-                                                  utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    try {
+        std::string bytes, reason;
+        list_read read = read_station_list(chosen, bytes, reason);
+        if (read != list_read::read) {
+            if (read == list_read::too_large) reason = "it is far larger than a list of stations";
+            history.end();
+            platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+            return;
+        }
+        history_recorder recorder(history);
+        imported = Fimport_stations->import_from(chosen, bytes, el_stations,
+                                                 utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    } catch (const std::bad_alloc&) {
+        // what was imported before memory ran out goes again
+        history.abandon();
+        show_setup();
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
+                                          "is as it was.\nnot enough memory to import %1"),
+                       chosen));
+        return;
+    }
     history.end();
     if (imported == 0) return;
     note_change();
     show_setup();
+    platform_.show_status(Fimport_stations->outcome);
 }
 
 void TFmain::CompareWithFile1Click() {
@@ -133,7 +145,13 @@ void TFmain::CompareWithFile1Click() {
         show_setup();
         return changed;
     };
-    Fcompare->show_differences(*document, other, chosen);
+    try {
+        Fcompare->show_differences(*document, other, chosen);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),
+            chosen));
+    }
     Fcompare->on_open_station = nullptr;
 }
 
@@ -155,5 +173,7 @@ void TFmain::ApplySettings1Click() {
     if (changed == 0) return;
     note_change();
     show_setup();
-    platform_.show_information("Applied to " + counted(changed, "station") + ".");
+    // a success needs no box to close: the status bar says it
+    platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
+                                       : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
 }

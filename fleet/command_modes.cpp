@@ -9,11 +9,13 @@
 #include "fleet/text_utf8.h"
 #include "lib/file_replace.h"
 #include "lib/lib_xml.h"
+#include "lib/xml_limits.h"
 #include "station/setup.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -57,23 +59,20 @@ int write_output(const std::string& file, const std::string& text, std::ostream&
     return status_clean;
 }
 
-// the whole station list; false after writing the reason
+// the whole station list; false after writing the reason (a pipe, a device or a folder is
+// refused at once, without waiting for it)
 bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostream& err) {
-    int error_number = 0;
-    switch (read_station_list(file, bytes, error_number)) {
+    std::string reason;
+    switch (read_station_list(file, bytes, reason)) {
     case list_read::read:
         return true;
-    case list_read::not_opened:
-        err << file << ": error: " << std::strerror(error_number) << "\n";
-        break;
     case list_read::too_large:
-        err << file << ": error: larger than " << (max_station_list_size >> 20)
-            << " MB, not a station list\n";
-        break;
-    case list_read::not_read:
-        err << file << ": error: the file could not be read\n";
+        err << file << ": error: larger than " << (max_station_list_size >> 20) << " MB, not a station list\n";
+        return false;
+    case list_read::failed:
         break;
     }
+    err << file << ": error: " << reason << "\n";
     return false;
 }
 
@@ -86,43 +85,69 @@ bool one_in_one_out(const mode_arguments& arguments, const char* example, std::o
 
 } // namespace
 
+bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err) {
+    for (const std::string& input : inputs) {
+        if (!same_file(output, input)) continue;
+        err << output << ": error: the same file as " << input
+            << ", which it would replace; nothing was written\n";
+        return true;
+    }
+    return false;
+}
+
 int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
     int status = status_clean;
-    for (const std::string& file : files) {
-        std::unique_ptr<myXMLdocument> document = load_setup(file, true, err);
-        if (!document) {
+    for (const std::string& file : files)
+        try {
+            std::unique_ptr<myXMLdocument> document = load_setup(file, true, err);
+            if (!document) {
+                status = status_failed;
+                continue;
+            }
+            std::vector<finding> findings = check_setup(*document);
+            std::stable_sort(findings.begin(), findings.end(),
+                             [](const finding& a, const finding& b) { return a.line < b.line; });
+            for (const finding& item : findings) {
+                out << file << ':' << item.line << ": "
+                    << (item.severity == severity_error ? "error" : "warning") << ": ";
+                // the document's texts in the terminal's UTF-8, on one line
+                bool utf8 = document_is_utf8(*document);
+                if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
+                out << display_utf8(item.message, utf8, false) << "\n";
+            }
+            finding_count count = count_findings(findings);
+            out << file << ": " << count_text(count) << "\n";
+            if (count.errors && status == status_clean) status = status_findings;
+        } catch (const std::bad_alloc&) {
+            err << file << ": error: not enough memory to check " << file << "\n";
             status = status_failed;
-            continue;
         }
-        std::vector<finding> findings = check_setup(*document);
-        std::stable_sort(findings.begin(), findings.end(),
-                         [](const finding& a, const finding& b) { return a.line < b.line; });
-        for (const finding& item : findings) {
-            out << file << ':' << item.line << ": " << (item.severity == severity_error ? "error" : "warning")
-                << ": ";
-            // the document's texts in the terminal's UTF-8, on one line
-            bool utf8 = document_is_utf8(*document);
-            if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
-            out << display_utf8(item.message, utf8, false) << "\n";
-        }
-        finding_count count = count_findings(findings);
-        out << file << ": " << count_text(count) << "\n";
-        if (count.errors && status == status_clean) status = status_findings;
-    }
     out.flush();
     return status;
 }
 
 int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err) {
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
-    if (!document) return status_failed;
-    return write_output(report_file, report_html(*document, setup_file), err);
+    if (refused_as_output(report_file, {setup_file}, err)) return status_failed;
+    try {
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        return write_output(report_file, report_html(*document, setup_file), err);
+    } catch (const std::bad_alloc&) {
+        err << setup_file << ": error: not enough memory to write the report of " << setup_file << "\n";
+        return status_failed;
+    }
 }
 
 int write_station_csv_file(const std::string& setup_file, const std::string& csv_file, std::ostream& err) {
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
-    if (!document) return status_failed;
-    return write_output(csv_file, station_csv_text(*document), err);
+    if (refused_as_output(csv_file, {setup_file}, err)) return status_failed;
+    try {
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        return write_output(csv_file, station_csv_text(*document), err);
+    } catch (const std::bad_alloc&) {
+        err << setup_file << ": error: not enough memory to export the stations of " << setup_file << "\n";
+        return status_failed;
+    }
 }
 
 int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
@@ -145,38 +170,62 @@ int run_export_csv_mode(const mode_arguments& arguments, std::ostream&, std::ost
 
 int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
                        const std::string& output_file, std::ostream& out, std::ostream& err) {
-    std::string bytes;
-    if (!read_list_for_mode(csv_file, bytes, err)) return status_failed;
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
-    if (!document) return status_failed;
-    setup_elements elements = complete_setup(*document);
-    station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
-    if (!plan.error.empty()) {
-        err << csv_file << ": error: " << plan.error << "\n";
+    // the setup may be written back into itself, never over the list it reads
+    if (refused_as_output(output_file, {csv_file}, err)) return status_failed;
+    try {
+        std::string bytes;
+        if (!read_list_for_mode(csv_file, bytes, err)) return status_failed;
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        setup_elements elements = complete_setup(*document);
+        station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
+        if (!plan.error.empty()) {
+            err << csv_file << ": error: " << plan.error << "\n";
+            return status_failed;
+        }
+        for (const std::string& line : plan.lines("->"))
+            out << line << "\n";
+        out << plan.summary() << "\n";
+        out.flush();
+        import_stations(plan, elements.el_stations, nullptr);
+        // never a file the editor would refuse to open
+        std::string text = document->text();
+        if (text.size() > xml_file_size_limit()) {
+            err << output_file << ": error: with the stations imported the setup would be larger than "
+                << (xml_file_size_limit() >> 20) << " MB, more than the editor opens; nothing was written\n";
+            return status_failed;
+        }
+        // it holds the PINs: never more open than the setup it comes from
+        mode_t source_mode = file_permissions(setup_file);
+        std::string reason;
+        if (replace_file(output_file.c_str(), text, &reason, nullptr, source_mode & 0666,
+                         source_mode ? source_mode : 07777)) {
+            err << output_file << ": error: " << reason_after(output_file, reason) << "\n";
+            return status_failed;
+        }
+        return plan.skipped.empty() ? status_clean : status_findings;
+    } catch (const std::bad_alloc&) {
+        err << csv_file << ": error: not enough memory to import " << csv_file << "\n";
         return status_failed;
     }
-    for (const std::string& line : plan.lines("->"))
-        out << line << "\n";
-    out << plan.summary() << "\n";
-    out.flush();
-    import_stations(plan, elements.el_stations, nullptr);
-    if (document->save(output_file.c_str())) {
-        err << output_file << ": error: " << reason_after(output_file, document->error()) << "\n";
-        return status_failed;
-    }
-    return plan.skipped.empty() ? status_clean : status_findings;
 }
 
 int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
                std::ostream& err) {
-    std::unique_ptr<myXMLdocument> first = load_setup(first_file, false, err);
-    std::unique_ptr<myXMLdocument> second = load_setup(second_file, false, err);
-    if (!first || !second) return status_failed;
-    std::vector<setup_difference> differences = compare_setups(*first, *second);
-    for (const setup_difference& difference : differences)
-        out << difference_line(difference, first_file, second_file, "->") << "\n";
-    out.flush();
-    return differences.empty() ? status_clean : status_findings;
+    try {
+        std::unique_ptr<myXMLdocument> first = load_setup(first_file, false, err);
+        std::unique_ptr<myXMLdocument> second = load_setup(second_file, false, err);
+        if (!first || !second) return status_failed;
+        std::vector<setup_difference> differences = compare_setups(*first, *second);
+        for (const setup_difference& difference : differences)
+            out << difference_line(difference, first_file, second_file, "->") << "\n";
+        out.flush();
+        return differences.empty() ? status_clean : status_findings;
+    } catch (const std::bad_alloc&) {
+        err << first_file << ": error: not enough memory to compare " << first_file << " with " << second_file
+            << "\n";
+        return status_failed;
+    }
 }
 
 int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {

@@ -1,9 +1,8 @@
 #include "fleet/csv_reader.h"
 
 #include "fleet/fleet_text.h"
+#include "lib/file_replace.h"
 
-#include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -122,24 +121,15 @@ csv_table read_csv(const std::string& bytes) {
     return table;
 }
 
-list_read read_station_list(const std::string& file, std::string& bytes, int& error_number) {
-    error_number = 0;
-    FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        error_number = errno;
-        return list_read::not_opened;
+list_read read_station_list(const std::string& file, std::string& bytes, std::string& reason) {
+    reason.clear();
+    switch (read_regular_file(file, max_station_list_size, bytes, &reason)) {
+    case file_read::read:
+        return list_read::read;
+    case file_read::too_large:
+        return list_read::too_large;
+    case file_read::failed:
+        break;
     }
-    bytes.clear();
-    char buffer[65536];
-    size_t count;
-    list_read result = list_read::read;
-    while (result == list_read::read && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        if (bytes.size() + count > max_station_list_size)
-            result = list_read::too_large;
-        else
-            bytes.append(buffer, count);
-    }
-    if (result == list_read::read && std::ferror(stream)) result = list_read::not_read;
-    std::fclose(stream);
-    return result;
+    return list_read::failed;
 }

@@ -28,7 +28,7 @@ csv_table read_csv(const std::string& bytes);
 // a list of stations is far smaller: this only keeps a wrong file from filling memory
 constexpr size_t max_station_list_size = size_t(64) << 20;
 // how reading a station list file went
-enum class list_read { read, not_opened, too_large, not_read };
-// reads the whole file into bytes, up to max_station_list_size; error_number: the system's
-// reason when it could not be opened
-list_read read_station_list(const std::string& file, std::string& bytes, int& error_number);
+enum class list_read { read, too_large, failed };
+// reads the whole file into bytes, up to max_station_list_size; a pipe, a device or a folder
+// is refused at once, without waiting for it; reason: the system's reason when it failed
+list_read read_station_list(const std::string& file, std::string& bytes, std::string& reason);

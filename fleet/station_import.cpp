@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 // the columns of the station list export, read back, and the PIN that the export leaves out
 const import_column import_columns[] = {
@@ -34,6 +35,8 @@ const int import_column_count = static_cast<int>(sizeof import_columns / sizeof 
 namespace {
 
 constexpr int id_column = 0;
+// the lines a skipped row with a repeated ID names
+constexpr size_t max_lines_named = 3;
 
 std::string trimmed(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t");
@@ -142,21 +145,29 @@ std::string value_problem(const import_column& column, const std::string& bytes,
     return "";
 }
 
-// the header step: which known column each field of the header row is (-1: none, or a
-// column named twice); texts that name no known column go to plan.ignored_columns
+// the header step: which known column each field of the header row is (-1: none); texts
+// that name no known column go to plan.ignored_columns, each once. A known column named
+// twice sets plan.error at once (which of the two holds the values could only be guessed).
 std::vector<int> read_header(const csv_row& header, station_import_plan& plan) {
     std::vector<int> column_of(header.fields.size(), -1);
+    std::vector<size_t> field_of_column(import_column_count, header.fields.size());
+    std::unordered_set<std::string> ignored;
     for (size_t field = 0; field < header.fields.size(); ++field) {
         for (int column = 0; column < import_column_count; ++column) {
             if (!same_header(header.fields[field], import_columns[column].header)) continue;
-            bool repeated = false;
-            for (size_t earlier = 0; earlier < field; ++earlier)
-                repeated = repeated || column_of[earlier] == column;
-            if (!repeated) column_of[field] = column;
+            if (field_of_column[column] < header.fields.size()) {
+                plan.error = "the header row names the column " + quoted(import_columns[column].header) +
+                             " twice (fields " + std::to_string(field_of_column[column] + 1) + " and " +
+                             std::to_string(field + 1) + ")";
+                return column_of;
+            }
+            field_of_column[column] = field;
+            column_of[field] = column;
             break;
         }
-        if (column_of[field] < 0 && !trimmed(header.fields[field]).empty())
-            plan.ignored_columns.push_back(trimmed(header.fields[field]));
+        std::string name = trimmed(header.fields[field]);
+        if (column_of[field] < 0 && !name.empty() && ignored.insert(name).second)
+            plan.ignored_columns.push_back(name);
     }
     return column_of;
 }
@@ -201,9 +212,12 @@ std::string row_skip_reason(const csv_table& table, size_t r, const std::vector<
     if (index.keys[r].empty()) return "the ID " + quoted(id) + " is not a whole number";
     const std::vector<int>& lines = index.lines.at(index.keys[r]);
     if (lines.size() > 1) {
+        // a few lines named, however often the ID comes back
         std::string where;
-        for (int line : lines)
-            where += (where.empty() ? "" : ", ") + std::to_string(line);
+        for (size_t i = 0; i < lines.size() && i < max_lines_named; ++i)
+            where += (where.empty() ? "" : ", ") + std::to_string(lines[i]);
+        if (lines.size() > max_lines_named)
+            where += " and " + std::to_string(lines.size() - max_lines_named) + " more";
         return "the ID " + id + " is repeated in the file (lines " + where + ")";
     }
     bool extra = false;
@@ -231,8 +245,8 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
     if (known.unit_seconds) {
         int64_t seconds = 0;
         if (!seconds_of(text, known.unit_seconds, seconds)) {
-            reason = std::string(known.header) + ": " + quoted(text) +
-                     " is not a whole number of seconds in " + unit_name(known.unit_seconds);
+            reason = std::string(known.header) + " is not a whole number of seconds in " +
+                     unit_name(known.unit_seconds);
             return value_step::refused;
         }
         utf8 = std::to_string(seconds);
@@ -243,16 +257,13 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
         else if (same_header(word, "off"))
             utf8 = "off";
         else {
-            reason = std::string(known.header) + ": " + quoted(text) + " is neither on nor off";
+            reason = std::string(known.header) + " is neither on nor off";
             return value_step::refused;
         }
     }
     value.column = column;
     if (!document_bytes_of(utf8, encoding, value.bytes)) {
-        // the PIN itself stays out of the reason
-        reason = std::string(known.header) + ": " +
-                 (is_pin(known) ? std::string("the value") : quoted(text)) +
-                 " holds a character that the setup's encoding cannot hold";
+        reason = std::string(known.header) + " holds a character that the setup's encoding cannot hold";
         return value_step::refused;
     }
     if (station) {
@@ -338,10 +349,15 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         return plan;
     }
     const std::vector<int> column_of = read_header(table.rows.front(), plan);
+    if (!plan.error.empty()) return plan;
     if (std::find(column_of.begin(), column_of.end(), id_column) == column_of.end()) {
         plan.error = "the header row has no \"ID\" column";
         return plan;
     }
+    // the marks the station list export puts before texts a spreadsheet would run as formulas
+    for (size_t r = 1; r < table.rows.size(); ++r)
+        for (std::string& field : table.rows[r].fields)
+            field = csv_formula_unmarked(field);
     const id_index index = index_ids(table, column_of, stations);
 
     for (size_t r = 1; r < table.rows.size(); ++r) {

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,13 @@ bool always(const Control&) {
 
 bool never(const Control&) {
     return false;
+}
+
+// a caption as shown: with the access key it was given among the window's captions
+QString shown_caption(const builder_context& context, const Control& control, int tab,
+                      const std::string& caption) {
+    auto found = context.keyed.find({&control, tab});
+    return found != context.keyed.end() ? found->second : ui_text(caption);
 }
 
 QWidget* build_edit(Control& control, builder_context& context) {
@@ -80,6 +88,15 @@ QString edit_tool_tip(const Control& control, const Form& form) {
            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
 }
 
+// a picture's problem comes first, as a field's
+QString image_tool_tip(const Control& control, const Form& form) {
+    const auto& image = static_cast<const Image&>(control);
+    const QString hint = ui_text(image.hint);
+    if (image.problem.empty()) return hint;
+    return to_qstring(image.problem, form.encoding) +
+           (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
+}
+
 QWidget* build_check_box(Control& control, builder_context& context) {
     auto* check = static_cast<CheckBox*>(&control);
     builder_context* ctx = &context;
@@ -88,8 +105,8 @@ QWidget* build_check_box(Control& control, builder_context& context) {
         check->checked = checked;
         ctx->run(check->on_click);
     });
-    context.refreshers.push_back([box, check] {
-        box->setText(ui_text(check->caption));
+    context.refreshers.push_back([ctx, box, check] {
+        box->setText(shown_caption(*ctx, *check, -1, check->caption));
         box->setChecked(check->checked);
     });
     context.watch_keys(box, check);
@@ -139,8 +156,9 @@ QWidget* build_label(Control& control, builder_context& context) {
         }
     }
     auto fitted = std::make_shared<QString>();
-    context.refreshers.push_back([text, eliding, label, fitted] {
-        const QString caption = ui_text(label->caption);
+    builder_context* ctx = &context;
+    context.refreshers.push_back([ctx, text, eliding, label, fitted] {
+        const QString caption = shown_caption(*ctx, *label, -1, label->caption);
         if (eliding) {
             eliding->setFullText(caption);
         } else if (text->text() != caption) {
@@ -194,10 +212,21 @@ QWidget* build_button(Control& control, builder_context& context) {
     push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(push, &QPushButton::clicked, push,
                      [ctx, button] { ctx->run_command(button->on_click); });
-    context.refreshers.push_back([push, button] {
-        push->setText(ui_text(button->caption));
+    context.refreshers.push_back([ctx, push, button] {
+        push->setText(shown_caption(*ctx, *button, -1, button->caption));
         push->setDefault(button->is_default);
     });
+    // Enter and Return press the focused button, as Space does, in dialogs and in the main
+    // window alike (the form's own key handler sees the key first)
+    push->installEventFilter(new KeyHook(
+        [push](QKeyEvent* event) {
+            const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            if (!enter || modifiers != Qt::NoModifier || event->isAutoRepeat()) return false;
+            if (push->isEnabled()) push->click();
+            return true;
+        },
+        push));
     context.watch_keys(push, button);
     return push;
 }
@@ -256,10 +285,12 @@ QWidget* build_page_control(Control& control, builder_context& context) {
         pages->active_page = index;
         ctx->run(pages->on_change);
     });
-    context.refreshers.push_back([tabs, pages] {
+    context.refreshers.push_back([ctx, tabs, pages] {
         for (int page = 0; page < tabs->count(); ++page) {
             const size_t at = static_cast<size_t>(page);
-            tabs->setTabText(page, at < pages->tabs.size() ? ui_text(pages->tabs[at]) : QString());
+            tabs->setTabText(page, at < pages->tabs.size()
+                                       ? shown_caption(*ctx, *pages, page, pages->tabs[at])
+                                       : QString());
         }
         if (pages->active_page >= 0 && pages->active_page < tabs->count() &&
             tabs->currentIndex() != pages->active_page) {
@@ -290,7 +321,7 @@ const control_kind kinds[] = {
     {is<Button>, build_button, never, false, false, true, nullptr},
     {is<GroupBox>, build_group_box, always, false, true, false, nullptr},
     {is<Panel>, build_panel, always, false, true, false, nullptr},
-    {is<Image>, build_image, never, false, false, false, nullptr},
+    {is<Image>, build_image, never, false, false, false, image_tool_tip},
     {is<PageControl>, build_page_control, always, true, false, false, nullptr},
     {is<StringGrid>, build_string_grid, always, true, false, false, nullptr},
 };

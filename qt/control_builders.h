@@ -31,6 +31,9 @@ struct builder_context {
     std::function<void(QWidget* widget, Control* control)> watch_keys;
     // true while widgets are filled from their models: the signals this causes are not the user's
     const bool& refreshing;
+    // the captions with their access keys, by control and tab (-1: the control's own
+    // caption), as shown; made again before every refresh
+    const std::map<std::pair<const Control*, int>, QString>& keyed;
 };
 
 // a kind of control and how it is drawn and laid out

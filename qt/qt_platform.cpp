@@ -31,6 +31,7 @@ QtPlatform::QtPlatform(QString settings_file, QString state_folder)
 }
 
 QtPlatform::~QtPlatform() {
+    waiting_change_.reset();
     watcher_.reset();
     timer_.reset();
     while (!views_.empty())
@@ -141,6 +142,8 @@ void QtPlatform::watch_file(const std::string& path, std::function<void()> on_ch
     }
     watched_path_.clear();
     on_file_change_ = nullptr;
+    // news of the last file no longer matters
+    if (waiting_change_) waiting_change_->stop();
     if (path.empty() || !on_change) return;
     watched_path_ = QFileInfo(file_path_text(path)).absoluteFilePath();
     on_file_change_ = std::move(on_change);
@@ -161,10 +164,33 @@ void QtPlatform::watched_changed() {
         watcher_->addPath(watched_path_);
     // the question the change leads to runs its own event loop, where more news may come
     if (reporting_change_ || !on_file_change_) return;
+    if (busy()) {
+        // a dialog may be editing what a reload would replace: the news waits until every
+        // modal window is closed and the command that opened them is over (the timer fires
+        // only from the event loop, so never in the middle of a command)
+        if (!waiting_change_) {
+            waiting_change_ = std::make_unique<QTimer>();
+            waiting_change_->setInterval(100);
+            QObject::connect(waiting_change_.get(), &QTimer::timeout, waiting_change_.get(),
+                             [this] { report_waiting_change(); });
+        }
+        waiting_change_->start();
+        return;
+    }
     reporting_change_ = true;
     std::function<void()> report = on_file_change_;
     report();
     reporting_change_ = false;
+}
+
+bool QtPlatform::busy() const {
+    return long_work_depth_ > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void QtPlatform::report_waiting_change() {
+    if (busy()) return;
+    waiting_change_->stop();
+    watched_changed();
 }
 
 void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {

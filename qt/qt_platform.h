@@ -49,6 +49,9 @@ public:
     void show_help(const std::string& title, const std::string& html) override;
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
+    // in qt/long_work.cpp
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);
@@ -60,6 +63,10 @@ private:
     QWidget* dialog_parent() const;
     // the watched file changed, or its folder did (a file saved by a rename)
     void watched_changed();
+    // a modal window is open, or long work runs: news of the watched file waits
+    bool busy() const;
+    // tells the news that waited, once nothing is open any more
+    void report_waiting_change();
 
     // in the order they were built; dialogs built later go first
     std::vector<std::unique_ptr<FormView>> views_;
@@ -73,6 +80,10 @@ private:
     QString watched_path_;
     std::function<void()> on_file_change_;
     bool reporting_change_ = false;
+    // news of the watched file came while busy(): it is told when the window is free again
+    std::unique_ptr<QTimer> waiting_change_;
+    // long work running now (nested)
+    int long_work_depth_ = 0;
     std::unique_ptr<QTimer> timer_;
     std::function<void()> on_tick_;
 };

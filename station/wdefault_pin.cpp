@@ -19,6 +19,7 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : dialog_form("Fdefault_pin"), 
     key_preview = true;
 
     lb_pin.caption = "PIN code";
+    lb_pin.focus_control = &ed_pin;
     ed_pin.masked = true;
     ed_pin.width = 120;
     ed_pin.hint =

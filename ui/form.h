@@ -59,6 +59,10 @@ public:
     // grows by itself
     int min_width = 0;
     int min_height = 0;
+    // the size at the first start (no placement known) on a screen with room for it, kept
+    // within the screen's free area; 0: the layout's size. Later starts: as it was left.
+    int first_width = 0;
+    int first_height = 0;
     // where the user left the window and its size; the front end puts the window there when
     // it first shows it (back within reach when no screen shows it any more) and writes it
     // here each time the window is asked to close. Not known: the front end's choice.

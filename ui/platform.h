@@ -56,6 +56,16 @@ question_box ok_cancel_question(const std::string& text, bool cancel_default = f
 // the answer of the older questions, kept for callers that ask OK / Cancel or Save
 enum class question_answer { save, ok, cancel };
 
+// what long work sees of the window while it runs off the window's thread
+class work_progress {
+public:
+    virtual ~work_progress() = default;
+    // how far it is (done of total, in any unit); safe from any thread
+    virtual void report(long done, long total) = 0;
+    // the user pressed Cancel: the work may stop early, its result is dropped
+    virtual bool cancelled() const = 0;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -111,11 +121,24 @@ public:
     virtual bool set_setting(const std::string& key, const std::string& value) = 0;
     // watches one file: on_change runs later, between events, after the file at path was
     // changed, replaced or removed (also by this program: the callee compares); an empty
-    // path or function stops watching. A new call replaces the last.
+    // path or function stops watching. A new call replaces the last. It never runs while a
+    // modal window (a dialog, a question, a file dialog) or long work is open: news that
+    // comes then waits until they are all closed and the command that opened them is over,
+    // so nothing that a dialog edits is replaced under it.
     virtual void watch_file(const std::string& path, std::function<void()> on_change) = 0;
     // runs on_tick every interval_ms milliseconds, between events; 0 or an empty function
     // stops it. A new call replaces the last.
     virtual void start_timer(int interval_ms, std::function<void()> on_tick) = 0;
+    // runs work that may take long (reading and parsing a large file) off the window's
+    // thread while the window repaints and answers: a busy cursor at once and, past half a
+    // second, a progress window titled caption, with Cancel when can_cancel (only where
+    // stopping leaves the document as it was). work must own or copy all it uses and touch
+    // nothing the window's thread uses: no two threads touch one document; what it makes is
+    // handed over whole after it returns. true when the work ran to its end; false when the
+    // user cancelled (the work may still be finishing in the background: its result is
+    // dropped, which is why it owns what it uses).
+    virtual bool run_long_work(const std::string& caption, bool can_cancel,
+                               std::function<void(work_progress& progress)> work) = 0;
     // the folder for the program's own state between runs (recovery copies), created with
     // mode 0700 when missing; "" when there is none
     virtual std::string state_folder() = 0;

@@ -49,7 +49,7 @@ void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
 
 bool ScriptedPlatform::all_used() const {
     return modal_steps_.empty() && answers_.empty() && opens_.empty() && saves_.empty() && folders_.empty() &&
-           prints_.empty();
+           prints_.empty() && long_work_cancels_.empty();
 }
 
 void ScriptedPlatform::answer_print(bool print) {
@@ -71,6 +71,12 @@ modal ScriptedPlatform::show_modal(Form& form) {
     modal_shown.push_back(form.name);
     form.modal_result = modal::none;
     form.visible = true;
+    // counted while the action runs, also when it throws
+    struct depth_scope {
+        int& depth;
+        explicit depth_scope(int& value) : depth(++value) {}
+        ~depth_scope() { --depth; }
+    } scope(modal_depth_);
     if (step.action) step.action();
     form.visible = false;
     if (form.modal_result == modal::none) form.modal_result = modal::cancel;
@@ -186,11 +192,46 @@ std::string ScriptedPlatform::state_folder() {
 
 // (copied first: what runs may watch anew or start another timer)
 void ScriptedPlatform::file_changed() {
+    if (modal_depth_ > 0) {
+        change_waiting_ = true;
+        return;
+    }
+    change_waiting_ = false;
     std::function<void()> report = on_file_change;
     if (report) report();
+}
+
+void ScriptedPlatform::idle() {
+    if (change_waiting_ && modal_depth_ == 0) file_changed();
 }
 
 void ScriptedPlatform::timer_fired() {
     std::function<void()> tick = on_timer;
     if (tick) tick();
+}
+
+void ScriptedPlatform::cancel_next_long_work() {
+    long_work_cancels_.push_back(true);
+}
+
+bool ScriptedPlatform::run_long_work(const std::string& caption, bool can_cancel,
+                                     std::function<void(work_progress& progress)> work) {
+    struct inline_progress : work_progress {
+        void report(long, long) override {}
+        bool cancelled() const override { return false; }
+    } progress;
+    long_works.push_back(caption);
+    // counted as a modal window: news of the watched file waits for it
+    ++modal_depth_;
+    try {
+        if (work) work(progress);
+    } catch (...) {
+        --modal_depth_;
+        throw;
+    }
+    --modal_depth_;
+    if (long_work_cancels_.empty()) return true;
+    long_work_cancels_.pop_front();
+    if (!can_cancel) throw std::logic_error("no Cancel on the long work: " + caption);
+    return false;
 }

@@ -62,9 +62,20 @@ public:
     std::function<void()> on_timer;
     // what state_folder() gives; tests set a folder under the build tree ("": none)
     std::string state_dir;
-    // the watched file changed / the timer fired, as the window system would tell
+    // the watched file changed / the timer fired, as the window system would tell; a change
+    // told while a form is shown modally waits for idle()
     void file_changed();
     void timer_fired();
+    // the command that the test ran is over and the window system is back between events:
+    // news of the watched file that came while a form was shown modally runs now
+    void idle();
+    // long work runs inline; its captions in order
+    std::vector<std::string> long_works;
+    // queued: the user presses Cancel on the next long work (after it ran, as the work
+    // would when Cancel comes too late to stop it)
+    void cancel_next_long_work();
+    // how many forms are shown modally at this moment (nested dialogs count each)
+    int modal_depth() const { return modal_depth_; }
 
     modal show_modal(Form& form) override;
     void show(Form& form) override;
@@ -84,6 +95,8 @@ public:
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
     bool print_html(const std::string& title, const std::string& html) override;
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
 private:
     struct modal_step {
@@ -101,4 +114,7 @@ private:
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
     std::deque<bool> prints_;
+    int modal_depth_ = 0;
+    std::deque<bool> long_work_cancels_;
+    bool change_waiting_ = false;
 };

@@ -154,8 +154,9 @@ void tst_FormView::drawsEveryControlFromItsModel() {
 
     auto* tabs = find<QTabWidget>(view, "PageControl1");
     QCOMPARE(tabs->count(), 2);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("General"));
-    QCOMPARE(tabs->tabText(1), QStringLiteral("List"));
+    // with their access keys
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&General"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&List"));
     QCOMPARE(find<QGroupBox>(view, "gb_identity")->title(),
              QStringLiteral("Identification && Communication"));
     QVERIFY(find<QGroupBox>(view, "gb_identity")->autoFillBackground());
@@ -163,7 +164,8 @@ void tst_FormView::drawsEveryControlFromItsModel() {
     QVERIFY(find<QLabel>(view, "lb_id_hint")->font().italic());
     QCOMPARE(find<QLineEdit>(view, "ed_ID")->text(), QStringLiteral("42"));
     QCOMPARE(find<QLineEdit>(view, "ed_pin")->echoMode(), QLineEdit::Password);
-    QCOMPARE(find<QCheckBox>(view, "cb_gsm_call")->text(), QStringLiteral("GSM_CALL"));
+    QCOMPARE(find<QCheckBox>(view, "cb_gsm_call")->text().remove(QLatin1Char('&')),
+             QStringLiteral("GSM_CALL"));
     QVERIFY(!find<QCheckBox>(view, "cb_gsm_call")->isChecked());
     auto* combo = find<QComboBox>(view, "cbb_choice");
     QCOMPARE(combo->count(), 3);

@@ -88,7 +88,9 @@ void tst_MainWindow::tabs() {
     QFETCH(QString, screenshot);
     FormView* view = platform_->find_view(*Fmain);
     auto* tabs = view->window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    QCOMPARE(tabs->tabText(page), caption);
+    // shown with its access key
+    QCOMPARE(tabs->tabText(page).remove(QLatin1Char('&')), caption);
+    QVERIFY(tabs->tabText(page).contains(QLatin1Char('&')));
     tabs->setCurrentIndex(page); // as the user's click does
     QCOMPARE(Fmain->PageControl1.active_page, page);
     QVERIFY(!save_screenshot(view->window(), screenshot).isEmpty());
