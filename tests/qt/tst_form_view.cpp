@@ -343,15 +343,18 @@ void tst_FormView::latin1EditKeepsItsBytes() {
 
     edit->setFocus();
     edit->end(false);
-    type_text(edit, QStringLiteral("\u20AC")); // the euro sign has no Latin-1 byte
+    type_text(edit, QStringLiteral("\u4E2D")); // no byte of a Latin-1 document holds it
     QCOMPARE(edit->text(), QStringLiteral("\u00E9t\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9"));
     type_text(edit, QStringLiteral("\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9\xE9"));
+    // the euro sign is the byte 0x80, which Windows programs write for it
+    type_text(edit, QStringLiteral("\u20AC"));
+    QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9\xE9\x80"));
 
     form.encoding = text_encoding::utf8;
     type_text(edit, QStringLiteral("\u20AC"));
-    QCOMPARE(form.ed_ID.text, std::string("\xC3\xA9t\xC3\xA9\xC3\xA9\xE2\x82\xAC"));
+    QCOMPARE(form.ed_ID.text, std::string("\xC3\xA9t\xC3\xA9\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC"));
 }
 
 void tst_FormView::gridSelectionBothWays() {
