@@ -96,9 +96,12 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
                                        "being saved?"),
                              when, save.target);
         // closing the box decides nothing: the content is offered again at the next start
-        question_button choice = platform_.ask(question_box{
-            question, {question_button::restore, question_button::discard}, question_button::restore,
-            question_button::cancel, false});
+        question_button choice =
+            platform_.ask(question_box{question,
+                                       {question_button::restore, question_button::discard},
+                                       question_button::restore,
+                                       question_button::cancel,
+                                       false});
         if (choice == question_button::discard) drop_set_aside(save.journal);
         if (choice != question_button::restore) continue;
         std::string error;

@@ -67,7 +67,8 @@ bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostrea
     case list_read::read:
         return true;
     case list_read::too_large:
-        err << file << ": error: larger than " << (max_station_list_size >> 20) << " MB, not a station list\n";
+        err << file << ": error: larger than " << (max_station_list_size >> 20)
+            << " MB, not a station list\n";
         return false;
     case list_read::failed:
         break;

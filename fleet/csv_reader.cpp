@@ -3,7 +3,6 @@
 #include "fleet/fleet_text.h"
 #include "lib/file_replace.h"
 
-
 namespace {
 
 bool valid_utf8(const std::string& bytes) {
