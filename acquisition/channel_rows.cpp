@@ -2,6 +2,7 @@
 
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
+#include "lib/lib_tr.h"
 
 #include <cassert>
 #include <cstring>
@@ -9,41 +10,47 @@
 
 namespace {
 
-// what a row measures, from its caption: "relative pulse counter #0"
+// what a row measures, from its caption in the user's language: "relative pulse counter #0"
 std::string measured_name(const channel_row& row) {
-    const char* colon = std::strstr(row.caption, " : ");
-    std::string name = colon ? colon + 3 : row.caption;
+    const std::string caption = ostrel_tr("channel", row.caption);
+    const size_t colon = caption.find(" : ");
+    std::string name = colon != std::string::npos ? caption.substr(colon + 3) : caption;
     if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
     return name;
 }
 
-const char* port_name(int port) {
+std::string port_name(int port) {
     switch (port) {
     case 0:
-        return "the on-board probes";
+        return ostrel_tr("channel", "the on-board probes");
     case 5:
-        return "the analog probes on extension port 5";
+        return ostrel_tr("channel", "the analog probes on extension port 5");
     case 6:
-        return "the fluorimeter probe on extension port 6";
+        return ostrel_tr("channel", "the fluorimeter probe on extension port 6");
     default:
-        return "its port";
+        return ostrel_tr("channel", "its port");
     }
 }
 
 std::string entry_name(const channel_row& row) {
-    return "the ACQ entry with header " + std::to_string(row.header) + ", channel " +
-           std::to_string(row.channel) + ", port " + std::to_string(row.port);
+    return ostrel_arg(ostrel_tr("channel", "the ACQ entry with header %1, channel %2, port %3"), row.header,
+                      row.channel, row.port);
 }
 
 } // namespace
 
 const std::vector<std::string>& threshold_items() {
-    static const std::vector<std::string> items{"No threshold", ">= Greater Or Equal", "< Less Than"};
+    static const std::vector<std::string> items{
+        OSTREL_TR_NOOP("Facquisition_sequence", "No threshold"),
+        OSTREL_TR_NOOP("Facquisition_sequence", ">= Greater Or Equal"),
+        OSTREL_TR_NOOP("Facquisition_sequence", "< Less Than")};
     return items;
 }
 
 const std::vector<std::string>& output_items() {
-    static const std::vector<std::string> items{"Force 1", "Force 0", "Keep"};
+    static const std::vector<std::string> items{OSTREL_TR_NOOP("Facquisition_sequence", "Force 1"),
+                                                OSTREL_TR_NOOP("Facquisition_sequence", "Force 0"),
+                                                OSTREL_TR_NOOP("Facquisition_sequence", "Keep")};
     return items;
 }
 
@@ -64,8 +71,9 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
     check.caption = row->caption;
     const std::string measured = measured_name(*row);
     const std::string entry = entry_name(*row);
-    check.hint = "Measures channel " + std::to_string(row->channel) + " of " + port_name(row->port) + " (" +
-                 measured + ") in this sequence; stored as " + entry;
+    check.hint =
+        ostrel_arg(ostrel_tr("channel", "Measures channel %1 of %2 (%3) in this sequence; stored as %4"),
+                   row->channel, port_name(row->port), measured, entry);
     if (row->thresholds != row_thresholds_none) {
         assert(choice && field && unit && "a threshold row without its controls");
         controls.choice = choice;
@@ -74,14 +82,15 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
         if (choice) {
             choice->items = threshold_items();
             choice->hint =
-                "Threshold test on the " + measured +
-                ": a measure that passes it sets off the conditional actions; stored in compare of " + entry +
-                " (\"ge\" or \"lt\"; none without a test)";
+                ostrel_arg(ostrel_tr("channel", "Threshold test on the %1: a measure that passes it sets off "
+                                                "the conditional actions; stored in compare of %2 (\"ge\" or "
+                                                "\"lt\"; none without a test)"),
+                           measured, entry);
         }
         if (field) {
-            field->hint = "Threshold of the " + measured + " — " +
-                          (row->unit_name ? row->unit_name : "no unit") +
-                          "; stored as typed in threshold of " + entry;
+            field->hint = ostrel_arg(
+                ostrel_tr("channel", "Threshold of the %1 — %2; stored as typed in threshold of %3"),
+                measured, ostrel_tr("channel", row->unit_name ? row->unit_name : "no unit"), entry);
         }
         if (unit) unit->caption = row->unit ? row->unit : "";
     }

@@ -2,6 +2,7 @@
 
 #include "lib/file_replace.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -148,7 +149,8 @@ void Recovery::discard(const recovery_copy& leftover) {
 
 void Recovery::offer(const std::function<bool(const std::string&, const recovery_copy&)>& restore) {
     for (const recovery_copy& leftover : leftovers()) {
-        int choice = platform_.ask_choice(question(leftover), {"Restore", "Discard"}, 0);
+        int choice = platform_.ask_choice(question(leftover),
+                                          {ostrel_tr("Fmain", "Restore"), ostrel_tr("Fmain", "Discard")}, 0);
         if (choice == 1) discard(leftover);
         if (choice != 0) continue;
         if (adopt(leftover) && restore(copy_path(), leftover)) return;
@@ -156,10 +158,20 @@ void Recovery::offer(const std::function<bool(const std::string&, const recovery
 }
 
 std::string Recovery::question(const recovery_copy& leftover) {
-    char when[64] = "an earlier run";
+    char when[64] = "";
     std::time_t written = static_cast<std::time_t>(leftover.written);
     std::tm local;
-    if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    std::string name = leftover.file_name.empty() ? "A setup never saved" : leftover.file_name;
-    return name + " has unsaved changes from " + when + ". Restore them?";
+    bool dated =
+        ::localtime_r(&written, &local) && std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local) > 0;
+    if (leftover.file_name.empty())
+        return dated
+                   ? ostrel_arg(
+                         ostrel_tr("Fmain", "A setup never saved has unsaved changes from %1. Restore them?"),
+                         when)
+                   : ostrel_tr("Fmain",
+                               "A setup never saved has unsaved changes from an earlier run. Restore them?");
+    return dated ? ostrel_arg(ostrel_tr("Fmain", "%1 has unsaved changes from %2. Restore them?"),
+                              leftover.file_name, when)
+                 : ostrel_arg(ostrel_tr("Fmain", "%1 has unsaved changes from an earlier run. Restore them?"),
+                              leftover.file_name);
 }

@@ -13,6 +13,7 @@
 #include "lib/lib_xml_tree.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
+#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -27,7 +28,7 @@ namespace {
 // as the open file says.
 const char* const discard_question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
 
-const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
+const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
@@ -69,8 +70,8 @@ void TFmain::offer_recovery() {
     recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
         auto loaded = std::make_unique<myXMLdocument>(nullptr);
         if (!loaded->load(copy.c_str())) {
-            platform_.show_error(
-                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The unsaved changes could not be restored."), loaded->error()));
             return false;
         }
         // bound to the file it was made from, as that file was then
@@ -98,64 +99,67 @@ void TFmain::build_layout() {
     min_width = width;
     min_height = height;
 
-    PageControl1.tabs = {"COM ports", "Stations", "Directories"};
-    Label1.caption = "COM port for direct (cable) connection";
+    PageControl1.tabs = {OSTREL_TR_NOOP("Fmain", "COM ports"), OSTREL_TR_NOOP("Fmain", "Stations"),
+                         OSTREL_TR_NOOP("Fmain", "Directories")};
+    Label1.caption = OSTREL_TR_NOOP("Fmain", "COM port for direct (cable) connection");
     Label2.caption = "COM1";
     Label2.italic = true;
-    Label3.caption = "COM port for modem connection";
+    Label3.caption = OSTREL_TR_NOOP("Fmain", "COM port for modem connection");
     Label4.caption = "COM2";
     Label4.italic = true;
     ed_COM_direct.width = 90;
     ed_COM_modem.width = 90;
-    ed_COM_direct.hint =
-        "Serial port that reaches a station by cable, for example COM1; stored in port of the "
-        "COMPORT of type direct";
-    ed_COM_modem.hint =
-        "Serial port that reaches a station through the modem, for example COM2; stored in port "
-        "of the COMPORT of type modem";
+    ed_COM_direct.hint = OSTREL_TR_NOOP(
+        "Fmain", "Serial port that reaches a station by cable, for example COM1; stored in port of the "
+                 "COMPORT of type direct");
+    ed_COM_modem.hint = OSTREL_TR_NOOP(
+        "Fmain", "Serial port that reaches a station through the modem, for example COM2; stored in port "
+                 "of the COMPORT of type modem");
 
-    GroupBox1.caption = "Stations list";
+    GroupBox1.caption = OSTREL_TR_NOOP("Fmain", "Stations list");
     StringGrid_stations.set_col_count(4);
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
     StringGrid_stations.resizable_columns = true;
     StringGrid_stations.multi_select = true;
-    ed_find.placeholder = "Find: ID, phone or description";
-    ed_find.hint =
+    ed_find.placeholder = OSTREL_TR_NOOP("Fmain", "Find: ID, phone or description");
+    ed_find.hint = OSTREL_TR_NOOP(
+        "Fmain",
         "Shows only the stations whose ID, phone number or description contains this text, "
-        "whatever the letter case; the text is kept only while the setup is open, never stored in it";
-    StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
-                               "STATIONS; double-click a row "
-                               "to edit its station";
-    Button7.caption = "Edit Selected";
-    Button5.caption = "Add a new station";
-    Button6.caption = "Delete selected station";
-    Button8.caption = "Duplicate station";
+        "whatever the letter case; the text is kept only while the setup is open, never stored in it");
+    StringGrid_stations.hint =
+        OSTREL_TR_NOOP("Fmain", "The stations of the setup, a row each, stored as the STATION elements of "
+                                "STATIONS; double-click a row "
+                                "to edit its station");
+    Button7.caption = OSTREL_TR_NOOP("Fmain", "Edit Selected");
+    Button5.caption = OSTREL_TR_NOOP("Fmain", "Add a new station");
+    Button6.caption = OSTREL_TR_NOOP("Fmain", "Delete selected station");
+    Button8.caption = OSTREL_TR_NOOP("Fmain", "Duplicate station");
 
-    Label5.caption = "Path to BIN directory (flash downloaded file, binary format)";
-    Label6.caption = "Path to XML directory (flash downloaded file, XML format)";
+    Label5.caption = OSTREL_TR_NOOP("Fmain", "Path to BIN directory (flash downloaded file, binary format)");
+    Label6.caption = OSTREL_TR_NOOP("Fmain", "Path to XML directory (flash downloaded file, XML format)");
     ed_path_bin.width = 340;
     ed_path_xml.width = 340;
-    ed_path_bin.hint =
-        "Folder where the data downloaded from a station's flash memory is kept in binary form; "
-        "stored in path of PATH_DATA_BIN";
-    ed_path_xml.hint =
-        "Folder where the data downloaded from a station's flash memory is kept in XML form; stored "
-        "in path of PATH_DATA_XML";
-    Button3.caption = "Browse...";
-    Button4.caption = "Browse...";
+    ed_path_bin.hint = OSTREL_TR_NOOP(
+        "Fmain", "Folder where the data downloaded from a station's flash memory is kept in binary form; "
+                 "stored in path of PATH_DATA_BIN");
+    ed_path_xml.hint = OSTREL_TR_NOOP(
+        "Fmain", "Folder where the data downloaded from a station's flash memory is kept in XML form; stored "
+                 "in path of PATH_DATA_XML");
+    Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
+    Button4.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     // a long path never widens the window
     lb_filename.elide_middle = true;
 
     // every menu and item has its underlined letter ("&")
-    File1.caption = "&File";
-    New1.caption = "&New";
+    File1.caption = OSTREL_TR_NOOP("Fmain", "&File");
+    New1.caption = OSTREL_TR_NOOP("Fmain", "&New");
     New1.shortcut = "Ctrl+N";
     New1.icon = "new";
-    Open1.caption = "&Open\u2026";
+    Open1.caption = OSTREL_TR_NOOP("Fmain", "&Open\u2026");
     Open1.shortcut = "Ctrl+O";
     Open1.icon = "open";
-    OpenRecent1.caption = "Open &Recent";
+    OpenRecent1.caption = OSTREL_TR_NOOP("Fmain", "Open &Recent");
     for (size_t i = 0; i < recent_files_limit; ++i) {
         auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
         item->visible = false;
@@ -164,41 +168,41 @@ void TFmain::build_layout() {
         RecentFiles.push_back(std::move(item));
     }
     N1.caption = "-";
-    ClearRecent1.caption = "&Clear Menu";
+    ClearRecent1.caption = OSTREL_TR_NOOP("Fmain", "&Clear Menu");
     OpenRecent1.items.push_back(&N1);
     OpenRecent1.items.push_back(&ClearRecent1);
-    Save1.caption = "&Save";
+    Save1.caption = OSTREL_TR_NOOP("Fmain", "&Save");
     Save1.shortcut = "Ctrl+S";
     Save1.icon = "save";
-    SaveAs1.caption = "Save &As\u2026";
+    SaveAs1.caption = OSTREL_TR_NOOP("Fmain", "Save &As\u2026");
     SaveAs1.shortcut = "Ctrl+Shift+S";
     N2.caption = "-";
-    Quit1.caption = "&Quit";
+    Quit1.caption = OSTREL_TR_NOOP("Fmain", "&Quit");
     Quit1.shortcut = "Ctrl+Q";
     File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
-    Edit1.caption = "&Edit";
+    Edit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
     Undo1.shortcut = "Ctrl+Z";
     Redo1.shortcut = "Ctrl+Shift+Z";
     Redo1.second_shortcut = "Ctrl+Y";
     Edit1.items = {&Undo1, &Redo1};
-    Stations1.caption = "&Stations";
-    Find1.caption = "&Find";
+    Stations1.caption = OSTREL_TR_NOOP("Fmain", "&Stations");
+    Find1.caption = OSTREL_TR_NOOP("Fmain", "&Find");
     Find1.shortcut = "Ctrl+F";
-    EditStation1.caption = "&Edit Selected";
-    AddStation1.caption = "&Add a new station";
-    DuplicateStation1.caption = "D&uplicate station";
+    EditStation1.caption = OSTREL_TR_NOOP("Fmain", "&Edit Selected");
+    AddStation1.caption = OSTREL_TR_NOOP("Fmain", "&Add a new station");
+    DuplicateStation1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate station");
     DuplicateStation1.shortcut = "Ctrl+D";
-    DeleteStation1.caption = "&Delete selected station";
+    DeleteStation1.caption = OSTREL_TR_NOOP("Fmain", "&Delete selected station");
     Stations1.items = {&Find1, &EditStation1, &AddStation1, &DuplicateStation1, &DeleteStation1};
-    PopupEdit1.caption = "&Edit";
-    PopupDuplicate1.caption = "D&uplicate";
-    PopupDelete1.caption = "&Delete";
+    PopupEdit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
+    PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
+    PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
     StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
-    Options1.caption = "&Options";
-    DefaultPINcode1.caption = "Default &PIN code...";
+    Options1.caption = OSTREL_TR_NOOP("Fmain", "&Options");
+    DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
     Options1.items = {&DefaultPINcode1};
-    Help1.caption = "&Help";
-    AboutQuenborne1.caption = "&About Quenborne";
+    Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
+    AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
     Help1.items = {&AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
     build_fleet_menus();
@@ -415,12 +419,16 @@ bool TFmain::open_file(const std::string& path) {
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(path.c_str())) {
         platform_.show_error(failure_message(
-            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            ostrel_arg(
+                ostrel_tr("Fmain", "The file \"%1\" could not be opened; the open setup is unchanged."),
+                path),
+            loaded->error()));
         return false;
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = path + " does not look like a setup file: its root element is " +
-                               xml_name(loaded->root) + ". Open it anyway?";
+        std::string question = ostrel_arg(
+            ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
+            path, xml_name(loaded->root));
         if (platform_.ask_question(question, false) != question_answer::ok) return false;
     }
     document = std::move(loaded);
@@ -454,7 +462,7 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    history.begin("Choose folder");
+    history.begin(ostrel_tr("Fmain", "Choose folder"));
     commit_box(box);
     history.end();
     note_change();

@@ -10,6 +10,7 @@
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
+#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +18,8 @@
 
 namespace {
 
-const char* const csv_filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
-const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
+const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
+const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
 // a list of stations is far smaller; this only keeps a wrong file from filling memory
 constexpr size_t max_csv_size = size_t(64) << 20;
@@ -27,7 +28,7 @@ constexpr size_t max_csv_size = size_t(64) << 20;
 bool read_bytes(const std::string& file, std::string& bytes, std::string& reason) {
     FILE* stream = std::fopen(file.c_str(), "rb");
     if (!stream) {
-        reason = "it cannot be opened";
+        reason = ostrel_tr("Fmain", "it cannot be opened");
         return false;
     }
     bytes.clear();
@@ -36,13 +37,13 @@ bool read_bytes(const std::string& file, std::string& bytes, std::string& reason
     bool failed = false;
     while (!failed && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
         if (bytes.size() + count > max_csv_size) {
-            reason = "it is far larger than a list of stations";
+            reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
             failed = true;
         }
         bytes.append(buffer, count);
     }
     if (!failed && std::ferror(stream)) {
-        reason = "it cannot be read";
+        reason = ostrel_tr("Fmain", "it cannot be read");
         failed = true;
     }
     std::fclose(stream);
@@ -52,19 +53,21 @@ bool read_bytes(const std::string& file, std::string& bytes, std::string& reason
 } // namespace
 
 void TFmain::build_fleet_menus() {
-    ImportStations1.caption = "&Import Stations…";
-    ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
-    CompareWithFile1.caption = "Co&mpare With File…";
-    CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    ApplySettings1.caption = "&Apply Settings to Stations…";
-    ApplySettings1.hint =
-        "Copies chosen settings of the selected station into other stations, with a preview";
+    ImportStations1.caption = OSTREL_TR_NOOP("Fmain", "&Import Stations…");
+    ImportStations1.hint =
+        OSTREL_TR_NOOP("Fmain", "Adds and updates stations from a CSV file, with a preview");
+    CompareWithFile1.caption = OSTREL_TR_NOOP("Fmain", "Co&mpare With File…");
+    CompareWithFile1.hint =
+        OSTREL_TR_NOOP("Fmain", "Lists the differences between this setup and another setup file");
+    ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
+    ApplySettings1.hint = OSTREL_TR_NOOP(
+        "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
     // before Quit and its separator, after the file commands
     auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
     File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
     N3.caption = "-";
     Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1});
-    PopupApply1.caption = "&Apply Settings to Stations…";
+    PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
     PopupApply1.hint = ApplySettings1.hint;
     StringGrid_stations.context_menu.push_back(&PopupApply1);
 
@@ -93,12 +96,13 @@ void TFmain::ImportStations1Click() {
     const std::string chosen = ImportDialog1.file_name;
     std::string bytes, reason;
     if (!read_bytes(chosen, bytes, reason)) {
-        platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."), chosen, reason));
         return;
     }
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every station added and updated is one step: one Undo takes the import back
-    history.begin("Import stations");
+    history.begin(ostrel_tr("Fmain", "Import stations"));
     history_recorder recorder(history);
     long imported = Fimport_stations->import_from(chosen, bytes, el_stations,
                                                   utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
@@ -116,7 +120,8 @@ void TFmain::CompareWithFile1Click() {
     const std::string chosen = CompareDialog1.file_name;
     myXMLdocument other(nullptr);
     if (!other.load(chosen.c_str())) {
-        std::string message = "The file \"" + chosen + "\" could not be opened for the comparison.";
+        std::string message =
+            ostrel_arg(ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
         if (!other.error().empty()) message += "\n" + other.error();
         platform_.show_error(message);
         return;
@@ -127,7 +132,7 @@ void TFmain::CompareWithFile1Click() {
         TiXmlElement* before = xml_clone_element(station);
         bool changed = Fedit->edit_station(station);
         if (changed) {
-            history.begin("Edit station");
+            history.begin(ostrel_tr("Fmain", "Edit station"));
             history.replaced(station, before);
             history.end();
             note_change();
@@ -151,7 +156,7 @@ void TFmain::ApplySettings1Click() {
     targets.all = all_stations();
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every target is one step: one Undo takes the whole apply back
-    history.begin("Apply settings to stations");
+    history.begin(ostrel_tr("Fmain", "Apply settings to stations"));
     history_recorder recorder(history);
     long changed = Fapply_stations->apply_to_stations(
         source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
@@ -159,5 +164,7 @@ void TFmain::ApplySettings1Click() {
     if (changed == 0) return;
     note_change();
     show_setup();
-    platform_.show_information("Applied to " + counted(changed, "station") + ".");
+    platform_.show_information(changed == 1
+                                   ? ostrel_tr("Fmain", "Applied to 1 station.")
+                                   : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations."), changed));
 }

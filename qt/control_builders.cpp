@@ -3,6 +3,7 @@
 #include "qt/form_windows.h"
 #include "qt/grid_view.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 #include "qt/widget_style.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ QWidget* build_edit(Control& control, builder_context& context) {
         set_masked(line, edit->masked);
         const QString text = to_qstring(edit->text, ctx->form.encoding);
         if (line->text() != text) line->setText(text);
-        const QString placeholder = ui_text(edit->placeholder);
+        const QString placeholder = shown_text(ctx->form.name, edit->placeholder);
         if (line->placeholderText() != placeholder) line->setPlaceholderText(placeholder);
         // a problem frames the box in red; typing goes on and OK stays allowed
         const QString frame =
@@ -74,7 +75,7 @@ bool edit_fills_width(const Control& control) {
 // what is wrong with the text comes first
 QString edit_tool_tip(const Control& control, const Form& form) {
     const auto& edit = static_cast<const Edit&>(control);
-    const QString hint = ui_text(edit.hint);
+    const QString hint = shown_text(form.name, edit.hint);
     if (edit.problem.empty()) return hint;
     return to_qstring(edit.problem, form.encoding) +
            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
@@ -88,8 +89,8 @@ QWidget* build_check_box(Control& control, builder_context& context) {
         check->checked = checked;
         ctx->run(check->on_click);
     });
-    context.refreshers.push_back([box, check] {
-        box->setText(ui_text(check->caption));
+    context.refreshers.push_back([ctx, box, check] {
+        box->setText(shown_text(ctx->form.name, check->caption));
         box->setChecked(check->checked);
     });
     context.watch_keys(box, check);
@@ -106,10 +107,10 @@ QWidget* build_combo_box(Control& control, builder_context& context) {
         combo->item_index = index;
         ctx->run(combo->on_change);
     });
-    context.refreshers.push_back([list, combo] {
+    context.refreshers.push_back([ctx, list, combo] {
         QStringList items;
         for (const std::string& item : combo->items)
-            items << ui_text(item);
+            items << shown_text(ctx->form.name, item);
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
@@ -139,8 +140,11 @@ QWidget* build_label(Control& control, builder_context& context) {
         }
     }
     auto fitted = std::make_shared<QString>();
-    context.refreshers.push_back([text, eliding, label, fitted] {
-        const QString caption = ui_text(label->caption);
+    builder_context* ctx = &context;
+    context.refreshers.push_back([ctx, text, eliding, label, fitted] {
+        // a label cut in its middle shows a path or a name: it is shown as it is
+        const QString caption =
+            eliding ? ui_text(label->caption) : shown_text(ctx->form.name, label->caption);
         if (eliding) {
             eliding->setFullText(caption);
         } else if (text->text() != caption) {
@@ -178,10 +182,10 @@ bool label_fills_width(const Control& control) {
 }
 
 // a caption cut in its middle is shown whole in the tool tip
-QString label_tool_tip(const Control& control, const Form&) {
+QString label_tool_tip(const Control& control, const Form& form) {
     const auto& label = static_cast<const Label&>(control);
     if (label.elide_middle && label.hint.empty()) return ui_text(label.caption);
-    return ui_text(label.hint);
+    return shown_text(form.name, label.hint);
 }
 
 QWidget* build_button(Control& control, builder_context& context) {
@@ -193,8 +197,8 @@ QWidget* build_button(Control& control, builder_context& context) {
     push->setMinimumWidth(80);
     push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(push, &QPushButton::clicked, push, [ctx, button] { ctx->run(button->on_click); });
-    context.refreshers.push_back([push, button] {
-        push->setText(ui_text(button->caption));
+    context.refreshers.push_back([ctx, push, button] {
+        push->setText(shown_text(ctx->form.name, button->caption));
         push->setDefault(button->is_default);
     });
     context.watch_keys(push, button);
@@ -205,8 +209,9 @@ QWidget* build_group_box(Control& control, builder_context& context) {
     auto* group = static_cast<GroupBox*>(&control);
     auto* box = new QGroupBox;
     context.grids[{group, 0}] = new QGridLayout(box);
-    context.refreshers.push_back([box, group] {
-        box->setTitle(ui_text(group->caption));
+    builder_context* ctx = &context;
+    context.refreshers.push_back([ctx, box, group] {
+        box->setTitle(shown_text(ctx->form.name, group->caption));
         set_background(box, group->color);
     });
     return box;
@@ -255,10 +260,11 @@ QWidget* build_page_control(Control& control, builder_context& context) {
         pages->active_page = index;
         ctx->run(pages->on_change);
     });
-    context.refreshers.push_back([tabs, pages] {
+    context.refreshers.push_back([ctx, tabs, pages] {
         for (int page = 0; page < tabs->count(); ++page) {
             const size_t at = static_cast<size_t>(page);
-            tabs->setTabText(page, at < pages->tabs.size() ? ui_text(pages->tabs[at]) : QString());
+            tabs->setTabText(page, at < pages->tabs.size() ? shown_text(ctx->form.name, pages->tabs[at])
+                                                           : QString());
         }
         if (pages->active_page >= 0 && pages->active_page < tabs->count() &&
             tabs->currentIndex() != pages->active_page) {

@@ -4,6 +4,7 @@
 #include "qt/form_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 #include "qt/widget_style.h"
 #include "qt/window_geometry.h"
 
@@ -66,7 +67,7 @@ bool is_button(const Control* control) {
 }
 
 void report_exception(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+    QMessageBox::critical(parent, ui_tr("QtPlatform", "Error"), text);
 }
 
 QIcon standard_icon(const std::string& name) {
@@ -218,7 +219,7 @@ void FormView::build() {
         // controls of a window that never grows by itself
         main_window->statusBar();
         refreshers_.push_back([this, main_window] {
-            const QString text = ui_text(form_.status_text);
+            const QString text = shown_text(form_.name, form_.status_text);
             if (main_window->statusBar()->currentMessage() != text)
                 main_window->statusBar()->showMessage(text);
         });
@@ -233,7 +234,8 @@ QWidget* FormView::create_widget(Control& control) {
     refreshers_.push_back([this, widget, kind, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
-        const QString hint = kind && kind->tool_tip ? kind->tool_tip(control, form_) : ui_text(control.hint);
+        const QString hint =
+            kind && kind->tool_tip ? kind->tool_tip(control, form_) : shown_text(form_.name, control.hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
     });
     return widget;
@@ -255,8 +257,8 @@ void FormView::create_menu() {
                 if (sub) add_item(menu, *sub);
             }
             QAction* action = menu->menuAction();
-            refreshers_.push_back([action, &item] {
-                action->setText(ui_text(item.caption));
+            refreshers_.push_back([this, action, &item] {
+                action->setText(shown_text(form_.name, item.caption));
                 action->setEnabled(item.enabled);
                 action->setVisible(item.visible);
             });
@@ -273,11 +275,11 @@ void FormView::create_menu() {
         action->setShortcuts(keys);
         owner->addAction(action);
         QObject::connect(action, &QAction::triggered, action, [this, &item] { run(item.on_click); });
-        refreshers_.push_back([action, &item] {
-            if (!action->isSeparator()) action->setText(ui_text(item.caption));
+        refreshers_.push_back([this, action, &item] {
+            if (!action->isSeparator()) action->setText(shown_text(form_.name, item.caption));
             action->setEnabled(item.enabled);
             action->setVisible(item.visible);
-            if (!item.hint.empty()) action->setToolTip(ui_text(item.hint));
+            if (!item.hint.empty()) action->setToolTip(shown_text(form_.name, item.hint));
         });
     };
     for (MenuItem* item : form_.menu) {
@@ -399,7 +401,7 @@ void FormView::refresh() {
     if (!window_) return;
     refresh_guard guard;
     if (form_.on_refresh) form_.on_refresh();
-    const QString title = ui_text(form_.caption);
+    const QString title = shown_text(form_.name, form_.caption);
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
     if (window_->isWindowModified() != form_.window_modified)
         window_->setWindowModified(form_.window_modified);
@@ -455,7 +457,7 @@ void FormView::run(const std::function<void()>& handler) {
         } catch (const std::exception& error) {
             report_exception(window_, ui_text(error.what()));
         } catch (...) {
-            report_exception(window_, QStringLiteral("An unexpected error occurred."));
+            report_exception(window_, ui_tr("FormView", "An unexpected error occurred."));
         }
     }
     finish_handler();

@@ -1,6 +1,7 @@
 // Printing a page of HTML through the system's print dialog (Qt Print Support), which
 // also offers a PDF file.
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -10,7 +11,7 @@ bool QtPlatform::print_html(const std::string& title, const std::string& html) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(title.c_str()));
     QPrintDialog dialog(&printer, dialog_parent());
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(ui_tr("QtPlatform", "Print"));
     if (dialog.exec() != QDialog::Accepted) return false;
     QTextDocument document;
     document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));

@@ -3,6 +3,7 @@
 #include "qt/settings.h"
 #include "qt/program_icon.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include "lib/file_replace.h"
 
@@ -98,11 +99,11 @@ bool QtPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
 
 int QtPlatform::ask_choice(const std::string& text, const std::vector<std::string>& buttons,
                            int default_button) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), ui_text(text), QMessageBox::NoButton,
-                    dialog_parent());
+    QMessageBox box(QMessageBox::Question, ui_tr("QtPlatform", "Question"), shown_text(std::string(), text),
+                    QMessageBox::NoButton, dialog_parent());
     std::vector<QPushButton*> pushed;
     for (const std::string& caption : buttons)
-        pushed.push_back(box.addButton(ui_text(caption), QMessageBox::AcceptRole));
+        pushed.push_back(box.addButton(shown_text(std::string(), caption), QMessageBox::AcceptRole));
     if (default_button >= 0 && default_button < static_cast<int>(pushed.size()))
         box.setDefaultButton(pushed[static_cast<size_t>(default_button)]);
     box.exec();
@@ -114,7 +115,7 @@ int QtPlatform::ask_choice(const std::string& text, const std::vector<std::strin
 void QtPlatform::show_status(const std::string& text) {
     for (const auto& view : views_) {
         if (auto* window = qobject_cast<QMainWindow*>(view->window())) {
-            window->statusBar()->showMessage(ui_text(text));
+            window->statusBar()->showMessage(shown_text(std::string(), text));
             return;
         }
     }
@@ -179,7 +180,7 @@ std::string QtPlatform::state_folder() {
 }
 
 bool QtPlatform::ask(const std::string& text, bool cancel_default) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text),
+    QMessageBox box(QMessageBox::Warning, ui_tr("QtPlatform", "Warning"), shown_text(std::string(), text),
                     QMessageBox::Ok | QMessageBox::Cancel, dialog_parent());
     box.setDefaultButton(cancel_default ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -188,8 +189,8 @@ bool QtPlatform::ask(const std::string& text, bool cancel_default) {
 }
 
 question_answer QtPlatform::ask_question(const std::string& text, bool offer_save) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), ui_text(text), QMessageBox::NoButton,
-                    dialog_parent());
+    QMessageBox box(QMessageBox::Warning, ui_tr("QtPlatform", "Warning"), shown_text(std::string(), text),
+                    QMessageBox::NoButton, dialog_parent());
     QPushButton* save = offer_save ? box.addButton(QMessageBox::Save) : nullptr;
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -208,19 +209,19 @@ void QtPlatform::close(Form& form) {
 }
 
 void QtPlatform::show_error(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ui_text(text), QMessageBox::Ok,
-                    dialog_parent());
-    box.exec();
-}
-
-void QtPlatform::show_information(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrel Editor V2"), ui_text(text),
+    QMessageBox box(QMessageBox::Critical, ui_tr("QtPlatform", "Error"), shown_text(std::string(), text),
                     QMessageBox::Ok, dialog_parent());
     box.exec();
 }
 
+void QtPlatform::show_information(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrel Editor V2"),
+                    shown_text(std::string(), text), QMessageBox::Ok, dialog_parent());
+    box.exec();
+}
+
 QStringList qt_name_filters(const std::string& filter) {
-    QStringList parts = ui_text(filter).split(QLatin1Char('|'));
+    QStringList parts = shown_text(std::string(), filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
@@ -236,7 +237,7 @@ QStringList qt_name_filters(const std::string& filter) {
             description = description.left(open).trimmed();
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
-    if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
+    if (filters.isEmpty()) filters << ui_tr("QtPlatform", "All files (*)");
     return filters;
 }
 
@@ -255,7 +256,7 @@ bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
     chooser.setNameFilters(qt_name_filters(dialog.filter));
     chooser.setDefaultSuffix(ui_text(dialog.default_ext));
     if (saving) chooser.setOption(QFileDialog::DontConfirmOverwrite);
-    chooser.setWindowTitle(saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    chooser.setWindowTitle(saving ? ui_tr("QtPlatform", "Save As") : ui_tr("QtPlatform", "Open"));
     if (!dialog.file_name.empty()) {
         const QFileInfo start(file_path_text(dialog.file_name));
         chooser.setDirectory(start.absolutePath());
@@ -294,7 +295,7 @@ bool QtPlatform::browse_folder(const std::string& title, const std::string& star
         if (form_view->window() == parent || (!form_view->dialog() && !parent))
             encoding = form_view->form().encoding;
     }
-    QFileDialog chooser(parent, ui_text(title));
+    QFileDialog chooser(parent, shown_text(std::string(), title));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
@@ -308,9 +309,9 @@ bool QtPlatform::browse_folder(const std::string& title, const std::string& star
             chosen = to_bytes(folder, encoding);
             return true;
         }
-        QMessageBox::warning(&chooser, QStringLiteral("Warning"),
-                             QStringLiteral("The folder name \"%1\" has characters that this setup file "
-                                            "cannot store. Please choose another folder.")
+        QMessageBox::warning(&chooser, ui_tr("QtPlatform", "Warning"),
+                             ui_tr("QtPlatform", "The folder name \"%1\" has characters that this setup file "
+                                                 "cannot store. Please choose another folder.")
                                  .arg(folder));
     }
     return false;

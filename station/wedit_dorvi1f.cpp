@@ -6,6 +6,7 @@
 #include "station/gsm_timing.h"
 #include "station/station_rules.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 #include <cstdint>
 #include <limits>
@@ -59,46 +60,48 @@ bool is_on(const char* value) {
 } // namespace
 
 TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STATION") {
-    caption = "Station configuration Editor";
+    caption = OSTREL_TR_NOOP("Fedit", "Station configuration Editor");
     key_preview = true;
 
-    PageControl1.tabs = {"General", "GSM timing", "Acquisitions"};
+    PageControl1.tabs = {OSTREL_TR_NOOP("Fedit", "General"), OSTREL_TR_NOOP("Fedit", "GSM timing"),
+                         OSTREL_TR_NOOP("Fedit", "Acquisitions")};
 
     // group, check box and button captions mark a keyboard mnemonic with "&", as their
     // widgets do: the doubled ampersand shows as one "&"
-    gb_identification.caption = "Identification && Communication";
-    lb_ID.caption = "Station ID";
-    lb_ID_help.caption = "Unique number to identify the station. Chosen by the user";
-    lb_phone_nbr.caption = "Phone Number";
-    lb_phone_nbr_help.caption = "Phone number to call the station (SIM number)";
-    lb_pin.caption = "PIN code";
+    gb_identification.caption = OSTREL_TR_NOOP("Fedit", "Identification && Communication");
+    lb_ID.caption = OSTREL_TR_NOOP("Fedit", "Station ID");
+    lb_ID_help.caption = OSTREL_TR_NOOP("Fedit", "Unique number to identify the station. Chosen by the user");
+    lb_phone_nbr.caption = OSTREL_TR_NOOP("Fedit", "Phone Number");
+    lb_phone_nbr_help.caption = OSTREL_TR_NOOP("Fedit", "Phone number to call the station (SIM number)");
+    lb_pin.caption = OSTREL_TR_NOOP("Fedit", "PIN code");
     ed_pin.masked = true;
-    lb_pin_help.caption = "PIN code of the SIM card in the module";
-    lb_description.caption = "Description";
-    lb_description_help.caption = "Free text that describes the station";
+    lb_pin_help.caption = OSTREL_TR_NOOP("Fedit", "PIN code of the SIM card in the module");
+    lb_description.caption = OSTREL_TR_NOOP("Fedit", "Description");
+    lb_description_help.caption = OSTREL_TR_NOOP("Fedit", "Free text that describes the station");
     ed_ID.width = 120;
     ed_phone_nbr.width = 120;
     ed_pin.width = 120;
     ed_description.width = 420;
 
-    gb_gsm.caption = "GSM";
-    lb_sms.caption = "Phone number where to send the SMS";
-    lb_phone_number.caption =
-        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)";
+    gb_gsm.caption = OSTREL_TR_NOOP("Fedit", "GSM");
+    lb_sms.caption = OSTREL_TR_NOOP("Fedit", "Phone number where to send the SMS");
+    lb_phone_number.caption = OSTREL_TR_NOOP(
+        "Fedit",
+        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)");
     lb_phone_number.word_wrap = true;
     lb_phone_number.wrap_lines = 2;
-    cb_gsm_call.caption = "GSM_CALL";
-    lb_gsm_interval.caption = "Interval between two GSM switch on";
-    lb_gsm_interval_unit.caption = "hours";
-    lb_gsm_interval_name.caption = "GSM_INTERVAL";
-    lb_gsm_duration.caption = "GSM power On duration";
-    lb_gsm_duration_unit.caption = "minutes";
-    lb_gsm_duration_name.caption = "GSM_DURATION";
-    lb_gsm_sms_duration.caption = "GSM power On duration in case of alarm";
-    lb_gsm_sms_duration_unit.caption = "minutes";
-    lb_gsm_sms_duration_name.caption = "GSM_SMS_DURATION";
-    lb_sms_text_acq.caption = "SMS message in case of threshold passing";
-    lb_sms_text_eol.caption = "SMS message in case of low battery";
+    cb_gsm_call.caption = OSTREL_TR_NOOP("Fedit", "GSM_CALL");
+    lb_gsm_interval.caption = OSTREL_TR_NOOP("Fedit", "Interval between two GSM switch on");
+    lb_gsm_interval_unit.caption = OSTREL_TR_NOOP("Fedit", "hours");
+    lb_gsm_interval_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_INTERVAL");
+    lb_gsm_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration");
+    lb_gsm_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_gsm_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_DURATION");
+    lb_gsm_sms_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration in case of alarm");
+    lb_gsm_sms_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_gsm_sms_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_SMS_DURATION");
+    lb_sms_text_acq.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of threshold passing");
+    lb_sms_text_eol.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of low battery");
     ed_sms.width = 140;
     ed_phone_number.width = 140;
     ed_gsm_interval.width = 60;
@@ -110,28 +113,28 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
     Image1.width = 560;
     Image1.height = 150;
 
-    gb_slow.caption = "Slow Sequence ";
+    gb_slow.caption = OSTREL_TR_NOOP("Fedit", "Slow Sequence ");
     gb_slow.color = sequence_group_tint;
-    lb_acq_interval0.caption = "Interval between two acquisition in slow mode";
-    lb_acq_interval0_unit.caption = "minutes";
-    lb_acq_interval0_name.caption = "ACQ Interval #0";
-    Button7.caption = "Slow sequence configuration";
-    gb_fast.caption = "Fast Sequence ";
-    lb_acq_interval1.caption = "Interval between two acquisition in fast mode";
-    lb_acq_interval1_unit.caption = "minutes";
-    lb_acq_interval1_name.caption = "ACQ Interval #1";
-    Button3.caption = "Fast sequence configuration";
-    gb_health.caption = "Health Sequence ";
+    lb_acq_interval0.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in slow mode");
+    lb_acq_interval0_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_acq_interval0_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #0");
+    Button7.caption = OSTREL_TR_NOOP("Fedit", "Slow sequence configuration");
+    gb_fast.caption = OSTREL_TR_NOOP("Fedit", "Fast Sequence ");
+    lb_acq_interval1.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in fast mode");
+    lb_acq_interval1_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_acq_interval1_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #1");
+    Button3.caption = OSTREL_TR_NOOP("Fedit", "Fast sequence configuration");
+    gb_health.caption = OSTREL_TR_NOOP("Fedit", "Health Sequence ");
     gb_health.color = sequence_group_tint;
-    Button4.caption = "Health sequence configuration";
+    Button4.caption = OSTREL_TR_NOOP("Fedit", "Health sequence configuration");
     // the same width in both groups keeps their fields one under the other
     lb_acq_interval0.width = 300;
     lb_acq_interval1.width = 300;
     ed_acq_interval0.width = 60;
     ed_acq_interval1.width = 60;
 
-    Button1.caption = "OK";
-    Button2.caption = "Cancel";
+    Button1.caption = OSTREL_TR_NOOP("Fedit", "OK");
+    Button2.caption = OSTREL_TR_NOOP("Fedit", "Cancel");
     set_hints();
 
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
@@ -150,31 +153,40 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
 }
 
 void TFedit::set_hints() {
-    ed_ID.hint = "Unique number to identify the station, chosen by the user; stored in id of STATION";
-    ed_phone_nbr.hint =
-        "Phone number to call the station (the number of its SIM card); stored in phone_nbr of "
-        "STATION";
-    ed_pin.hint = "PIN code of the SIM card in the module; stored in pin of STATION";
-    ed_description.hint = "Free text that describes the station; stored in description of STATION";
-    ed_sms.hint = "Phone number where the station sends its SMS; stored in SMS_NUMBER";
-    ed_phone_number.hint =
-        "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is "
-        "checked; stored in PHONE_NUMBER";
-    cb_gsm_call.hint =
-        "The station calls the phone number on the left each time its GSM is powered on; stored as "
-        "gsm_call \"on\" or \"off\" in SYSCTRL";
-    ed_gsm_interval.hint = "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL";
-    ed_gsm_duration.hint =
-        "GSM power On duration: how long the GSM stays ready to communicate — minutes; stored "
-        "in seconds in GSM_DURATION";
-    ed_gsm_sms_duration.hint = "GSM power On duration in case of alarm — minutes; stored in seconds in "
-                               "GSM_SMS_DURATION";
-    ed_sms_text_acq.hint = "SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ";
-    ed_sms_text_eol.hint = "SMS message sent when the battery is low; stored in SMS_TEXT_EOL";
-    ed_acq_interval0.hint = "Interval between two acquisition in slow mode — minutes; stored in seconds in "
-                            "ACQ_INTERVAL0";
-    ed_acq_interval1.hint = "Interval between two acquisition in fast mode — minutes; stored in seconds in "
-                            "ACQ_INTERVAL1";
+    ed_ID.hint = OSTREL_TR_NOOP(
+        "Fedit", "Unique number to identify the station, chosen by the user; stored in id of STATION");
+    ed_phone_nbr.hint = OSTREL_TR_NOOP(
+        "Fedit", "Phone number to call the station (the number of its SIM card); stored in phone_nbr of "
+                 "STATION");
+    ed_pin.hint = OSTREL_TR_NOOP("Fedit", "PIN code of the SIM card in the module; stored in pin of STATION");
+    ed_description.hint =
+        OSTREL_TR_NOOP("Fedit", "Free text that describes the station; stored in description of STATION");
+    ed_sms.hint =
+        OSTREL_TR_NOOP("Fedit", "Phone number where the station sends its SMS; stored in SMS_NUMBER");
+    ed_phone_number.hint = OSTREL_TR_NOOP(
+        "Fedit", "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is "
+                 "checked; stored in PHONE_NUMBER");
+    cb_gsm_call.hint = OSTREL_TR_NOOP(
+        "Fedit", "The station calls the phone number on the left each time its GSM is powered on; stored as "
+                 "gsm_call \"on\" or \"off\" in SYSCTRL");
+    ed_gsm_interval.hint = OSTREL_TR_NOOP(
+        "Fedit", "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL");
+    ed_gsm_duration.hint = OSTREL_TR_NOOP(
+        "Fedit", "GSM power On duration: how long the GSM stays ready to communicate — minutes; stored "
+                 "in seconds in GSM_DURATION");
+    ed_gsm_sms_duration.hint =
+        OSTREL_TR_NOOP("Fedit", "GSM power On duration in case of alarm — minutes; stored in seconds in "
+                                "GSM_SMS_DURATION");
+    ed_sms_text_acq.hint = OSTREL_TR_NOOP(
+        "Fedit", "SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ");
+    ed_sms_text_eol.hint =
+        OSTREL_TR_NOOP("Fedit", "SMS message sent when the battery is low; stored in SMS_TEXT_EOL");
+    ed_acq_interval0.hint = OSTREL_TR_NOOP(
+        "Fedit", "Interval between two acquisition in slow mode — minutes; stored in seconds in "
+                 "ACQ_INTERVAL0");
+    ed_acq_interval1.hint = OSTREL_TR_NOOP(
+        "Fedit", "Interval between two acquisition in fast mode — minutes; stored in seconds in "
+                 "ACQ_INTERVAL1");
 }
 
 void TFedit::build_layout() {
@@ -397,16 +409,19 @@ void TFedit::FormKeyDown(int key) {
 // copy: a change confirmed there reaches the document only when this dialog is confirmed too.
 void TFedit::Button7Click() {
     if (Facquisition_sequence)
-        Facquisition_sequence->edit_acquisition_sequence(parts.slow, true, "Slow sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.slow, true,
+                                                         ostrel_tr("Fedit", "Slow sequence").c_str());
 }
 
 void TFedit::Button3Click() {
     if (Facquisition_sequence)
-        Facquisition_sequence->edit_acquisition_sequence(parts.fast, true, "Fast sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.fast, true,
+                                                         ostrel_tr("Fedit", "Fast sequence").c_str());
 }
 
 void TFedit::Button4Click() {
     if (Facquisition_sequence) {
-        Facquisition_sequence->edit_acquisition_sequence(parts.health, false, "Health sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.health, false,
+                                                         ostrel_tr("Fedit", "Health sequence").c_str());
     }
 }
