@@ -55,6 +55,7 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
         "The stations whose settings are stored anew; the source station is never one of them");
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
+    StringGrid_preview.accessible_name = OSTREL_TR_NOOP("Fapply_stations", "Changes in each station");
     StringGrid_preview.hint =
         OSTREL_TR_NOOP("Fapply_stations", "What changes in each station; nothing is stored before Apply");
     lb_summary.word_wrap = true;

@@ -38,6 +38,7 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     StringGrid& grid = StringGrid_differences;
     grid.set_col_count(4);
     grid.col_widths = {70, 380, 150, 150};
+    grid.accessible_name = OSTREL_TR_NOOP("Fcompare", "Differences between the setups");
     grid.hint = OSTREL_TR_NOOP(
         "Fcompare",
         "The differences, nothing stored; Enter or a double click opens the station in the station dialog");

@@ -53,6 +53,7 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     StringGrid_findings.set_cell(column_row, 0, OSTREL_TR_NOOP("Ffindings", "Row"));
     StringGrid_findings.set_cell(column_field, 0, OSTREL_TR_NOOP("Ffindings", "Field"));
     StringGrid_findings.set_cell(column_message, 0, OSTREL_TR_NOOP("Ffindings", "Message"));
+    StringGrid_findings.accessible_name = OSTREL_TR_NOOP("Ffindings", "Findings of the check");
     StringGrid_findings.hint = OSTREL_TR_NOOP(
         "Ffindings", "What the check found in the open setup, computed again after each station "
                      "confirmed (nothing here is stored in the file). Enter or a double click opens "

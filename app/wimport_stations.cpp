@@ -17,6 +17,7 @@ TFimport_stations::TFimport_stations(Platform& platform)
     lb_file.word_wrap = true;
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
+    StringGrid_preview.accessible_name = OSTREL_TR_NOOP("Fimport_stations", "Stations to import");
     StringGrid_preview.hint = OSTREL_TR_NOOP(
         "Fimport_stations", "The stations to add and to update, then the rows that cannot be imported; "
                             "nothing is stored before Import");

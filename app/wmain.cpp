@@ -127,6 +127,8 @@ void TFmain::build_layout() {
         "Fmain",
         "Shows only the stations whose ID, phone number or description contains this text, "
         "whatever the letter case; the text is kept only while the setup is open, never stored in it");
+    StringGrid_stations.accessible_name = OSTREL_TR_NOOP("Fmain", "Stations of the setup");
+    ed_find.accessible_name = OSTREL_TR_NOOP("Fmain", "Find stations by ID, phone number or description");
     StringGrid_stations.hint =
         OSTREL_TR_NOOP("Fmain", "The stations of the setup, a row each, stored as the STATION elements of "
                                 "STATIONS; double-click a row "
@@ -146,6 +148,8 @@ void TFmain::build_layout() {
     ed_path_xml.hint = OSTREL_TR_NOOP(
         "Fmain", "Folder where the data downloaded from a station's flash memory is kept in XML form; stored "
                  "in path of PATH_DATA_XML");
+    Button3.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the BIN directory");
+    Button4.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the XML directory");
     Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     Button4.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     // a long path never widens the window

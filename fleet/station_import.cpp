@@ -5,6 +5,7 @@
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
 #include "station/station.h"
+#include "lib/lib_tr.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,7 +15,7 @@
 const import_column import_columns[] = {
     {station_csv_columns[csv_id], nullptr, "id", 0},
     {station_csv_columns[csv_phone_nbr], nullptr, "phone_nbr", 0},
-    {"PIN", nullptr, "pin", 0},
+    {OSTREL_TR_NOOP("csv", "PIN"), nullptr, "pin", 0},
     {station_csv_columns[csv_description], nullptr, "description", 0},
     {station_csv_columns[csv_gsm_interval], "GSM_INTERVAL", "value", 3600},
     {station_csv_columns[csv_gsm_duration], "GSM_DURATION", "value", 60},
@@ -80,8 +81,8 @@ bool seconds_of(const std::string& text, int unit_seconds, int64_t& seconds) {
     return seconds <= INT32_MAX;
 }
 
-const char* unit_name(int unit_seconds) {
-    return unit_seconds == 3600 ? "hours" : "minutes";
+std::string unit_name(int unit_seconds) {
+    return unit_seconds == 3600 ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
 }
 
 // the value's name in the preview: the element, or the station's attribute
@@ -136,7 +137,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     plan.encoding = encoding;
     csv_table table = read_csv(csv_bytes);
     if (table.rows.empty()) {
-        plan.error = "the file holds no header row";
+        plan.error = ostrel_tr("csv", "the file holds no header row");
         return plan;
     }
 
@@ -146,7 +147,11 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     bool has_id = false;
     for (size_t field = 0; field < header.fields.size(); ++field) {
         for (int column = 0; column < import_column_count; ++column) {
-            if (!same_header(header.fields[field], import_columns[column].header)) continue;
+            // the header the export writes, or the same in the user's language
+            const char* english = import_columns[column].header;
+            if (!same_header(header.fields[field], english) &&
+                !same_header(header.fields[field], ostrel_tr("csv", english).c_str()))
+                continue;
             bool repeated = false;
             for (size_t earlier = 0; earlier < field; ++earlier)
                 repeated = repeated || column_of[earlier] == column;
@@ -158,7 +163,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             plan.ignored_columns.push_back(trimmed(header.fields[field]));
     }
     if (!has_id) {
-        plan.error = "the header row has no \"ID\" column";
+        plan.error = ostrel_tr("csv", "the header row has no \"ID\" column");
         return plan;
     }
 
@@ -189,18 +194,18 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         const csv_row& row = table.rows[r];
         auto skip = [&](const std::string& reason) { plan.skipped.push_back({row.line, reason}); };
         if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size()) {
-            skip("a quoted field is never closed");
+            skip(ostrel_tr("csv", "a quoted field is never closed"));
             continue;
         }
         std::string id;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field)
             if (column_of[field] == id_column) id = trimmed(row.fields[field]);
         if (id.empty()) {
-            skip("no ID");
+            skip(ostrel_tr("csv", "no ID"));
             continue;
         }
         if (keys[r].empty()) {
-            skip("the ID " + quoted(id) + " is not a whole number");
+            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 is not a whole number"), quoted(id)));
             continue;
         }
         const std::vector<int>& lines = lines_of_id[keys[r]];
@@ -208,21 +213,21 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             std::string where;
             for (int line : lines)
                 where += (where.empty() ? "" : ", ") + std::to_string(line);
-            skip("the ID " + id + " is repeated in the file (lines " + where + ")");
+            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 is repeated in the file (lines %2)"), id, where));
             continue;
         }
         bool extra = false;
         for (size_t field = column_of.size(); field < row.fields.size(); ++field)
             extra = extra || !trimmed(row.fields[field]).empty();
         if (extra) {
-            skip(std::to_string(row.fields.size()) + " fields where the header row has " +
-                 std::to_string(column_of.size()));
+            skip(ostrel_arg(ostrel_tr("csv", "%1 fields where the header row has %2"), row.fields.size(),
+                            column_of.size()));
             continue;
         }
         auto found = by_id.find(keys[r]);
         if (found != by_id.end() && found->second.size() > 1) {
-            skip("the ID " + id + " belongs to " + std::to_string(found->second.size()) +
-                 " stations of the setup");
+            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 belongs to %2 stations of the setup"), id,
+                            found->second.size()));
             continue;
         }
 
@@ -245,8 +250,9 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             if (known.unit_seconds) {
                 int64_t seconds = 0;
                 if (!seconds_of(text, known.unit_seconds, seconds)) {
-                    reason = std::string(known.header) + ": " + quoted(text) +
-                             " is not a whole number of seconds in " + unit_name(known.unit_seconds);
+                    reason = ostrel_arg(ostrel_tr("csv", "%1: %2 is not a whole number of seconds in %3"),
+                                        ostrel_tr("csv", known.header), quoted(text),
+                                        unit_name(known.unit_seconds));
                     break;
                 }
                 utf8 = std::to_string(seconds);
@@ -257,15 +263,17 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
                 else if (same_header(value, "off"))
                     utf8 = "off";
                 else {
-                    reason = std::string(known.header) + ": " + quoted(text) + " is neither on nor off";
+                    reason = ostrel_arg(ostrel_tr("csv", "%1: %2 is neither on nor off"),
+                                        ostrel_tr("csv", known.header), quoted(text));
                     break;
                 }
             }
             import_value value;
             value.column = column;
             if (!document_bytes_of(utf8, encoding, value.bytes)) {
-                reason = std::string(known.header) + ": " + quoted(text) +
-                         " holds a character that the setup's encoding cannot hold";
+                reason = ostrel_arg(
+                    ostrel_tr("csv", "%1: %2 holds a character that the setup's encoding cannot hold"),
+                    ostrel_tr("csv", known.header), quoted(text));
                 break;
             }
             if (planned.station) {
@@ -297,7 +305,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
 std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     std::vector<std::string> out;
     for (const import_row& row : additions) {
-        std::string line = "add ID " + row.id + ":";
+        std::string line = ostrel_arg(ostrel_tr("csv", "add ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             if (value.column == id_column) continue;
@@ -306,34 +314,38 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
             line += value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
             first = false;
         }
-        if (first) line += " the values of a new station";
+        if (first) line += " " + ostrel_tr("csv", "the values of a new station");
         out.push_back(line);
     }
     for (const import_row& row : updates) {
-        std::string line = "update ID " + row.id + ":";
+        std::string line = ostrel_arg(ostrel_tr("csv", "update ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             const import_column& column = import_columns[value.column];
             line += first ? " " : "; ";
             // the unit once, after the new value
             std::string before = column.unit_seconds ? value.before : shown(column, value.before);
-            line += value_name(column) + " " + (value.had_before ? before : "(none)") + " " + arrow + " " +
-                    shown(column, utf8_of(value.bytes.c_str(), encoding));
+            line += value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
+                    " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
             first = false;
         }
         out.push_back(line);
     }
     for (const import_skip& skip : skipped)
-        out.push_back("line " + std::to_string(skip.line) + " skipped: " + skip.reason);
+        out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 skipped: %2"), skip.line, skip.reason));
     for (const std::string& column : ignored_columns)
-        out.push_back("column " + quoted(column) + " ignored: not a column the editor imports");
+        out.push_back(ostrel_arg(ostrel_tr("csv", "column %1 ignored: not a column the editor imports"),
+                                 quoted(column)));
     return out;
 }
 
 std::string station_import_plan::summary() const {
-    return counted(static_cast<long>(additions.size()), "station") + " to add, " +
-           std::to_string(updates.size()) + " to update, " + std::to_string(unchanged) +
-           " already up to date, " + counted(static_cast<long>(skipped.size()), "row") + " skipped";
+    return ostrel_arg(ostrel_tr("csv", "%1 to add, %2 to update, %3 already up to date, %4 skipped"),
+                      additions.size() == 1 ? ostrel_tr("csv", "1 station")
+                                            : ostrel_arg(ostrel_tr("csv", "%1 stations"), additions.size()),
+                      updates.size(), unchanged,
+                      skipped.size() == 1 ? ostrel_tr("csv", "1 row")
+                                          : ostrel_arg(ostrel_tr("csv", "%1 rows"), skipped.size()));
 }
 
 long import_stations(const station_import_plan& plan, TiXmlElement* stations, station_recorder* recorder) {

@@ -268,6 +268,10 @@
         <source>Settings of station ID %1 (%2)</source>
         <translation>Einstellungen der Station ID %1 (%2)</translation>
     </message>
+    <message>
+        <source>Changes in each station</source>
+        <translation>Änderungen in jeder Station</translation>
+    </message>
 </context>
 <context>
     <name>Fcompare</name>
@@ -330,6 +334,10 @@
     <message>
         <source>%1 differences.</source>
         <translation>%1 Unterschiede.</translation>
+    </message>
+    <message>
+        <source>Differences between the setups</source>
+        <translation>Unterschiede zwischen den Konfigurationen</translation>
     </message>
 </context>
 <context>
@@ -650,6 +658,10 @@
         <source>No problems found.</source>
         <translation>Keine Probleme gefunden.</translation>
     </message>
+    <message>
+        <source>Findings of the check</source>
+        <translation>Befunde der Prüfung</translation>
+    </message>
 </context>
 <context>
     <name>Fimport_stations</name>
@@ -680,6 +692,10 @@
     <message>
         <source>Changes</source>
         <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Stations to import</source>
+        <translation>Zu importierende Stationen</translation>
     </message>
 </context>
 <context>
@@ -1144,12 +1160,32 @@
         <source>Writes the station list as CSV for a spreadsheet, without the PIN codes</source>
         <translation>Schreibt die Stationsliste als CSV für eine Tabellenkalkulation, ohne die PIN-Codes</translation>
     </message>
+    <message>
+        <source>Stations of the setup</source>
+        <translation>Stationen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Find stations by ID, phone number or description</source>
+        <translation>Stationen nach ID, Telefonnummer oder Beschreibung suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the BIN directory</source>
+        <translation>BIN-Verzeichnis suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the XML directory</source>
+        <translation>XML-Verzeichnis suchen</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1221,57 @@
     <message>
         <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
         <translation>Der Ordnername „%1“ enthält Zeichen, die diese Konfigurationsdatei nicht speichern kann. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>apply</name>
+    <message>
+        <source>slow sequence</source>
+        <translation>langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>fast sequence</source>
+        <translation>schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>%1 replaced: 1 entry → %3</source>
+        <translation>%1 ersetzt: 1 Eintrag → %3</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 entries → %3</source>
+        <translation>%1 ersetzt: %2 Einträge → %3</translation>
+    </message>
+    <message>
+        <source>%1 added: 1 entry</source>
+        <translation>%1 hinzugefügt: 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 added: %2 entries</source>
+        <translation>%1 hinzugefügt: %2 Einträge</translation>
+    </message>
+    <message>
+        <source>1 station will change, %2</source>
+        <translation>1 Station wird geändert, %2</translation>
+    </message>
+    <message>
+        <source>%1 stations will change, %2</source>
+        <translation>%1 Stationen werden geändert, %2</translation>
+    </message>
+    <message>
+        <source>1 already has these settings</source>
+        <translation>1 hat diese Einstellungen bereits</translation>
+    </message>
+    <message>
+        <source>%1 already have these settings</source>
+        <translation>%1 haben diese Einstellungen bereits</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1491,153 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     </message>
 </context>
 <context>
+    <name>csv</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>GSM interval (h)</source>
+        <translation>GSM-Intervall (h)</translation>
+    </message>
+    <message>
+        <source>GSM duration (min)</source>
+        <translation>GSM-Dauer (min)</translation>
+    </message>
+    <message>
+        <source>GSM duration on alarm (min)</source>
+        <translation>GSM-Dauer bei Alarm (min)</translation>
+    </message>
+    <message>
+        <source>Slow acquisition interval (min)</source>
+        <translation>Langsames Erfassungsintervall (min)</translation>
+    </message>
+    <message>
+        <source>Fast acquisition interval (min)</source>
+        <translation>Schnelles Erfassungsintervall (min)</translation>
+    </message>
+    <message>
+        <source>SMS number</source>
+        <translation>SMS-Nummer</translation>
+    </message>
+    <message>
+        <source>Call number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>gsm_call</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>die Datei enthält keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the header row has no "ID" column</source>
+        <translation>die Kopfzeile hat keine Spalte „ID“</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>no ID</source>
+        <translation>keine ID</translation>
+    </message>
+    <message>
+        <source>the ID %1 is not a whole number</source>
+        <translation>die ID %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row has %2</source>
+        <translation>%1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>the ID %1 belongs to %2 stations of the setup</source>
+        <translation>die ID %1 gehört zu %2 Stationen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of seconds in %3</source>
+        <translation>%1: %2 ergibt keine ganze Zahl von Sekunden in %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither on nor off</source>
+        <translation>%1: %2 ist weder on noch off</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1: %2 enthält ein Zeichen, das die Kodierung der Konfiguration nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>add ID %1:</source>
+        <translation>ID %1 hinzufügen:</translation>
+    </message>
+    <message>
+        <source>the values of a new station</source>
+        <translation>die Werte einer neuen Station</translation>
+    </message>
+    <message>
+        <source>update ID %1:</source>
+        <translation>ID %1 aktualisieren:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>line %1 skipped: %2</source>
+        <translation>Zeile %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>column %1 ignored: not a column the editor imports</source>
+        <translation>Spalte %1 ignoriert: keine Spalte, die der Editor importiert</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 already up to date, %4 skipped</source>
+        <translation>%1 hinzuzufügen, %2 zu aktualisieren, %3 bereits aktuell, %4 übersprungen</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 Station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Stationen</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+</context>
+<context>
     <name>ext_probe_dialog</name>
     <message>
         <source>Extension</source>
@@ -1416,6 +1650,81 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>dem Link kann nicht gefolgt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>in ihrem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>die Datei kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>not enough memory to open %1</source>
+        <translation>nicht genug Speicher, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1 MB).</source>
+        <translation>die Datei ist zu groß (mehr als %1 MB).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.</source>
+        <translation>UTF-16- und UTF-32-Dateien werden nicht unterstützt; speichern Sie sie als UTF-8 oder Latin-1.</translation>
+    </message>
+    <message>
+        <source>the file holds a zero byte.</source>
+        <translation>die Datei enthält ein Nullbyte.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>die Datei endet innerhalb einer XML-Deklaration.</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>die Datei enthält kein Element.</translation>
+    </message>
+    <message>
+        <source>not enough memory to save %1</source>
+        <translation>nicht genug Speicher, um %1 zu speichern</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1747,65 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Konfiguration von GSM-Datenlogger-Stationen</translation>
+    </message>
+</context>
+<context>
+    <name>xml</name>
+    <message>
+        <source>content after the root element.</source>
+        <translation>Inhalt nach dem Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>a character reference without digits: %1.</source>
+        <translation>ein Zeichenverweis ohne Ziffern: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference to the zero byte: %1.</source>
+        <translation>ein Zeichenverweis auf das Nullbyte: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond 0xFF in a Latin-1 document: %1.</source>
+        <translation>ein Zeichenverweis über 0xFF in einem Latin-1-Dokument: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond U+10FFFF: %1.</source>
+        <translation>ein Zeichenverweis über U+10FFFF: %1.</translation>
+    </message>
+    <message>
+        <source>an "&amp;" that starts no known entity: %1.</source>
+        <translation>ein „&amp;“, das keine bekannte Entität beginnt: %1.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>die Datei endet innerhalb einer XML-Deklaration.</translation>
+    </message>
+    <message>
+        <source>the comment is not closed.</source>
+        <translation>der Kommentar ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the CDATA section is not closed.</source>
+        <translation>der CDATA-Abschnitt ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not closed.</source>
+        <translation>die Verarbeitungsanweisung ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the declaration is not closed.</source>
+        <translation>die Deklaration ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the markup is not closed.</source>
+        <translation>das Markup ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels.</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes.</source>
+        <translation>ein Element mit mehr als %1 Attributen.</translation>
     </message>
 </context>
 </TS>

@@ -268,6 +268,10 @@
         <source>Settings of station ID %1 (%2)</source>
         <translation>Réglages de la station ID %1 (%2)</translation>
     </message>
+    <message>
+        <source>Changes in each station</source>
+        <translation>Modifications de chaque station</translation>
+    </message>
 </context>
 <context>
     <name>Fcompare</name>
@@ -330,6 +334,10 @@
     <message>
         <source>%1 differences.</source>
         <translation>%1 différences.</translation>
+    </message>
+    <message>
+        <source>Differences between the setups</source>
+        <translation>Différences entre les configurations</translation>
     </message>
 </context>
 <context>
@@ -650,6 +658,10 @@
         <source>No problems found.</source>
         <translation>Aucun problème trouvé.</translation>
     </message>
+    <message>
+        <source>Findings of the check</source>
+        <translation>Constats de la vérification</translation>
+    </message>
 </context>
 <context>
     <name>Fimport_stations</name>
@@ -680,6 +692,10 @@
     <message>
         <source>Changes</source>
         <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Stations to import</source>
+        <translation>Stations à importer</translation>
     </message>
 </context>
 <context>
@@ -1144,12 +1160,32 @@
         <source>Writes the station list as CSV for a spreadsheet, without the PIN codes</source>
         <translation>Écrit la liste des stations en CSV pour un tableur, sans les codes PIN</translation>
     </message>
+    <message>
+        <source>Stations of the setup</source>
+        <translation>Stations de la configuration</translation>
+    </message>
+    <message>
+        <source>Find stations by ID, phone number or description</source>
+        <translation>Rechercher des stations par ID, numéro de téléphone ou description</translation>
+    </message>
+    <message>
+        <source>Browse for the BIN directory</source>
+        <translation>Parcourir pour choisir le dossier BIN</translation>
+    </message>
+    <message>
+        <source>Browse for the XML directory</source>
+        <translation>Parcourir pour choisir le dossier XML</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s'est produite.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1221,57 @@
     <message>
         <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
         <translation>Le nom de dossier « %1 » contient des caractères que ce fichier de configuration ne peut pas stocker. Veuillez choisir un autre dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>apply</name>
+    <message>
+        <source>slow sequence</source>
+        <translation>séquence lente</translation>
+    </message>
+    <message>
+        <source>fast sequence</source>
+        <translation>séquence rapide</translation>
+    </message>
+    <message>
+        <source>health sequence</source>
+        <translation>séquence de santé</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1 replaced: 1 entry → %3</source>
+        <translation>%1 remplacée : 1 entrée → %3</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 entries → %3</source>
+        <translation>%1 remplacée : %2 entrées → %3</translation>
+    </message>
+    <message>
+        <source>%1 added: 1 entry</source>
+        <translation>%1 ajoutée : 1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 added: %2 entries</source>
+        <translation>%1 ajoutée : %2 entrées</translation>
+    </message>
+    <message>
+        <source>1 station will change, %2</source>
+        <translation>1 station va changer, %2</translation>
+    </message>
+    <message>
+        <source>%1 stations will change, %2</source>
+        <translation>%1 stations vont changer, %2</translation>
+    </message>
+    <message>
+        <source>1 already has these settings</source>
+        <translation>1 a déjà ces réglages</translation>
+    </message>
+    <message>
+        <source>%1 already have these settings</source>
+        <translation>%1 ont déjà ces réglages</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1491,153 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     </message>
 </context>
 <context>
+    <name>csv</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>GSM interval (h)</source>
+        <translation>Intervalle GSM (h)</translation>
+    </message>
+    <message>
+        <source>GSM duration (min)</source>
+        <translation>Durée GSM (min)</translation>
+    </message>
+    <message>
+        <source>GSM duration on alarm (min)</source>
+        <translation>Durée GSM en alarme (min)</translation>
+    </message>
+    <message>
+        <source>Slow acquisition interval (min)</source>
+        <translation>Intervalle d'acquisition lent (min)</translation>
+    </message>
+    <message>
+        <source>Fast acquisition interval (min)</source>
+        <translation>Intervalle d'acquisition rapide (min)</translation>
+    </message>
+    <message>
+        <source>SMS number</source>
+        <translation>Numéro SMS</translation>
+    </message>
+    <message>
+        <source>Call number</source>
+        <translation>Numéro d'appel</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>gsm_call</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>le fichier ne contient pas de ligne d'en-tête</translation>
+    </message>
+    <message>
+        <source>the header row has no "ID" column</source>
+        <translation>la ligne d'en-tête n'a pas de colonne « ID »</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n'est jamais fermé</translation>
+    </message>
+    <message>
+        <source>no ID</source>
+        <translation>pas d'ID</translation>
+    </message>
+    <message>
+        <source>the ID %1 is not a whole number</source>
+        <translation>l'ID %1 n'est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row has %2</source>
+        <translation>%1 champs alors que la ligne d'en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>the ID %1 belongs to %2 stations of the setup</source>
+        <translation>l'ID %1 appartient à %2 stations de la configuration</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number of seconds in %3</source>
+        <translation>%1 : %2 ne fait pas un nombre entier de secondes en %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is neither on nor off</source>
+        <translation>%1 : %2 n'est ni on ni off</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1 : %2 contient un caractère que l'encodage de la configuration ne peut pas stocker</translation>
+    </message>
+    <message>
+        <source>add ID %1:</source>
+        <translation>ajouter l'ID %1 :</translation>
+    </message>
+    <message>
+        <source>the values of a new station</source>
+        <translation>les valeurs d'une nouvelle station</translation>
+    </message>
+    <message>
+        <source>update ID %1:</source>
+        <translation>mettre à jour l'ID %1 :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>line %1 skipped: %2</source>
+        <translation>ligne %1 ignorée : %2</translation>
+    </message>
+    <message>
+        <source>column %1 ignored: not a column the editor imports</source>
+        <translation>colonne %1 ignorée : ce n'est pas une colonne que l'éditeur importe</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 already up to date, %4 skipped</source>
+        <translation>%1 à ajouter, %2 à mettre à jour, %3 déjà à jour, %4 ignorée(s)</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 stations</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+</context>
+<context>
     <name>ext_probe_dialog</name>
     <message>
         <source>Extension</source>
@@ -1416,6 +1650,81 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>impossible de suivre le lien</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d'écrire le fichier</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>impossible d'écrire le fichier à sa place</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>impossible de créer un fichier dans son dossier</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>impossible de remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>aucun nom de fichier indiqué</translation>
+    </message>
+    <message>
+        <source>not enough memory to open %1</source>
+        <translation>mémoire insuffisante pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1 MB).</source>
+        <translation>le fichier est trop gros (plus de %1 Mo).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.</source>
+        <translation>les fichiers UTF-16 et UTF-32 ne sont pas pris en charge ; enregistrez-le en UTF-8 ou Latin-1.</translation>
+    </message>
+    <message>
+        <source>the file holds a zero byte.</source>
+        <translation>le fichier contient un octet nul.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>le fichier se termine au milieu d'une déclaration XML.</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>le fichier ne contient aucun élément.</translation>
+    </message>
+    <message>
+        <source>not enough memory to save %1</source>
+        <translation>mémoire insuffisante pour enregistrer %1</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1747,65 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Configuration de stations d'acquisition GSM</translation>
+    </message>
+</context>
+<context>
+    <name>xml</name>
+    <message>
+        <source>content after the root element.</source>
+        <translation>du contenu après l'élément racine.</translation>
+    </message>
+    <message>
+        <source>a character reference without digits: %1.</source>
+        <translation>une référence de caractère sans chiffres : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference to the zero byte: %1.</source>
+        <translation>une référence de caractère à l'octet nul : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond 0xFF in a Latin-1 document: %1.</source>
+        <translation>une référence de caractère au-delà de 0xFF dans un document Latin-1 : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond U+10FFFF: %1.</source>
+        <translation>une référence de caractère au-delà de U+10FFFF : %1.</translation>
+    </message>
+    <message>
+        <source>an "&amp;" that starts no known entity: %1.</source>
+        <translation>un « &amp; » qui n'ouvre aucune entité connue : %1.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>le fichier se termine au milieu d'une déclaration XML.</translation>
+    </message>
+    <message>
+        <source>the comment is not closed.</source>
+        <translation>le commentaire n'est pas fermé.</translation>
+    </message>
+    <message>
+        <source>the CDATA section is not closed.</source>
+        <translation>la section CDATA n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not closed.</source>
+        <translation>l'instruction de traitement n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the declaration is not closed.</source>
+        <translation>la déclaration n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the markup is not closed.</source>
+        <translation>la balise n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels.</source>
+        <translation>des éléments sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes.</source>
+        <translation>un élément avec plus de %1 attributs.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 
 #include <cctype>
 #include <cerrno>
@@ -110,7 +111,7 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
             next = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + next;
         path = next;
     }
-    *error = file_reason(name, "cannot follow the link", ELOOP);
+    *error = file_reason(name, OSTREL_TR_NOOP("files", "cannot follow the link"), ELOOP);
     return false;
 }
 
@@ -122,7 +123,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     outcome->in_place = true;
     int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        *error = file_reason(label, "cannot write the file", errno);
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
         return true;
     }
     off_t old_size = existing.st_size;
@@ -133,12 +134,12 @@ bool write_in_place(const std::string& target, const std::string& label, const s
             // the room taken, if any, goes again
             if (::truncate(target.c_str(), old_size) != 0) {
             }
-            *error = file_reason(label, "cannot write the file", result);
+            *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), result);
             return true;
         }
     }
     outcome->touched = true;
-    const char* step = "cannot write the file in place";
+    const char* step = OSTREL_TR_NOOP("files", "cannot write the file in place");
     bool failed = !write_all(fd, text) || file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
                   !flush(fd);
     int saved_errno = errno;
@@ -184,7 +185,7 @@ void ignore_file_size_signal() {
 }
 
 std::string file_reason(const std::string& label, const char* what, int error) {
-    return label + ": " + what + ": " + std::strerror(error);
+    return label + ": " + ostrel_tr("files", what) + ": " + std::strerror(error);
 }
 
 bool replace_file(const char* file_name, const std::string& text, std::string* error,
@@ -201,12 +202,12 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (exists) {
         // a device or a folder is never replaced by a plain file
         if (!S_ISREG(existing.st_mode)) {
-            *error = label + ": not a regular file";
+            *error = label + ": " + ostrel_tr("files", "not a regular file");
             return true;
         }
         // as writing the file in place would, a file we may not write stays as it is
         if (::access(target.c_str(), W_OK) != 0) {
-            *error = file_reason(label, "cannot write the file", errno);
+            *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
             return true;
         }
     }
@@ -228,7 +229,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (fd < 0) {
         // a file we may write in a folder where we may not create one
         if (exists) return write_in_place(target, label, text, existing, error, outcome);
-        *error = file_reason(label, "cannot create a file in its folder", errno);
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot create a file in its folder"), errno);
         return true;
     }
 
@@ -252,7 +253,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
         // some file systems keep no permissions; the save still counts
     }
 
-    const char* step = "cannot write the file";
+    const char* step = OSTREL_TR_NOOP("files", "cannot write the file");
     bool failed = !write_all(fd, text) || !flush(fd);
     int saved_errno = errno;
     if (file_calls().close(fd) != 0 && !failed) {
@@ -262,7 +263,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (!failed && file_calls().rename(temporary.data(), target.c_str()) != 0) {
         failed = true;
         saved_errno = errno;
-        step = "cannot replace the file";
+        step = OSTREL_TR_NOOP("files", "cannot replace the file");
     }
     if (failed) {
         ::unlink(temporary.data());

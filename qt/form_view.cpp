@@ -237,8 +237,68 @@ QWidget* FormView::create_widget(Control& control) {
         const QString hint =
             kind && kind->tool_tip ? kind->tool_tip(control, form_) : shown_text(form_.name, control.hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
+        set_accessible(control, widget);
     });
     return widget;
+}
+
+namespace {
+
+// a caption as a screen reader says it: without the underlined letter's "&" and a closing colon
+QString spoken(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text = text.left(text.size() - 1).trimmed();
+    return text;
+}
+
+// the label that names a control: the one just left of it in its row, else the one just above
+const Label* label_of(const Form& form, const Control& control) {
+    const layout_entry* placed = nullptr;
+    for (const layout_entry& entry : form.layout)
+        if (entry.control == &control) placed = &entry;
+    if (!placed) return nullptr;
+    const Label* above = nullptr;
+    for (const layout_entry& other : form.layout) {
+        const auto* label = dynamic_cast<const Label*>(other.control);
+        if (!label || other.container != placed->container || other.page != placed->page) continue;
+        if (other.row == placed->row && other.column + other.column_span == placed->column) return label;
+        if (other.row + other.row_span == placed->row && other.column <= placed->column &&
+            placed->column < other.column + other.column_span)
+            above = label;
+    }
+    return above;
+}
+
+} // namespace
+
+void FormView::set_accessible(const Control& control, QWidget* widget) {
+    // a tab control is reached through its row of tabs
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) widget = tabs->tabBar();
+    QString name;
+    if (!control.accessible_name.empty()) {
+        name = shown_text(form_.name, control.accessible_name);
+    } else if (const auto* button = dynamic_cast<const Button*>(&control)) {
+        name = shown_text(form_.name, button->caption);
+    } else if (const auto* check = dynamic_cast<const CheckBox*>(&control)) {
+        name = shown_text(form_.name, check->caption);
+    } else if (dynamic_cast<const PageControl*>(&control)) {
+        name = ui_tr("FormView", "Pages");
+    } else if (const Label* label = label_of(form_, control)) {
+        name = shown_text(form_.name, label->caption);
+    } else if (const auto* edit = dynamic_cast<const Edit*>(&control)) {
+        name = shown_text(form_.name, edit->placeholder);
+    }
+    name = spoken(name);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    // the help, without what is wrong with the text (the tool tip says both)
+    const QString description = shown_text(form_.name, control.hint);
+    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 void FormView::create_menu() {
@@ -390,6 +450,10 @@ void FormView::set_tab_order() {
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // a screen reader reads a container's widgets in the order of its children: put them in
+    // the keyboard's order
+    for (Control* control : form_.tab_order)
+        if (QWidget* placed = control ? widget(*control) : nullptr) placed->raise();
 }
 
 void FormView::watch_keys(QWidget* widget, Control* control) {

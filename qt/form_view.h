@@ -68,6 +68,8 @@ private:
     bool window_key(QKeyEvent* event);
     bool close_requested();
     void watch_keys(QWidget* widget, Control* control);
+    // the name and description a screen reader gives the control's widget
+    void set_accessible(const Control& control, QWidget* widget);
 
     Form& form_;
     QPointer<QWidget> window_;
