@@ -1,5 +1,6 @@
 #include "acquisition/channel_rows.h"
 
+#include "acquisition/field_info.h"
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
 #include "lib/lib_tr.h"
@@ -7,37 +8,6 @@
 #include <cassert>
 #include <cstring>
 #include <string>
-
-namespace {
-
-// what a row measures, from its caption in the user's language: "relative pulse counter #0"
-std::string measured_name(const channel_row& row) {
-    const std::string caption = ostrel_tr("channel", row.caption);
-    const size_t colon = caption.find(" : ");
-    std::string name = colon != std::string::npos ? caption.substr(colon + 3) : caption;
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
-
-std::string port_name(int port) {
-    switch (port) {
-    case 0:
-        return ostrel_tr("channel", "the on-board probes");
-    case 5:
-        return ostrel_tr("channel", "the analog probes on extension port 5");
-    case 6:
-        return ostrel_tr("channel", "the fluorimeter probe on extension port 6");
-    default:
-        return ostrel_tr("channel", "its port");
-    }
-}
-
-std::string entry_name(const channel_row& row) {
-    return ostrel_arg(ostrel_tr("channel", "the ACQ entry with header %1, channel %2, port %3"), row.header,
-                      row.channel, row.port);
-}
-
-} // namespace
 
 const std::vector<std::string>& threshold_items() {
     static const std::vector<std::string> items{
@@ -69,11 +39,7 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
     if (!row) return;
     channel_row_controls controls{row, &check, nullptr, nullptr, nullptr};
     check.caption = row->caption;
-    const std::string measured = measured_name(*row);
-    const std::string entry = entry_name(*row);
-    check.hint =
-        ostrel_arg(ostrel_tr("channel", "Measures channel %1 of %2 (%3) in this sequence; stored as %4"),
-                   row->channel, port_name(row->port), measured, entry);
+    describe_sequence_control(check, channel_field_key(row->port, row->channel, "present"));
     if (row->thresholds != row_thresholds_none) {
         assert(choice && field && unit && "a threshold row without its controls");
         controls.choice = choice;
@@ -81,17 +47,9 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
         controls.unit = unit;
         if (choice) {
             choice->items = threshold_items();
-            choice->hint =
-                ostrel_arg(ostrel_tr("channel", "Threshold test on the %1: a measure that passes it sets off "
-                                                "the conditional actions; stored in compare of %2 (\"ge\" or "
-                                                "\"lt\"; none without a test)"),
-                           measured, entry);
+            describe_sequence_control(*choice, channel_field_key(row->port, row->channel, "compare"));
         }
-        if (field) {
-            field->hint = ostrel_arg(
-                ostrel_tr("channel", "Threshold of the %1 — %2; stored as typed in threshold of %3"),
-                measured, ostrel_tr("channel", row->unit_name ? row->unit_name : "no unit"), entry);
-        }
+        if (field) describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
         if (unit) unit->caption = row->unit ? row->unit : "";
     }
     rows_.push_back(controls);

@@ -1,5 +1,6 @@
 #include "acquisition/wacquisition_sequence.h"
 
+#include "acquisition/field_info.h"
 #include "acquisition/sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
@@ -79,39 +80,16 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
 
 void TFacquisition_sequence::set_hints() {
     // the channel rows have theirs from the table of channel rows
-    cb_vbat.hint = OSTREL_TR_NOOP(
-        "Facquisition_sequence",
-        "Measures the battery voltage in this sequence; stored as the ACQ_VBAT entry (channel 0)");
-    cb_vbat_eol.hint = OSTREL_TR_NOOP(
-        "Facquisition_sequence",
-        "Watches the battery for its end of life: below the threshold the station sends the low "
-        "battery SMS; stored as threshold of ACQ_VBAT (none when unchecked)");
-    ed_vbat_threshold.hint =
-        OSTREL_TR_NOOP("Facquisition_sequence",
-                       "End-of-life threshold of the battery voltage — volts; stored as typed in threshold "
-                       "of ACQ_VBAT");
-    cb_s_sms.hint =
-        OSTREL_TR_NOOP("Facquisition_sequence",
-                       "Sends an SMS when a measure of this sequence passes its threshold; stored as the "
-                       "CONDITIONAL_SMS entry");
-    cb_s_out.hint = OSTREL_TR_NOOP(
-        "Facquisition_sequence",
-        "Forces the digital outputs as chosen on the right when a measure passes its threshold; "
-        "stored as the first CONDITIONAL_ACTION entry (port 0, and and or masks)");
-    cb_s2_out.hint = OSTREL_TR_NOOP(
-        "Facquisition_sequence",
-        "A second way of forcing the digital outputs when a measure passes its threshold; stored as "
-        "the second CONDITIONAL_ACTION entry (port 0, and and or masks)");
-    const char* const actions[] = {"first", "second"};
+    describe_sequence_control(cb_vbat, "ACQ_VBAT/present");
+    describe_sequence_control(cb_vbat_eol, "ACQ_VBAT/eol");
+    describe_sequence_control(ed_vbat_threshold, "ACQ_VBAT/threshold");
+    describe_sequence_control(cb_s_sms, "CONDITIONAL_SMS/present");
     for (size_t line = 0; line < output_lines_.size(); ++line) {
+        const std::string action = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/";
+        describe_sequence_control(*output_lines_[line].check, action + "present");
         const std::array<ComboBox*, 4>& lists = output_lines_[line].lists;
-        for (size_t i = 0; i < lists.size(); ++i) {
-            // the lists stand from S3 down to S0
-            const std::string bit = std::to_string(lists.size() - 1 - i);
-            lists[i]->hint = "What a passed threshold does to the digital output S" + bit +
-                             ": forces it to 1 or to 0, or keeps it; stored as bit " + bit +
-                             " of the and and or masks of the " + actions[line] + " CONDITIONAL_ACTION entry";
-        }
+        for (size_t i = 0; i < lists.size(); ++i) // the lists stand from S3 down to S0
+            describe_sequence_control(*lists[i], action + "S" + std::to_string(lists.size() - 1 - i));
     }
 }
 

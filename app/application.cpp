@@ -7,6 +7,7 @@
 #include "app/wfindings.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
+#include "app/wdefaults_diff.h"
 #include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "station/station.h"
@@ -24,6 +25,7 @@ TFfindings* Ffindings = nullptr;
 TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
+TFdefaults_diff* Fdefaults_diff = nullptr;
 
 template <class F> void Application::create(F*& global) {
     auto form = std::make_unique<F>(platform_);
@@ -63,6 +65,7 @@ void Application::create_forms() {
     create(Fapply_stations);
     create(Fimport_stations);
     create(Fcompare);
+    create(Fdefaults_diff);
 }
 
 Application::~Application() {

@@ -19,6 +19,7 @@ class TFfindings;
 class TFapply_stations;
 class TFimport_stations;
 class TFcompare;
+class TFdefaults_diff;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
@@ -34,6 +35,7 @@ extern TFdefault_pin* Fdefault_pin; // the default PIN code dialog, made after t
 extern TFapply_stations* Fapply_stations;
 extern TFimport_stations* Fimport_stations;
 extern TFcompare* Fcompare;
+extern TFdefaults_diff* Fdefaults_diff; // "Differences from Defaults"
 
 class Application {
 public:

@@ -93,6 +93,14 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
         }
         case difference_kind::setting:
         case difference_kind::station_value:
+            if (!difference.field.empty()) {
+                // a field of the dialogs by its caption, in their units; a PIN only as changed
+                const bool secret = difference.first_shown.empty() && difference.second_shown.empty();
+                grid.set_cell(1, row, difference.field);
+                grid.set_cell(2, row, secret ? "changed" : difference.first_shown);
+                grid.set_cell(3, row, secret ? "" : difference.second_shown);
+                break;
+            }
             grid.set_cell(1, row,
                           difference.path + (difference.path.empty() ? "" : " ") + difference.attribute);
             grid.set_cell(2, row, difference.first_value);

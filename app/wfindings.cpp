@@ -1,5 +1,6 @@
 #include "app/wfindings.h"
 
+#include "lib/lib_tr.h"
 #include "ui/platform.h"
 #include "lib/lib_tr.h"
 
@@ -28,7 +29,8 @@ std::string finding_cell(const finding& item, int column) {
     case column_row:
         return item.row > 0 ? std::to_string(item.row) : "";
     case column_field:
-        // a station's own attribute by its name, a value by its element
+        // the field by its caption; a value no dialog edits by its element and attribute
+        if (!item.field.empty()) return item.field;
         if (item.element == "STATION") return item.attribute;
         if (item.attribute.empty() || item.attribute == "value") return item.element;
         return item.element + " " + item.attribute;
@@ -58,6 +60,11 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
         "Ffindings", "What the check found in the open setup, computed again after each station "
                      "confirmed (nothing here is stored in the file). Enter or a double click opens "
                      "the station on the field; a click on a column title sorts by it");
+    cb_errors_only.caption = OSTREL_TR_NOOP("Ffindings", "&Errors only");
+    cb_errors_only.hint =
+        OSTREL_TR_NOOP("Ffindings", "Shows the errors alone, without the warnings; the counts "
+                                    "above stay those of the whole setup");
+    cb_errors_only.on_click = [this] { refill(); };
     Button1.caption = OSTREL_TR_NOOP("Ffindings", "Open Station");
     Button2.caption = OSTREL_TR_NOOP("Ffindings", "Close");
 
@@ -67,11 +74,12 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     Button2.on_click = [this] { Button2Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };
 
-    place(lb_counts, nullptr, 0, 0, 3);
+    place(lb_counts, nullptr, 0, 0, 2);
+    place(cb_errors_only, nullptr, 0, 2);
     place(StringGrid_findings, nullptr, 1, 0, 3);
     place(Button1, nullptr, 2, 1);
     place(Button2, nullptr, 2, 2);
-    tab_order = {&StringGrid_findings, &Button1, &Button2};
+    tab_order = {&StringGrid_findings, &cb_errors_only, &Button1, &Button2};
     initial_focus = &StringGrid_findings;
 }
 
@@ -83,7 +91,22 @@ void TFfindings::show_findings() {
 
 void TFfindings::refill() {
     findings = compute ? compute() : std::vector<finding>{};
-    if (sort_column_ >= 0) {
+    count_ = count_findings(findings);
+    if (cb_errors_only.checked)
+        findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                      [](const finding& item) { return item.severity != severity_error; }),
+                       findings.end());
+    if (sort_column_ < 0) {
+        // the checker's order of stations (each station's findings side by side), a
+        // station's errors before its warnings
+        for (auto first = findings.begin(); first != findings.end();) {
+            auto end = std::find_if(first, findings.end(),
+                                    [first](const finding& item) { return item.station != first->station; });
+            std::stable_partition(first, end,
+                                  [](const finding& item) { return item.severity == severity_error; });
+            first = end;
+        }
+    } else {
         int column = sort_column_;
         bool descending = descending_;
         // numbers by value and errors first; the checker's order stays among equals
@@ -100,8 +123,8 @@ void TFfindings::refill() {
 }
 
 void TFfindings::fill() {
-    finding_count count = count_findings(findings);
-    lb_counts.caption = findings.empty() ? ostrel_tr("Ffindings", "No problems found.") : count_text(count);
+    lb_counts.caption = count_.errors + count_.warnings == 0 ? ostrel_tr("Ffindings", "No problems found.")
+                                                             : count_text(count_);
     int top = StringGrid_findings.selection_top();
     StringGrid_findings.set_row_count(static_cast<int>(findings.size()) + 1);
     for (size_t i = 0; i < findings.size(); ++i) {

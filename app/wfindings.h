@@ -16,11 +16,13 @@ public:
     explicit TFfindings(Platform& platform);
 
     Label lb_counts{"lb_counts"};                          // "2 errors, 1 warning", or "No problems found."
+    CheckBox cb_errors_only{"cb_errors_only"};             // "Errors only": the warnings hidden
     StringGrid StringGrid_findings{"StringGrid_findings"}; // Severity, Station ID, Row, Field, Message
     Button Button1{"Button1"};                             // "Open Station"
     Button Button2{"Button2"};                             // "Close"
 
-    // the findings in the order shown: grid row r shows findings[r - 1]
+    // the findings in the order shown (with "Errors only", the errors alone): grid row r shows findings[r -
+    // 1]
     std::vector<finding> findings;
     // the findings of the open setup (set by the main window)
     std::function<std::vector<finding>()> compute;
@@ -44,6 +46,7 @@ private:
     void fill();
 
     Platform& platform_;
+    finding_count count_;  // of every finding, the hidden warnings included
     int sort_column_ = -1; // -1: the checker's order
     bool descending_ = false;
 };

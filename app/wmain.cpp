@@ -10,7 +10,9 @@
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
+#include "station/field_table.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 #include "lib/lib_tr.h"
@@ -109,12 +111,8 @@ void TFmain::build_layout() {
     Label4.italic = true;
     ed_COM_direct.width = 90;
     ed_COM_modem.width = 90;
-    ed_COM_direct.hint = OSTREL_TR_NOOP(
-        "Fmain", "Serial port that reaches a station by cable, for example COM1; stored in port of the "
-                 "COMPORT of type direct");
-    ed_COM_modem.hint = OSTREL_TR_NOOP(
-        "Fmain", "Serial port that reaches a station through the modem, for example COM2; stored in port "
-                 "of the COMPORT of type modem");
+    describe_control(ed_COM_direct, *find_field("COMPORT[direct]/port"));
+    describe_control(ed_COM_modem, *find_field("COMPORT[modem]/port"));
 
     GroupBox1.caption = OSTREL_TR_NOOP("Fmain", "Stations list");
     StringGrid_stations.set_col_count(4);
@@ -142,12 +140,8 @@ void TFmain::build_layout() {
     Label6.caption = OSTREL_TR_NOOP("Fmain", "Path to XML directory (flash downloaded file, XML format)");
     ed_path_bin.width = 340;
     ed_path_xml.width = 340;
-    ed_path_bin.hint = OSTREL_TR_NOOP(
-        "Fmain", "Folder where the data downloaded from a station's flash memory is kept in binary form; "
-                 "stored in path of PATH_DATA_BIN");
-    ed_path_xml.hint = OSTREL_TR_NOOP(
-        "Fmain", "Folder where the data downloaded from a station's flash memory is kept in XML form; stored "
-                 "in path of PATH_DATA_XML");
+    describe_control(ed_path_bin, *find_field("PATH_DATA_BIN/path"));
+    describe_control(ed_path_xml, *find_field("PATH_DATA_XML/path"));
     Button3.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the BIN directory");
     Button4.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the XML directory");
     Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
@@ -207,7 +201,10 @@ void TFmain::build_layout() {
     Options1.items = {&DefaultPINcode1};
     Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
     AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
-    Help1.items = {&AboutQuenborne1};
+    UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
+    UserGuide1.shortcut = "F1";
+    UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
+    Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
     build_fleet_menus();
 
@@ -225,6 +222,7 @@ void TFmain::build_layout() {
     Redo1.on_click = [this] { Redo1Click(); };
     ClearRecent1.on_click = [this] { ClearRecent1Click(); };
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
+    UserGuide1.on_click = [this] { UserGuide1Click(); };
     DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };

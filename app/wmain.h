@@ -76,13 +76,16 @@ public:
     MenuItem Options1{"Options1"};
     MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
     MenuItem Help1{"Help1"};
+    MenuItem UserGuide1{"UserGuide1"}; // "User Guide" (F1 where no field has the focus)
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
     // the fleet commands (app/wmain_fleet.cpp)
-    MenuItem ImportStations1{"ImportStations1"};   // File: "Import Stations…"
-    MenuItem CompareWithFile1{"CompareWithFile1"}; // File: "Compare With File…"
-    MenuItem N3{"N3"};                             // separator in the Stations menu
-    MenuItem ApplySettings1{"ApplySettings1"};     // Stations: "Apply Settings to Stations…"
-    MenuItem PopupApply1{"PopupApply1"};           // the list's context menu: the same
+    MenuItem ImportStations1{"ImportStations1"};       // File: "Import Stations…"
+    MenuItem CompareWithFile1{"CompareWithFile1"};     // File: "Compare With File…"
+    MenuItem N3{"N3"};                                 // separator in the Stations menu
+    MenuItem ApplySettings1{"ApplySettings1"};         // Stations: "Apply Settings to Stations…"
+    MenuItem PopupApply1{"PopupApply1"};               // the list's context menu: the same
+    MenuItem DefaultsDiff1{"DefaultsDiff1"};           // Stations: "Differences from Defaults…"
+    MenuItem PopupDefaultsDiff1{"PopupDefaultsDiff1"}; // the list's context menu: the same
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
@@ -198,6 +201,11 @@ public:
     void ImportStations1Click();
     void CompareWithFile1Click();
     void ApplySettings1Click();
+    // "Differences from Defaults…": the fields of the selected station that differ from a
+    // new station's
+    void DefaultsDiff1Click();
+    // "User Guide": the guide in the help window
+    void UserGuide1Click();
 
 private:
     void build_layout();

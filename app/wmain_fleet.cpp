@@ -1,12 +1,15 @@
 // The main window's fleet commands: stations imported from a CSV file, the setup compared
 // with another setup file, and the settings of one station applied to others.
 #include "app/wmain.h"
+#include "app/user_guide.h"
+#include "app/wdefaults_diff.h"
 
 #include "app/application.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
@@ -66,10 +69,16 @@ void TFmain::build_fleet_menus() {
     auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
     File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
     N3.caption = "-";
-    Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1});
+    DefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
+    DefaultsDiff1.hint = OSTREL_TR_NOOP(
+        "Fmain", "Lists every field of the selected station whose value differs from a new station's");
+    Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1, &DefaultsDiff1});
     PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
     PopupApply1.hint = ApplySettings1.hint;
     StringGrid_stations.context_menu.push_back(&PopupApply1);
+    PopupDefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
+    PopupDefaultsDiff1.hint = DefaultsDiff1.hint;
+    StringGrid_stations.context_menu.push_back(&PopupDefaultsDiff1);
 
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
@@ -80,6 +89,19 @@ void TFmain::build_fleet_menus() {
     CompareWithFile1.on_click = [this] { CompareWithFile1Click(); };
     ApplySettings1.on_click = [this] { ApplySettings1Click(); };
     PopupApply1.on_click = [this] { ApplySettings1Click(); };
+    DefaultsDiff1.on_click = [this] { DefaultsDiff1Click(); };
+    PopupDefaultsDiff1.on_click = [this] { DefaultsDiff1Click(); };
+}
+
+void TFmain::UserGuide1Click() {
+    platform_.show_help(ostrel_tr("Fmain", "User Guide"), user_guide_html());
+}
+
+void TFmain::DefaultsDiff1Click() {
+    TiXmlElement* station = selected_station();
+    if (!station || !Fdefaults_diff) return;
+    commit_edits();
+    Fdefaults_diff->show_station(station, document->encoding());
 }
 
 std::vector<TiXmlElement*> TFmain::all_stations() const {

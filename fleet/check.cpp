@@ -1,6 +1,7 @@
 #include "fleet/check.h"
 
 #include "lib/lib_xml.h"
+#include "station/field_table.h"
 #include "station/station.h"
 #include "station/station_rules.h"
 
@@ -35,10 +36,25 @@ struct station_checker {
         item.station_id = id;
         item.element = element_name;
         item.attribute = attribute;
+        item.field = caption_of(element, element_name, attribute);
         item.sequence = sequence;
         item.message = std::move(message);
         item.line = xml_line(element ? element : station);
         out.push_back(std::move(item));
+    }
+
+    // the caption of the field a value belongs to: a channel row's by its port and channel
+    static std::string caption_of(TiXmlElement* element, const char* element_name, const char* attribute) {
+        const field_info* field = nullptr;
+        if (std::strcmp(element_name, "ACQ") == 0)
+            field =
+                find_field(channel_field_key(xml_attr_int(element, "port"), xml_attr_int(element, "channel"),
+                                             *attribute ? attribute : "present"));
+        else if (std::strcmp(element_name, "ACQ_VBAT") == 0)
+            field = find_field(std::string("ACQ_VBAT/") + (*attribute ? attribute : "present"));
+        else if (*attribute)
+            field = find_field(element_name, attribute);
+        return field ? field->caption : std::string();
     }
 
     size_t characters(const char* text) const {
@@ -52,7 +68,8 @@ struct station_checker {
         add(severity_error, station, "STATION", "id", id_problem(xml_attr(station, "id")));
         add(severity_error, station, "STATION", "pin", pin_problem(xml_attr(station, "pin")));
         add(severity_warning, station, "STATION", "phone_nbr",
-            phone_problem("phone number", xml_attr_text(station, "phone_nbr"), new_station_phone_nbr, true));
+            phone_problem(*find_field("STATION/phone_nbr"), xml_attr_text(station, "phone_nbr"),
+                          new_station_phone_nbr, true));
     }
 
     // the value of an element of the configuration that is there; null when it is not
@@ -101,42 +118,42 @@ struct station_checker {
     void check_configuration(TiXmlElement* configuration) {
         if (!configuration) return;
         configuration_parts parts = parts_of(configuration);
+        const field_info* fields[5];
         int32_t seconds[5] = {0, 0, 0, 0, 0};
         bool sound[5] = {false, false, false, false, false};
         for (int i = 0; i < 5; ++i) {
+            fields[i] = find_field(count_elements[i], "value");
             const char* value = present_value(parts.counts[i]);
             if (!value) continue;
-            std::string problem = count_problem(count_elements[i], value, unit_seconds);
+            std::string problem = count_problem(*fields[i], value, false);
             sound[i] = problem.empty() && plain_integer(value, &seconds[i]);
             add(severity_error, parts.counts[i], count_elements[i], "value", problem);
         }
         // GSM_INTERVAL 2, GSM_DURATION 3, GSM_SMS_DURATION 4
-        if (sound[2] && sound[3] && seconds[3] >= seconds[2])
+        if (sound[2] && sound[3])
             add(severity_error, parts.counts[3], "GSM_DURATION", "value",
-                "GSM_DURATION " + std::to_string(seconds[3]) + " s is not shorter than GSM_INTERVAL " +
-                    std::to_string(seconds[2]) + " s");
-        if (sound[2] && sound[4] && seconds[4] >= seconds[2])
+                duration_problem(*fields[3], seconds[3], *fields[2], seconds[2], true));
+        if (sound[2] && sound[4])
             add(severity_warning, parts.counts[4], "GSM_SMS_DURATION", "value",
-                "GSM_SMS_DURATION " + std::to_string(seconds[4]) + " s is not shorter than GSM_INTERVAL " +
-                    std::to_string(seconds[2]) + " s");
+                duration_problem(*fields[4], seconds[4], *fields[2], seconds[2], false));
 
         if (const char* value = present_value(parts.sms))
             add(severity_warning, parts.sms, "SMS_NUMBER", "value",
-                phone_problem("SMS_NUMBER", value, new_station_sms_number, false));
+                phone_problem(*find_field("SMS_NUMBER/value"), value, new_station_sms_number, false));
         const char* phone_value = present_value(parts.phone);
         if (phone_value)
             add(severity_warning, parts.phone, "PHONE_NUMBER", "value",
-                phone_problem("PHONE_NUMBER", phone_value, new_station_phone_number, false));
-        if (xml_attr_equals(parts.sysctrl, "gsm_call", "on") && (!phone_value || !*phone_value))
-            add(severity_warning, parts.phone ? parts.phone : parts.sysctrl, "PHONE_NUMBER", "value",
-                "gsm_call is on but PHONE_NUMBER is empty; expected the number the station calls");
+                phone_problem(*find_field("PHONE_NUMBER/value"), phone_value, new_station_phone_number,
+                              false));
+        add(severity_warning, parts.phone ? parts.phone : parts.sysctrl, "PHONE_NUMBER", "value",
+            call_number_problem(xml_attr_equals(parts.sysctrl, "gsm_call", "on"), phone_value));
 
         if (const char* value = present_value(parts.text_acq))
             add(severity_warning, parts.text_acq, "SMS_TEXT_ACQ", "value",
-                sms_text_problem("SMS_TEXT_ACQ", characters(value)));
+                sms_text_problem(*find_field("SMS_TEXT_ACQ/value"), characters(value)));
         if (const char* value = present_value(parts.text_eol))
             add(severity_warning, parts.text_eol, "SMS_TEXT_EOL", "value",
-                sms_text_problem("SMS_TEXT_EOL", characters(value)));
+                sms_text_problem(*find_field("SMS_TEXT_EOL/value"), characters(value)));
 
         for (TiXmlElement* sequence : parts.sequences)
             check_sequence(sequence);
@@ -145,13 +162,13 @@ struct station_checker {
     static std::string sequence_name(int number) {
         switch (number) {
         case 0:
-            return "slow sequence";
+            return "Slow sequence";
         case 1:
-            return "fast sequence";
+            return "Fast sequence";
         case 2:
-            return "health sequence";
+            return "Health sequence";
         default:
-            return "sequence " + std::to_string(number);
+            return "Sequence " + std::to_string(number);
         }
     }
 
@@ -167,17 +184,22 @@ struct station_checker {
                     continue;
                 any_threshold = true;
                 const char* threshold = xml_attr_text(entry, "threshold");
-                if (!decimal_number(threshold))
+                if (!decimal_number(threshold)) {
+                    // a channel of the dialogs by its row's caption, another by its port and channel
+                    const int port = xml_attr_int(entry, "port"), channel = xml_attr_int(entry, "channel");
+                    const field_info* field = find_field(channel_field_key(port, channel, "threshold"));
+                    std::string what = field ? field->caption
+                                             : "port " + std::to_string(port) + " channel " +
+                                                   std::to_string(channel) + ": threshold";
                     add(severity_error, entry, "ACQ", "threshold",
-                        name + ", port " + std::to_string(xml_attr_int(entry, "port")) + " channel " +
-                            std::to_string(xml_attr_int(entry, "channel")) + ": threshold \"" + threshold +
-                            "\" is not a decimal number such as 12.5",
+                        name + ", " + what + " \"" + threshold + "\" is not a decimal number such as 12.5",
                         number);
+                }
             } else if (xml_name_equals(entry, "ACQ_VBAT")) {
                 const char* threshold = xml_attr(entry, "threshold");
                 if (threshold && !decimal_number(threshold))
                     add(severity_error, entry, "ACQ_VBAT", "threshold",
-                        name + ", battery: end-of-life threshold \"" + std::string(threshold) +
+                        name + ", " + field_caption("ACQ_VBAT/threshold") + " \"" + std::string(threshold) +
                             "\" is not a decimal number such as 11.9",
                         number);
             } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
@@ -217,9 +239,8 @@ void add_port_findings(myXMLdocument& document, std::vector<finding>& out) {
         item.severity = severity_warning;
         item.element = "COMPORT";
         item.attribute = "port";
-        item.message = std::string("the COM port name of the ") +
-                       (type[0] == 'd' ? "direct (cable)" : "modem") +
-                       " connection is empty; expected a name such as COM1";
+        item.field = field_caption(type[0] == 'd' ? "COMPORT[direct]/port" : "COMPORT[modem]/port");
+        item.message = item.field + " is empty; expected a name such as COM1";
         item.line = xml_line(port);
         out.push_back(std::move(item));
     }
@@ -249,7 +270,7 @@ std::string rows_text(const std::vector<int>& rows, int except) {
 }
 
 // stations that share a value: each gets one finding naming the rows of the others, at
-// the line of the first of them
+// its own line
 void check_duplicates(const std::vector<duplicate_member>& stations, std::vector<finding>& out, bool phones) {
     // the stations' keys sorted: equal keys side by side, without a table of groups to fill
     std::vector<std::string> made; // keys that differ from their text ("007" is "7")
@@ -320,7 +341,6 @@ void add_duplicate_findings(const std::vector<duplicate_member>& group, bool pho
     rows.reserve(group.size());
     for (const duplicate_member& member : group)
         rows.push_back(member.row);
-    int first_line = xml_line(group.front().station);
     for (const duplicate_member& member : group) {
         finding item;
         item.severity = phones ? severity_warning : severity_error;
@@ -329,13 +349,16 @@ void add_duplicate_findings(const std::vector<duplicate_member>& group, bool pho
         item.station_id = xml_attr_text(member.station, "id");
         item.element = "STATION";
         item.attribute = phones ? "phone_nbr" : "id";
+        item.field = field_caption(phones ? "STATION/phone_nbr" : "STATION/id");
         std::string others = rows_text(rows, member.row);
         bool one = others.find(',') == std::string::npos && others.find(" and ") == std::string::npos;
-        item.message =
-            phones ? "phone number \"" + std::string(xml_attr_text(member.station, "phone_nbr")) +
-                         "\" is also the number of " + (one ? "row " : "rows ") + others
-                   : "ID \"" + item.station_id + "\" is also the ID of " + (one ? "row " : "rows ") + others;
-        item.line = first_line;
+        item.message = phones ? field_caption("STATION/phone_nbr") + " \"" +
+                                    std::string(xml_attr_text(member.station, "phone_nbr")) +
+                                    "\" is also the number of " + (one ? "row " : "rows ") + others
+                              : field_caption("STATION/id") + " \"" + item.station_id +
+                                    "\" is also the ID of " + (one ? "row " : "rows ") + others;
+        // each at its own station's line, so an editor that jumps there shows that station
+        item.line = xml_line(member.station);
         out.push_back(std::move(item));
     }
 }

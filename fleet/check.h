@@ -22,12 +22,15 @@ struct finding {
     // the element and attribute that hold the value ("GSM_DURATION" "value", "STATION" "pin")
     std::string element;
     std::string attribute;
+    // the field's caption as the dialogs show it (the field table's); "" for a value no
+    // dialog edits
+    std::string field;
     // the sequence the value belongs to (0 slow, 1 fast, 2 health, else its number); -1: none
     int sequence = -1;
     // what was found and what is expected, in the document's bytes; never a PIN
     std::string message;
     // the 1-based line of the start tag of the element that holds the value (for a duplicate
-    // ID, of the first of those stations); 0 when the document kept no lines
+    // ID or phone number, of the station's own start tag); 0 when the document kept no lines
     int line = 0;
 };
 
@@ -51,7 +54,7 @@ struct duplicate_member {
 // none to share (no ID; an empty or placeholder number, which have their own finding)
 bool duplicate_key(TiXmlElement* station, bool phones, std::string* key);
 // the findings of one group of stations with the same key, in row order: each names the
-// rows of the others, at the line of the first; none for a group of one
+// rows of the others, at its own line; none for a group of one
 void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones,
                             std::vector<finding>& out);
 

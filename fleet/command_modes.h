@@ -14,6 +14,8 @@ struct mode_arguments {
     std::vector<std::string> files; // the files named, in order
     std::string output;             // the file of -o
     bool has_output = false;        // -o was given
+    std::string station = {};       // the ID of --station
+    bool has_station = false;       // --station was given
 };
 
 // --check FILE...: the findings of each file, compiler style, sorted by line, then one

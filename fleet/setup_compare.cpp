@@ -2,6 +2,7 @@
 
 #include "app/setup.h"
 #include "fleet/fleet_text.h"
+#include "station/field_table.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -177,15 +178,51 @@ private:
         for (const auto& attribute : attributes_a_) {
             const char* other = xml_attr(b, attribute.first);
             if (other && same_value(attribute.first, attribute.second, other, rule)) continue;
-            add_value(kind, attribute.first, attribute.second, other, station_level);
+            add_value(kind, attribute.first, attribute.second, other, station_level, a ? a : b, rule);
         }
         for (const auto& attribute : attributes_b_) {
             if (xml_attr(a, attribute.first)) continue;
-            add_value(kind, attribute.first, nullptr, attribute.second, station_level);
+            add_value(kind, attribute.first, nullptr, attribute.second, station_level, a ? a : b, rule);
         }
     }
 
-    void add_value(difference_kind kind, const char* name, const char* a, const char* b, bool station_level) {
+    // the field of the table that an attribute of element is, with the caption the user knows
+    // it by; null for content no dialog edits
+    const field_info* field_of(TiXmlElement* element, const char* name, bool station_level,
+                               difference_kind kind, child_rule rule, std::string* caption) const {
+        const field_info* field = nullptr;
+        if (station_level) {
+            field = find_field("STATION", name);
+        } else if (kind == difference_kind::setting) {
+            if (xml_name_equals(element, "COMPORT") && std::strcmp(name, "port") == 0)
+                field =
+                    find_field(std::string("COMPORT[") +
+                               (xml_attr_equals(element, "type", "modem") ? "modem" : "direct") + "]/port");
+            else if (xml_name_equals(element, "PATH_DATA_BIN") || xml_name_equals(element, "PATH_DATA_XML"))
+                field = find_field(upper(xml_name(element)), name);
+        } else if (rule == child_rule::sequence) {
+            if (xml_name_equals(element, "ACQ"))
+                field = find_field(
+                    channel_field_key(xml_attr_int(element, "port"), xml_attr_int(element, "channel"), name));
+            else if (xml_name_equals(element, "ACQ_VBAT") && std::strcmp(name, "threshold") == 0)
+                field = find_field("ACQ_VBAT/threshold");
+            if (field && path_.size() >= 2) {
+                // the sequence as its dialog's title names it: "Slow sequence, "
+                std::string sequence = *path_[1];
+                if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
+                    sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
+                *caption = sequence + ", " + field->caption;
+                return field;
+            }
+        } else if (path_.size() == 2 && *path_[0] == "CONFIGURATION") {
+            field = find_field(*path_[1], name);
+        }
+        if (field) *caption = field->caption;
+        return field;
+    }
+
+    void add_value(difference_kind kind, const char* name, const char* a, const char* b, bool station_level,
+                   TiXmlElement* element, child_rule rule) {
         setup_difference difference{};
         difference.kind = kind;
         difference.station = station_;
@@ -201,6 +238,17 @@ private:
         if (station_level && std::strcmp(name, "pin") == 0) {
             if (a) difference.first_value = masked(difference.first_value);
             if (b) difference.second_value = masked(difference.second_value);
+        }
+        if (const field_info* field = field_of(element, name, station_level, kind, rule, &difference.field)) {
+            if (field->kind == field_value_kind::secret) {
+                // that the PIN differs, never the PIN
+                difference.first_shown = difference.second_shown = "";
+            } else {
+                difference.first_shown =
+                    a ? shown_value(*field, utf8_of(a, first_encoding_).c_str()) : none_text;
+                difference.second_shown =
+                    b ? shown_value(*field, utf8_of(b, second_encoding_).c_str()) : none_text;
+            }
         }
         out_.push_back(std::move(difference));
     }
@@ -311,6 +359,13 @@ std::string difference_line(const setup_difference& difference, const std::strin
     case difference_kind::setting:
     case difference_kind::station_value:
         break;
+    }
+    if (!difference.field.empty()) {
+        // a PIN has no values shown: that it differs is all
+        if (difference.first_shown.empty() && difference.second_shown.empty())
+            return line + difference.field + ": changed";
+        return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
+               difference.second_shown;
     }
     line += difference.path;
     if (!difference.path.empty()) line += " ";

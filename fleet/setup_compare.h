@@ -27,13 +27,19 @@ struct setup_difference {
     std::string attribute; // "value"; "" for an element or a station only on one side
     std::string first_value, second_value; // UTF-8; "(none)" where the attribute is missing
     bool in_first = true;                  // station_element: on which side the element is
+    // a value a dialog edits, in the user's terms: the field's caption ("Slow sequence, " before
+    // a sequence's) and both values as the dialog shows them ("20 min"; a PIN never: "changed");
+    // field "" for content the field table does not know
+    std::string field, first_shown, second_shown;
 };
 
 // every difference, in the order of the first setup's stations, then the stations only in
 // the second, then the ports and folders. Both documents are completed (complete_setup) first.
 std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second);
 
-// one difference as a line: "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200",
+// one difference as a line: "station 12: GSM power On duration: 20 min -> 30 min", "station 12:
+// PIN code: changed", content the field table does not know by its element and attribute
+// ("station 12: CONFIGURATION/SYSCTRL acq_dump: on -> off"),
 // "station 15: only in B.xml", "COMPORT direct name: COM1 -> COM3"; the names stand for the
 // two setups, arrow between the values ("->" on the command line)
 std::string difference_line(const setup_difference& difference, const std::string& first_name,

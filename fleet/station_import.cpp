@@ -4,8 +4,10 @@
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
+#include "station/field_table.h"
 #include "station/station.h"
 #include "lib/lib_tr.h"
+#include "station/station_rules.h"
 
 #include <cstdint>
 #include <cstring>
@@ -129,6 +131,27 @@ void store_value(TiXmlElement* station, const import_column& column, const std::
     set_config_value(configuration, column.element, column.attribute, bytes.c_str());
 }
 
+// what the field's rules say of a value the row brings (bytes as stored, times in
+// seconds): "" when it is sound; *warning tells a warning (the row is imported) from an
+// error (the row is skipped). The reasons never hold a PIN.
+std::string value_problem(const import_column& column, const std::string& bytes, bool* warning) {
+    *warning = false;
+    const field_info* field = column.element ? find_field(column.element, column.attribute)
+                                             : find_field("STATION", column.attribute);
+    if (!field) return "";
+    if (field->key == "STATION/id") return id_problem(bytes.c_str());
+    if (field->key == "STATION/pin") return pin_problem(bytes.c_str());
+    if (field->kind == field_value_kind::count) return count_problem(*field, bytes.c_str(), false);
+    *warning = true;
+    if (field->key == "STATION/phone_nbr")
+        return phone_problem(*field, bytes.c_str(), new_station_phone_nbr, true);
+    if (field->key == "SMS_NUMBER/value")
+        return phone_problem(*field, bytes.c_str(), new_station_sms_number, false);
+    if (field->key == "PHONE_NUMBER/value")
+        return phone_problem(*field, bytes.c_str(), new_station_phone_number, false);
+    return "";
+}
+
 } // namespace
 
 station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlElement* stations,
@@ -236,6 +259,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         planned.id = id;
         planned.station = found != by_id.end() ? found->second.front() : nullptr;
         std::string reason;
+        std::vector<import_skip> row_warnings;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size() && reason.empty();
              ++field) {
             int column = column_of[field];
@@ -271,9 +295,11 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             import_value value;
             value.column = column;
             if (!document_bytes_of(utf8, encoding, value.bytes)) {
+                // the PIN itself stays out of the reason
                 reason = ostrel_arg(
                     ostrel_tr("csv", "%1: %2 holds a character that the setup's encoding cannot hold"),
-                    ostrel_tr("csv", known.header), quoted(text));
+                    ostrel_tr("csv", known.header),
+                    is_pin(known) ? ostrel_tr("csv", "the value") : quoted(text));
                 break;
             }
             if (planned.station) {
@@ -286,12 +312,22 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
                 value.had_before = present != nullptr;
                 value.before = present ? utf8_of(present, encoding) : std::string();
             }
+            // a value that changes: the field's own rules, as the checker applies them: an error skips the
+            // row
+            bool warning = false;
+            std::string problem = value_problem(known, value.bytes, &warning);
+            if (!problem.empty() && !warning) {
+                reason = utf8_of(problem.c_str(), encoding);
+                break;
+            }
+            if (!problem.empty()) row_warnings.push_back({row.line, utf8_of(problem.c_str(), encoding)});
             planned.values.push_back(std::move(value));
         }
         if (!reason.empty()) {
             skip(reason);
             continue;
         }
+        plan.warnings.insert(plan.warnings.end(), row_warnings.begin(), row_warnings.end());
         if (!planned.station)
             plan.additions.push_back(std::move(planned));
         else if (planned.values.empty())
@@ -333,6 +369,9 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     }
     for (const import_skip& skip : skipped)
         out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 skipped: %2"), skip.line, skip.reason));
+    for (const import_skip& warning : warnings)
+        out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 imported with a warning: %2"), warning.line,
+                                 warning.reason));
     for (const std::string& column : ignored_columns)
         out.push_back(ostrel_arg(ostrel_tr("csv", "column %1 ignored: not a column the editor imports"),
                                  quoted(column)));

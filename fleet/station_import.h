@@ -38,11 +38,13 @@ struct station_import_plan {
     std::vector<import_row> updates; // stations that change
     long unchanged = 0;              // rows of stations that already hold the row's values
     std::vector<import_skip> skipped;
+    // values that break a warning rule of their field (the row is imported): line and reason
+    std::vector<import_skip> warnings;
     std::vector<std::string> ignored_columns; // header texts that name no known column
     xml_encoding encoding = xml_encoding::latin1;
 
-    // the preview, one line per station to add or update, per skipped row and per ignored
-    // column, in that order, arrow between old and new values (UTF-8)
+    // the preview, one line per station to add or update, per skipped row, per warning and
+    // per ignored column, in that order, arrow between old and new values (UTF-8)
     std::vector<std::string> lines(const char* arrow) const;
     // "2 stations to add, 1 to update, 1 already up to date, 1 row skipped"
     std::string summary() const;

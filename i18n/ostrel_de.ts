@@ -122,30 +122,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Measures the battery voltage in this sequence; stored as the ACQ_VBAT entry (channel 0)</source>
-        <translation>Misst die Batteriespannung in dieser Sequenz; gespeichert als Eintrag ACQ_VBAT (Kanal 0)</translation>
-    </message>
-    <message>
-        <source>Watches the battery for its end of life: below the threshold the station sends the low battery SMS; stored as threshold of ACQ_VBAT (none when unchecked)</source>
-        <translation>Überwacht das Lebensende der Batterie: unter der Schwelle sendet die Station die SMS bei schwacher Batterie; gespeichert als threshold von ACQ_VBAT (fehlt, wenn nicht angekreuzt)</translation>
-    </message>
-    <message>
-        <source>End-of-life threshold of the battery voltage — volts; stored as typed in threshold of ACQ_VBAT</source>
-        <translation>Lebensende-Schwelle der Batteriespannung — Volt; so wie eingegeben gespeichert in threshold von ACQ_VBAT</translation>
-    </message>
-    <message>
-        <source>Sends an SMS when a measure of this sequence passes its threshold; stored as the CONDITIONAL_SMS entry</source>
-        <translation>Sendet eine SMS, wenn ein Messwert dieser Sequenz seine Schwelle überschreitet; gespeichert als Eintrag CONDITIONAL_SMS</translation>
-    </message>
-    <message>
-        <source>Forces the digital outputs as chosen on the right when a measure passes its threshold; stored as the first CONDITIONAL_ACTION entry (port 0, and and or masks)</source>
-        <translation>Setzt die Digitalausgänge wie rechts gewählt, wenn ein Messwert seine Schwelle überschreitet; gespeichert als erster Eintrag CONDITIONAL_ACTION (Port 0, Masken and und or)</translation>
-    </message>
-    <message>
-        <source>A second way of forcing the digital outputs when a measure passes its threshold; stored as the second CONDITIONAL_ACTION entry (port 0, and and or masks)</source>
-        <translation>Eine zweite Art, die Digitalausgänge zu setzen, wenn ein Messwert seine Schwelle überschreitet; gespeichert als zweiter Eintrag CONDITIONAL_ACTION (Port 0, Masken and und or)</translation>
-    </message>
-    <message>
         <source>%1 - Analog Probes setup</source>
         <translation>%1 - Einstellung der Analogsonden</translation>
     </message>
@@ -368,6 +344,57 @@
     </message>
 </context>
 <context>
+    <name>Fdefaults_diff</name>
+    <message>
+        <source>Differences from Defaults</source>
+        <translation>Abweichungen von den Standardwerten</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This station</source>
+        <translation>Diese Station</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Neue Station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>without ID</source>
+        <translation>ohne ID</translation>
+    </message>
+    <message>
+        <source>Station %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>Station %1 (%2)</source>
+        <translation>Station %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not the default PIN</source>
+        <translation>nicht die Standard-PIN</translation>
+    </message>
+    <message>
+        <source>The station has the values of a new station.</source>
+        <translation>Die Station hat die Werte einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>1 field differs from a new station.</source>
+        <translation>1 Feld weicht von einer neuen Station ab.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ from a new station.</source>
+        <translation>%1 Felder weichen von einer neuen Station ab.</translation>
+    </message>
+</context>
+<context>
     <name>Fedit</name>
     <message>
         <source>Station configuration Editor</source>
@@ -526,62 +553,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Unique number to identify the station, chosen by the user; stored in id of STATION</source>
-        <translation>Eindeutige Nummer der Station, vom Benutzer gewählt; gespeichert in id von STATION</translation>
-    </message>
-    <message>
-        <source>Phone number to call the station (the number of its SIM card); stored in phone_nbr of STATION</source>
-        <translation>Nummer, unter der die Station angerufen wird (die Nummer ihrer SIM-Karte); gespeichert in phone_nbr von STATION</translation>
-    </message>
-    <message>
-        <source>PIN code of the SIM card in the module; stored in pin of STATION</source>
-        <translation>PIN-Code der SIM-Karte im Modul; gespeichert in pin von STATION</translation>
-    </message>
-    <message>
-        <source>Free text that describes the station; stored in description of STATION</source>
-        <translation>Freier Text, der die Station beschreibt; gespeichert in description von STATION</translation>
-    </message>
-    <message>
-        <source>Phone number where the station sends its SMS; stored in SMS_NUMBER</source>
-        <translation>Nummer, an die die Station ihre SMS sendet; gespeichert in SMS_NUMBER</translation>
-    </message>
-    <message>
-        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked; stored in PHONE_NUMBER</source>
-        <translation>Nummer, die die Station bei jedem Einschalten ihres GSM anruft, wenn GSM_CALL angekreuzt ist; gespeichert in PHONE_NUMBER</translation>
-    </message>
-    <message>
-        <source>The station calls the phone number on the left each time its GSM is powered on; stored as gsm_call "on" or "off" in SYSCTRL</source>
-        <translation>Die Station ruft bei jedem Einschalten ihres GSM die Nummer links an; gespeichert als gsm_call „on“ oder „off“ in SYSCTRL</translation>
-    </message>
-    <message>
-        <source>Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL</source>
-        <translation>Intervall zwischen zwei GSM-Einschaltungen — Stunden; in Sekunden gespeichert in GSM_INTERVAL</translation>
-    </message>
-    <message>
-        <source>GSM power On duration: how long the GSM stays ready to communicate — minutes; stored in seconds in GSM_DURATION</source>
-        <translation>Einschaltdauer des GSM: wie lange das GSM kommunikationsbereit bleibt — Minuten; in Sekunden gespeichert in GSM_DURATION</translation>
-    </message>
-    <message>
-        <source>GSM power On duration in case of alarm — minutes; stored in seconds in GSM_SMS_DURATION</source>
-        <translation>Einschaltdauer des GSM bei Alarm — Minuten; in Sekunden gespeichert in GSM_SMS_DURATION</translation>
-    </message>
-    <message>
-        <source>SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ</source>
-        <translation>SMS-Text, der gesendet wird, wenn ein Messwert seine Schwelle überschreitet; gespeichert in SMS_TEXT_ACQ</translation>
-    </message>
-    <message>
-        <source>SMS message sent when the battery is low; stored in SMS_TEXT_EOL</source>
-        <translation>SMS-Text, der bei schwacher Batterie gesendet wird; gespeichert in SMS_TEXT_EOL</translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in slow mode — minutes; stored in seconds in ACQ_INTERVAL0</source>
-        <translation>Intervall zwischen zwei Erfassungen im langsamen Modus — Minuten; in Sekunden gespeichert in ACQ_INTERVAL0</translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in fast mode — minutes; stored in seconds in ACQ_INTERVAL1</source>
-        <translation>Intervall zwischen zwei Erfassungen im schnellen Modus — Minuten; in Sekunden gespeichert in ACQ_INTERVAL1</translation>
-    </message>
-    <message>
         <source>Slow sequence</source>
         <translation>Langsame Sequenz</translation>
     </message>
@@ -661,6 +632,14 @@
     <message>
         <source>Findings of the check</source>
         <translation>Befunde der Prüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Nur &amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
+        <translation>Zeigt nur die Fehler, ohne die Warnungen; die Zahlen darüber bleiben die der ganzen Konfiguration</translation>
     </message>
 </context>
 <context>
@@ -817,14 +796,6 @@
         <translation>COM-Port für die Modemverbindung</translation>
     </message>
     <message>
-        <source>Serial port that reaches a station by cable, for example COM1; stored in port of the COMPORT of type direct</source>
-        <translation>Serielle Schnittstelle, über die eine Station per Kabel erreicht wird, zum Beispiel COM1; gespeichert in port des COMPORT vom Typ direct</translation>
-    </message>
-    <message>
-        <source>Serial port that reaches a station through the modem, for example COM2; stored in port of the COMPORT of type modem</source>
-        <translation>Serielle Schnittstelle, über die eine Station per Modem erreicht wird, zum Beispiel COM2; gespeichert in port des COMPORT vom Typ modem</translation>
-    </message>
-    <message>
         <source>Stations list</source>
         <translation>Stationsliste</translation>
     </message>
@@ -863,14 +834,6 @@
     <message>
         <source>Path to XML directory (flash downloaded file, XML format)</source>
         <translation>Pfad zum XML-Verzeichnis (aus dem Flash geladene Datei, XML-Format)</translation>
-    </message>
-    <message>
-        <source>Folder where the data downloaded from a station's flash memory is kept in binary form; stored in path of PATH_DATA_BIN</source>
-        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im Binärformat abgelegt werden; gespeichert in path von PATH_DATA_BIN</translation>
-    </message>
-    <message>
-        <source>Folder where the data downloaded from a station's flash memory is kept in XML form; stored in path of PATH_DATA_XML</source>
-        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im XML-Format abgelegt werden; gespeichert in path von PATH_DATA_XML</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1176,6 +1139,26 @@
         <source>Browse for the XML directory</source>
         <translation>XML-Verzeichnis suchen</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The tasks step by step and every field, inside the program</source>
+        <translation>Die Aufgaben Schritt für Schritt und jedes Feld, im Programm</translation>
+    </message>
+    <message>
+        <source>Differences from Defaul&amp;ts…</source>
+        <translation>Abweichungen von Standard&amp;werten…</translation>
+    </message>
+    <message>
+        <source>Lists every field of the selected station whose value differs from a new station's</source>
+        <translation>Listet jedes Feld der ausgewählten Station auf, dessen Wert von dem einer neuen Station abweicht</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1276,38 +1259,6 @@
 </context>
 <context>
     <name>channel</name>
-    <message>
-        <source>the on-board probes</source>
-        <translation>den internen Sonden</translation>
-    </message>
-    <message>
-        <source>the analog probes on extension port 5</source>
-        <translation>den Analogsonden am Erweiterungsport 5</translation>
-    </message>
-    <message>
-        <source>the fluorimeter probe on extension port 6</source>
-        <translation>der Fluorimetersonde am Erweiterungsport 6</translation>
-    </message>
-    <message>
-        <source>its port</source>
-        <translation>ihrem Port</translation>
-    </message>
-    <message>
-        <source>the ACQ entry with header %1, channel %2, port %3</source>
-        <translation>den ACQ-Eintrag mit header %1, channel %2, port %3</translation>
-    </message>
-    <message>
-        <source>Measures channel %1 of %2 (%3) in this sequence; stored as %4</source>
-        <translation>Misst Kanal %1 von %2 (%3) in dieser Sequenz; gespeichert als %4</translation>
-    </message>
-    <message>
-        <source>Threshold test on the %1: a measure that passes it sets off the conditional actions; stored in compare of %2 ("ge" or "lt"; none without a test)</source>
-        <translation>Schwellentest für: %1; ein Messwert, der ihn besteht, löst die bedingten Aktionen aus; gespeichert in compare von %2 („ge“ oder „lt“; fehlt ohne Test)</translation>
-    </message>
-    <message>
-        <source>Threshold of the %1 — %2; stored as typed in threshold of %3</source>
-        <translation>Schwelle für: %1 — %2; so wie eingegeben gespeichert in threshold von %3</translation>
-    </message>
     <message>
         <source>[163] channel 1 : Digital inputs</source>
         <translation>[163] Kanal 1 : Digitaleingänge</translation>
@@ -1489,6 +1440,22 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>the window opens one FILE at most.</source>
         <translation>das Fenster öffnet höchstens eine Datei (FILE).</translation>
     </message>
+    <message>
+        <source>Print each field of the stations of FILE that differs from a new station's default, one a line: --defaults-diff FILE [--station ID]; exit 1 when a field differs.</source>
+        <translation>Gibt jedes Feld der Stationen von FILE aus, das vom Standardwert einer neuen Station abweicht, eines pro Zeile: --defaults-diff FILE [--station ID]; Exit-Code 1, wenn ein Feld abweicht.</translation>
+    </message>
+    <message>
+        <source>The user guide: Help &gt; User Guide in the window, or %1.</source>
+        <translation>Das Benutzerhandbuch: Hilfe &gt; Benutzerhandbuch im Fenster, oder %1.</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, by its ID.</source>
+        <translation>Die Station für --defaults-diff, nach ihrer ID.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff.</source>
+        <translation>--station gilt für --defaults-diff.</translation>
+    </message>
 </context>
 <context>
     <name>csv</name>
@@ -1636,6 +1603,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1 rows</source>
         <translation>%1 Zeilen</translation>
     </message>
+    <message>
+        <source>the value</source>
+        <translation>der Wert</translation>
+    </message>
+    <message>
+        <source>line %1 imported with a warning: %2</source>
+        <translation>Zeile %1 mit einer Warnung importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>ext_probe_dialog</name>
@@ -1650,6 +1625,365 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>fields</name>
+    <message>
+        <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Warnung, wenn es keine Telefonnummer ist (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>an optional "+" and 3 to 20 digits</source>
+        <translation>ein optionales „+“ und 3 bis 20 Ziffern</translation>
+    </message>
+    <message>
+        <source>Warning when it is longer than one SMS (160 characters).</source>
+        <translation>Warnung, wenn er länger als eine SMS ist (160 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Unique number that identifies the station, chosen by the user. Two stations of one setup never share it.</source>
+        <translation>Eindeutige Nummer, die die Station kennzeichnet, vom Benutzer gewählt. Zwei Stationen einer Konfiguration teilen sie nie.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation>eine ganze Zahl von 1 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>Error when it is missing or not a whole number from 1 to 2147483647.</source>
+        <translation>Fehler, wenn sie fehlt oder keine ganze Zahl von 1 bis 2147483647 ist.</translation>
+    </message>
+    <message>
+        <source>Error when another station has the same ID.</source>
+        <translation>Fehler, wenn eine andere Station dieselbe ID hat.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Phone number of the station's SIM card: the number to call to reach the station.</source>
+        <translation>Nummer der SIM-Karte der Station: die Nummer, unter der die Station erreicht wird.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty, not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Warnung, wenn sie leer ist, keine Telefonnummer (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>Warning when another station has the same number.</source>
+        <translation>Warnung, wenn eine andere Station dieselbe Nummer hat.</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>the default PIN (6093 until set)</source>
+        <translation>die Standard-PIN (6093, solange nicht festgelegt)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the station's GSM module; the module unlocks the card with it. It is never shown, printed or exported.</source>
+        <translation>PIN-Code der SIM-Karte im GSM-Modul der Station; das Modul entsperrt damit die Karte. Er wird nie angezeigt, gedruckt oder exportiert.</translation>
+    </message>
+    <message>
+        <source>empty, or 4 to 8 digits</source>
+        <translation>leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>Error when it is not empty and not 4 to 8 digits.</source>
+        <translation>Fehler, wenn er weder leer ist noch aus 4 bis 8 Ziffern besteht.</translation>
+    </message>
+    <message>
+        <source>new station</source>
+        <translation>neue Station</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station, such as its site; only for people, the station does not read it.</source>
+        <translation>Freier Text, der die Station beschreibt, etwa ihren Standort; nur für Menschen, die Station liest ihn nicht.</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>beliebiger Text</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Nummer, an die die SMS gesendet werden</translation>
+    </message>
+    <message>
+        <source>Phone number that receives the station's SMS messages: the alarm when a threshold is passed and the low battery warning.</source>
+        <translation>Nummer, die die SMS der Station empfängt: den Alarm bei Schwellenüberschreitung und die Warnung bei schwacher Batterie.</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on</source>
+        <translation>Nummer, die die Station beim Einschalten des GSM anruft</translation>
+    </message>
+    <message>
+        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked.</source>
+        <translation>Nummer, die die Station bei jedem Einschalten ihres GSM anruft, wenn GSM_CALL angekreuzt ist.</translation>
+    </message>
+    <message>
+        <source>Warning when GSM_CALL is checked and the number is empty.</source>
+        <translation>Warnung, wenn GSM_CALL angekreuzt und die Nummer leer ist.</translation>
+    </message>
+    <message>
+        <source>When checked, the station calls the phone number beside it each time its GSM is powered on.</source>
+        <translation>Wenn angekreuzt, ruft die Station bei jedem Einschalten ihres GSM die Nummer daneben an.</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on oder off</translation>
+    </message>
+    <message>
+        <source>Warning when it is on and the phone number to call is empty.</source>
+        <translation>Warnung, wenn es aktiv ist und die anzurufende Nummer leer ist.</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervall zwischen zwei GSM-Einschaltungen</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Time from one switch-on of the station's GSM to the next. Between two switch-ons the GSM is off and the station cannot be reached.</source>
+        <translation>Zeit von einer Einschaltung des GSM der Station bis zur nächsten. Dazwischen ist das GSM aus und die Station nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The GSM power On durations must be shorter than it.</source>
+        <translation>Die Einschaltdauern des GSM müssen kürzer sein.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Einschaltdauer des GSM</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on and ready to communicate at each switch-on.</source>
+        <translation>Wie lange das GSM bei jeder Einschaltung an und kommunikationsbereit bleibt.</translation>
+    </message>
+    <message>
+        <source>Error when it is not shorter than the interval between two GSM switch on: the GSM would never switch off.</source>
+        <translation>Fehler, wenn sie nicht kürzer als das Intervall zwischen zwei GSM-Einschaltungen ist: das GSM würde sich nie ausschalten.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Einschaltdauer des GSM bei Alarm</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on after the station has sent an alarm SMS, so that it can be called back.</source>
+        <translation>Wie lange das GSM nach einer Alarm-SMS an bleibt, damit die Station zurückgerufen werden kann.</translation>
+    </message>
+    <message>
+        <source>Warning when it is not shorter than the interval between two GSM switch on.</source>
+        <translation>Warnung, wenn sie nicht kürzer als das Intervall zwischen zwei GSM-Einschaltungen ist.</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>SMS-Text bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>ALARM ! Station </source>
+        <translation>ALARM ! Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when a measure passes its threshold.</source>
+        <translation>Text der SMS, die die Station sendet, wenn ein Messwert seine Schwelle überschreitet.</translation>
+    </message>
+    <message>
+        <source>any text of at most 160 characters</source>
+        <translation>beliebiger Text mit höchstens 160 Zeichen</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>SMS-Text bei schwacher Batterie</translation>
+    </message>
+    <message>
+        <source>Low Bat. Station </source>
+        <translation>Low Bat. Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when its battery reaches the end of its life.</source>
+        <translation>Text der SMS, die die Station sendet, wenn ihre Batterie das Lebensende erreicht.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im langsamen Modus</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the slow sequence: how often the station measures in normal times.</source>
+        <translation>Zeit zwischen zwei Erfassungen der langsamen Sequenz: wie oft die Station im Normalfall misst.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im schnellen Modus</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the fast sequence, which the station runs while a threshold is passed.</source>
+        <translation>Zeit zwischen zwei Erfassungen der schnellen Sequenz, die die Station ausführt, solange eine Schwelle überschritten ist.</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>COM-Port für die Direktverbindung (Kabel)</translation>
+    </message>
+    <message>
+        <source>a port name such as COM1</source>
+        <translation>ein Portname wie COM1</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer that reaches a station by cable. The editor keeps the name for the programs that talk to the stations; it does not open the port.</source>
+        <translation>Serielle Schnittstelle dieses Computers, über die eine Station per Kabel erreicht wird. Der Editor hält den Namen für die Programme bereit, die mit den Stationen sprechen; er öffnet den Port nicht.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty.</source>
+        <translation>Warnung, wenn er leer ist.</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>COM-Port für die Modemverbindung</translation>
+    </message>
+    <message>
+        <source>a port name such as COM2</source>
+        <translation>ein Portname wie COM2</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer where the modem that calls the stations is connected.</source>
+        <translation>Serielle Schnittstelle dieses Computers, an der das Modem hängt, das die Stationen anruft.</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Pfad zum BIN-Verzeichnis (aus dem Flash geladene Datei, Binärformat)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in binary form.</source>
+        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im Binärformat abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Pfad zum XML-Verzeichnis (aus dem Flash geladene Datei, XML-Format)</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in XML form.</source>
+        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im XML-Format abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error when a threshold test is chosen and the threshold is not a decimal number such as 12.5.</source>
+        <translation>Fehler, wenn ein Schwellentest gewählt ist und die Schwelle keine Dezimalzahl wie 12.5 ist.</translation>
+    </message>
+    <message>
+        <source>Warning when the sequence sends an SMS or forces outputs but no measured channel of the sequence has a threshold test.</source>
+        <translation>Warnung, wenn die Sequenz eine SMS sendet oder Ausgänge setzt, aber kein gemessener Kanal der Sequenz einen Schwellentest hat.</translation>
+    </message>
+    <message>
+        <source>measured or not measured</source>
+        <translation>gemessen oder nicht gemessen</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>No threshold, &gt;= Greater Or Equal or &lt; Less Than</source>
+        <translation>Keine Schwelle, &gt;= Größer oder gleich oder &lt; Kleiner als</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>ohne Einheit</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 12.5</source>
+        <translation>eine Dezimalzahl mit Punkt, etwa 12.5</translation>
+    </message>
+    <message>
+        <source>Acquisition sequence</source>
+        <translation>Erfassungssequenz</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>VBat messen</translation>
+    </message>
+    <message>
+        <source>Measures the voltage of the station's battery at each acquisition of the sequence. Stored as the ACQ_VBAT entry of channel 0.</source>
+        <translation>Misst die Batteriespannung der Station bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ_VBAT von Kanal 0.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Schwelle Lebensende</translation>
+    </message>
+    <message>
+        <source>Watches the battery for the end of its life: below the threshold the station sends the SMS message in case of low battery.</source>
+        <translation>Überwacht das Lebensende der Batterie: unter der Schwelle sendet die Station den SMS-Text bei schwacher Batterie.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold: voltage</source>
+        <translation>Schwelle Lebensende: Spannung</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 11.9</source>
+        <translation>eine Dezimalzahl mit Punkt, etwa 11.9</translation>
+    </message>
+    <message>
+        <source>The battery voltage below which the station counts its battery as at its end of life.</source>
+        <translation>Die Batteriespannung, unter der die Station ihre Batterie als am Lebensende betrachtet.</translation>
+    </message>
+    <message>
+        <source>Error when it is not a decimal number such as 11.9.</source>
+        <translation>Fehler, wenn es keine Dezimalzahl wie 11.9 ist.</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>SMS senden bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>The station sends the SMS message in case of threshold passing to the SMS number when a measure of the sequence passes its threshold test.</source>
+        <translation>Die Station sendet den SMS-Text bei Schwellenüberschreitung an die SMS-Nummer, wenn ein Messwert der Sequenz seinen Schwellentest besteht.</translation>
+    </message>
+    <message>
+        <source>Forces the digital outputs S0 to S3 as chosen on its line when a measure of the sequence passes its threshold test.</source>
+        <translation>Setzt die Digitalausgänge S0 bis S3 wie in ihrer Zeile gewählt, wenn ein Messwert der Sequenz seinen Schwellentest besteht.</translation>
+    </message>
+    <message>
+        <source>Force 1, Force 0 or Keep</source>
+        <translation>Auf 1 setzen, Auf 0 setzen oder Beibehalten</translation>
+    </message>
+    <message>
+        <source>Unit: %1.</source>
+        <translation>Einheit: %1.</translation>
+    </message>
+    <message>
+        <source>Values: %1.</source>
+        <translation>Werte: %1.</translation>
+    </message>
+    <message>
+        <source>F1: more about this field.</source>
+        <translation>F1: mehr über dieses Feld.</translation>
     </message>
 </context>
 <context>

@@ -122,30 +122,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Measures the battery voltage in this sequence; stored as the ACQ_VBAT entry (channel 0)</source>
-        <translation>Mesure la tension de la batterie dans cette séquence ; enregistré comme entrée ACQ_VBAT (canal 0)</translation>
-    </message>
-    <message>
-        <source>Watches the battery for its end of life: below the threshold the station sends the low battery SMS; stored as threshold of ACQ_VBAT (none when unchecked)</source>
-        <translation>Surveille la fin de vie de la batterie : sous le seuil, la station envoie le SMS de batterie faible ; enregistré comme threshold de ACQ_VBAT (absent si décoché)</translation>
-    </message>
-    <message>
-        <source>End-of-life threshold of the battery voltage — volts; stored as typed in threshold of ACQ_VBAT</source>
-        <translation>Seuil de fin de vie de la tension de batterie — volts ; enregistré tel que saisi dans threshold de ACQ_VBAT</translation>
-    </message>
-    <message>
-        <source>Sends an SMS when a measure of this sequence passes its threshold; stored as the CONDITIONAL_SMS entry</source>
-        <translation>Envoie un SMS quand une mesure de cette séquence franchit son seuil ; enregistré comme entrée CONDITIONAL_SMS</translation>
-    </message>
-    <message>
-        <source>Forces the digital outputs as chosen on the right when a measure passes its threshold; stored as the first CONDITIONAL_ACTION entry (port 0, and and or masks)</source>
-        <translation>Force les sorties numériques comme choisi à droite quand une mesure franchit son seuil ; enregistré comme première entrée CONDITIONAL_ACTION (port 0, masques and et or)</translation>
-    </message>
-    <message>
-        <source>A second way of forcing the digital outputs when a measure passes its threshold; stored as the second CONDITIONAL_ACTION entry (port 0, and and or masks)</source>
-        <translation>Une seconde façon de forcer les sorties numériques quand une mesure franchit son seuil ; enregistré comme seconde entrée CONDITIONAL_ACTION (port 0, masques and et or)</translation>
-    </message>
-    <message>
         <source>%1 - Analog Probes setup</source>
         <translation>%1 - Réglage des sondes analogiques</translation>
     </message>
@@ -368,6 +344,57 @@
     </message>
 </context>
 <context>
+    <name>Fdefaults_diff</name>
+    <message>
+        <source>Differences from Defaults</source>
+        <translation>Différences avec les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>This station</source>
+        <translation>Cette station</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Nouvelle station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>without ID</source>
+        <translation>sans ID</translation>
+    </message>
+    <message>
+        <source>Station %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>Station %1 (%2)</source>
+        <translation>Station %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not the default PIN</source>
+        <translation>pas le PIN par défaut</translation>
+    </message>
+    <message>
+        <source>The station has the values of a new station.</source>
+        <translation>La station a les valeurs d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>1 field differs from a new station.</source>
+        <translation>1 champ diffère d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ from a new station.</source>
+        <translation>%1 champs diffèrent d'une nouvelle station.</translation>
+    </message>
+</context>
+<context>
     <name>Fedit</name>
     <message>
         <source>Station configuration Editor</source>
@@ -526,62 +553,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Unique number to identify the station, chosen by the user; stored in id of STATION</source>
-        <translation>Numéro unique qui identifie la station, choisi par l'utilisateur ; enregistré dans id de STATION</translation>
-    </message>
-    <message>
-        <source>Phone number to call the station (the number of its SIM card); stored in phone_nbr of STATION</source>
-        <translation>Numéro pour appeler la station (le numéro de sa carte SIM) ; enregistré dans phone_nbr de STATION</translation>
-    </message>
-    <message>
-        <source>PIN code of the SIM card in the module; stored in pin of STATION</source>
-        <translation>Code PIN de la carte SIM du module ; enregistré dans pin de STATION</translation>
-    </message>
-    <message>
-        <source>Free text that describes the station; stored in description of STATION</source>
-        <translation>Texte libre qui décrit la station ; enregistré dans description de STATION</translation>
-    </message>
-    <message>
-        <source>Phone number where the station sends its SMS; stored in SMS_NUMBER</source>
-        <translation>Numéro auquel la station envoie ses SMS ; enregistré dans SMS_NUMBER</translation>
-    </message>
-    <message>
-        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked; stored in PHONE_NUMBER</source>
-        <translation>Numéro que la station appelle à chaque mise sous tension de son GSM, quand GSM_CALL est coché ; enregistré dans PHONE_NUMBER</translation>
-    </message>
-    <message>
-        <source>The station calls the phone number on the left each time its GSM is powered on; stored as gsm_call "on" or "off" in SYSCTRL</source>
-        <translation>La station appelle le numéro de gauche à chaque mise sous tension de son GSM ; enregistré comme gsm_call « on » ou « off » dans SYSCTRL</translation>
-    </message>
-    <message>
-        <source>Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL</source>
-        <translation>Intervalle entre deux mises sous tension du GSM — heures ; enregistré en secondes dans GSM_INTERVAL</translation>
-    </message>
-    <message>
-        <source>GSM power On duration: how long the GSM stays ready to communicate — minutes; stored in seconds in GSM_DURATION</source>
-        <translation>Durée de mise sous tension du GSM : combien de temps le GSM reste prêt à communiquer — minutes ; enregistré en secondes dans GSM_DURATION</translation>
-    </message>
-    <message>
-        <source>GSM power On duration in case of alarm — minutes; stored in seconds in GSM_SMS_DURATION</source>
-        <translation>Durée de mise sous tension du GSM en cas d'alarme — minutes ; enregistré en secondes dans GSM_SMS_DURATION</translation>
-    </message>
-    <message>
-        <source>SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ</source>
-        <translation>Message SMS envoyé quand une mesure franchit son seuil ; enregistré dans SMS_TEXT_ACQ</translation>
-    </message>
-    <message>
-        <source>SMS message sent when the battery is low; stored in SMS_TEXT_EOL</source>
-        <translation>Message SMS envoyé quand la batterie est faible ; enregistré dans SMS_TEXT_EOL</translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in slow mode — minutes; stored in seconds in ACQ_INTERVAL0</source>
-        <translation>Intervalle entre deux acquisitions en mode lent — minutes ; enregistré en secondes dans ACQ_INTERVAL0</translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in fast mode — minutes; stored in seconds in ACQ_INTERVAL1</source>
-        <translation>Intervalle entre deux acquisitions en mode rapide — minutes ; enregistré en secondes dans ACQ_INTERVAL1</translation>
-    </message>
-    <message>
         <source>Slow sequence</source>
         <translation>Séquence lente</translation>
     </message>
@@ -661,6 +632,14 @@
     <message>
         <source>Findings of the check</source>
         <translation>Constats de la vérification</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>&amp;Erreurs seulement</translation>
+    </message>
+    <message>
+        <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
+        <translation>N'affiche que les erreurs, sans les avertissements ; les totaux au-dessus restent ceux de toute la configuration</translation>
     </message>
 </context>
 <context>
@@ -817,14 +796,6 @@
         <translation>Port COM pour la liaison par modem</translation>
     </message>
     <message>
-        <source>Serial port that reaches a station by cable, for example COM1; stored in port of the COMPORT of type direct</source>
-        <translation>Port série qui joint une station par câble, par exemple COM1 ; enregistré dans port du COMPORT de type direct</translation>
-    </message>
-    <message>
-        <source>Serial port that reaches a station through the modem, for example COM2; stored in port of the COMPORT of type modem</source>
-        <translation>Port série qui joint une station par le modem, par exemple COM2 ; enregistré dans port du COMPORT de type modem</translation>
-    </message>
-    <message>
         <source>Stations list</source>
         <translation>Liste des stations</translation>
     </message>
@@ -863,14 +834,6 @@
     <message>
         <source>Path to XML directory (flash downloaded file, XML format)</source>
         <translation>Chemin du dossier XML (fichier téléchargé de la flash, format XML)</translation>
-    </message>
-    <message>
-        <source>Folder where the data downloaded from a station's flash memory is kept in binary form; stored in path of PATH_DATA_BIN</source>
-        <translation>Dossier où sont gardées, en binaire, les données téléchargées de la mémoire flash d'une station ; enregistré dans path de PATH_DATA_BIN</translation>
-    </message>
-    <message>
-        <source>Folder where the data downloaded from a station's flash memory is kept in XML form; stored in path of PATH_DATA_XML</source>
-        <translation>Dossier où sont gardées, en XML, les données téléchargées de la mémoire flash d'une station ; enregistré dans path de PATH_DATA_XML</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1176,6 +1139,26 @@
         <source>Browse for the XML directory</source>
         <translation>Parcourir pour choisir le dossier XML</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>The tasks step by step and every field, inside the program</source>
+        <translation>Les tâches pas à pas et chaque champ, dans le programme</translation>
+    </message>
+    <message>
+        <source>Differences from Defaul&amp;ts…</source>
+        <translation>Différences avec les valeurs par &amp;défaut…</translation>
+    </message>
+    <message>
+        <source>Lists every field of the selected station whose value differs from a new station's</source>
+        <translation>Liste chaque champ de la station sélectionnée dont la valeur diffère de celle d'une nouvelle station</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l'utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1276,38 +1259,6 @@
 </context>
 <context>
     <name>channel</name>
-    <message>
-        <source>the on-board probes</source>
-        <translation>les sondes internes</translation>
-    </message>
-    <message>
-        <source>the analog probes on extension port 5</source>
-        <translation>les sondes analogiques du port d'extension 5</translation>
-    </message>
-    <message>
-        <source>the fluorimeter probe on extension port 6</source>
-        <translation>la sonde fluorimètre du port d'extension 6</translation>
-    </message>
-    <message>
-        <source>its port</source>
-        <translation>son port</translation>
-    </message>
-    <message>
-        <source>the ACQ entry with header %1, channel %2, port %3</source>
-        <translation>l'entrée ACQ d'en-tête %1, canal %2, port %3</translation>
-    </message>
-    <message>
-        <source>Measures channel %1 of %2 (%3) in this sequence; stored as %4</source>
-        <translation>Mesure le canal %1 de %2 (%3) dans cette séquence ; enregistré comme %4</translation>
-    </message>
-    <message>
-        <source>Threshold test on the %1: a measure that passes it sets off the conditional actions; stored in compare of %2 ("ge" or "lt"; none without a test)</source>
-        <translation>Test de seuil sur : %1 ; une mesure qui le franchit déclenche les actions conditionnelles ; enregistré dans compare de %2 (« ge » ou « lt » ; absent sans test)</translation>
-    </message>
-    <message>
-        <source>Threshold of the %1 — %2; stored as typed in threshold of %3</source>
-        <translation>Seuil de : %1 — %2 ; enregistré tel que saisi dans threshold de %3</translation>
-    </message>
     <message>
         <source>[163] channel 1 : Digital inputs</source>
         <translation>[163] canal 1 : Entrées numériques</translation>
@@ -1489,6 +1440,22 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>the window opens one FILE at most.</source>
         <translation>la fenêtre n'ouvre qu'un seul FILE à la fois.</translation>
     </message>
+    <message>
+        <source>Print each field of the stations of FILE that differs from a new station's default, one a line: --defaults-diff FILE [--station ID]; exit 1 when a field differs.</source>
+        <translation>Affiche chaque champ des stations de FILE qui diffère de la valeur par défaut d'une nouvelle station, un par ligne : --defaults-diff FILE [--station ID] ; code de sortie 1 quand un champ diffère.</translation>
+    </message>
+    <message>
+        <source>The user guide: Help &gt; User Guide in the window, or %1.</source>
+        <translation>Le guide de l'utilisateur : Aide &gt; Guide de l'utilisateur dans la fenêtre, ou %1.</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, by its ID.</source>
+        <translation>La station de --defaults-diff, par son ID.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff.</source>
+        <translation>--station s'utilise avec --defaults-diff.</translation>
+    </message>
 </context>
 <context>
     <name>csv</name>
@@ -1636,6 +1603,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>%1 rows</source>
         <translation>%1 lignes</translation>
     </message>
+    <message>
+        <source>the value</source>
+        <translation>la valeur</translation>
+    </message>
+    <message>
+        <source>line %1 imported with a warning: %2</source>
+        <translation>ligne %1 importée avec un avertissement : %2</translation>
+    </message>
 </context>
 <context>
     <name>ext_probe_dialog</name>
@@ -1650,6 +1625,365 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>fields</name>
+    <message>
+        <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Avertissement quand ce n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>an optional "+" and 3 to 20 digits</source>
+        <translation>un « + » facultatif et 3 à 20 chiffres</translation>
+    </message>
+    <message>
+        <source>Warning when it is longer than one SMS (160 characters).</source>
+        <translation>Avertissement quand il dépasse un SMS (160 caractères).</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Unique number that identifies the station, chosen by the user. Two stations of one setup never share it.</source>
+        <translation>Numéro unique qui identifie la station, choisi par l'utilisateur. Deux stations d'une même configuration ne le partagent jamais.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation>un nombre entier de 1 à 2147483647</translation>
+    </message>
+    <message>
+        <source>Error when it is missing or not a whole number from 1 to 2147483647.</source>
+        <translation>Erreur quand il manque ou n'est pas un nombre entier de 1 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error when another station has the same ID.</source>
+        <translation>Erreur quand une autre station a le même ID.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Phone number of the station's SIM card: the number to call to reach the station.</source>
+        <translation>Numéro de la carte SIM de la station : le numéro à appeler pour joindre la station.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty, not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Avertissement quand il est vide, n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>Warning when another station has the same number.</source>
+        <translation>Avertissement quand une autre station a le même numéro.</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>the default PIN (6093 until set)</source>
+        <translation>le PIN par défaut (6093 tant qu'il n'est pas réglé)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the station's GSM module; the module unlocks the card with it. It is never shown, printed or exported.</source>
+        <translation>Code PIN de la carte SIM du module GSM de la station ; le module déverrouille la carte avec. Il n'est jamais affiché, imprimé ni exporté.</translation>
+    </message>
+    <message>
+        <source>empty, or 4 to 8 digits</source>
+        <translation>vide, ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>Error when it is not empty and not 4 to 8 digits.</source>
+        <translation>Erreur quand il n'est ni vide ni composé de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>new station</source>
+        <translation>nouvelle station</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station, such as its site; only for people, the station does not read it.</source>
+        <translation>Texte libre qui décrit la station, par exemple son site ; seulement pour les personnes, la station ne le lit pas.</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>n'importe quel texte</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Numéro auquel envoyer les SMS</translation>
+    </message>
+    <message>
+        <source>Phone number that receives the station's SMS messages: the alarm when a threshold is passed and the low battery warning.</source>
+        <translation>Numéro qui reçoit les SMS de la station : l'alarme quand un seuil est franchi et l'avertissement de batterie faible.</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on</source>
+        <translation>Numéro que la station appelle à la mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked.</source>
+        <translation>Numéro que la station appelle à chaque mise sous tension de son GSM, quand GSM_CALL est coché.</translation>
+    </message>
+    <message>
+        <source>Warning when GSM_CALL is checked and the number is empty.</source>
+        <translation>Avertissement quand GSM_CALL est coché et que le numéro est vide.</translation>
+    </message>
+    <message>
+        <source>When checked, the station calls the phone number beside it each time its GSM is powered on.</source>
+        <translation>Coché, la station appelle le numéro voisin à chaque mise sous tension de son GSM.</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>Warning when it is on and the phone number to call is empty.</source>
+        <translation>Avertissement quand il est activé et que le numéro à appeler est vide.</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervalle entre deux mises sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Time from one switch-on of the station's GSM to the next. Between two switch-ons the GSM is off and the station cannot be reached.</source>
+        <translation>Temps entre une mise sous tension du GSM de la station et la suivante. Entre les deux, le GSM est éteint et la station injoignable.</translation>
+    </message>
+    <message>
+        <source>The GSM power On durations must be shorter than it.</source>
+        <translation>Les durées de mise sous tension du GSM doivent être plus courtes.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Durée de mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on and ready to communicate at each switch-on.</source>
+        <translation>Combien de temps le GSM reste allumé et prêt à communiquer à chaque mise sous tension.</translation>
+    </message>
+    <message>
+        <source>Error when it is not shorter than the interval between two GSM switch on: the GSM would never switch off.</source>
+        <translation>Erreur quand elle n'est pas plus courte que l'intervalle entre deux mises sous tension du GSM : le GSM ne s'éteindrait jamais.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Durée de mise sous tension du GSM en cas d'alarme</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on after the station has sent an alarm SMS, so that it can be called back.</source>
+        <translation>Combien de temps le GSM reste allumé après l'envoi d'un SMS d'alarme, pour que la station puisse être rappelée.</translation>
+    </message>
+    <message>
+        <source>Warning when it is not shorter than the interval between two GSM switch on.</source>
+        <translation>Avertissement quand elle n'est pas plus courte que l'intervalle entre deux mises sous tension du GSM.</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>Message SMS en cas de franchissement de seuil</translation>
+    </message>
+    <message>
+        <source>ALARM ! Station </source>
+        <translation>ALARM ! Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when a measure passes its threshold.</source>
+        <translation>Texte du SMS que la station envoie quand une mesure franchit son seuil.</translation>
+    </message>
+    <message>
+        <source>any text of at most 160 characters</source>
+        <translation>n'importe quel texte d'au plus 160 caractères</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>Message SMS en cas de batterie faible</translation>
+    </message>
+    <message>
+        <source>Low Bat. Station </source>
+        <translation>Low Bat. Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when its battery reaches the end of its life.</source>
+        <translation>Texte du SMS que la station envoie quand sa batterie arrive en fin de vie.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervalle entre deux acquisitions en mode lent</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the slow sequence: how often the station measures in normal times.</source>
+        <translation>Temps entre deux acquisitions de la séquence lente : la fréquence des mesures en temps normal.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervalle entre deux acquisitions en mode rapide</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the fast sequence, which the station runs while a threshold is passed.</source>
+        <translation>Temps entre deux acquisitions de la séquence rapide, que la station suit tant qu'un seuil est franchi.</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>Port COM pour la liaison directe (câble)</translation>
+    </message>
+    <message>
+        <source>a port name such as COM1</source>
+        <translation>un nom de port comme COM1</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer that reaches a station by cable. The editor keeps the name for the programs that talk to the stations; it does not open the port.</source>
+        <translation>Port série de cet ordinateur qui joint une station par câble. L'éditeur garde le nom pour les programmes qui dialoguent avec les stations ; il n'ouvre pas le port.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty.</source>
+        <translation>Avertissement quand il est vide.</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>Port COM pour la liaison par modem</translation>
+    </message>
+    <message>
+        <source>a port name such as COM2</source>
+        <translation>un nom de port comme COM2</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer where the modem that calls the stations is connected.</source>
+        <translation>Port série de cet ordinateur où est branché le modem qui appelle les stations.</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Chemin du dossier BIN (fichier téléchargé de la flash, format binaire)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in binary form.</source>
+        <translation>Dossier où sont gardées, en binaire, les données téléchargées de la mémoire flash d'une station.</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Chemin du dossier XML (fichier téléchargé de la flash, format XML)</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in XML form.</source>
+        <translation>Dossier où sont gardées, en XML, les données téléchargées de la mémoire flash d'une station.</translation>
+    </message>
+    <message>
+        <source>Error when a threshold test is chosen and the threshold is not a decimal number such as 12.5.</source>
+        <translation>Erreur quand un test de seuil est choisi et que le seuil n'est pas un nombre décimal comme 12.5.</translation>
+    </message>
+    <message>
+        <source>Warning when the sequence sends an SMS or forces outputs but no measured channel of the sequence has a threshold test.</source>
+        <translation>Avertissement quand la séquence envoie un SMS ou force des sorties mais qu'aucun canal mesuré de la séquence n'a de test de seuil.</translation>
+    </message>
+    <message>
+        <source>measured or not measured</source>
+        <translation>mesuré ou non mesuré</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>No threshold, &gt;= Greater Or Equal or &lt; Less Than</source>
+        <translation>Pas de seuil, &gt;= Supérieur ou égal ou &lt; Inférieur à</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>sans unité</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 12.5</source>
+        <translation>un nombre décimal avec un point, comme 12.5</translation>
+    </message>
+    <message>
+        <source>Acquisition sequence</source>
+        <translation>Séquence d'acquisition</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>Mesurer VBat</translation>
+    </message>
+    <message>
+        <source>Measures the voltage of the station's battery at each acquisition of the sequence. Stored as the ACQ_VBAT entry of channel 0.</source>
+        <translation>Mesure la tension de la batterie de la station à chaque acquisition de la séquence. Enregistré comme entrée ACQ_VBAT du canal 0.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Watches the battery for the end of its life: below the threshold the station sends the SMS message in case of low battery.</source>
+        <translation>Surveille la fin de vie de la batterie : sous le seuil, la station envoie le message SMS de batterie faible.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold: voltage</source>
+        <translation>Seuil de fin de vie : tension</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 11.9</source>
+        <translation>un nombre décimal avec un point, comme 11.9</translation>
+    </message>
+    <message>
+        <source>The battery voltage below which the station counts its battery as at its end of life.</source>
+        <translation>La tension sous laquelle la station considère sa batterie en fin de vie.</translation>
+    </message>
+    <message>
+        <source>Error when it is not a decimal number such as 11.9.</source>
+        <translation>Erreur quand ce n'est pas un nombre décimal comme 11.9.</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>Envoyer un SMS si le seuil est franchi</translation>
+    </message>
+    <message>
+        <source>The station sends the SMS message in case of threshold passing to the SMS number when a measure of the sequence passes its threshold test.</source>
+        <translation>La station envoie le message SMS de franchissement de seuil au numéro SMS quand une mesure de la séquence passe son test de seuil.</translation>
+    </message>
+    <message>
+        <source>Forces the digital outputs S0 to S3 as chosen on its line when a measure of the sequence passes its threshold test.</source>
+        <translation>Force les sorties numériques S0 à S3 comme choisi sur sa ligne quand une mesure de la séquence passe son test de seuil.</translation>
+    </message>
+    <message>
+        <source>Force 1, Force 0 or Keep</source>
+        <translation>Forcer à 1, Forcer à 0 ou Conserver</translation>
+    </message>
+    <message>
+        <source>Unit: %1.</source>
+        <translation>Unité : %1.</translation>
+    </message>
+    <message>
+        <source>Values: %1.</source>
+        <translation>Valeurs : %1.</translation>
+    </message>
+    <message>
+        <source>F1: more about this field.</source>
+        <translation>F1 : plus d'informations sur ce champ.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "qt/command_line.h"
 
 #include "fleet/command_modes.h"
+#include "fleet/defaults_diff.h"
 #include "fleet/fleet_modes.h"
 #include "lib/lib_tr.h"
 #include "qt/translation.h"
@@ -17,6 +18,10 @@
 
 #ifndef OSTREL_VERSION
 #define OSTREL_VERSION "unknown"
+#endif
+// where the user guide is installed
+#ifndef OSTREL_GUIDE_PATH
+#define OSTREL_GUIDE_PATH "share/doc/ostrel-editor/guide.html"
 #endif
 
 namespace {
@@ -50,23 +55,38 @@ const command_mode command_modes[] = {
      OSTREL_TR_NOOP("command_line", "Print the differences between two setups, one a line: --diff A.xml "
                                     "B.xml; exit 1 when they differ."),
      run_diff_mode},
+    {"defaults-diff",
+     OSTREL_TR_NOOP(
+         "command_line",
+         "Print each field of the stations of FILE that differs from a new station's default, one a "
+         "line: --defaults-diff FILE [--station ID]; exit 1 when a field differs."),
+     run_defaults_diff_mode},
 };
+
+std::string installed_guide_path() {
+    return OSTREL_GUIDE_PATH;
+}
 
 std::string file_name_bytes(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
-            const QCommandLineOption& output) {
-    parser.setApplicationDescription(ui_tr(
-        "command_line", "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
-                        "Without an option it opens the window, on FILE when one is given."));
+            const QCommandLineOption& output, const QCommandLineOption& station) {
+    parser.setApplicationDescription(
+        ui_tr("command_line",
+              "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
+              "Without an option it opens the window, on FILE when one is given.") +
+        QStringLiteral("\n") +
+        ui_tr("command_line", "The user guide: Help > User Guide in the window, or %1.")
+            .arg(QString::fromStdString(installed_guide_path())));
     parser.addOption(help);
     parser.addOption(version);
     for (const command_mode& mode : command_modes)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(mode.option), ui_tr("command_line", mode.description)));
     parser.addOption(output);
+    parser.addOption(station);
     parser.addPositionalArgument(QStringLiteral("FILE"), ui_tr("command_line", "Setup files (XML)."),
                                  QStringLiteral("[FILE...]"));
 }
@@ -92,7 +112,10 @@ start_request read_command_line(int argc, char* argv[]) {
                                ui_tr("command_line", "Show the version."));
     QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                               ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
-    set_up(parser, help, version, output);
+    QCommandLineOption station(QStringLiteral("station"),
+                               ui_tr("command_line", "The station of --defaults-diff, by its ID."),
+                               QStringLiteral("ID"));
+    set_up(parser, help, version, output, station);
     bool parsed = parser.parse(arguments);
 
     std::vector<const command_mode*> chosen;
@@ -103,7 +126,7 @@ start_request read_command_line(int argc, char* argv[]) {
 
     start_request request;
     if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
-        files.size() <= 1) {
+        !parser.isSet(station) && files.size() <= 1) {
         if (!files.isEmpty()) request.file = file_name_bytes(files.first());
         return request;
     }
@@ -129,14 +152,19 @@ start_request read_command_line(int argc, char* argv[]) {
         request.exit_status = usage_error(parser, ui_tr("command_line", "choose one mode at a time."));
     } else if (chosen.empty()) {
         request.exit_status = usage_error(
-            parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
-                                         : ui_tr("command_line", "the window opens one FILE at most."));
+            parser, parser.isSet(output)    ? ui_tr("command_line", "-o is for a mode such as --report.")
+                    : parser.isSet(station) ? ui_tr("command_line", "--station is for --defaults-diff.")
+                                            : ui_tr("command_line", "the window opens one FILE at most."));
+    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff") {
+        request.exit_status = usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff."));
     } else {
         mode_arguments mode;
         for (const QString& file : files)
             mode.files.push_back(file_name_bytes(file));
         if (parser.isSet(output)) mode.output = file_name_bytes(parser.value(output));
         mode.has_output = parser.isSet(output);
+        mode.has_station = parser.isSet(station);
+        if (mode.has_station) mode.station = parser.value(station).toStdString();
         mode.option = chosen.front()->option;
         request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
         std::cout.flush();

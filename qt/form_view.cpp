@@ -231,6 +231,9 @@ QWidget* FormView::create_widget(Control& control) {
     const control_kind* kind = control_kind_of(control);
     QWidget* widget = kind ? kind->build(control, *context_) : new QWidget;
     widget->setObjectName(QString::fromStdString(control.name));
+    // F1 finds the field's help through this
+    if (!control.help_key.empty())
+        widget->setProperty(help_key_property, QString::fromStdString(control.help_key));
     refreshers_.push_back([this, widget, kind, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);

@@ -22,6 +22,9 @@ class QGridLayout;
 class QKeyEvent;
 class QMainWindow;
 
+// the property of a widget that names the field it edits (the control's help key)
+inline constexpr char help_key_property[] = "ostrelHelpKey";
+
 class FormView {
 public:
     // builds the window and its widgets; parent: the window a dialog belongs to, or null

@@ -27,6 +27,8 @@ QtPlatform::QtPlatform(QString settings_file, QString state_folder)
     // every window without an icon of its own shows the program's: the forms, the
     // questions, the messages and the file dialogs
     QApplication::setWindowIcon(program_icon());
+    // F1 anywhere: the help of the field that has the focus, else the user guide
+    install_help_key(*this);
 }
 
 QtPlatform::~QtPlatform() {

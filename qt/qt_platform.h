@@ -49,6 +49,8 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
+    // in qt/help_window.cpp: a modal window over the active one, the page in a browser
+    void show_help(const std::string& title, const std::string& html) override;
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
 
@@ -86,3 +88,7 @@ QStringList qt_name_filters(const std::string& filter);
 // a path in the file system's own encoding, and back
 QString file_path_text(const std::string& path);
 std::string file_path_bytes(const QString& path);
+
+// F1 in any window of the program opens the help of the field that has the keyboard focus
+// (its control's help key), or the user guide where no field has it (qt/help_window.cpp)
+void install_help_key(Platform& platform);

@@ -1,5 +1,7 @@
 #include "station/station_rules.h"
 
+#include "station/field_table.h"
+
 #include <cstring>
 
 namespace {
@@ -85,10 +87,11 @@ bool phone_number(const char* text) {
 }
 
 std::string id_problem(const char* id) {
-    if (!id) return "the station has no ID; expected a whole number from 1 to 2147483647";
+    const std::string& caption = field_caption("STATION/id");
+    if (!id) return "the station has no " + caption + "; expected a whole number from 1 to 2147483647";
     int32_t value = 0;
     if (plain_integer(id, &value) && value >= 1) return "";
-    return "ID " + quoted(id) + " is not a whole number from 1 to 2147483647";
+    return caption + " " + quoted(id) + " is not a whole number from 1 to 2147483647";
 }
 
 std::string pin_problem(const char* pin) {
@@ -99,8 +102,8 @@ std::string pin_problem(const char* pin) {
         digits = digits && is_digit(*p);
     if (digits && length >= 4 && length <= 8) return "";
     // the PIN itself stays out of every message
-    std::string found =
-        "the PIN has " + std::to_string(length) + (length == 1 ? " character" : " characters");
+    std::string found = field_caption("STATION/pin") + " has " + std::to_string(length) +
+                        (length == 1 ? " character" : " characters");
     if (!digits) found += ", not all digits";
     return found + "; expected empty or 4 to 8 digits";
 }
@@ -129,4 +132,51 @@ std::string sms_text_problem(const char* name, size_t characters) {
     if (characters <= sms_text_limit) return "";
     return std::string(name) + " has " + std::to_string(characters) + " characters; one SMS holds " +
            std::to_string(sms_text_limit);
+}
+
+std::string count_problem(const field_info& field, const char* text, bool in_field_unit) {
+    if (!in_field_unit) {
+        // a whole number of the field's unit is told in that unit, as the dialog shows it
+        int32_t seconds = 0;
+        if (field.scale > 1 && plain_integer(text, &seconds) && seconds % field.scale == 0) {
+            std::string shown = std::to_string(seconds / field.scale);
+            return count_problem(field.caption.c_str(), shown.c_str(),
+                                 field.scale == 3600 ? unit_hours : unit_minutes);
+        }
+        return count_problem(field.caption.c_str(), text, unit_seconds);
+    }
+    return count_problem(field.caption.c_str(), text, field.scale == 3600 ? unit_hours : unit_minutes);
+}
+
+std::string phone_problem(const field_info& field, const char* text, const char* placeholder, bool required) {
+    return phone_problem(field.caption.c_str(), text, placeholder, required);
+}
+
+std::string sms_text_problem(const field_info& field, size_t characters) {
+    return sms_text_problem(field.caption.c_str(), characters);
+}
+
+namespace {
+
+std::string seconds_in_unit(const field_info& field, int64_t seconds) {
+    if (field.scale > 1 && seconds % field.scale == 0)
+        return std::to_string(seconds / field.scale) + " " + field.unit;
+    return std::to_string(seconds) + " s";
+}
+
+} // namespace
+
+std::string duration_problem(const field_info& duration, int64_t duration_seconds, const field_info& interval,
+                             int64_t interval_seconds, bool never_off) {
+    if (duration_seconds < interval_seconds) return "";
+    return duration.caption + " " + seconds_in_unit(duration, duration_seconds) +
+           " is not shorter than the " + interval.caption + " (" +
+           seconds_in_unit(interval, interval_seconds) + ")" +
+           (never_off ? ": the GSM would never switch off" : "");
+}
+
+std::string call_number_problem(bool gsm_call, const char* number) {
+    if (!gsm_call || (number && *number)) return "";
+    return field_caption("SYSCTRL/gsm_call") + " is checked but the " + field_caption("PHONE_NUMBER/value") +
+           " is empty; expected the number the station calls";
 }

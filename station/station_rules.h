@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct field_info;
+
 // true when text is a plain decimal integer ("-" allowed, no blanks, no other character)
 // that fits a signed 32-bit number; value is written only then
 bool plain_integer(const char* text, int32_t* value);
@@ -20,6 +22,9 @@ std::string id_problem(const char* id);
 // the PIN: empty, or 4 to 8 digits
 std::string pin_problem(const char* pin);
 
+// The rules below name the field by its caption in the field table and give times in the
+// dialog's units, so the station dialog's marks and the checker's findings read the same.
+
 // the unit a count is written in: seconds in the file, minutes or hours in the dialog
 enum count_unit { unit_seconds, unit_minutes, unit_hours };
 // a count of time named name (an element such as "GSM_DURATION"): a plain whole number
@@ -30,6 +35,20 @@ std::string count_problem(const char* name, const char* text, count_unit unit);
 std::string phone_problem(const char* name, const char* text, const char* placeholder, bool required);
 // an SMS text of characters characters: at most 160 (one SMS)
 std::string sms_text_problem(const char* name, size_t characters);
+
+// a count field (a field of the table whose kind is count): as typed in the dialog
+// (in_field_unit true: minutes or hours) or as stored in the file (seconds)
+std::string count_problem(const field_info& field, const char* text, bool in_field_unit);
+// the table's phone number fields, by caption
+std::string phone_problem(const field_info& field, const char* text, const char* placeholder, bool required);
+// the table's SMS text fields, by caption
+std::string sms_text_problem(const field_info& field, size_t characters);
+// a GSM power On duration that is not shorter than the interval between two GSM switch on
+// (both in seconds, both sound); never_off adds that the GSM would then never switch off
+std::string duration_problem(const field_info& duration, int64_t duration_seconds, const field_info& interval,
+                             int64_t interval_seconds, bool never_off);
+// GSM_CALL checked with no number to call
+std::string call_number_problem(bool gsm_call, const char* number);
 
 // the longest SMS text that goes in one message
 constexpr size_t sms_text_limit = 160;

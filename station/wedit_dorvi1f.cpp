@@ -3,6 +3,7 @@
 #include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
+#include "station/field_table.h"
 #include "station/gsm_timing.h"
 #include "station/station_rules.h"
 #include "ui/platform.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -153,40 +155,24 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
 }
 
 void TFedit::set_hints() {
-    ed_ID.hint = OSTREL_TR_NOOP(
-        "Fedit", "Unique number to identify the station, chosen by the user; stored in id of STATION");
-    ed_phone_nbr.hint = OSTREL_TR_NOOP(
-        "Fedit", "Phone number to call the station (the number of its SIM card); stored in phone_nbr of "
-                 "STATION");
-    ed_pin.hint = OSTREL_TR_NOOP("Fedit", "PIN code of the SIM card in the module; stored in pin of STATION");
-    ed_description.hint =
-        OSTREL_TR_NOOP("Fedit", "Free text that describes the station; stored in description of STATION");
-    ed_sms.hint =
-        OSTREL_TR_NOOP("Fedit", "Phone number where the station sends its SMS; stored in SMS_NUMBER");
-    ed_phone_number.hint = OSTREL_TR_NOOP(
-        "Fedit", "Phone number that the station calls each time its GSM is powered on, when GSM_CALL is "
-                 "checked; stored in PHONE_NUMBER");
-    cb_gsm_call.hint = OSTREL_TR_NOOP(
-        "Fedit", "The station calls the phone number on the left each time its GSM is powered on; stored as "
-                 "gsm_call \"on\" or \"off\" in SYSCTRL");
-    ed_gsm_interval.hint = OSTREL_TR_NOOP(
-        "Fedit", "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL");
-    ed_gsm_duration.hint = OSTREL_TR_NOOP(
-        "Fedit", "GSM power On duration: how long the GSM stays ready to communicate — minutes; stored "
-                 "in seconds in GSM_DURATION");
-    ed_gsm_sms_duration.hint =
-        OSTREL_TR_NOOP("Fedit", "GSM power On duration in case of alarm — minutes; stored in seconds in "
-                                "GSM_SMS_DURATION");
-    ed_sms_text_acq.hint = OSTREL_TR_NOOP(
-        "Fedit", "SMS message sent when a measure passes its threshold; stored in SMS_TEXT_ACQ");
-    ed_sms_text_eol.hint =
-        OSTREL_TR_NOOP("Fedit", "SMS message sent when the battery is low; stored in SMS_TEXT_EOL");
-    ed_acq_interval0.hint = OSTREL_TR_NOOP(
-        "Fedit", "Interval between two acquisition in slow mode — minutes; stored in seconds in "
-                 "ACQ_INTERVAL0");
-    ed_acq_interval1.hint = OSTREL_TR_NOOP(
-        "Fedit", "Interval between two acquisition in fast mode — minutes; stored in seconds in "
-                 "ACQ_INTERVAL1");
+    const std::pair<Control*, const char*> fields[] = {
+        {&ed_ID, "STATION/id"},
+        {&ed_phone_nbr, "STATION/phone_nbr"},
+        {&ed_pin, "STATION/pin"},
+        {&ed_description, "STATION/description"},
+        {&ed_sms, "SMS_NUMBER/value"},
+        {&ed_phone_number, "PHONE_NUMBER/value"},
+        {&cb_gsm_call, "SYSCTRL/gsm_call"},
+        {&ed_gsm_interval, "GSM_INTERVAL/value"},
+        {&ed_gsm_duration, "GSM_DURATION/value"},
+        {&ed_gsm_sms_duration, "GSM_SMS_DURATION/value"},
+        {&ed_sms_text_acq, "SMS_TEXT_ACQ/value"},
+        {&ed_sms_text_eol, "SMS_TEXT_EOL/value"},
+        {&ed_acq_interval0, "ACQ_INTERVAL0/value"},
+        {&ed_acq_interval1, "ACQ_INTERVAL1/value"},
+    };
+    for (const auto& [control, key] : fields)
+        if (const field_info* field = find_field(key)) describe_control(*control, *field);
 }
 
 void TFedit::build_layout() {
@@ -359,37 +345,41 @@ bool field_seconds(const Edit& field, int unit, int64_t* seconds) {
 } // namespace
 
 void TFedit::mark_problems() {
+    // the checker's rules, on the fields as typed: the same words as its findings
+    auto field = [](const char* key) -> const field_info& { return *find_field(key); };
+    const bool utf8 = encoding == text_encoding::utf8;
     ed_ID.problem = id_problem(ed_ID.text.c_str());
     ed_pin.problem = pin_problem(ed_pin.text.c_str());
     ed_phone_nbr.problem =
-        phone_problem("phone number", ed_phone_nbr.text.c_str(), new_station_phone_nbr, true);
-    ed_sms.problem = phone_problem("SMS_NUMBER", ed_sms.text.c_str(), new_station_sms_number, false);
-    ed_phone_number.problem =
-        cb_gsm_call.checked && ed_phone_number.text.empty()
-            ? "gsm_call is on but PHONE_NUMBER is empty; expected the number the station calls"
-            : phone_problem("PHONE_NUMBER", ed_phone_number.text.c_str(), new_station_phone_number, false);
-    ed_gsm_interval.problem = count_problem("GSM_INTERVAL", ed_gsm_interval.text.c_str(), unit_hours);
-    ed_gsm_duration.problem = count_problem("GSM_DURATION", ed_gsm_duration.text.c_str(), unit_minutes);
-    ed_gsm_sms_duration.problem =
-        count_problem("GSM_SMS_DURATION", ed_gsm_sms_duration.text.c_str(), unit_minutes);
-    ed_acq_interval0.problem = count_problem("ACQ_INTERVAL0", ed_acq_interval0.text.c_str(), unit_minutes);
-    ed_acq_interval1.problem = count_problem("ACQ_INTERVAL1", ed_acq_interval1.text.c_str(), unit_minutes);
+        phone_problem(field("STATION/phone_nbr"), ed_phone_nbr.text.c_str(), new_station_phone_nbr, true);
+    ed_sms.problem =
+        phone_problem(field("SMS_NUMBER/value"), ed_sms.text.c_str(), new_station_sms_number, false);
+    ed_phone_number.problem = call_number_problem(cb_gsm_call.checked, ed_phone_number.text.c_str());
+    if (ed_phone_number.problem.empty())
+        ed_phone_number.problem = phone_problem(field("PHONE_NUMBER/value"), ed_phone_number.text.c_str(),
+                                                new_station_phone_number, false);
+    const std::pair<Edit*, const char*> counts[] = {{&ed_gsm_interval, "GSM_INTERVAL/value"},
+                                                    {&ed_gsm_duration, "GSM_DURATION/value"},
+                                                    {&ed_gsm_sms_duration, "GSM_SMS_DURATION/value"},
+                                                    {&ed_acq_interval0, "ACQ_INTERVAL0/value"},
+                                                    {&ed_acq_interval1, "ACQ_INTERVAL1/value"}};
+    for (const auto& [edit, key] : counts)
+        edit->problem = count_problem(field(key), edit->text.c_str(), true);
     ed_sms_text_acq.problem =
-        sms_text_problem("SMS_TEXT_ACQ", characters(ed_sms_text_acq.text, encoding == text_encoding::utf8));
+        sms_text_problem(field("SMS_TEXT_ACQ/value"), characters(ed_sms_text_acq.text, utf8));
     ed_sms_text_eol.problem =
-        sms_text_problem("SMS_TEXT_EOL", characters(ed_sms_text_eol.text, encoding == text_encoding::utf8));
+        sms_text_problem(field("SMS_TEXT_EOL/value"), characters(ed_sms_text_eol.text, utf8));
 
-    // the durations against the interval, in the fields' units
+    // the durations against the interval
     int64_t interval = 0, duration = 0;
     if (field_seconds(ed_gsm_interval, 3600, &interval)) {
-        if (field_seconds(ed_gsm_duration, 60, &duration) && duration >= interval)
-            ed_gsm_duration.problem = "GSM_DURATION " + ed_gsm_duration.text +
-                                      " min is not shorter than GSM_INTERVAL " + ed_gsm_interval.text +
-                                      " h: the GSM would never switch off";
-        if (field_seconds(ed_gsm_sms_duration, 60, &duration) && duration >= interval)
-            ed_gsm_sms_duration.problem = "GSM_SMS_DURATION " + ed_gsm_sms_duration.text +
-                                          " min is not shorter than GSM_INTERVAL " + ed_gsm_interval.text +
-                                          " h";
+        const field_info& interval_field = field("GSM_INTERVAL/value");
+        if (field_seconds(ed_gsm_duration, 60, &duration))
+            ed_gsm_duration.problem =
+                duration_problem(field("GSM_DURATION/value"), duration, interval_field, interval, true);
+        if (field_seconds(ed_gsm_sms_duration, 60, &duration))
+            ed_gsm_sms_duration.problem =
+                duration_problem(field("GSM_SMS_DURATION/value"), duration, interval_field, interval, false);
     }
 }
 

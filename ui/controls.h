@@ -38,6 +38,9 @@ struct Control {
     // what a screen reader calls the control (English, marked for translation); empty: the
     // label just left of it or just above it in the layout, else its caption or placeholder
     std::string accessible_name;
+    // the field of the document it edits, as the field table names it; F1 on the control
+    // opens that field's help. Empty: no field (F1 opens the user guide)
+    std::string help_key;
 };
 
 // one-line edit box

@@ -60,6 +60,12 @@ public:
                                std::string& chosen) = 0;
     // prints a page of HTML (UTF-8) through the system's print dialog, which also offers a
     // PDF file; true when it was printed, false when the user cancelled or it failed (told)
+    // shows help (an HTML page: a field's help or the user guide) in a window of its own
+    // until the user closes it; nothing where there is no window
+    virtual void show_help(const std::string& title, const std::string& html) {
+        (void)title;
+        (void)html;
+    }
     virtual bool print_html(const std::string& title, const std::string& html) = 0;
     // a setting that outlives the run (UTF-8 key and value); nullopt when it was never
     // stored or cannot be read

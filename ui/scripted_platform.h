@@ -10,10 +10,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ScriptedPlatform : public Platform {
 public:
+    // every help shown: its title, then its page
+    std::vector<std::pair<std::string, std::string>> helps_shown;
+    void show_help(const std::string& title, const std::string& html) override {
+        helps_shown.emplace_back(title, html);
+    }
     // queued, in order: when form is next shown modally, action runs (it sets fields,
     // clicks buttons, opens nested dialogs, ends the form); a form that the action leaves
     // open ends with cancel, as if its frame were closed

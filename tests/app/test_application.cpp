@@ -33,7 +33,8 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
             names.push_back(form->name);
         EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
                                                    "Facquisition_sequence", "Fdefault_pin", "Ffindings",
-                                                   "Fapply_stations", "Fimport_stations", "Fcompare"}));
+                                                   "Fapply_stations", "Fimport_stations", "Fcompare",
+                                                   "Fdefaults_diff"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);

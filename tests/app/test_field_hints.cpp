@@ -1,6 +1,6 @@
-// The tool tips of the fields: every field of every form explains itself and says where
-// its value is kept, number fields name the unit they are shown in, and each channel row
-// names its own ACQ entry, taken from the table of channel rows.
+// The field table behind the forms: every control that edits the document names its field,
+// every field has a caption, a unit where it holds a quantity and a help, and the tool tips
+// and the help say what the field does, its unit and where it is stored.
 #include "app/application.h"
 
 #include "acquisition/channel_rows.h"
@@ -8,12 +8,14 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wmain.h"
+#include "station/field_table.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -21,6 +23,10 @@ namespace {
 bool is_field(const Control* control) {
     return dynamic_cast<const Edit*>(control) || dynamic_cast<const CheckBox*>(control) ||
            dynamic_cast<const ComboBox*>(control) || dynamic_cast<const StringGrid*>(control);
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
 class FieldHints : public ::testing::Test {
@@ -36,97 +42,116 @@ TEST_F(FieldHints, EveryFieldOfEveryFormHasOne) {
             if (!is_field(entry.control)) continue;
             ++fields;
             SCOPED_TRACE(form->name + "." + entry.control->name);
-            const std::string& hint = entry.control->hint;
-            EXPECT_GT(hint.size(), 30u) << hint;
-            // where the value goes: the document, or the editor's own settings
-            const bool says_where =
-                hint.find("stored") != std::string::npos || hint.find("kept") != std::string::npos;
-            EXPECT_TRUE(says_where) << hint;
+            EXPECT_GT(entry.control->hint.size(), 30u) << entry.control->hint;
         }
     }
     EXPECT_GT(fields, 0);
+}
+
+// every control of the forms that edit the document is a field of the table, and every
+// field of the table is complete
+TEST_F(FieldHints, EveryEditingControlHasAFieldWithCaptionUnitAndHelp) {
+    const Form* editing[] = {Fmain, Fedit, Facquisition_sequence, Fext_analog, Fext};
+    // controls of those forms that edit no value of the document
+    const std::set<std::string> not_document = {"Fmain.ed_find", "Fmain.StringGrid_stations"};
+    std::set<std::string> keys_used;
+    for (const Form* form : editing) {
+        for (const layout_entry& entry : form->layout) {
+            if (!is_field(entry.control) || not_document.count(form->name + "." + entry.control->name))
+                continue;
+            SCOPED_TRACE(form->name + "." + entry.control->name);
+            const field_info* field = find_field(entry.control->help_key);
+            ASSERT_NE(field, nullptr) << "no field for key \"" << entry.control->help_key << "\"";
+            EXPECT_EQ(entry.control->hint, field_tooltip(*field));
+            keys_used.insert(field->key);
+        }
+    }
+    for (const field_info* field : all_fields()) {
+        SCOPED_TRACE(field->key);
+        EXPECT_FALSE(field->caption.empty());
+        EXPECT_FALSE(field->element.empty());
+        EXPECT_FALSE(field->range.empty());
+        EXPECT_FALSE(field->dialog.empty());
+        // one to three sentences
+        EXPECT_GT(field->help.size(), 20u);
+        EXPECT_EQ(field->help.back(), '.');
+        size_t sentences = 0;
+        for (size_t at = field->help.find(". "); at != std::string::npos; at = field->help.find(". ", at + 1))
+            ++sentences;
+        EXPECT_LE(sentences + 1, 3u) << field->help;
+        // a quantity has its unit, by name at least ("no unit" for a plain count), a text none
+        const bool quantity =
+            field->kind == field_value_kind::count || field->kind == field_value_kind::number;
+        EXPECT_EQ(!field->unit_words.empty(), quantity) << field->unit_words;
+        if (field->kind == field_value_kind::count) {
+            EXPECT_FALSE(field->unit.empty());
+            EXPECT_EQ(field->stored_unit, "seconds");
+            EXPECT_GT(field->scale, 1);
+        }
+        if (field->kind == field_value_kind::choice) {
+            EXPECT_FALSE(field->choices.empty());
+        }
+        // the fields of the forms the test could see are all in use: none is described for nothing
+        EXPECT_TRUE(keys_used.count(field->key)) << "no control edits this field";
+    }
 }
 
 TEST_F(FieldHints, SayWhatUnitAndWhere) {
     struct row {
         const char* label;
         const Control* control;
-        const char* expected; // the whole hint, or a part of it
-        bool whole;
+        const char* tooltip; // a part of the tool tip
+        const char* help;    // a part of the field's help
     };
     const row rows[] = {
-        {"hours, stored in seconds", &Fedit->ed_gsm_interval,
-         "Interval between two GSM switch on — hours; stored in seconds in GSM_INTERVAL", true},
-        {"minutes, stored in seconds", &Fedit->ed_gsm_duration,
-         "— minutes; stored in seconds in GSM_DURATION", false},
-        {"slow interval", &Fedit->ed_acq_interval0, "— minutes; stored in seconds in ACQ_INTERVAL0", false},
-        {"fast interval", &Fedit->ed_acq_interval1, "— minutes; stored in seconds in ACQ_INTERVAL1", false},
-        {"alarm duration", &Fedit->ed_gsm_sms_duration, "— minutes; stored in seconds in GSM_SMS_DURATION",
-         false},
-        {"station attribute", &Fedit->ed_pin, "stored in pin of STATION", false},
-        {"switch", &Fedit->cb_gsm_call, "gsm_call \"on\" or \"off\" in SYSCTRL", false},
-        {"main window port", &Fmain->ed_COM_modem, "port of the COMPORT of type modem", false},
-        {"main window folder", &Fmain->ed_path_bin, "path of PATH_DATA_BIN", false},
-        {"battery threshold", &Facquisition_sequence->ed_vbat_threshold,
-         "— volts; stored as typed in threshold "
-         "of ACQ_VBAT",
-         false},
-        {"second action, S0", &Facquisition_sequence->cbb_s2_o0,
-         "bit 0 of the and and or masks of the second CONDITIONAL_ACTION", false},
-        {"first action, S3", &Facquisition_sequence->cbb_s_o3,
-         "bit 3 of the and and or masks of the first CONDITIONAL_ACTION", false},
-        {"on-board row", &Facquisition_sequence->cb_168, "ACQ entry with header 168, channel 9, port 0",
-         false},
-        {"on-board threshold", &Facquisition_sequence->ed_175,
-         "relative pulse counter #3 — pulses; stored as typed in threshold of the ACQ entry with header 175, "
-         "channel 15, port 0",
-         false},
-        {"analog row", &Fext_analog->cb_s_5, "channel 7 of the analog probes on extension port 5", false},
-        {"analog threshold", &Fext_analog->ed_s_5,
-         "— milliamperes; stored as typed in threshold of the ACQ "
-         "entry with header 162, channel 7, port 5",
-         false},
-        {"analog test", &Fext_analog->cbb_s_0, "compare of the ACQ entry with header 169, channel 0, port 5",
-         false},
-        {"fluorimeter row without test", &Fext->cb_s_6, "ACQ entry with header 18, channel 6, port 6", false},
-        {"fluorimeter ratio", &Fext->ed_s_9, "— m1/m0 ratio, no unit;", false},
-        {"fluorimeter temperature", &Fext->ed_s_0, "— degrees Celsius;", false},
-        {"default PIN", &Fdefault_pin->ed_pin, "kept in the editor's own settings", false},
+        {"hours, stored in seconds", &Fedit->ed_gsm_interval, "Unit: hours.",
+         "Unit: hours (the file keeps seconds)"},
+        {"minutes", &Fedit->ed_gsm_duration, "Unit: minutes.", "Stored in: GSM_DURATION value"},
+        {"slow interval", &Fedit->ed_acq_interval0, "Unit: minutes.", "New station: 15 min"},
+        {"alarm duration", &Fedit->ed_gsm_sms_duration, "Values: a whole number of minutes above 0.",
+         "Check: Warning when it is not shorter than the interval"},
+        {"PIN", &Fedit->ed_pin, "Values: empty, or 4 to 8 digits.", "Stored in: STATION pin"},
+        {"switch", &Fedit->cb_gsm_call, "Values: on or off.", "Stored in: SYSCTRL gsm_call"},
+        {"main window port", &Fmain->ed_COM_modem, "modem", "New setup: COM2"},
+        {"main window folder", &Fmain->ed_path_bin, "binary form", "Stored in: PATH_DATA_BIN path"},
+        {"battery threshold", &Facquisition_sequence->ed_vbat_threshold, "Unit: volts.", "New station: 11.9"},
+        {"second action, S0", &Facquisition_sequence->cbb_s2_o0, "Values: Force 1, Force 0 or Keep.",
+         "bit 0 of the entry's and and or masks"},
+        {"on-board row", &Facquisition_sequence->cb_168, "Relative pulse counter #0",
+         "header 168, channel 9 and port 0"},
+        {"on-board threshold", &Facquisition_sequence->ed_175, "Unit: pulses.",
+         "(in each acquisition sequence)"},
+        {"analog threshold", &Fext_analog->ed_s_5, "Unit: milliamperes.", "Stored in: ACQ threshold"},
+        {"fluorimeter row without test", &Fext->cb_s_6, "extension port 6",
+         "header 18, channel 6 and port 6"},
+        {"fluorimeter ratio", &Fext->ed_s_9, "Unit: m1/m0 ratio, no unit.", "Dialog"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
-        if (r.whole) {
-            EXPECT_EQ(r.control->hint, r.expected);
-        } else {
-            EXPECT_NE(r.control->hint.find(r.expected), std::string::npos) << r.control->hint;
-        }
+        EXPECT_TRUE(contains(r.control->hint, r.tooltip)) << r.control->hint;
+        const field_info* field = find_field(r.control->help_key);
+        ASSERT_NE(field, nullptr);
+        const std::string help = field_help_text(*field) + field_help_html(*field);
+        EXPECT_TRUE(contains(help, r.help)) << help;
     }
+    // the default PIN is the editor's own setting, not a field of the document
+    EXPECT_TRUE(contains(Fdefault_pin->ed_pin.hint, "kept in the editor's own settings"));
+    EXPECT_TRUE(Fdefault_pin->ed_pin.help_key.empty());
 }
 
-TEST_F(FieldHints, EveryChannelRowNamesItsEntryFromTheTable) {
-    struct dialog_row {
-        const CheckBox* check;
-        int port;
-        int channel;
-    };
-    const dialog_row rows[] = {
-        {&Facquisition_sequence->cb_163, 0, 1},
-        {&Facquisition_sequence->cb_144, 0, 2},
-        {&Facquisition_sequence->cb_171, 0, 11},
-        {&Facquisition_sequence->cb_173, 0, 13},
-        {&Fext_analog->cb_s_0, 5, 0},
-        {&Fext_analog->cb_s_4, 5, 4},
-        {&Fext->cb_s_1, 6, 1},
-        {&Fext->cb_s_8, 6, 8},
-    };
-    for (const dialog_row& r : rows) {
-        SCOPED_TRACE(r.check->name);
-        const channel_row* known = find_channel_row(r.port, r.channel);
-        ASSERT_NE(known, nullptr);
-        const std::string entry = "header " + std::to_string(known->header) + ", channel " +
-                                  std::to_string(known->channel) + ", port " + std::to_string(known->port);
-        EXPECT_NE(r.check->hint.find(entry), std::string::npos) << r.check->hint;
-    }
+TEST(FieldTable, ValuesShownInTheFieldsUnits) {
+    const field_info& interval = *find_field("GSM_INTERVAL/value");
+    const field_info& duration = *find_field("GSM_DURATION/value");
+    EXPECT_EQ(shown_value(interval, "86400"), "24 h");
+    EXPECT_EQ(shown_value(duration, "1200"), "20 min");
+    EXPECT_EQ(shown_value(duration, "90"), "90 s"); // not a whole number of minutes
+    EXPECT_EQ(shown_value(duration, "12x"), "\"12x\"");
+    EXPECT_EQ(shown_value(*find_field("STATION/pin"), "1234"), "set");
+    EXPECT_EQ(shown_value(*find_field("STATION/pin"), ""), "empty");
+    EXPECT_EQ(shown_value(*find_field("STATION/description"), "north"), "north");
+    EXPECT_EQ(shown_value(*find_field(channel_field_key(0, 9, "threshold")), "5"), "5 pulse");
+    EXPECT_EQ(find_field("GSM_SMS_DURATION", "value")->caption, "GSM power On duration in case of alarm");
+    EXPECT_EQ(find_field("NO_SUCH", "value"), nullptr);
 }
 
 } // namespace

@@ -54,8 +54,9 @@ TEST(FleetCommands, ListMarksStationsWithErrorsAndTheStatusBarCounts) {
     editor e;
     const StringGrid& list = Fmain->StringGrid_stations;
     EXPECT_EQ(list.row_note(1), "");
-    EXPECT_EQ(list.row_note(2), "GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s");
-    EXPECT_EQ(list.row_note(3), "ID \"A14\" is not a whole number from 1 to 2147483647");
+    EXPECT_EQ(list.row_note(2), "GSM power On duration 1500 min is not shorter than the Interval between two "
+                                "GSM switch on (24 h): the GSM would never switch off");
+    EXPECT_EQ(list.row_note(3), "Station ID \"A14\" is not a whole number from 1 to 2147483647");
     EXPECT_EQ(Fmain->status_text, "2 errors, 1 warning \xE2\x80\x94 F7 to see them");
 
     // mended in the station dialog: the mark and the count go
@@ -96,21 +97,22 @@ TEST(FleetCommands, AnEditedIdMarksBothStationsThatShareItAndTheMarksFollowThem)
         });
         Fmain->Button7Click();
     };
-    const std::string duration = "GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s";
+    const std::string duration = "GSM power On duration 1500 min is not shorter than the Interval between "
+                                 "two GSM switch on (24 h): the GSM would never switch off";
 
     edit_id(first, "13");
-    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
-    EXPECT_EQ(note_of(second), "ID \"13\" is also the ID of row 1\n" + duration);
+    EXPECT_EQ(note_of(first), "Station ID \"13\" is also the ID of row 2");
+    EXPECT_EQ(note_of(second), "Station ID \"13\" is also the ID of row 1\n" + duration);
     EXPECT_EQ(Fmain->status_text.substr(0, 9), "4 errors,");
 
     // sorted by description, then narrowed by the find box: each mark stays on its station
     Fmain->StringGrid_stationsHeaderClick(3);
     EXPECT_NE(list.object(1), first);
-    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
-    EXPECT_EQ(note_of(second), "ID \"13\" is also the ID of row 1\n" + duration);
+    EXPECT_EQ(note_of(first), "Station ID \"13\" is also the ID of row 2");
+    EXPECT_EQ(note_of(second), "Station ID \"13\" is also the ID of row 1\n" + duration);
     Fmain->ed_find.text = "A14";
     Fmain->ed_findChange();
-    EXPECT_EQ(list.row_note(1), "ID \"A14\" is not a whole number from 1 to 2147483647");
+    EXPECT_EQ(list.row_note(1), "Station ID \"A14\" is not a whole number from 1 to 2147483647");
     Fmain->ed_find.text = "";
     Fmain->ed_findChange();
 
@@ -121,7 +123,7 @@ TEST(FleetCommands, AnEditedIdMarksBothStationsThatShareItAndTheMarksFollowThem)
     EXPECT_EQ(note_of(second), duration);
     Fmain->Redo1Click();
     first = Fmain->all_stations().front();
-    EXPECT_EQ(note_of(first), "ID \"13\" is also the ID of row 2");
+    EXPECT_EQ(note_of(first), "Station ID \"13\" is also the ID of row 2");
 
     // mended: both marks go
     edit_id(first, "12");
@@ -147,7 +149,17 @@ TEST(FleetCommands, FindingsWindowOpensTheStationOnTheFieldAndComputesAgain) {
         EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Error", "Error", "Warning"}));
         EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"13", "A14", "A14"}));
         EXPECT_EQ(column(grid, 2), (std::vector<std::string>{"2", "3", "3"}));
-        EXPECT_EQ(column(grid, 3), (std::vector<std::string>{"GSM_DURATION", "id", "phone_nbr"}));
+        // the fields by the captions the dialogs show
+        EXPECT_EQ(column(grid, 3),
+                  (std::vector<std::string>{"GSM power On duration", "Station ID", "Phone Number"}));
+        // "Errors only" hides the warnings; the counts stay those of the whole setup
+        Ffindings->cb_errors_only.checked = true;
+        Ffindings->cb_errors_only.on_click();
+        EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Error", "Error"}));
+        EXPECT_EQ(Ffindings->lb_counts.caption, "2 errors, 1 warning");
+        Ffindings->cb_errors_only.checked = false;
+        Ffindings->cb_errors_only.on_click();
+        EXPECT_EQ(grid.row_count, 4);
 
         // a double click on the first finding: the station dialog on "GSM timing", the
         // duration focused; shortened, and the list has one finding less
@@ -230,19 +242,23 @@ TEST(FleetCommands, StationDialogMarksFieldsAsTheyAreTyped) {
         const char* text;
         const char* problem; // "" for none
     } cases[] = {
-        {&TFedit::ed_ID, "A12", "ID \"A12\" is not a whole number from 1 to 2147483647"},
+        {&TFedit::ed_ID, "A12", "Station ID \"A12\" is not a whole number from 1 to 2147483647"},
         {&TFedit::ed_ID, "12", ""},
-        {&TFedit::ed_pin, "123", "the PIN has 3 characters; expected empty or 4 to 8 digits"},
+        {&TFedit::ed_pin, "123", "PIN code has 3 characters; expected empty or 4 to 8 digits"},
         {&TFedit::ed_pin, "", ""},
-        {&TFedit::ed_gsm_interval, "24 h", "GSM_INTERVAL \"24 h\" is not a whole number of hours"},
+        {&TFedit::ed_gsm_interval, "24 h",
+         "Interval between two GSM switch on \"24 h\" is not a whole number of hours"},
         {&TFedit::ed_gsm_interval, "24", ""},
-        {&TFedit::ed_gsm_duration, "0", "GSM_DURATION 0 min is not above 0"},
+        {&TFedit::ed_gsm_duration, "0", "GSM power On duration 0 min is not above 0"},
         {&TFedit::ed_gsm_duration, "1440",
-         "GSM_DURATION 1440 min is not shorter than GSM_INTERVAL 24 h: the GSM would never switch off"},
+         "GSM power On duration 1440 min is not shorter than the Interval between two GSM switch on (24 h): "
+         "the GSM would never switch off"},
         {&TFedit::ed_gsm_duration, "1439", ""},
-        {&TFedit::ed_acq_interval1, "5,5", "ACQ_INTERVAL1 \"5,5\" is not a whole number of minutes"},
+        {&TFedit::ed_acq_interval1, "5,5",
+         "Interval between two acquisition in fast mode \"5,5\" is not a whole number of minutes"},
         {&TFedit::ed_sms, "079 111",
-         "SMS_NUMBER \"079 111\" is not a phone number: an optional \"+\" and 3 to 20 digits"},
+         "Phone number where to send the SMS \"079 111\" is not a phone number: an optional \"+\" and 3 to "
+         "20 digits"},
     };
     platform.on_modal(*Fedit, [&] {
         for (const auto& c : cases) {

@@ -166,11 +166,11 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
         TFcompare& form = *Fcompare;
         const StringGrid& grid = form.StringGrid_differences;
         ASSERT_EQ(grid.row_count, 3);
-        EXPECT_EQ(grid.cell(1, 1), "COMPORT direct name");
+        EXPECT_EQ(grid.cell(1, 1), "COM port for direct (cable) connection");
         EXPECT_EQ(grid.cell(2, 1), "COM1");
         EXPECT_EQ(grid.cell(3, 1), "COM7");
         EXPECT_EQ(grid.cell(0, 2), "13");
-        EXPECT_EQ(grid.cell(1, 2), "CONFIGURATION/GSM_INTERVAL value");
+        EXPECT_EQ(grid.cell(1, 2), "Interval between two GSM switch on");
         EXPECT_EQ(form.lb_summary.caption, "2 differences.");
 
         // the station's row opens it in the station dialog; once changed, the list follows
@@ -184,9 +184,9 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
         form.FormKeyDown(key_return);
         bool interval_differs = false;
         for (int row = 1; row < grid.row_count; ++row)
-            interval_differs = interval_differs || grid.cell(1, row) == "CONFIGURATION/GSM_INTERVAL value";
+            interval_differs = interval_differs || grid.cell(1, row) == "Interval between two GSM switch on";
         EXPECT_FALSE(interval_differs);
-        EXPECT_EQ(grid.cell(1, 1), "COMPORT direct name");
+        EXPECT_EQ(grid.cell(1, 1), "COM port for direct (cable) connection");
         form.Button1Click();
     });
     Fmain->CompareWithFile1Click();

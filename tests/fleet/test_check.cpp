@@ -85,36 +85,38 @@ const rule_case rule_cases[] = {
     {"ID past 32 bits", id("2147483648"), true, severity_error, "STATION", "id", "\"2147483648\""},
     {"largest ID", id("2147483647"), false, severity_error, "", "", ""},
     {"interval with a unit", value("GSM_INTERVAL", "15 min"), true, severity_error, "GSM_INTERVAL", "value",
-     "GSM_INTERVAL \"15 min\" is not a whole number of seconds"},
+     "Interval between two GSM switch on \"15 min\" is not a whole number of seconds"},
     {"slow interval 0", value("ACQ_INTERVAL0", "0"), true, severity_error, "ACQ_INTERVAL0", "value",
-     "ACQ_INTERVAL0 0 s is not above 0"},
+     "Interval between two acquisition in slow mode 0 min is not above 0"},
     {"fast interval below 0", value("ACQ_INTERVAL1", "-60"), true, severity_error, "ACQ_INTERVAL1", "value",
-     "-60 s is not above 0"},
+     "-1 min is not above 0"},
     {"alarm duration empty", value("GSM_SMS_DURATION", ""), true, severity_error, "GSM_SMS_DURATION", "value",
      "\"\" is not a whole number"},
     {"duration with a blank", value("GSM_DURATION", "1200 "), true, severity_error, "GSM_DURATION", "value",
      "\"1200 \""},
     {"interval of one second", value("ACQ_INTERVAL0", "1"), false, severity_error, "", "", ""},
     {"GSM never off", value("GSM_DURATION", "90000"), true, severity_error, "GSM_DURATION", "value",
-     "GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s"},
+     "GSM power On duration 1500 min is not shorter than the Interval between two GSM switch on (24 h): the "
+     "GSM would never switch off"},
     {"GSM on as long as its interval", value("GSM_DURATION", "86400"), true, severity_error, "GSM_DURATION",
-     "value", "86400 s is not shorter"},
+     "value", "1440 min is not shorter"},
     {"GSM off one second", value("GSM_DURATION", "86399"), false, severity_error, "", "", ""},
     {"PIN of three digits", pin("123"), true, severity_error, "STATION", "pin",
-     "the PIN has 3 characters; expected empty or 4 to 8 digits"},
+     "PIN code has 3 characters; expected empty or 4 to 8 digits"},
     {"PIN of nine digits", pin("123456789"), true, severity_error, "STATION", "pin", "9 characters"},
     {"PIN with a letter", pin("12a4"), true, severity_error, "STATION", "pin", "not all digits"},
     {"PIN of eight digits", pin("12345678"), false, severity_error, "", "", ""},
     {"empty PIN", pin(""), false, severity_error, "", "", ""},
     {"threshold with a comma", threshold("ge", "12,5"), true, severity_error, "ACQ", "threshold",
-     "fast sequence, port 0 channel 9: threshold \"12,5\" is not a decimal number"},
+     "Fast sequence, [168] Channel 9 : Relative pulse counter #0: threshold \"12,5\" is not a decimal "
+     "number"},
     {"threshold of letters", threshold("LT", "abc"), true, severity_error, "ACQ", "threshold", "\"abc\""},
     {"empty threshold", threshold("lt", ""), true, severity_error, "ACQ", "threshold", "\"\""},
     {"decimal threshold", threshold("ge", "-12.5"), false, severity_error, "", "", ""},
     {"threshold without a test", threshold(nullptr, "abc"), false, severity_error, "", "", ""},
     {"battery threshold with a comma",
      [](sound_setup& s) { xml_set_attr(find_vbat_entry(s.parts[0].slow, 0), "threshold", "11,9"); }, true,
-     severity_error, "ACQ_VBAT", "threshold", "slow sequence, battery: end-of-life threshold \"11,9\""},
+     severity_error, "ACQ_VBAT", "threshold", "Slow sequence, End-Of-Life Threshold: voltage \"11,9\""},
 
     // warnings
     {"duplicate phone number",
@@ -129,7 +131,7 @@ const rule_case rule_cases[] = {
     {"phone number of three digits", [](sound_setup& s) { xml_set_attr(s.station[0], "phone_nbr", "+123"); },
      false, severity_warning, "", "", ""},
     {"SMS number with a dash", value("SMS_NUMBER", "079-111"), true, severity_warning, "SMS_NUMBER", "value",
-     "SMS_NUMBER \"079-111\" is not a phone number"},
+     "Phone number where to send the SMS \"079-111\" is not a phone number"},
     {"call number of 21 digits", value("PHONE_NUMBER", "123456789012345678901"), true, severity_warning,
      "PHONE_NUMBER", "value", "is not a phone number"},
     {"call number of 20 digits", value("PHONE_NUMBER", "+12345678901234567890"), false, severity_warning, "",
@@ -146,25 +148,30 @@ const rule_case rule_cases[] = {
          set_value(s, "PHONE_NUMBER", "");
          set_config_value(s.config(0), "SYSCTRL", "gsm_call", "On");
      },
-     true, severity_warning, "PHONE_NUMBER", "value", "gsm_call is on but PHONE_NUMBER is empty"},
+     true, severity_warning, "PHONE_NUMBER", "value",
+     "GSM_CALL is checked but the Phone number that will be called by the station when the GSM is powered on "
+     "is empty"},
     {"call off without a number", value("PHONE_NUMBER", ""), false, severity_warning, "", "", ""},
     {"alarm on as long as the interval", value("GSM_SMS_DURATION", "86400"), true, severity_warning,
-     "GSM_SMS_DURATION", "value", "GSM_SMS_DURATION 86400 s is not shorter than GSM_INTERVAL 86400 s"},
+     "GSM_SMS_DURATION", "value",
+     "GSM power On duration in case of alarm 1440 min is not shorter than the Interval between two GSM "
+     "switch on (24 h)"},
     {"SMS text of 161 characters",
      [](sound_setup& s) { set_value(s, "SMS_TEXT_ACQ", std::string(161, 'x').c_str()); }, true,
-     severity_warning, "SMS_TEXT_ACQ", "value", "SMS_TEXT_ACQ has 161 characters; one SMS holds 160"},
+     severity_warning, "SMS_TEXT_ACQ", "value",
+     "SMS message in case of threshold passing has 161 characters; one SMS holds 160"},
     {"SMS text of 160 characters",
      [](sound_setup& s) { set_value(s, "SMS_TEXT_EOL", std::string(160, 'x').c_str()); }, false,
      severity_warning, "", "", ""},
     {"SMS without a threshold", [](sound_setup& s) { xml_add_element(s.parts[0].slow, "CONDITIONAL_SMS"); },
-     true, severity_warning, "CONDITIONAL_SMS", "", "slow sequence: sends an SMS or forces outputs"},
+     true, severity_warning, "CONDITIONAL_SMS", "", "Slow sequence: sends an SMS or forces outputs"},
     {"outputs forced without a threshold",
      [](sound_setup& s) {
          TiXmlElement* action = xml_add_element(s.parts[0].health, "CONDITIONAL_ACTION");
          xml_set_attr(action, "and", "7");
          xml_set_attr(action, "or", "0");
      },
-     true, severity_warning, "CONDITIONAL_ACTION", "", "health sequence: sends an SMS"},
+     true, severity_warning, "CONDITIONAL_ACTION", "", "Health sequence: sends an SMS"},
     {"SMS with a threshold",
      [](sound_setup& s) {
          xml_add_element(s.parts[0].fast, "CONDITIONAL_SMS");
@@ -230,7 +237,7 @@ TEST(FleetCheck, NoMessageRepeatsThePin) {
     }
 }
 
-TEST(FleetCheck, DuplicatesNameTheOtherRowsAtTheFirstStation) {
+TEST(FleetCheck, DuplicatesNameTheOtherRowsEachAtItsOwnLine) {
     myXMLdocument document(nullptr);
     document.keep_lines = true;
     const std::string text = "<SETUP>\n<STATIONS>\n"
@@ -241,14 +248,17 @@ TEST(FleetCheck, DuplicatesNameTheOtherRowsAtTheFirstStation) {
                              "</STATIONS>\n</SETUP>\n";
     ASSERT_NE(document.load_text(text.data(), text.size(), "t.xml"), nullptr) << document.error();
     std::vector<std::string> messages;
+    // an editor that jumps to the line shows the station the finding is about
+    const int line_of_row[] = {0, 3, 4, 5, 6};
     for (const finding& item : check_setup(document))
         if (item.attribute == "id") {
             messages.push_back(std::to_string(item.row) + ": " + item.message);
-            EXPECT_EQ(item.line, 3);
+            EXPECT_EQ(item.line, line_of_row[item.row]);
+            EXPECT_EQ(item.field, "Station ID");
         }
-    EXPECT_EQ(messages, (std::vector<std::string>{"1: ID \"7\" is also the ID of rows 3, 4",
-                                                  "3: ID \"7\" is also the ID of rows 1, 4",
-                                                  "4: ID \"007\" is also the ID of rows 1, 3"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"1: Station ID \"7\" is also the ID of rows 3, 4",
+                                                  "3: Station ID \"7\" is also the ID of rows 1, 4",
+                                                  "4: Station ID \"007\" is also the ID of rows 1, 3"}));
 }
 
 TEST(FleetCheck, SmsTextCountsCharactersOfAUtf8Document) {
@@ -274,7 +284,7 @@ TEST(FleetCheck, ManyDuplicatesNameAFewRows) {
         xml_set_attr(xml_add_element(s.setup.el_stations, "STATION"), "id", "1");
     std::vector<finding> findings = check_setup(s.document);
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings.front().message, "ID \"1\" is also the ID of rows 3, 4, 5, 6, 7 and 15 more");
+    EXPECT_EQ(findings.front().message, "Station ID \"1\" is also the ID of rows 3, 4, 5, 6, 7 and 15 more");
 }
 
 TEST(FleetCheck, CountText) {

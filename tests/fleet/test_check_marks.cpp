@@ -161,5 +161,6 @@ TEST(CheckMarks, AnotherSetupIsCheckedWhole) {
     marks.rebuild(first);
     marks.update(second, {});
     expect_as_whole_check(second, marks);
-    EXPECT_EQ(marks.error_note(stations_of(second)[0]).rfind("ID \"7\" is also the ID of row 2", 0), 0u);
+    EXPECT_EQ(marks.error_note(stations_of(second)[0]).rfind("Station ID \"7\" is also the ID of row 2", 0),
+              0u);
 }

@@ -15,13 +15,13 @@
 namespace {
 
 const char check_lines_expected[] =
-    "FILE:4: warning: the COM port name of the direct (cable) connection is empty; expected a name such as "
-    "COM1\n"
-    "FILE:8: error: station 12 (row 1): ID \"12\" is also the ID of row 3\n"
-    "FILE:8: error: station 12 (row 3): ID \"12\" is also the ID of row 1\n"
-    "FILE:11: error: station 12 (row 1): GSM_DURATION 90000 s is not shorter than GSM_INTERVAL 86400 s\n"
-    "FILE:14: error: station A12 (row 2): ID \"A12\" is not a whole number from 1 to 2147483647\n"
-    "FILE:14: error: station A12 (row 2): the PIN has 3 characters; expected empty or 4 to 8 digits\n"
+    "FILE:4: warning: COM port for direct (cable) connection is empty; expected a name such as COM1\n"
+    "FILE:8: error: station 12 (row 1): Station ID \"12\" is also the ID of row 3\n"
+    "FILE:11: error: station 12 (row 1): GSM power On duration 1500 min is not shorter than the Interval "
+    "between two GSM switch on (24 h): the GSM would never switch off\n"
+    "FILE:14: error: station A12 (row 2): Station ID \"A12\" is not a whole number from 1 to 2147483647\n"
+    "FILE:14: error: station A12 (row 2): PIN code has 3 characters; expected empty or 4 to 8 digits\n"
+    "FILE:15: error: station 12 (row 3): Station ID \"12\" is also the ID of row 1\n"
     "FILE: 5 errors, 1 warning\n";
 
 std::string with_file(std::string text, const std::string& file) {

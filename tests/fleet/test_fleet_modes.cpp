@@ -45,11 +45,11 @@ TEST(FleetModes, DiffPrintsOneLinePerDifferenceAndTellsByItsStatus) {
 
     run_result differs = diff(a.path(), b.path());
     EXPECT_EQ(differs.status, 1);
-    EXPECT_EQ(differs.out, "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200\n"
+    EXPECT_EQ(differs.out, "station 12: Interval between two GSM switch on: 24 h -> 12 h\n"
                            "station 15: only in " +
                                b.path() +
                                "\n"
-                               "COMPORT direct name: COM1 -> COM3\n");
+                               "COM port for direct (cable) connection: COM1 -> COM3\n");
     EXPECT_EQ(differs.err, "");
 
     run_result equal = diff(a.path(), same.path());
@@ -166,7 +166,7 @@ TEST(FleetModes, RunAsAUserRunsThemWithoutADisplay) {
 
     run_result differs = run_editor({"--diff", a.path(), b.path()});
     EXPECT_EQ(differs.status, 1);
-    EXPECT_EQ(differs.out, "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200\n");
+    EXPECT_EQ(differs.out, "station 12: Interval between two GSM switch on: 24 h -> 12 h\n");
     EXPECT_EQ(run_editor({"--diff", a.path(), a.path()}).status, 0);
     run_result missing = run_editor({"--diff", a.path(), a.path() + ".none"});
     EXPECT_EQ(missing.status, 2);
@@ -182,6 +182,43 @@ TEST(FleetModes, RunAsAUserRunsThemWithoutADisplay) {
     run_result no_output = run_editor({"--import-csv", csv.path(), a.path()});
     EXPECT_EQ(no_output.status, 2);
     EXPECT_NE(no_output.err.find("--import-csv takes FILE.csv SETUP.xml and -o OUT.xml"), std::string::npos);
+}
+TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
+    temp_file file("defaults.xml");
+    ASSERT_TRUE(write_file(file.path(),
+                           "<SETUP><STATIONS><STATION id=\"7\"/>"
+                           "<STATION id=\"12\" pin=\"1111\"><CONFIGURATION><GSM_DURATION value=\"1800\"/>"
+                           "<ACQUISITION_SEQUENCE value=\"0\"><ACQ header=\"168\" channel=\"9\" port=\"0\" "
+                           "timeout=\"10\" compare=\"ge\" threshold=\"12.5\"/></ACQUISITION_SEQUENCE>"
+                           "</CONFIGURATION></STATION></STATIONS></SETUP>"));
+    const std::string row = "station 12: Slow sequence, [168] Channel 9 : Relative pulse counter #0";
+    const std::string expected =
+        "station 12: PIN code: not the default PIN\n"
+        "station 12: GSM power On duration: 30 min (new station: 20 min)\n"
+        "station 12: Slow sequence, Measure VBat: not measured (new station: measured)\n" +
+        row + ": measured (new station: not measured)\n" + row +
+        ": threshold test: >= Greater Or Equal (new station: No threshold)\n" + row +
+        ": threshold: 12.5 pulse (new station: 5.0 pulse)\n";
+
+    run_result one = run_editor({"--defaults-diff", file.path(), "--station", "12"});
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(one.out, expected);
+    EXPECT_EQ(one.out.find("1111"), std::string::npos);
+    run_result all = run_editor({"--defaults-diff", file.path()});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(all.out, expected); // station 7 has a new station's values
+    run_result none = run_editor({"--defaults-diff", file.path(), "--station", "7"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    run_result unknown = run_editor({"--defaults-diff", file.path(), "--station", "99"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no station with ID 99"), std::string::npos);
+    EXPECT_EQ(run_editor({"--defaults-diff", file.path() + ".none"}).status, 2);
+    EXPECT_EQ(run_editor({"--diff", file.path(), file.path(), "--station", "7"}).status, 2);
+
+    run_result help = run_editor({"--help"});
+    EXPECT_NE(help.out.find("--defaults-diff"), std::string::npos);
+    EXPECT_NE(help.out.find("share/doc/ostrel-editor/guide.html"), std::string::npos);
 }
 #endif
 

@@ -57,7 +57,7 @@ TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
     const row rows[] = {
         {"value changed",
          replaced(a, "86400", "43200"),
-         {"station 12: CONFIGURATION/GSM_INTERVAL value: 86400 -> 43200"}},
+         {"station 12: Interval between two GSM switch on: 24 h -> 12 h"}},
         {"element added",
          replaced(a, "<SYSCTRL", "<GSM_DURATION value=\"1200\"/><SYSCTRL"),
          {"station 12: CONFIGURATION/GSM_DURATION: only in B.xml"}},
@@ -70,14 +70,15 @@ TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
           "station 12: CONFIGURATION/SYSCTRL acq_dump: (none) -> on"}},
         {"identity, the PIN masked",
          replaced(replaced(a, "well", "spring"), "1212", "98765"),
-         {"station 12: pin: **** -> *****", "station 12: description: well -> spring"}},
+         {"station 12: PIN code: changed", "station 12: Description: well -> spring"}},
         {"station added",
          setup_with(std::string(station_12) + "<STATION id=\"15\"/>"),
          {"station 15: only in B.xml"}},
         {"station removed", setup_with(""), {"station 12: only in A.xml"}},
         {"sequence entry changed",
          replaced(a, "threshold=\"5\"", "threshold=\"6\""),
-         {"station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 9 port 0 threshold: 5 -> 6"}},
+         {"station 12: Slow sequence, [168] Channel 9 : Relative pulse counter #0: threshold: 5 pulse -> 6 "
+          "pulse"}},
         {"sequence entry of another channel",
          replaced(a, "channel=\"9\"", "channel=\"11\""),
          {"station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 9 port 0: only in A.xml",
@@ -88,11 +89,15 @@ TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
         {"second power entry changed",
          replaced(a, "<PROBES_POWER state=\"0\"/>", "<PROBES_POWER state=\"4\"/>"),
          {"station 12: CONFIGURATION/slow sequence/PROBES_POWER #2 state: 0 -> 4"}},
-        {"port changed", setup_with(station_12, "COM3"), {"COMPORT direct name: COM1 -> COM3"}},
+        {"port changed",
+         setup_with(station_12, "COM3"),
+         {"COM port for direct (cable) connection: COM1 -> COM3"}},
         {"the same ID written otherwise",
          replaced(a, "id=\"12\"", "id=\"012\""),
-         {"station 12: id: 12 -> 012"}},
-        {"folder changed", replaced(a, "c:\\bin", "d:\\bin"), {"PATH_DATA_BIN path: c:\\bin -> d:\\bin"}},
+         {"station 12: Station ID: 12 -> 012"}},
+        {"folder changed",
+         replaced(a, "c:\\bin", "d:\\bin"),
+         {"Path to BIN directory (flash downloaded file, binary format): c:\\bin -> d:\\bin"}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -141,10 +146,10 @@ TEST(SetupCompare, RepeatedIdsMatchByOrderAndStationsOnlyInBComeLast) {
                                      "<STATION id=\"7\" description=\"third\"/>",
                                      "COM4");
     EXPECT_EQ(lines_of(a, b), (std::vector<std::string>{
-                                  "station 7: description: second -> changed",
+                                  "station 7: Description: second -> changed",
                                   "station 20: only in B.xml",
                                   "station 7: only in B.xml",
-                                  "COMPORT direct name: COM1 -> COM4",
+                                  "COM port for direct (cable) connection: COM1 -> COM4",
                               }));
 }
 
@@ -160,7 +165,7 @@ TEST(SetupCompare, DifferencesKeepTheStationsOfBothSides) {
     EXPECT_EQ(differences[0].first_station, xml_first_element(first.find("/STATIONS")));
     EXPECT_EQ(differences[0].second_station, xml_first_element(second.find("/STATIONS")));
     EXPECT_EQ(difference_line(differences[0], "this setup", "the other", "→"),
-              "station 12: CONFIGURATION/GSM_INTERVAL value: 86400 → 3600");
+              "station 12: Interval between two GSM switch on: 24 h → 1 h");
 }
 
 TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
@@ -169,7 +174,7 @@ TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
         "\xEF\xBB\xBF" + setup_with("<STATION id=\"1\" description=\"\xC3\xA9t\xC3\xA9\"/>");
     EXPECT_EQ(lines_of(latin1, utf8), std::vector<std::string>());
     EXPECT_EQ(lines_of(latin1, replaced(utf8, "t\xC3\xA9", "t\xC3\xA8")),
-              std::vector<std::string>{"station 1: description: été -> étè"});
+              std::vector<std::string>{"station 1: Description: été -> étè"});
 }
 
 } // namespace

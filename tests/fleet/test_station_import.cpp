@@ -285,6 +285,34 @@ TEST_F(StationImport, RowsThatCannotBeUsedAreSkippedWithTheirLineAndReason) {
     EXPECT_EQ(utf8.additions.size(), 1u);
 }
 
+TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
+    // an error rule skips the row with its line and reason, never the PIN itself; a warning
+    // is listed and the row imported
+    station_import_plan planned = plan("ID;PIN;Phone Number;GSM duration (min)\n"
+                                       "31;12x4;+33600000031;20\n"
+                                       "32;1234;12;20\n"
+                                       "33;1234;+33600000033;0\n"
+                                       "0;1234;+33600000034;20\n"
+                                       "12;987;;\n");
+    const std::vector<std::string> lines = planned.lines("->");
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "add ID 32: pin ****; phone_nbr \"12\"; GSM_DURATION 1200 s",
+            "line 2 skipped: PIN code has 4 characters, not all digits; expected empty or 4 to 8 digits",
+            "line 4 skipped: GSM power On duration 0 min is not above 0",
+            "line 5 skipped: Station ID \"0\" is not a whole number from 1 to 2147483647",
+            "line 6 skipped: PIN code has 3 characters; expected empty or 4 to 8 digits",
+            "line 3 imported with a warning: Phone Number \"12\" is not a phone number: an optional "
+            "\"+\" and 3 to 20 digits",
+        }));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("12x4"), std::string::npos);
+        EXPECT_EQ(line.find("987"), std::string::npos);
+    }
+    EXPECT_EQ(planned.summary(), "1 station to add, 0 to update, 0 already up to date, 4 rows skipped");
+}
+
 TEST_F(StationImport, FilesThatCannotBeUsedAtAll) {
     EXPECT_EQ(plan("").error, "the file holds no header row");
     EXPECT_EQ(plan("Phone Number;PIN\n+1;2\n").error, "the header row has no \"ID\" column");

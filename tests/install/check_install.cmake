@@ -1,6 +1,6 @@
 # Installs the build into PREFIX (emptied first), then checks that the program, its desktop
 # entry, its icon and its metainfo are where a desktop looks for them, and its manual page,
-# copyright and changelog where man and a Debian system look for them; validates the entry
+# copyright, changelog and user guide where man and a Debian system look for them; validates the entry
 # and the metainfo with desktop-file-validate and appstreamcli when they are installed.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -DVERSION=<project version> -P check_install.cmake
 foreach(variable BUILD_DIR PREFIX VERSION)
@@ -23,7 +23,9 @@ set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/ostrel-editor.svg)
 set(metainfo ${PREFIX}/share/metainfo/${app_id}.metainfo.xml)
 set(manual_page ${PREFIX}/share/man/man1/ostrel-editor.1.gz)
 set(docs ${PREFIX}/share/doc/ostrel-editor)
-foreach(file ${program} ${desktop_file} ${icon} ${metainfo} ${manual_page} ${docs}/copyright ${docs}/changelog.gz)
+set(guide ${docs}/guide.html)
+foreach(file ${program} ${desktop_file} ${icon} ${metainfo} ${manual_page} ${docs}/copyright ${docs}/changelog.gz
+        ${guide})
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -33,6 +35,15 @@ execute_process(COMMAND ${program} --version RESULT_VARIABLE result OUTPUT_VARIA
 if(NOT result EQUAL 0 OR NOT output MATCHES "${VERSION}")
     message(FATAL_ERROR "${program} --version gave ${result}: ${output}${errors}")
 endif()
+
+# the guide holds its chapters and the field reference
+file(READ ${guide} guide_text)
+foreach(wanted "Importing from a spreadsheet" "Field reference" "GSM power On duration")
+    string(FIND "${guide_text}" "${wanted}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${guide} lacks \"${wanted}\"")
+    endif()
+endforeach()
 
 # "Open with" offers the program for XML files, and passes the file it was given
 file(STRINGS ${desktop_file} lines)

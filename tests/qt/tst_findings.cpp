@@ -69,7 +69,7 @@ void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
     QVERIFY(list->model()
                 ->data(marked, Qt::ToolTipRole)
                 .toString()
-                .contains(QStringLiteral("GSM_DURATION 90000 s")));
+                .contains(QStringLiteral("GSM power On duration 1500 min")));
     QVERIFY(list->model()->data(list->model()->index(0, 0), Qt::DecorationRole).isNull());
     QVERIFY(!save_screenshot(window, QStringLiteral("main_window_marked_stations")).isEmpty());
 
@@ -92,10 +92,11 @@ void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
                           QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
         first_after_sort = view->model()->data(view->model()->index(0, 2)).toString();
 
-        // the GSM_DURATION finding, double clicked
+        // the finding of the GSM power On duration, double clicked
         int row = -1;
         for (int r = 0; r < view->model()->rowCount(); ++r)
-            if (view->model()->data(view->model()->index(r, 3)).toString() == QStringLiteral("GSM_DURATION"))
+            if (view->model()->data(view->model()->index(r, 3)).toString() ==
+                QStringLiteral("GSM power On duration"))
                 row = r;
         QVERIFY(row >= 0);
         on_next_modal([&](QWidget* station) {
@@ -106,7 +107,8 @@ void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
             focused = station->focusWidget() ? station->focusWidget()->objectName() : QString();
             // the field is framed and says why as it is typed
             auto* duration = station->findChild<QLineEdit*>(QStringLiteral("ed_gsm_duration"));
-            checked = duration->toolTip().contains(QStringLiteral("not shorter than GSM_INTERVAL"));
+            checked = duration->toolTip().contains(
+                QStringLiteral("not shorter than the Interval between two GSM switch on"));
             QVERIFY(!save_screenshot(station, QStringLiteral("station_dialog_marked_field")).isEmpty());
             QTest::mouseClick(station->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
         });

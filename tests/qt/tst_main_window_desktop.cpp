@@ -112,6 +112,8 @@ void tst_MainWindowDesktop::menusHaveUnderlinedLettersAndShortcuts_data() {
                           << "Alt+S" << QStringList{"Ctrl+S"};
     QTest::newRow("Save As") << "SaveAs1"
                              << "Alt+A" << QStringList{"Ctrl+Shift+S"};
+    QTest::newRow("User Guide") << "UserGuide1"
+                                << "Alt+U" << QStringList{"F1"};
     QTest::newRow("Quit") << "Quit1"
                           << "Alt+Q" << QStringList{"Ctrl+Q"};
     QTest::newRow("Undo") << "Undo1"

@@ -138,10 +138,11 @@ void tst_StationDialog::phoneCaptionTakesTwoWholeLines() {
 void tst_StationDialog::fieldsShowTheirTooltips() {
     TFedit form(platform_);
     FormView view(form);
-    QCOMPARE(
-        find<QLineEdit>(view, "ed_gsm_interval")->toolTip(),
-        QStringLiteral("Interval between two GSM switch on \u2014 hours; stored in seconds in GSM_INTERVAL"));
-    QVERIFY(find<QCheckBox>(view, "cb_gsm_call")->toolTip().contains(QStringLiteral("SYSCTRL")));
+    // what the field does, its unit and its values, from the field table
+    const QString interval = find<QLineEdit>(view, "ed_gsm_interval")->toolTip();
+    QVERIFY(interval.startsWith(QStringLiteral("Time from one switch-on of the station's GSM to the next.")));
+    QVERIFY(interval.contains(QStringLiteral("Unit: hours.")));
+    QVERIFY(find<QCheckBox>(view, "cb_gsm_call")->toolTip().contains(QStringLiteral("Values: on or off.")));
     // captions explain themselves: no tool tip
     QCOMPARE(find<QLabel>(view, "lb_gsm_interval")->toolTip(), QString());
 }

@@ -1,0 +1,188 @@
+#include "fleet/defaults_diff.h"
+
+#include "acquisition/channel_rows.h"
+#include "acquisition/sequence.h"
+#include "app/setup.h"
+#include "fleet/command_modes.h"
+#include "fleet/fleet_text.h"
+#include "lib/lib_xml.h"
+#include "station/field_table.h"
+#include "station/station.h"
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+// the n-th (1-based) CONDITIONAL_ACTION of the on-board port, as the sequence dialog reads them:
+// the first fills the first line, every later one the second
+TiXmlElement* action_entry(TiXmlElement* sequence, int line) {
+    TiXmlElement* found = nullptr;
+    int seen = 0;
+    for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry)) {
+        if (!xml_name_equals(entry, "CONDITIONAL_ACTION") || xml_attr_int(entry, "port") != 0) continue;
+        ++seen;
+        if (seen == line || (line == 2 && seen > 2)) found = entry;
+        if (line == 1 && seen == 1) return entry;
+    }
+    return found;
+}
+
+TiXmlElement* acq_entry(TiXmlElement* sequence, int port, int channel) {
+    for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry))
+        if (xml_name_equals(entry, "ACQ") && xml_attr_int(entry, "port") == port &&
+            xml_attr_int(entry, "channel") == channel)
+            return entry;
+    return nullptr;
+}
+
+// a sequence field as its dialog shows it; "" where the dialog shows nothing to compare (a
+// threshold without a test)
+std::string sequence_value(const field_info& field, TiXmlElement* sequence, xml_encoding encoding) {
+    const std::string& key = field.key;
+    const std::string part = key.substr(key.find('/') + 1);
+    if (field.element == "ACQ") {
+        TiXmlElement* entry = acq_entry(sequence, field.port, field.channel);
+        if (part == "present") return entry ? "measured" : "not measured";
+        int test = !entry                                    ? no_threshold
+                   : xml_attr_equals(entry, "compare", "ge") ? greater_or_equal
+                   : xml_attr_equals(entry, "compare", "lt") ? less_than
+                                                             : no_threshold;
+        if (part == "compare") return threshold_items()[static_cast<size_t>(test)];
+        return test == no_threshold
+                   ? ""
+                   : shown_value(field, utf8_of(xml_attr_text(entry, "threshold"), encoding).c_str());
+    }
+    if (field.element == "ACQ_VBAT") {
+        TiXmlElement* entry = find_vbat_entry(sequence, 0);
+        if (part == "present") return entry ? "measured" : "not measured";
+        const char* threshold = xml_attr(entry, "threshold");
+        if (part == "eol") return threshold ? "on" : "off";
+        return threshold ? shown_value(field, utf8_of(threshold, encoding).c_str()) : "";
+    }
+    if (field.element == "CONDITIONAL_SMS") {
+        for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry))
+            if (xml_name_equals(entry, "CONDITIONAL_SMS")) return "on";
+        return "off";
+    }
+    // CONDITIONAL_ACTION[n]/present or /Sb
+    const int line = key[std::string("CONDITIONAL_ACTION[").size()] - '0';
+    TiXmlElement* entry = action_entry(sequence, line);
+    if (part == "present") return entry ? "on" : "off";
+    if (!entry) return output_items()[keep];
+    const outputs shown = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
+    const int bit = part[1] - '0';
+    const int chosen = bit == 3 ? shown.s3 : bit == 2 ? shown.s2 : bit == 1 ? shown.s1 : shown.s0;
+    return output_items()[static_cast<size_t>(chosen >= 0 && chosen <= 2 ? chosen : keep)];
+}
+
+// a station dialog field as the dialog shows it
+std::string station_value(const field_info& field, TiXmlElement* station, TiXmlElement* configuration,
+                          xml_encoding encoding) {
+    if (field.element == "STATION")
+        return shown_value(field, utf8_of(xml_attr_text(station, field.attribute.c_str()), encoding).c_str());
+    const char* stored = config_value(configuration, field.element.c_str(), field.attribute.c_str());
+    if (field.kind == field_value_kind::on_off) {
+        std::string text = stored;
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text == "on" ? "on" : "off";
+    }
+    return shown_value(field, utf8_of(stored, encoding).c_str());
+}
+
+// a completed copy of the station: what the station dialog would show
+struct completed_copy {
+    TiXmlElement* element;
+    station_parts parts;
+    explicit completed_copy(TiXmlElement* station) : element(xml_add_element(nullptr, "STATION")) {
+        if (station) xml_copy_into(element, station);
+        parts = complete_station(element);
+    }
+    ~completed_copy() { xml_delete_detached(element); }
+    completed_copy(const completed_copy&) = delete;
+    completed_copy& operator=(const completed_copy&) = delete;
+};
+
+const char* const sequence_names[] = {"Slow sequence", "Fast sequence", "Health sequence"};
+
+} // namespace
+
+std::vector<default_difference> station_default_differences(TiXmlElement* station, xml_encoding encoding) {
+    std::vector<default_difference> out;
+    completed_copy current(station);
+    completed_copy fresh(nullptr);
+    for (const field_info& field : station_fields()) {
+        if (field.key == "STATION/id") continue; // every station has its own
+        std::string value = station_value(field, current.element, current.parts.configuration, encoding);
+        std::string default_value = station_value(field, fresh.element, fresh.parts.configuration, encoding);
+        if (field.kind == field_value_kind::secret) {
+            // the PIN is compared, never shown
+            if (std::string(xml_attr_text(current.element, "pin")) != xml_attr_text(fresh.element, "pin"))
+                out.push_back({field.caption, "", ""});
+            continue;
+        }
+        if (value != default_value) out.push_back({field.caption, value, default_value});
+    }
+    TiXmlElement* const current_sequences[] = {current.parts.slow, current.parts.fast, current.parts.health};
+    TiXmlElement* const fresh_sequences[] = {fresh.parts.slow, fresh.parts.fast, fresh.parts.health};
+    for (int sequence = 0; sequence < 3; ++sequence) {
+        for (const field_info& field : sequence_fields()) {
+            std::string value = sequence_value(field, current_sequences[sequence], encoding);
+            std::string default_value = sequence_value(field, fresh_sequences[sequence], encoding);
+            if (value == default_value) continue;
+            // a threshold the new station has no test for: its field's own reset value
+            if (default_value.empty()) default_value = shown_value(field, field.default_value.c_str());
+            if (value.empty()) value = "(no test)";
+            out.push_back(
+                {std::string(sequence_names[sequence]) + ", " + field.caption, value, default_value});
+        }
+    }
+    return out;
+}
+
+std::string default_difference_line(const default_difference& difference) {
+    if (difference.value.empty() && difference.default_value.empty())
+        return difference.field + ": not the default PIN";
+    return difference.field + ": " + difference.value + " (new station: " + difference.default_value + ")";
+}
+
+int defaults_diff_file(const std::string& file, const std::string* station_id, std::ostream& out,
+                       std::ostream& err) {
+    auto document = std::make_unique<myXMLdocument>(nullptr);
+    if (!document->load(file.c_str())) {
+        err << file << ": error: " << document->error() << "\n";
+        return 2;
+    }
+    setup_elements elements = complete_setup(*document);
+    bool found = false, differs = false;
+    for (TiXmlElement* station = xml_first_element(elements.el_stations); station;
+         station = xml_next_element(station)) {
+        if (!xml_name_equals(station, "STATION")) continue;
+        const std::string id = utf8_of(xml_attr_text(station, "id"), document->encoding());
+        if (station_id && station_id_key(id.c_str()) != station_id_key(station_id->c_str())) continue;
+        found = true;
+        for (const default_difference& difference :
+             station_default_differences(station, document->encoding())) {
+            out << "station " << (id.empty() ? "without ID" : id) << ": "
+                << default_difference_line(difference) << "\n";
+            differs = true;
+        }
+    }
+    out.flush();
+    if (station_id && !found) {
+        err << file << ": error: no station with ID " << *station_id << "\n";
+        return 2;
+    }
+    return differs ? 1 : 0;
+}
+
+int run_defaults_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 1 || arguments.has_output) {
+        err << "ostrel-editor: --" << arguments.option
+            << " takes one setup file, and --station ID to name one station\n";
+        return 2;
+    }
+    return defaults_diff_file(arguments.files[0], arguments.has_station ? &arguments.station : nullptr, out,
+                              err);
+}

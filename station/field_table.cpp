@@ -1,0 +1,357 @@
+#include "station/field_table.h"
+
+#include "lib/lib_tr.h"
+#include "station/station.h"
+#include "station/station_rules.h"
+
+#include <cassert>
+#include <cstdint>
+
+namespace {
+
+field_info station_field(const char* key, const char* element, const char* attribute, const char* caption,
+                         const char* default_value, const char* help) {
+    field_info field;
+    field.key = key;
+    field.element = element;
+    field.attribute = attribute;
+    field.dialog = "Station configuration";
+    field.caption = caption;
+    field.default_value = default_value;
+    field.help = help;
+    return field;
+}
+
+field_info count_field(const char* key, const char* element, const char* caption, bool hours,
+                       const char* default_value, const char* help) {
+    field_info field = station_field(key, element, "value", caption, default_value, help);
+    field.kind = field_value_kind::count;
+    field.unit = hours ? "h" : "min";
+    field.unit_words = hours ? "hours" : "minutes";
+    field.stored_unit = "seconds";
+    field.scale = hours ? 3600 : 60;
+    field.range = std::string("a whole number of ") + field.unit_words + " above 0";
+    field.rules = {"Error when it is not a whole number above 0."};
+    return field;
+}
+
+const char* const phone_rule_text =
+    OSTREL_TR_NOOP("fields", "Warning when it is not a phone number (an optional \"+\" and 3 to 20 digits) "
+                             "or still the placeholder of a new station.");
+const char* const phone_range = OSTREL_TR_NOOP("fields", "an optional \"+\" and 3 to 20 digits");
+const char* const sms_rule_text =
+    OSTREL_TR_NOOP("fields", "Warning when it is longer than one SMS (160 characters).");
+
+std::vector<field_info> make_station_fields() {
+    std::vector<field_info> out;
+    field_info id = station_field(
+        "STATION/id", "STATION", "id", OSTREL_TR_NOOP("fields", "Station ID"), "100",
+        OSTREL_TR_NOOP("fields",
+                       "Unique number that identifies the station, chosen by the user. Two stations "
+                       "of one setup never share it."));
+    id.kind = field_value_kind::text;
+    id.range = OSTREL_TR_NOOP("fields", "a whole number from 1 to 2147483647");
+    id.rules = {
+        OSTREL_TR_NOOP("fields", "Error when it is missing or not a whole number from 1 to 2147483647."),
+        OSTREL_TR_NOOP("fields", "Error when another station has the same ID.")};
+    out.push_back(id);
+
+    field_info phone = station_field(
+        "STATION/phone_nbr", "STATION", "phone_nbr", OSTREL_TR_NOOP("fields", "Phone Number"),
+        new_station_phone_nbr,
+        OSTREL_TR_NOOP("fields", "Phone number of the station's SIM card: the number to call to reach the "
+                                 "station."));
+    phone.range = phone_range;
+    phone.rules = {
+        OSTREL_TR_NOOP(
+            "fields",
+            "Warning when it is empty, not a phone number (an optional \"+\" and 3 to 20 digits) or "
+            "still the placeholder of a new station."),
+        OSTREL_TR_NOOP("fields", "Warning when another station has the same number.")};
+    out.push_back(phone);
+
+    field_info pin = station_field(
+        "STATION/pin", "STATION", "pin", OSTREL_TR_NOOP("fields", "PIN code"),
+        OSTREL_TR_NOOP("fields", "the default PIN (6093 until set)"),
+        OSTREL_TR_NOOP("fields",
+                       "PIN code of the SIM card in the station's GSM module; the module unlocks the "
+                       "card with it. It is never shown, printed or exported."));
+    pin.kind = field_value_kind::secret;
+    pin.range = OSTREL_TR_NOOP("fields", "empty, or 4 to 8 digits");
+    pin.rules = {OSTREL_TR_NOOP("fields", "Error when it is not empty and not 4 to 8 digits.")};
+    out.push_back(pin);
+
+    out.push_back(station_field(
+        "STATION/description", "STATION", "description", "Description",
+        OSTREL_TR_NOOP("fields", "new station"),
+        OSTREL_TR_NOOP("fields",
+                       "Free text that describes the station, such as its site; only for people, the "
+                       "station does not read it.")));
+    out.back().range = OSTREL_TR_NOOP("fields", "any text");
+
+    field_info sms = station_field(
+        "SMS_NUMBER/value", "SMS_NUMBER", "value",
+        OSTREL_TR_NOOP("fields", "Phone number where to send the SMS"), new_station_sms_number,
+        OSTREL_TR_NOOP("fields", "Phone number that receives the station's SMS messages: the alarm when a "
+                                 "threshold is passed and the low battery warning."));
+    sms.range = phone_range;
+    sms.rules = {phone_rule_text};
+    out.push_back(sms);
+
+    field_info call = station_field(
+        "PHONE_NUMBER/value", "PHONE_NUMBER", "value",
+        OSTREL_TR_NOOP("fields",
+                       "Phone number that will be called by the station when the GSM is powered on"),
+        new_station_phone_number,
+        OSTREL_TR_NOOP("fields", "Phone number that the station calls each time its GSM is powered on, when "
+                                 "GSM_CALL is checked."));
+    call.range = phone_range;
+    call.rules = {phone_rule_text,
+                  OSTREL_TR_NOOP("fields", "Warning when GSM_CALL is checked and the number is empty.")};
+    out.push_back(call);
+
+    field_info gsm_call = station_field(
+        "SYSCTRL/gsm_call", "SYSCTRL", "gsm_call", "GSM_CALL", "off",
+        OSTREL_TR_NOOP("fields", "When checked, the station calls the phone number beside it each time its "
+                                 "GSM is powered on."));
+    gsm_call.kind = field_value_kind::on_off;
+    gsm_call.range = OSTREL_TR_NOOP("fields", "on or off");
+    gsm_call.rules = {
+        OSTREL_TR_NOOP("fields", "Warning when it is on and the phone number to call is empty.")};
+    out.push_back(gsm_call);
+
+    field_info interval = count_field(
+        "GSM_INTERVAL/value", "GSM_INTERVAL", OSTREL_TR_NOOP("fields", "Interval between two GSM switch on"),
+        true, OSTREL_TR_NOOP("fields", "24 h"),
+        OSTREL_TR_NOOP("fields", "Time from one switch-on of the station's GSM to the next. Between two "
+                                 "switch-ons the GSM is off and the station cannot be reached."));
+    interval.rules.push_back(OSTREL_TR_NOOP("fields", "The GSM power On durations must be shorter than it."));
+    out.push_back(interval);
+    field_info duration = count_field(
+        "GSM_DURATION/value", "GSM_DURATION", OSTREL_TR_NOOP("fields", "GSM power On duration"), false,
+        OSTREL_TR_NOOP("fields", "20 min"),
+        OSTREL_TR_NOOP("fields", "How long the GSM stays on and ready to communicate at each switch-on."));
+    duration.rules.push_back(OSTREL_TR_NOOP(
+        "fields", "Error when it is not shorter than the interval between two GSM switch on: the "
+                  "GSM would never switch off."));
+    out.push_back(duration);
+    field_info alarm = count_field(
+        "GSM_SMS_DURATION/value", "GSM_SMS_DURATION",
+        OSTREL_TR_NOOP("fields", "GSM power On duration in case of alarm"), false,
+        OSTREL_TR_NOOP("fields", "60 min"),
+        OSTREL_TR_NOOP("fields", "How long the GSM stays on after the station has sent an alarm SMS, so that "
+                                 "it can be called back."));
+    alarm.rules.push_back(OSTREL_TR_NOOP(
+        "fields", "Warning when it is not shorter than the interval between two GSM switch on."));
+    out.push_back(alarm);
+
+    field_info text_acq = station_field(
+        "SMS_TEXT_ACQ/value", "SMS_TEXT_ACQ", "value",
+        OSTREL_TR_NOOP("fields", "SMS message in case of threshold passing"),
+        OSTREL_TR_NOOP("fields", "ALARM ! Station "),
+        OSTREL_TR_NOOP("fields", "Text of the SMS that the station sends when a measure passes its "
+                                 "threshold."));
+    text_acq.range = OSTREL_TR_NOOP("fields", "any text of at most 160 characters");
+    text_acq.rules = {sms_rule_text};
+    out.push_back(text_acq);
+    field_info text_eol = station_field(
+        "SMS_TEXT_EOL/value", "SMS_TEXT_EOL", "value",
+        OSTREL_TR_NOOP("fields", "SMS message in case of low battery"),
+        OSTREL_TR_NOOP("fields", "Low Bat. Station "),
+        OSTREL_TR_NOOP("fields", "Text of the SMS that the station sends when its battery reaches the end "
+                                 "of its life."));
+    text_eol.range = text_acq.range;
+    text_eol.rules = {sms_rule_text};
+    out.push_back(text_eol);
+
+    out.push_back(count_field(
+        "ACQ_INTERVAL0/value", "ACQ_INTERVAL0",
+        OSTREL_TR_NOOP("fields", "Interval between two acquisition in slow mode"), false,
+        OSTREL_TR_NOOP("fields", "15 min"),
+        OSTREL_TR_NOOP("fields", "Time between two acquisitions of the slow sequence: how often the station "
+                                 "measures in normal times.")));
+    out.push_back(count_field(
+        "ACQ_INTERVAL1/value", "ACQ_INTERVAL1",
+        OSTREL_TR_NOOP("fields", "Interval between two acquisition in fast mode"), false,
+        OSTREL_TR_NOOP("fields", "5 min"),
+        OSTREL_TR_NOOP("fields",
+                       "Time between two acquisitions of the fast sequence, which the station runs while "
+                       "a threshold is passed.")));
+    return out;
+}
+
+std::vector<field_info> make_setup_fields() {
+    std::vector<field_info> out;
+    auto add = [&out](const char* key, const char* element, const char* attribute, const char* caption,
+                      const char* default_value, const char* range, const char* help) {
+        field_info field;
+        field.key = key;
+        field.element = element;
+        field.attribute = attribute;
+        field.dialog = OSTREL_TR_NOOP("fields", "Main window");
+        field.caption = caption;
+        field.default_value = default_value;
+        field.range = range;
+        field.help = help;
+        out.push_back(field);
+    };
+    add("COMPORT[direct]/port", "COMPORT", "port",
+        OSTREL_TR_NOOP("fields", "COM port for direct (cable) connection"), "COM1",
+        OSTREL_TR_NOOP("fields", "a port name such as COM1"),
+        OSTREL_TR_NOOP(
+            "fields",
+            "Serial port of this computer that reaches a station by cable. The editor keeps the name for the "
+            "programs that talk to the stations; it does not open the port."));
+    out.back().rules = {OSTREL_TR_NOOP("fields", "Warning when it is empty.")};
+    add("COMPORT[modem]/port", "COMPORT", "port", OSTREL_TR_NOOP("fields", "COM port for modem connection"),
+        "COM2", OSTREL_TR_NOOP("fields", "a port name such as COM2"),
+        OSTREL_TR_NOOP("fields",
+                       "Serial port of this computer where the modem that calls the stations is connected."));
+    out.back().rules = {OSTREL_TR_NOOP("fields", "Warning when it is empty.")};
+    add("PATH_DATA_BIN/path", "PATH_DATA_BIN", "path",
+        OSTREL_TR_NOOP("fields", "Path to BIN directory (flash downloaded file, binary format)"),
+        "c:\\quenborne\\data_bin", OSTREL_TR_NOOP("fields", "a folder"),
+        OSTREL_TR_NOOP(
+            "fields",
+            "Folder where the data downloaded from a station's flash memory is kept in binary form."));
+    add("PATH_DATA_XML/path", "PATH_DATA_XML", "path",
+        OSTREL_TR_NOOP("fields", "Path to XML directory (flash downloaded file, XML format)"),
+        "c:\\quenborne\\data_xml", OSTREL_TR_NOOP("fields", "a folder"),
+        OSTREL_TR_NOOP(
+            "fields", "Folder where the data downloaded from a station's flash memory is kept in XML form."));
+    return out;
+}
+
+std::string quoted(const char* text) {
+    return std::string("\"") + (text ? text : "") + "\"";
+}
+
+} // namespace
+
+const std::vector<field_info>& station_fields() {
+    static const std::vector<field_info> fields = make_station_fields();
+    return fields;
+}
+
+const std::vector<field_info>& setup_fields() {
+    static const std::vector<field_info> fields = make_setup_fields();
+    return fields;
+}
+
+const std::vector<const field_info*>& all_fields() {
+    static const std::vector<const field_info*> fields = [] {
+        std::vector<const field_info*> out;
+        for (const field_info& field : station_fields())
+            out.push_back(&field);
+        for (const field_info& field : sequence_fields())
+            out.push_back(&field);
+        for (const field_info& field : setup_fields())
+            out.push_back(&field);
+        return out;
+    }();
+    return fields;
+}
+
+const field_info* find_field(const std::string& key) {
+    for (const field_info* field : all_fields())
+        if (field->key == key) return field;
+    return nullptr;
+}
+
+const field_info* find_field(const std::string& element, const std::string& attribute) {
+    for (const field_info* field : all_fields())
+        if (field->element == element && field->attribute == attribute) return field;
+    return nullptr;
+}
+
+const std::string& field_caption(const char* key) {
+    const field_info* field = find_field(key);
+    assert(field && "a key the field table does not hold");
+    static const std::string none;
+    return field ? field->caption : none;
+}
+
+std::string count_in_field_unit(const field_info& field, const char* stored) {
+    int32_t seconds = 0;
+    if (!plain_integer(stored, &seconds)) return quoted(stored);
+    if (field.scale > 1 && seconds % field.scale == 0)
+        return std::to_string(seconds / field.scale) + " " + field.unit;
+    return std::to_string(seconds) + " s";
+}
+
+std::string shown_value(const field_info& field, const char* stored) {
+    const char* text = stored ? stored : "";
+    switch (field.kind) {
+    case field_value_kind::secret:
+        return *text ? "set" : "empty";
+    case field_value_kind::count:
+        return count_in_field_unit(field, text);
+    case field_value_kind::number:
+        return field.unit.empty() ? std::string(text) : std::string(text) + " " + field.unit;
+    case field_value_kind::on_off:
+    case field_value_kind::present:
+    case field_value_kind::choice:
+        return text;
+    default:
+        return text;
+    }
+}
+
+std::string field_help_text(const field_info& field) {
+    std::string text = field.caption + "\n\n" + field.help + "\n";
+    if (!field.unit_words.empty())
+        text += "\nUnit: " + field.unit_words +
+                (field.stored_unit.empty() ? "" : " (the file keeps " + field.stored_unit + ")");
+    if (!field.range.empty()) text += "\nValues: " + field.range;
+    text += (field.dialog == "Main window" ? "\nNew setup: " : "\nNew station: ") +
+            (field.default_value.empty() ? std::string("empty") : field.default_value);
+    for (const std::string& rule : field.rules)
+        text += "\nCheck: " + rule;
+    text += "\nStored in: " + field.element + (field.attribute.empty() ? "" : " " + field.attribute) +
+            (field.per_sequence ? " (in each acquisition sequence)" : "");
+    return text;
+}
+
+std::string html_escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string field_help_html(const field_info& field) {
+    std::string html =
+        "<h3>" + html_escaped(field.caption) + "</h3>\n<p>" + html_escaped(field.help) + "</p>\n<dl>\n";
+    auto item = [&html](const std::string& term, const std::string& value) {
+        html += "<dt><b>" + html_escaped(term) + "</b></dt><dd>" + html_escaped(value) + "</dd>\n";
+    };
+    item("Dialog", field.dialog);
+    if (!field.unit_words.empty())
+        item("Unit", field.unit_words +
+                         (field.stored_unit.empty() ? "" : " (the file keeps " + field.stored_unit + ")"));
+    if (!field.range.empty()) item("Values", field.range);
+    item(field.dialog == "Main window" ? "New setup" : "New station",
+         field.default_value.empty() ? std::string("empty") : field.default_value);
+    for (const std::string& rule : field.rules)
+        item("Check", rule);
+    item("Stored in", field.element + (field.attribute.empty() ? "" : " " + field.attribute) +
+                          (field.per_sequence ? " (in each acquisition sequence)" : ""));
+    return html + "</dl>\n";
+}

@@ -1,0 +1,112 @@
+// Help on real windows: F1 in a field of the station dialog opens that field's help, F1
+// where no field has the focus opens the user guide, and "Differences from Defaults" draws
+// its list (screenshots of the three).
+#include "app/application.h"
+#include "app/wdefaults_diff.h"
+#include "app/wmain.h"
+#include "qt/qt_platform.h"
+#include "qt_test_support.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+class tst_Help : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void f1InAFieldOpensItsHelp();
+    void f1WithoutAFieldOpensTheGuide();
+    void differencesFromDefaults();
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<Application> application_;
+};
+
+void tst_Help::init() {
+    const QString setup = folder_.filePath(QStringLiteral("help.xml"));
+    QFile file(setup);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<SETUP><STATIONS><STATION id=\"12\" description=\"Bridge\"><CONFIGURATION>"
+               "<GSM_DURATION value=\"1800\" /></CONFIGURATION></STATION></STATIONS></SETUP>");
+    file.close();
+    platform_ = std::make_unique<QtPlatform>();
+    application_ = std::make_unique<Application>(*platform_);
+    QVERIFY(Fmain->open_file(setup.toStdString()));
+    platform_->show(*Fmain);
+}
+
+void tst_Help::cleanup() {
+    application_.reset();
+    platform_.reset();
+}
+
+void tst_Help::f1InAFieldOpensItsHelp() {
+    QString help;
+    on_next_modal([&](QWidget* station) {
+        QVERIFY(QTest::qWaitForWindowExposed(station));
+        auto* duration = station->findChild<QLineEdit*>(QStringLiteral("ed_gsm_duration"));
+        QVERIFY(duration);
+        on_next_modal([&](QWidget* window) {
+            auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+            QVERIFY(browser);
+            help = browser->toPlainText();
+            QVERIFY(!save_screenshot(window, QStringLiteral("help_field")).isEmpty());
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        duration->setFocus();
+        QTest::keyClick(duration, Qt::Key_F1);
+        QTest::keyClick(station, Qt::Key_Escape);
+    });
+    Fmain->StringGrid_stations.select(1, 1);
+    Fmain->Button7Click();
+    QVERIFY2(help.startsWith(QStringLiteral("GSM power On duration")), qPrintable(help));
+    QVERIFY(help.contains(QStringLiteral("minutes (the file keeps seconds)")));
+    QVERIFY(help.contains(QStringLiteral("20 min")));
+    QVERIFY(help.contains(QStringLiteral("not shorter than the interval between two GSM switch on")));
+}
+
+void tst_Help::f1WithoutAFieldOpensTheGuide() {
+    auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
+    QVERIFY(window);
+    auto* list = window->findChild<QTableView*>(QStringLiteral("StringGrid_stations"));
+    QVERIFY(list);
+    QString guide;
+    on_next_modal([&](QWidget* help) {
+        auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+        QVERIFY(browser);
+        guide = browser->toPlainText();
+        QVERIFY(!save_screenshot(help, QStringLiteral("help_user_guide")).isEmpty());
+        QTest::keyClick(help, Qt::Key_Escape);
+    });
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F1);
+    QVERIFY(guide.contains(QStringLiteral("Preparing a new station")));
+    QVERIFY(guide.contains(QStringLiteral("Field reference")));
+}
+
+void tst_Help::differencesFromDefaults() {
+    int rows = 0;
+    on_next_modal([&](QWidget* window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("StringGrid_fields"));
+        QVERIFY(grid);
+        rows = grid->model()->rowCount();
+        QVERIFY(!save_screenshot(window, QStringLiteral("differences_from_defaults")).isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    Fmain->StringGrid_stations.select(1, 1);
+    Fmain->DefaultsDiff1Click();
+    QCOMPARE(rows, 2); // the description and the GSM power On duration
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"
