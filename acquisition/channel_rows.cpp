@@ -48,8 +48,15 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
         if (choice) {
             choice->items = threshold_items();
             describe_sequence_control(*choice, channel_field_key(row->port, row->channel, "compare"));
+            // named after the row's check box, the control a screen reader meets before it
+            choice->accessible_name =
+                ostrel_arg(ostrel_tr("channel", "%1: threshold test"), ostrel_tr("channel", row->caption));
         }
-        if (field) describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
+        if (field) {
+            describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
+            field->accessible_name =
+                ostrel_arg(ostrel_tr("channel", "%1: threshold"), ostrel_tr("channel", row->caption));
+        }
         if (unit) unit->caption = row->unit ? row->unit : "";
     }
     rows_.push_back(controls);

@@ -88,8 +88,16 @@ void TFacquisition_sequence::set_hints() {
         const std::string action = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/";
         describe_sequence_control(*output_lines_[line].check, action + "present");
         const std::array<ComboBox*, 4>& lists = output_lines_[line].lists;
-        for (size_t i = 0; i < lists.size(); ++i) // the lists stand from S3 down to S0
+        // the two lines have the same caption: a screen reader tells them by their number
+        output_lines_[line].check->accessible_name = ostrel_arg(
+            ostrel_tr("Facquisition_sequence", "Change digital outputs if threshold pass, line %1"),
+            line + 1);
+        for (size_t i = 0; i < lists.size(); ++i) { // the lists stand from S3 down to S0
             describe_sequence_control(*lists[i], action + "S" + std::to_string(lists.size() - 1 - i));
+            lists[i]->accessible_name =
+                ostrel_arg(ostrel_tr("Facquisition_sequence", "Digital output S%1, line %2"),
+                           lists.size() - 1 - i, line + 1);
+        }
     }
 }
 

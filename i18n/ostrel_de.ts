@@ -129,6 +129,14 @@
         <source>%1 - Fluorimeter Probe setup</source>
         <translation>%1 - Einstellung der Fluorimetersonde</translation>
     </message>
+    <message>
+        <source>Change digital outputs if threshold pass, line %1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung, Zeile %1</translation>
+    </message>
+    <message>
+        <source>Digital output S%1, line %2</source>
+        <translation>Digitalausgang S%1, Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>Fapply_stations</name>
@@ -392,6 +400,10 @@
     <message>
         <source>%1 fields differ from a new station.</source>
         <translation>%1 Felder weichen von einer neuen Station ab.</translation>
+    </message>
+    <message>
+        <source>Fields that differ from a new station</source>
+        <translation>Felder, die von einer neuen Station abweichen</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1394,14 @@
     <message>
         <source>m1/m0 ratio, no unit</source>
         <translation>Verhältnis m1/m0, ohne Einheit</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1: Schwellentest</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1: Schwelle</translation>
     </message>
 </context>
 <context>

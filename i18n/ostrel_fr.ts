@@ -129,6 +129,14 @@
         <source>%1 - Fluorimeter Probe setup</source>
         <translation>%1 - Réglage de la sonde fluorimètre</translation>
     </message>
+    <message>
+        <source>Change digital outputs if threshold pass, line %1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi, ligne %1</translation>
+    </message>
+    <message>
+        <source>Digital output S%1, line %2</source>
+        <translation>Sortie numérique S%1, ligne %2</translation>
+    </message>
 </context>
 <context>
     <name>Fapply_stations</name>
@@ -392,6 +400,10 @@
     <message>
         <source>%1 fields differ from a new station.</source>
         <translation>%1 champs diffèrent d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>Fields that differ from a new station</source>
+        <translation>Champs qui diffèrent d'une nouvelle station</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1394,14 @@
     <message>
         <source>m1/m0 ratio, no unit</source>
         <translation>rapport m1/m0, sans unité</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1 : test de seuil</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1 : seuil</translation>
     </message>
 </context>
 <context>

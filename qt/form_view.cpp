@@ -457,6 +457,9 @@ void FormView::set_tab_order() {
     // the keyboard's order
     for (Control* control : form_.tab_order)
         if (QWidget* placed = control ? widget(*control) : nullptr) placed->raise();
+    // the tabs before the page they show
+    for (const auto& [control, placed] : widgets_)
+        if (auto* tabs = qobject_cast<QTabWidget*>(placed)) tabs->tabBar()->lower();
 }
 
 void FormView::watch_keys(QWidget* widget, Control* control) {

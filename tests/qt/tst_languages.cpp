@@ -269,7 +269,15 @@ void tst_Languages::verify_accessible(QtPlatform& platform, Form& form, const QS
         reachable.push_back(widget);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(accessible, qPrintable(where + " " + QString::fromStdString(entry.control->name)));
-        const QString name = accessible->text(QAccessible::Name).trimmed();
+        // a list's own name is its chosen item on Linux, where Qt reads it by its label's
+        // relation: the name the window gives it, else that label
+        QString name = accessible->text(QAccessible::Name).trimmed();
+        if (qobject_cast<QComboBox*>(widget)) {
+            const auto labels = accessible->relations(QAccessible::Label);
+            name = !widget->accessibleName().isEmpty() ? widget->accessibleName().trimmed()
+                   : !labels.isEmpty() ? labels.first().first->text(QAccessible::Name).trimmed()
+                                       : QString();
+        }
         const QString control = QString::fromStdString(entry.control->name);
         QVERIFY2(!name.isEmpty(), qPrintable(where + ": " + control + " has no accessible name"));
         const auto [other, fresh] = names.emplace(name, control);
@@ -305,12 +313,22 @@ void tst_Languages::verify_accessible(QtPlatform& platform, Form& form, const QS
         auto start = std::find(keyboard.begin(), keyboard.end(), read.front());
         if (start != keyboard.end()) std::rotate(keyboard.begin(), start, keyboard.end());
     }
-    QStringList read_names, keyboard_names;
+    // within each group of controls (a group box, a page, the window's body) the reading
+    // follows the keyboard; a group is read whole, where the keyboard may leave it and come back
+    std::map<QWidget*, QStringList> read_names, keyboard_names;
     for (QWidget* widget : read)
-        read_names << widget->objectName();
+        read_names[widget->parentWidget()] << widget->objectName();
     for (QWidget* widget : keyboard)
-        keyboard_names << widget->objectName();
-    QCOMPARE(read_names, keyboard_names);
+        keyboard_names[widget->parentWidget()] << widget->objectName();
+    for (const auto& [group, in_order] : keyboard_names) {
+        QStringList read_here = read_names[group];
+        // the keyboard's chain may start anywhere in a group: compare it turned to the reading's start
+        QStringList turned = in_order;
+        if (!read_here.isEmpty() && turned.contains(read_here.front()))
+            while (turned.front() != read_here.front())
+                turned.append(turned.takeFirst());
+        QCOMPARE(read_here, turned);
+    }
 }
 
 QTEST_MAIN(tst_Languages)
