@@ -108,5 +108,11 @@ void channel_row_set::apply_display_rules(bool show_thresholds) {
         row.choice->visible = shown;
         row.field->visible = shown;
         row.unit->visible = shown;
+        // the checker's rule on a threshold that is read (a test chosen), with its words
+        const field_info* field =
+            find_sequence_field(channel_field_key(row.row->port, row.row->channel, "threshold"));
+        row.field->problem = row.field->enabled && field
+                                 ? threshold_problem(field->caption, row.field->text.c_str(), "12.5")
+                                 : std::string();
     }
 }

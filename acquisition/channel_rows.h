@@ -47,7 +47,8 @@ public:
     // stores every row, in order, as an ACQ entry of port in the sequence
     void save(TiXmlElement* sequence, int port) const;
     // enables a choice while its row is checked and a field while its choice is a test;
-    // shows threshold controls with show_thresholds, those of hidden rows never
+    // shows threshold controls with show_thresholds, those of hidden rows never; marks an
+    // enabled threshold field that is not a decimal number
     void apply_display_rules(bool show_thresholds);
 
     const std::vector<channel_row_controls>& rows() const { return rows_; }

@@ -30,6 +30,8 @@ void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, E
     tab_order.push_back(&check);
     if (!choice || !field || !unit) return;
     choice->on_change = [this] { setup_display_conditions(); };
+    // a threshold is marked as it is typed
+    field->on_change = [this] { setup_display_conditions(); };
     field->width = threshold_field_width;
     place(*choice, &gb_probes, line, 1);
     place(*field, &gb_probes, line, 2);

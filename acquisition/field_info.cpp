@@ -228,3 +228,23 @@ void describe_control(Control& control, const field_info& field) {
 void describe_sequence_control(Control& control, const std::string& key) {
     if (const field_info* field = find_sequence_field(key)) describe_control(control, *field);
 }
+
+bool decimal_number(const char* text) {
+    if (!text) return false;
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    size_t digits = 0;
+    for (; (*p >= '0' && *p <= '9'); ++p)
+        ++digits;
+    if (*p == '.') {
+        ++p;
+        for (; (*p >= '0' && *p <= '9'); ++p)
+            ++digits;
+    }
+    return digits > 0 && *p == '\0';
+}
+
+std::string threshold_problem(const std::string& caption, const char* text, const char* example) {
+    if (decimal_number(text)) return "";
+    return caption + " \"" + (text ? text : "") + "\" is not a decimal number such as " + example;
+}

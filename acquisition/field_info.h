@@ -56,3 +56,11 @@ std::string field_tooltip(const field_info& field);
 void describe_control(Control& control, const field_info& field);
 // the same with the sequence field of that key; nothing when there is none
 void describe_sequence_control(Control& control, const std::string& key);
+
+// true for a plain decimal number: an optional sign, digits with an optional "." and
+// digits ("12", "-3.5", ".5"); false for "12,5", "1e3", " 12", "" and null
+bool decimal_number(const char* text);
+// a threshold field (the battery's or a channel row's) whose text is not a decimal number:
+// "<caption> \"12,5\" is not a decimal number such as 12.5"; "" when it is one. The sequence
+// dialogs mark their fields with it, the checker reports it.
+std::string threshold_problem(const std::string& caption, const char* text, const char* example);

@@ -68,7 +68,10 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     for (const channel_row_controls& row : rows_.rows()) {
         row.check->on_click = [this] { setup_display_conditions(); };
         if (row.choice) row.choice->on_change = [this] { setup_display_conditions(); };
+        // a threshold is marked as it is typed
+        if (row.field) row.field->on_change = [this] { setup_display_conditions(); };
     }
+    ed_vbat_threshold.on_change = [this] { setup_display_conditions(); };
     bt_analog_slow.on_click = [this] { bt_analog_slowClick(); };
     bt_fluo_slow.on_click = [this] { bt_fluo_slowClick(); };
     bind_ok_cancel(Button1, Button2);
@@ -233,6 +236,10 @@ void TFacquisition_sequence::setup_display_conditions() {
     cb_vbat.visible = true;
     cb_vbat_eol.enabled = cb_vbat.checked;
     ed_vbat_threshold.enabled = cb_vbat.checked && cb_vbat_eol.checked;
+    ed_vbat_threshold.problem = ed_vbat_threshold.enabled
+                                    ? threshold_problem(find_sequence_field("ACQ_VBAT/threshold")->caption,
+                                                        ed_vbat_threshold.text.c_str(), "11.9")
+                                    : std::string();
     cb_vbat_eol.visible = show_thresholds;
     ed_vbat_threshold.visible = show_thresholds;
     lb_vbat.visible = show_thresholds;

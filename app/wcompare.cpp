@@ -84,6 +84,12 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
             grid.set_cell(1, row, ostrel_tr("Fcompare", "only in the other file"));
             break;
         case difference_kind::station_element: {
+            if (!difference.field.empty()) {
+                grid.set_cell(1, row, difference.field);
+                grid.set_cell(2, row, difference.first_shown);
+                grid.set_cell(3, row, difference.second_shown);
+                break;
+            }
             grid.set_cell(1, row, difference.path);
             const std::string present = ostrel_tr("Fcompare", "present"),
                               none = ostrel_tr("Fcompare", "(none)");

@@ -71,7 +71,14 @@ TFmain::~TFmain() {
 void TFmain::offer_recovery() {
     recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
         auto loaded = std::make_unique<myXMLdocument>(nullptr);
-        if (!loaded->load(copy.c_str())) {
+        // a Latin-1 document is written in plain ASCII: a copy without declaration that holds
+        // UTF-8 is a UTF-8 document read so when it was opened
+        bool loaded_whole = loaded->load(copy.c_str()) != nullptr;
+        if (loaded_whole && loaded->undeclared_utf8()) {
+            loaded->read_undeclared_as_utf8 = true;
+            loaded_whole = loaded->load(copy.c_str()) != nullptr;
+        }
+        if (!loaded_whole) {
             platform_.show_error(failure_message(
                 ostrel_tr("Fmain", "The unsaved changes could not be restored."), loaded->error()));
             return false;
@@ -426,6 +433,31 @@ bool TFmain::open_file(const std::string& path) {
                 path),
             loaded->error()));
         return false;
+    }
+    if (loaded->undeclared_utf8()) {
+        // files without a declaration are read as Latin-1 (the editor writes them so), but
+        // this one was most likely written as UTF-8 by another program
+        std::string question = ostrel_arg(
+            ostrel_tr("Fmain", "%1 has no encoding declaration, and its text reads as UTF-8 (for example "
+                               "\"é\" written as two bytes). Files without a declaration are read as "
+                               "Latin-1, which would show such a letter as two others.\n\nRead it as UTF-8 "
+                               "(it stays UTF-8 when saved), or as Latin-1?"),
+            path);
+        int choice =
+            platform_.ask_choice(question,
+                                 {ostrel_tr("Fmain", "Read as UTF-8"), ostrel_tr("Fmain", "Read as Latin-1"),
+                                  ostrel_tr("Fmain", "Cancel")},
+                                 0);
+        if (choice != 0 && choice != 1) return false;
+        if (choice == 0) {
+            loaded->read_undeclared_as_utf8 = true;
+            if (!loaded->load(path.c_str())) {
+                platform_.show_error(failure_message(
+                    "The file \"" + path + "\" could not be opened as UTF-8; the open setup is unchanged.",
+                    loaded->error()));
+                return false;
+            }
+        }
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
         std::string question = ostrel_arg(

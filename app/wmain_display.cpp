@@ -10,9 +10,9 @@
 void TFmain::setup_display_conditions() {
     // always there: Save runs Save As on a setup never saved, Add and the fleet commands
     // work on any setup, an empty one too
-    for (MenuItem* item : std::initializer_list<MenuItem*>{&New1, &Open1, &Save1, &SaveAs1, &Quit1,
-                                                           &ImportStations1, &CompareWithFile1, &Find1,
-                                                           &AddStation1, &DefaultPINcode1, &AboutQuenborne1})
+    for (MenuItem* item : std::initializer_list<MenuItem*>{
+             &New1, &Open1, &Save1, &SaveAs1, &Quit1, &ImportStations1, &CompareWithFile1, &Find1,
+             &AddStation1, &DefaultPINcode1, &UserGuide1, &AboutQuenborne1})
         item->enabled = true;
     Button5.enabled = true;
     if (fleet) {
@@ -30,9 +30,10 @@ void TFmain::setup_display_conditions() {
 
     // the commands on the selected stations
     const bool any = selected_station() != nullptr;
-    for (Control* control : std::initializer_list<Control*>{
-             &Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1, &DeleteStation1, &PopupEdit1,
-             &PopupDuplicate1, &PopupDelete1, &ApplySettings1, &PopupApply1})
+    for (Control* control :
+         std::initializer_list<Control*>{&Button7, &Button8, &Button6, &EditStation1, &DuplicateStation1,
+                                         &DeleteStation1, &PopupEdit1, &PopupDuplicate1, &PopupDelete1,
+                                         &ApplySettings1, &PopupApply1, &DefaultsDiff1, &PopupDefaultsDiff1})
         control->enabled = any;
     lb_count.caption = stations_view.count_caption();
 }

@@ -8,6 +8,7 @@
 #include "bench/fleet.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
+#include "lib/lib_xml_wellformed.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
@@ -91,6 +92,22 @@ void BM_Open(benchmark::State& state) {
         Fmain->modified = false;
         Fmain->New1Click();
         state.ResumeTiming();
+    }
+    count(state, stations);
+}
+
+// the well-formedness check that Open runs over the file's text before the parser: its
+// share of BM_Open
+void BM_WellFormedCheck(benchmark::State& state) {
+    int stations = static_cast<int>(state.range(0));
+    files.path(stations); // for its size
+    std::string text = fleet_text(stations);
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    bytes.resize(text.size() + 8, 0);
+    for (auto _ : state) {
+        xml_wellformed_result result = xml_well_formed(bytes.data(), text.size(), false, true);
+        if (result.fault_at != xml_scan_none) throw std::runtime_error(result.reason);
+        benchmark::DoNotOptimize(result);
     }
     count(state, stations);
 }
@@ -230,6 +247,7 @@ void BM_Redo(benchmark::State& state) {
 BENCHMARK(BM_Undo)->DenseRange(0, step_kinds - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redo)->DenseRange(0, step_kinds - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WellFormedCheck)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditOneStation)->Arg(10000)->Unit(benchmark::kMillisecond);
 

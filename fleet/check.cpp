@@ -6,6 +6,7 @@
 #include "station/station_rules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -70,6 +71,26 @@ struct station_checker {
         add(severity_warning, station, "STATION", "phone_nbr",
             phone_problem(*find_field("STATION/phone_nbr"), xml_attr_text(station, "phone_nbr"),
                           new_station_phone_nbr, true));
+    }
+
+    // a control character below 0x20 (but tab, line feed and carriage return) is kept as the
+    // reference the program has always written for it, which other XML readers refuse
+    void check_control_characters(TiXmlElement* element) {
+        std::vector<std::pair<const char*, const char*>> attributes;
+        xml_attributes(element, attributes);
+        for (const auto& [name, value] : attributes) {
+            for (const unsigned char* p = reinterpret_cast<const unsigned char*>(value); *p; ++p) {
+                if (*p >= 0x20 || *p == '\t' || *p == '\n' || *p == '\r') continue;
+                char code[16];
+                std::snprintf(code, sizeof code, "&#x%02X;", *p);
+                add(severity_warning, element, xml_name(element), name,
+                    std::string(name) + " of " + xml_name(element) + ": holds a control character, written " +
+                        code + ", which other XML readers refuse");
+                break;
+            }
+        }
+        for (TiXmlElement* child = xml_first_element(element); child; child = xml_next_element(child))
+            check_control_characters(child);
     }
 
     // the value of an element of the configuration that is there; null when it is not
@@ -199,8 +220,8 @@ struct station_checker {
                 const char* threshold = xml_attr(entry, "threshold");
                 if (threshold && !decimal_number(threshold))
                     add(severity_error, entry, "ACQ_VBAT", "threshold",
-                        name + ", " + field_caption("ACQ_VBAT/threshold") + " \"" + std::string(threshold) +
-                            "\" is not a decimal number such as 11.9",
+                        name + ", " +
+                            threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold, "11.9"),
                         number);
             } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
                 acts = true;
@@ -375,6 +396,8 @@ std::vector<finding> check_station(TiXmlElement* station, int row, bool utf8) {
     station_checker checker{out, station, row, xml_attr_text(station, "id"), utf8};
     checker.check_identity();
     checker.check_configuration(xml_child(station, "CONFIGURATION"));
+    // the station's own attributes, then everything below it
+    checker.check_control_characters(station);
     return out;
 }
 
@@ -405,6 +428,7 @@ std::vector<finding> check_setup(myXMLdocument& document) {
         station_checker checker{out, entry.station, entry.row, xml_attr_text(entry.station, "id"), utf8};
         checker.check_identity();
         checker.check_configuration(xml_child(entry.station, "CONFIGURATION"));
+        checker.check_control_characters(entry.station);
     }
     return out;
 }

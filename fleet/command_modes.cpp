@@ -3,6 +3,7 @@
 #include "fleet/check.h"
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
+#include "fleet/text_utf8.h"
 #include "lib/file_replace.h"
 #include "lib/lib_xml.h"
 
@@ -33,6 +34,10 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
         err << file << ": error: " << reason_after(file, document->error()) << "\n";
         return nullptr;
     }
+    if (document->undeclared_utf8())
+        err << file
+            << ": warning: the file has no XML declaration and its text reads as UTF-8; it is read as "
+               "Latin-1, as every file without a declaration\n";
     return document;
 }
 
@@ -68,8 +73,10 @@ int check_files(const std::vector<std::string>& files, std::ostream& out, std::o
         for (const finding& item : findings) {
             out << file << ':' << item.line << ": " << (item.severity == severity_error ? "error" : "warning")
                 << ": ";
-            if (item.station) out << finding_place(item) << ": ";
-            out << item.message << "\n";
+            // the document's texts in the terminal's UTF-8, on one line
+            bool utf8 = document_is_utf8(*document);
+            if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
+            out << display_utf8(item.message, utf8, false) << "\n";
         }
         finding_count count = count_findings(findings);
         out << file << ": " << count_text(count) << "\n";

@@ -35,6 +35,10 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, std::ostream&
         err << file << ": error: " << reason_after(file, document->error()) << "\n";
         return nullptr;
     }
+    if (document->undeclared_utf8())
+        err << file
+            << ": warning: the file has no XML declaration and its text reads as UTF-8; it is read as "
+               "Latin-1, as every file without a declaration\n";
     return document;
 }
 

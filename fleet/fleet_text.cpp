@@ -52,6 +52,7 @@ bool document_bytes_of(const std::string& utf8, xml_encoding encoding, std::stri
         if (!next_code_point(utf8, at, code, length)) return false;
         // a zero ends the text, and other control characters are not allowed in an XML file
         if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return false;
+        if (code == 0xFFFE || code == 0xFFFF) return false;
         if (encoding == xml_encoding::latin1) {
             if (code > 0xFF) return false;
             out += static_cast<char>(static_cast<unsigned char>(code));

@@ -2,6 +2,7 @@
 
 #include "acquisition/sequence.h"
 #include "fleet/check.h"
+#include "station/field_table.h"
 #include "fleet/station_csv.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_xml.h"
@@ -171,6 +172,13 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
         html.raw(("</p><ul>" + actions + "</ul>\n").c_str());
 }
 
+// a field's caption with the unit its dialog shows: "GSM power On duration (min)"
+std::string with_unit(const char* key) {
+    const field_info* field = find_field(key);
+    if (!field) return "";
+    return field->unit.empty() ? field->caption : field->caption + " (" + field->unit + ")";
+}
+
 void write_station(html_writer& html, TiXmlElement* station, int row,
                    const std::vector<const finding*>& items) {
     TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
@@ -180,12 +188,14 @@ void write_station(html_writer& html, TiXmlElement* station, int row,
     html.raw(("<div class=\"station\" id=\"row-" + std::to_string(row) + "\"><h3>Station ").c_str());
     html.text(xml_attr_text(station, "id"));
     html.raw((" (row " + std::to_string(row) + ")</h3>\n<table class=\"settings\">\n").c_str());
-    html.setting("Description", xml_attr_text(station, "description"));
-    html.setting("SMS number", value("SMS_NUMBER"));
-    html.setting("Call number", value("PHONE_NUMBER"));
-    html.setting("GSM duration on alarm (min)", seconds_in_unit(value("GSM_SMS_DURATION"), 60).c_str());
-    html.setting("SMS text on threshold passing", value("SMS_TEXT_ACQ"));
-    html.setting("SMS text on low battery", value("SMS_TEXT_EOL"));
+    // the fields by the captions of the station dialog, times in its units
+    html.setting(field_caption("STATION/description").c_str(), xml_attr_text(station, "description"));
+    html.setting(field_caption("SMS_NUMBER/value").c_str(), value("SMS_NUMBER"));
+    html.setting(field_caption("PHONE_NUMBER/value").c_str(), value("PHONE_NUMBER"));
+    html.setting(with_unit("GSM_SMS_DURATION/value").c_str(),
+                 seconds_in_unit(value("GSM_SMS_DURATION"), 60).c_str());
+    html.setting(field_caption("SMS_TEXT_ACQ/value").c_str(), value("SMS_TEXT_ACQ"));
+    html.setting(field_caption("SMS_TEXT_EOL/value").c_str(), value("SMS_TEXT_EOL"));
     html.raw("</table>\n");
     for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
         if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) write_sequence(html, child);
@@ -235,7 +245,8 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
 void append_html(std::string& out, const char* text, bool utf8_document) {
     if (!text) return;
     std::string converted;
-    append_utf8(converted, text, utf8_document);
+    // as a browser shows it, and without a character that HTML forbids (C1 controls, DEL)
+    append_display_utf8(converted, text, utf8_document, true);
     for (char c : converted) {
         switch (c) {
         case '&':
@@ -304,10 +315,12 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
         if (xml_attr_equals(port, "type", "direct")) direct = port;
         if (xml_attr_equals(port, "type", "modem")) modem = port;
     }
-    html.setting("COM port for direct (cable) connection", xml_attr_text(direct, "port"));
-    html.setting("COM port for modem connection", xml_attr_text(modem, "port"));
-    html.setting("BIN directory (binary downloads)", xml_attr_text(document.find("/PATH_DATA_BIN"), "path"));
-    html.setting("XML directory (XML downloads)", xml_attr_text(document.find("/PATH_DATA_XML"), "path"));
+    html.setting(field_caption("COMPORT[direct]/port").c_str(), xml_attr_text(direct, "port"));
+    html.setting(field_caption("COMPORT[modem]/port").c_str(), xml_attr_text(modem, "port"));
+    html.setting(field_caption("PATH_DATA_BIN/path").c_str(),
+                 xml_attr_text(document.find("/PATH_DATA_BIN"), "path"));
+    html.setting(field_caption("PATH_DATA_XML/path").c_str(),
+                 xml_attr_text(document.find("/PATH_DATA_XML"), "path"));
     html.raw("</table>\n");
     html.findings(setup_findings);
 
@@ -316,10 +329,20 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
     if (stations.empty()) {
         html.raw("<p>No station.</p>\n");
     } else {
-        html.raw("<table class=\"stations\">\n<tr><th>Row</th><th>ID</th><th>Phone number</th><th>PIN</th>"
-                 "<th>Description</th><th>GSM interval (h)</th><th>GSM duration (min)</th>"
-                 "<th>Slow acquisition (min)</th><th>Fast acquisition (min)</th><th>Switches on</th>"
-                 "<th>Findings</th></tr>\n");
+        html.raw("<table class=\"stations\">\n<tr><th>Row</th>");
+        // the station dialog's captions, times with the unit it shows them in
+        for (const char* key : {"STATION/id", "STATION/phone_nbr", "STATION/pin", "STATION/description"}) {
+            html.raw("<th>");
+            html.own(field_caption(key).c_str());
+            html.raw("</th>");
+        }
+        for (const char* key :
+             {"GSM_INTERVAL/value", "GSM_DURATION/value", "ACQ_INTERVAL0/value", "ACQ_INTERVAL1/value"}) {
+            html.raw("<th>");
+            html.own(with_unit(key).c_str());
+            html.raw("</th>");
+        }
+        html.raw("<th>Switches on</th><th>Findings</th></tr>\n");
         for (size_t i = 0; i < stations.size(); ++i) {
             auto found = station_findings.find(stations[i]);
             station_row(html, stations[i], static_cast<int>(i + 1),

@@ -294,7 +294,7 @@ private:
             }
             path_.push_back(&child.shown);
             if (!other) {
-                add_element(true);
+                add_element(true, child.element, children_rule);
             } else {
                 other->matched = true;
                 compare_element(child.element, other->element, children_rule, child.rule, false, depth + 1);
@@ -304,12 +304,13 @@ private:
         for (keyed_child& child : children_b_[depth]) {
             if (child.matched) continue;
             path_.push_back(&child.shown);
-            add_element(false);
+            add_element(false, child.element, children_rule);
             path_.pop_back();
         }
     }
 
-    void add_element(bool in_first) {
+    // element: the one on its side; rule: how it was told apart from its siblings
+    void add_element(bool in_first, TiXmlElement* element, child_rule rule) {
         setup_difference difference{};
         difference.kind = difference_kind::station_element;
         difference.station = station_;
@@ -317,6 +318,19 @@ private:
         difference.second_station = second_station_;
         difference.path = path_text();
         difference.in_first = in_first;
+        // a channel a sequence measures on one side only: its row of the dialogs, measured or not
+        if (rule == child_rule::sequence && xml_name_equals(element, "ACQ") && path_.size() >= 2) {
+            const field_info* field = find_field(channel_field_key(
+                xml_attr_int(element, "port"), xml_attr_int(element, "channel"), "present"));
+            if (field) {
+                std::string sequence = *path_[1];
+                if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
+                    sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
+                difference.field = sequence + ", " + field->caption;
+                difference.first_shown = in_first ? "measured" : "not measured";
+                difference.second_shown = in_first ? "not measured" : "measured";
+            }
+        }
         out_.push_back(std::move(difference));
     }
 
@@ -355,6 +369,9 @@ std::string difference_line(const setup_difference& difference, const std::strin
     case difference_kind::station_only_in_second:
         return line + "only in " + second_name;
     case difference_kind::station_element:
+        if (!difference.field.empty())
+            return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
+                   difference.second_shown;
         return line + difference.path + ": only in " + (difference.in_first ? first_name : second_name);
     case difference_kind::setting:
     case difference_kind::station_value:

@@ -29,6 +29,7 @@ struct setup_difference {
     bool in_first = true;                  // station_element: on which side the element is
     // a value a dialog edits, in the user's terms: the field's caption ("Slow sequence, " before
     // a sequence's) and both values as the dialog shows them ("20 min"; a PIN never: "changed");
+    // for a channel measured on one side only: its row, "measured" / "not measured";
     // field "" for content the field table does not know
     std::string field, first_shown, second_shown;
 };

@@ -152,6 +152,55 @@ std::string value_problem(const import_column& column, const std::string& bytes,
     return "";
 }
 
+// a configuration value of a new station ("86400" for GSM_INTERVAL)
+const char* new_station_value(const char* element) {
+    static TiXmlElement* fresh = [] {
+        TiXmlElement* station = xml_add_element(nullptr, "STATION");
+        complete_station(station);
+        return station;
+    }();
+    return config_value(xml_child(fresh, "CONFIGURATION"), element, "value");
+}
+
+// the GSM power On durations against the interval, as the station will hold them after the
+// row: the row's values over the station's (or a new station's); "" when sound. An error
+// for the GSM power On duration, a warning (*warning) for the one in case of alarm.
+std::string timing_problem(const import_row& row, bool* warning) {
+    auto seconds = [&row](const char* element, int32_t* value) {
+        const char* text = nullptr;
+        for (const import_value& planned : row.values)
+            if (import_columns[planned.column].element &&
+                std::strcmp(import_columns[planned.column].element, element) == 0)
+                text = planned.bytes.c_str();
+        if (!text)
+            text = row.station ? config_value(xml_child(row.station, "CONFIGURATION"), element, "value")
+                               : new_station_value(element);
+        return plain_integer(text, value) && *value > 0;
+    };
+    *warning = false;
+    // only a row that brings one of the three times is answerable for them
+    bool brings_time = false;
+    for (const import_value& planned : row.values) {
+        const char* element = import_columns[planned.column].element;
+        brings_time = brings_time || (element && (std::strcmp(element, "GSM_INTERVAL") == 0 ||
+                                                  std::strcmp(element, "GSM_DURATION") == 0 ||
+                                                  std::strcmp(element, "GSM_SMS_DURATION") == 0));
+    }
+    int32_t interval = 0, duration = 0;
+    if (!brings_time || !seconds("GSM_INTERVAL", &interval)) return "";
+    const field_info& interval_field = *find_field("GSM_INTERVAL/value");
+    if (seconds("GSM_DURATION", &duration)) {
+        std::string problem =
+            duration_problem(*find_field("GSM_DURATION/value"), duration, interval_field, interval, true);
+        if (!problem.empty()) return problem;
+    }
+    *warning = true;
+    if (seconds("GSM_SMS_DURATION", &duration))
+        return duration_problem(*find_field("GSM_SMS_DURATION/value"), duration, interval_field, interval,
+                                false);
+    return "";
+}
+
 } // namespace
 
 station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlElement* stations,
@@ -322,6 +371,12 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             }
             if (!problem.empty()) row_warnings.push_back({row.line, utf8_of(problem.c_str(), encoding)});
             planned.values.push_back(std::move(value));
+        }
+        if (reason.empty() && !planned.values.empty()) {
+            bool warning = false;
+            std::string problem = timing_problem(planned, &warning);
+            if (!problem.empty() && !warning) reason = problem;
+            if (!problem.empty() && warning) row_warnings.push_back({row.line, problem});
         }
         if (!reason.empty()) {
             skip(reason);

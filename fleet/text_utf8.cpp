@@ -1,6 +1,9 @@
 #include "fleet/text_utf8.h"
 
 #include "lib/lib_xml.h"
+#include "lib/text_windows1252.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -21,6 +24,31 @@ size_t sequence_length(const unsigned char* p) {
     if (length == 4 && lead == 0xF0 && p[1] < 0x90) return 0;
     if (length == 4 && lead == 0xF4 && p[1] >= 0x90) return 0;
     return length;
+}
+
+void append_code(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// a character that a page may not hold and a terminal may take for a command
+bool hidden_character(uint32_t code, bool lines) {
+    if (code == '\t' || code == '\n' || code == '\r') return !lines;
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0xFDD0 && code <= 0xFDEF) ||
+           (code & 0xFFFE) == 0xFFFE;
 }
 
 } // namespace
@@ -47,6 +75,34 @@ void append_utf8(std::string& out, const char* text, bool utf8_document) {
             ++p;
         }
     }
+}
+
+void append_display_utf8(std::string& out, const char* text, bool utf8_document, bool lines) {
+    if (!text) return;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        uint32_t code;
+        size_t length = 1;
+        if (*p < 0x80 || !utf8_document) {
+            code = utf8_document ? *p : windows1252_character(*p);
+        } else if ((length = sequence_length(p)) != 0) {
+            code = length == 2 ? p[0] & 0x1Fu : length == 3 ? p[0] & 0x0Fu : p[0] & 0x07u;
+            for (size_t i = 1; i < length; ++i)
+                code = code << 6 | (p[i] & 0x3Fu);
+        } else {
+            code = 0xFFFD;
+            length = 1;
+        }
+        append_code(out, hidden_character(code, lines) ? 0xFFFD : code);
+        p += length;
+    }
+}
+
+std::string display_utf8(const std::string& text, bool utf8_document, bool lines) {
+    std::string out;
+    out.reserve(text.size());
+    append_display_utf8(out, text.c_str(), utf8_document, lines);
+    return out;
 }
 
 bool document_is_utf8(const myXMLdocument& document) {

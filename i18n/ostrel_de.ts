@@ -1171,6 +1171,26 @@
         <source>User Guide</source>
         <translation>Benutzerhandbuch</translation>
     </message>
+    <message>
+        <source>%1 has no encoding declaration, and its text reads as UTF-8 (for example "é" written as two bytes). Files without a declaration are read as Latin-1, which would show such a letter as two others.
+
+Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
+        <translation>%1 hat keine Kodierungsdeklaration, und sein Text liest sich als UTF-8 (zum Beispiel „é“ als zwei Bytes geschrieben). Dateien ohne Deklaration werden als Latin-1 gelesen, das einen solchen Buchstaben als zwei andere zeigen würde.
+
+Als UTF-8 lesen (beim Speichern bleibt es UTF-8) oder als Latin-1?</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Als UTF-8 lesen</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Als Latin-1 lesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -2079,6 +2099,13 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>not enough memory to save %1</source>
         <translation>nicht genug Speicher, um %1 zu speichern</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
     </message>
 </context>
 <context>

@@ -1171,6 +1171,26 @@
         <source>User Guide</source>
         <translation>Guide de l'utilisateur</translation>
     </message>
+    <message>
+        <source>%1 has no encoding declaration, and its text reads as UTF-8 (for example "é" written as two bytes). Files without a declaration are read as Latin-1, which would show such a letter as two others.
+
+Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
+        <translation>%1 n'a pas de déclaration d'encodage, et son texte se lit comme de l'UTF-8 (par exemple « é » écrit sur deux octets). Les fichiers sans déclaration sont lus en Latin-1, qui afficherait une telle lettre comme deux autres.
+
+Le lire en UTF-8 (il reste en UTF-8 à l'enregistrement), ou en Latin-1 ?</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Lire en UTF-8</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Lire en Latin-1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -2079,6 +2099,13 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>not enough memory to save %1</source>
         <translation>mémoire insuffisante pour enregistrer %1</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide : %1</translation>
     </message>
 </context>
 <context>

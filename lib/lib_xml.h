@@ -55,7 +55,15 @@ public:
     // after a failed save: true when the file was there before it
     bool save_found_file() const { return save_found_; }
 
+    // after a load: the file has neither an XML declaration nor a byte-order mark, and its
+    // bytes from 0x80 up (there are some) all form UTF-8 sequences: it was most likely
+    // written as UTF-8, although files without a declaration are read as Latin-1
+    bool undeclared_utf8() const { return undeclared_utf8_; }
+
     TiXmlElement* root = nullptr;
+    // set before load: such a file (undeclared_utf8) is read as UTF-8 and stays UTF-8 at
+    // Save; false reads it as Latin-1, as every other file without a declaration
+    bool read_undeclared_as_utf8 = false;
     // set before load: the parser keeps the line of each element for xml_line (it costs a
     // walk over the text, so only readers that report lines ask for it)
     bool keep_lines = false;
@@ -71,6 +79,7 @@ private:
     std::string error_;
     xml_encoding encoding_ = xml_encoding::latin1;
     bool byte_order_mark_ = false;
+    bool undeclared_utf8_ = false;
     size_t size_hint_ = 0; // room to reserve for text(): the loaded size and a little more
     file_stamp stamp_;
     bool save_touched_ = false;

@@ -4,6 +4,7 @@
 #include "lib/lib_xml_print.h"
 #include "lib/lib_xml_scan.h"
 #include "lib/lib_tr.h"
+#include "lib/lib_xml_wellformed.h"
 
 #include <tinyxml.h>
 
@@ -33,6 +34,38 @@ constexpr size_t max_file_size = size_t(256) << 20;
 // zero bytes after the text: the parser may step up to three bytes past the end of the
 // text on a UTF-8 lead byte that the text cuts off
 constexpr size_t parse_padding = 8;
+
+// true when the text holds bytes from 0x80 up and they all come in the shape of UTF-8
+// sequences (a lead byte and as many continuation bytes as it announces); whether each
+// sequence is a character XML allows is for the reading as UTF-8 to say
+bool utf8_shaped(const unsigned char* text, size_t length) {
+    bool any = false;
+    for (size_t i = 0; i < length;) {
+        unsigned char lead = text[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t more = lead >= 0xC0 && lead <= 0xDF   ? 1
+                      : lead >= 0xE0 && lead <= 0xEF ? 2
+                      : lead >= 0xF0 && lead <= 0xF7 ? 3
+                                                     : 0;
+        if (more == 0 || i + more >= length + 1) return false;
+        for (size_t k = 1; k <= more; ++k)
+            if (i + k >= length || (text[i + k] & 0xC0) != 0x80) return false;
+        any = true;
+        i += more + 1;
+    }
+    return any;
+}
+
+// the line of a byte offset of the text, from 1
+size_t line_of(const std::vector<char>& text, size_t offset) {
+    size_t line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i)
+        line += text[i] == '\n';
+    return line;
+}
 
 // "name, line 3, column 7" for a byte offset of the text
 std::string place(const std::string& label, const std::vector<char>& text, size_t offset) {
@@ -89,6 +122,7 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
     document_->Clear();
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
+    undeclared_utf8_ = false;
 
     stamp_ = file_stamp();
     try {
@@ -168,6 +202,7 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     document_->Clear();
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
+    undeclared_utf8_ = false;
     stamp_ = file_stamp();
     std::string label = file_name ? file_name : "document";
     try {
@@ -229,9 +264,27 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
     bool byte_order_mark = length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
     xml_declared declaration = byte_order_mark ? xml_declared::nothing : xml_first_declaration(bytes);
-    bool utf8 = byte_order_mark || declaration == xml_declared::utf8;
+    bool undeclared_utf8 =
+        !byte_order_mark && declaration == xml_declared::nothing && utf8_shaped(bytes, length);
+    // read as UTF-8 from the first byte, as with a byte-order mark
+    bool utf8_start = byte_order_mark || (undeclared_utf8 && read_undeclared_as_utf8);
+    bool utf8 = utf8_start || declaration == xml_declared::utf8;
 
-    xml_scan_result scan = xml_check(bytes, byte_order_mark, declaration, max_nesting, max_attributes);
+    // a file that is not XML is refused before anything is built, whatever the parser
+    // would make of it; a tab or line feed written as it is in a value is read as a blank,
+    // as every XML reader reads it
+    xml_wellformed_result formed =
+        xml_well_formed(reinterpret_cast<unsigned char*>(text.data()), length, utf8, true);
+    if (formed.fault_at != xml_scan_none) {
+        if (formed.unsupported)
+            error_ = label + ": " + formed.reason + " (line " +
+                     std::to_string(line_of(text, formed.fault_at)) + ").";
+        else
+            error_ = place(label, text, formed.fault_at) + ": " + formed.reason;
+        return nullptr;
+    }
+
+    xml_scan_result scan = xml_check(bytes, utf8_start, declaration, max_nesting, max_attributes);
     if (scan.fault_at != xml_scan_none) {
         error_ = place(label, text, scan.fault_at) + ": " + scan.reason;
         return nullptr;
@@ -239,7 +292,8 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
 
     // without a declaration before the root the parser is held to Latin-1: a declaration
     // after the root would switch it to UTF-8 for the rest, which the writer would not follow
-    TiXmlEncoding parse_encoding = byte_order_mark || declaration != xml_declared::nothing
+    TiXmlEncoding parse_encoding = utf8_start && !byte_order_mark ? TIXML_ENCODING_UTF8
+                                   : byte_order_mark || declaration != xml_declared::nothing
                                        ? TIXML_ENCODING_UNKNOWN
                                        : TIXML_ENCODING_LEGACY;
     // without a tab size the parser keeps no line and column for each node, which costs it
@@ -279,6 +333,7 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     root = first;
     encoding_ = utf8 ? xml_encoding::utf8 : xml_encoding::latin1;
     byte_order_mark_ = byte_order_mark;
+    undeclared_utf8_ = undeclared_utf8;
     size_hint_ = length + length / 8;
     error_.clear();
     return root;

@@ -4,6 +4,8 @@
 #include "app/user_guide.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
+#include "station/field_table.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,11 +40,13 @@ protected:
         for (QWidget* widget = QApplication::focusWidget(); widget && help_key.empty();
              widget = widget->parentWidget())
             help_key = widget->property(help_key_property).toString().toStdString();
-        const std::string page = help_key.empty() ? std::string() : field_help_page(help_key);
-        if (page.empty())
-            platform_.show_help("User Guide", user_guide_html());
+        const field_info* field = help_key.empty() ? nullptr : find_field(help_key);
+        if (!field)
+            platform_.show_help(ui_tr("Fmain", "User Guide").toStdString(), user_guide_html());
         else
-            platform_.show_help("Help", page);
+            platform_.show_help(
+                ui_tr("help", "Help: %1").arg(ui_tr("fields", field->caption.c_str())).toStdString(),
+                field_help_page(help_key));
         showing_ = false;
         return true;
     }

@@ -11,12 +11,16 @@
 
 #include <string>
 
-// a document's bytes as characters: Latin-1 byte n is U+00nn, otherwise UTF-8
+// a document's bytes as characters: Latin-1 byte n is U+00nn, but the bytes 0x80 to 0x9F
+// are shown as their Windows-1252 characters (0x96 a dash, 0x80 the euro sign), as browsers
+// show "ISO-8859-1"; otherwise UTF-8
 QString to_qstring(const std::string& bytes, text_encoding encoding);
-// characters back to the document's bytes; in a Latin-1 document a character beyond U+00FF
-// cannot be stored: fits_document() tells, and such a character becomes '?' here
+// characters back to the document's bytes (to_qstring's text gives the same bytes back); in
+// a Latin-1 document a character that no byte shows cannot be stored: fits_document()
+// tells, and such a character becomes '?' here
 std::string to_bytes(const QString& text, text_encoding encoding);
-// true when every character of text can be stored in a document of that encoding
+// true when every character of text can be stored in a document of that encoding and
+// written to an XML file (no control character but tab and line ends, no U+FFFE or U+FFFF)
 bool fits_document(const QString& text, text_encoding encoding);
 
 // one of the program's own texts (UTF-8)

@@ -59,21 +59,6 @@ bool plain_integer(const char* text, int32_t* value) {
     return true;
 }
 
-bool decimal_number(const char* text) {
-    if (!text) return false;
-    const char* p = text;
-    if (*p == '+' || *p == '-') ++p;
-    size_t digits = 0;
-    for (; is_digit(*p); ++p)
-        ++digits;
-    if (*p == '.') {
-        ++p;
-        for (; is_digit(*p); ++p)
-            ++digits;
-    }
-    return digits > 0 && *p == '\0';
-}
-
 bool phone_number(const char* text) {
     if (!text) return false;
     const char* p = text;

@@ -3,17 +3,14 @@
 // wrong in words that name the value found and what is expected, or "" when the value is
 // sound. The texts are the document's bytes; a PIN is never repeated in a message.
 
+#include "acquisition/field_info.h" // decimal_number and threshold_problem, the rules of the sequences
+
 #include <cstdint>
 #include <string>
-
-struct field_info;
 
 // true when text is a plain decimal integer ("-" allowed, no blanks, no other character)
 // that fits a signed 32-bit number; value is written only then
 bool plain_integer(const char* text, int32_t* value);
-// true for a plain decimal number: an optional sign, digits with an optional "." and
-// digits ("12", "-3.5", ".5"); false for "12,5", "1e3", " 12", "" and null
-bool decimal_number(const char* text);
 // true for a phone number: an optional leading "+" and 3 to 20 digits, nothing else
 bool phone_number(const char* text);
 

@@ -8,6 +8,8 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/wmain.h"
+#include "fleet/check.h"
+#include "lib/lib_xml.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
@@ -137,6 +139,37 @@ TEST_F(FieldHints, SayWhatUnitAndWhere) {
     // the default PIN is the editor's own setting, not a field of the document
     EXPECT_TRUE(contains(Fdefault_pin->ed_pin.hint, "kept in the editor's own settings"));
     EXPECT_TRUE(Fdefault_pin->ed_pin.help_key.empty());
+}
+
+TEST_F(FieldHints, SequenceDialogMarksAThresholdWithTheCheckersWords) {
+    TFacquisition_sequence& form = *Facquisition_sequence;
+    form.show_thresholds = true;
+    form.cb_168.checked = true;
+    form.cbb_168.item_index = greater_or_equal;
+    form.ed_168.text = "12,5";
+    form.ed_168.on_change();
+    const std::string message = "[168] Channel 9 : Relative pulse counter #0: threshold \"12,5\" is not a "
+                                "decimal number such as 12.5";
+    EXPECT_EQ(form.ed_168.problem, message);
+    form.ed_168.text = "12.5";
+    form.ed_168.on_change();
+    EXPECT_EQ(form.ed_168.problem, "");
+    // no test chosen: the threshold is not read, and not marked
+    form.ed_168.text = "12,5";
+    form.cbb_168.item_index = no_threshold;
+    form.cbb_168.on_change();
+    EXPECT_EQ(form.ed_168.problem, "");
+    // the checker says the same of the same value, after the sequence's name
+    myXMLdocument document(nullptr);
+    const std::string text = "<SETUP><STATIONS><STATION id=\"5\" phone_nbr=\"+41790000005\"><CONFIGURATION>"
+                             "<ACQUISITION_SEQUENCE value=\"0\"><ACQ header=\"168\" channel=\"9\" port=\"0\" "
+                             "compare=\"ge\" threshold=\"12,5\"/></ACQUISITION_SEQUENCE></CONFIGURATION>"
+                             "</STATION></STATIONS></SETUP>";
+    ASSERT_NE(document.load_text(text.data(), text.size(), "t.xml"), nullptr);
+    bool found = false;
+    for (const finding& item : check_setup(document))
+        found = found || item.message == "Slow sequence, " + message;
+    EXPECT_TRUE(found);
 }
 
 TEST(FieldTable, ValuesShownInTheFieldsUnits) {

@@ -255,6 +255,40 @@ TEST_F(MainWindow, RefusedOpenKeepsEverythingAndSaysWhy) {
                                  "SETUP/STATIONS/STATION description=Weir id=14\n"));
 }
 
+TEST_F(MainWindow, FileWithoutDeclarationThatReadsAsUtf8IsOpenedAsTheUserSays) {
+    const std::string utf8 =
+        "<SETUP><STATIONS><STATION id=\"12\" description=\"Gen\xC3\xA8ve\" /></STATIONS></SETUP>";
+    struct row {
+        const char* label;
+        int choice;
+        bool opened;
+        const char* description; // the document's bytes
+        const char* saved;       // how the description is written
+    } rows[] = {
+        {"as UTF-8", 0, true, "Gen\xC3\xA8ve", "description=\"Gen\xC3\xA8ve\""},
+        {"as Latin-1", 1, true, "Gen\xC3\xA8ve", "description=\"Gen&#xC3;&#xA8;ve\""},
+        {"cancelled", 2, false, nullptr, nullptr},
+        {"box closed", -1, false, nullptr, nullptr},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        auto setup = file(std::to_string(r.choice + 1) + "-utf8.xml", utf8);
+        platform.messages.clear();
+        platform.answer_choice(r.choice);
+        EXPECT_EQ(main.open_file(setup->path()), r.opened);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("reads as UTF-8"), std::string::npos) << platform.messages[0];
+        if (!r.opened) {
+            EXPECT_NE(main.file_name, setup->path());
+            continue;
+        }
+        EXPECT_EQ(main.document->encoding(), r.choice == 0 ? xml_encoding::utf8 : xml_encoding::latin1);
+        EXPECT_STREQ(xml_attr(main.document->find("/STATIONS/STATION"), "description"), r.description);
+        main.Save1Click();
+        EXPECT_NE(read_file(setup->path()).find(r.saved), std::string::npos) << read_file(setup->path());
+    }
+}
+
 TEST_F(MainWindow, QuestionGuardsNewOpenAndClosing) {
     auto other = file("other.xml", two_stations);
     struct row {

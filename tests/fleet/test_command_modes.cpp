@@ -96,6 +96,35 @@ TEST(CommandModes, CheckExitStatus) {
     EXPECT_EQ(err2.str().rfind(broken.path() + ": error: line 1, column ", 0), 0u) << err2.str();
 }
 
+TEST(CommandModes, CheckPrintsTheDocumentsTextsInUtf8OnOneLine) {
+    temp_file latin1("latin1.xml"), undeclared("undeclared.xml");
+    // a Latin-1 document (no declaration): "Genève", a Windows dash (0x96), an escape and a
+    // line feed, each shown so that a UTF-8 terminal reads one line of characters
+    ASSERT_TRUE(write_file(latin1.path(), "<SETUP><STATIONS><STATION id=\"Gen&#xE8;ve&#x96;&#x1B;&#x0A;x\" "
+                                          "phone_nbr=\"+41790000005\" /></STATIONS></SETUP>"));
+    std::ostringstream out, err;
+    EXPECT_EQ(check_files({latin1.path()}, out, err), 1);
+    EXPECT_NE(out.str().find("error: station Gen\xC3\xA8ve\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBDx (row 1): "),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find('\x1B'), std::string::npos);
+    // the control character is kept, and named as what other XML readers refuse
+    EXPECT_NE(
+        out.str().find("warning: station Gen\xC3\xA8ve\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBDx (row 1): id of "
+                       "STATION: holds a control character, written &#x1B;, which other XML readers refuse"),
+        std::string::npos)
+        << out.str();
+
+    // a file without declaration whose bytes read as UTF-8 is read as Latin-1, with a word
+    ASSERT_TRUE(write_file(undeclared.path(), "<SETUP description=\"caf\xC3\xA9\"/>"));
+    std::ostringstream out2, err2;
+    EXPECT_EQ(check_files({undeclared.path()}, out2, err2), 0);
+    EXPECT_EQ(err2.str(),
+              undeclared.path() +
+                  ": warning: the file has no XML declaration and its text reads as UTF-8; it is read as "
+                  "Latin-1, as every file without a declaration\n");
+}
+
 TEST(CommandModes, ModesRefuseWrongArguments) {
     struct {
         int (*run)(const mode_arguments&, std::ostream&, std::ostream&);

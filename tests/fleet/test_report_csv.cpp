@@ -169,3 +169,34 @@ TEST(StationCsv, FieldsAndUnits) {
     for (const auto& c : counts)
         EXPECT_EQ(seconds_in_unit(c.seconds, c.unit), c.shown) << c.shown;
 }
+
+TEST(FleetReport, ShowsWindowsCharactersAndNoCodePointHtmlForbids) {
+    for (const char* name : {"report_hostile.xml", "report_hostile_utf8.xml"}) {
+        SCOPED_TRACE(name);
+        myXMLdocument document(nullptr);
+        ASSERT_NE(document.load(data_path(name).c_str()), nullptr) << document.error();
+        const std::string before = document.text();
+        const std::string html = report_html(document, name);
+        for (size_t i = 0; i < html.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(html[i]);
+            ASSERT_TRUE(c >= 0x20 || c == '\t' || c == '\n' || c == '\r') << "control byte at " << i;
+            ASSERT_NE(c, 0x7F) << "DEL at " << i;
+            // U+0080 to U+009F are C2 80 to C2 9F in UTF-8
+            if (c == 0xC2 && i + 1 < html.size()) {
+                ASSERT_FALSE(static_cast<unsigned char>(html[i + 1]) < 0xA0) << "C1 control at " << i;
+            }
+        }
+        EXPECT_EQ(html.find("<script>"), std::string::npos);
+        EXPECT_EQ(html.find("<iframe"), std::string::npos);
+        EXPECT_NE(html.find("Gen\xC3\xA8ve"), std::string::npos);
+        if (std::string(name) == "report_hostile.xml") {
+            // 0x96, 0x93, 0x94, 0x80 and 0x85 of a Latin-1 document as Windows programs meant
+            // them; DEL and 0x81, which Windows leaves without a character, replaced
+            EXPECT_NE(html.find("Gen\xC3\xA8ve \xE2\x80\x93 \xE2\x80\x9CPont\xE2\x80\x9D \xE2\x82\xAC"
+                                "5 \xE2\x80\xA6\xEF\xBF\xBD\xEF\xBF\xBD"),
+                      std::string::npos);
+        }
+        // the document is not touched: its bytes stay as they were
+        EXPECT_EQ(document.text(), before);
+    }
+}

@@ -81,8 +81,9 @@ TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
           "pulse"}},
         {"sequence entry of another channel",
          replaced(a, "channel=\"9\"", "channel=\"11\""),
-         {"station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 9 port 0: only in A.xml",
-          "station 12: CONFIGURATION/slow sequence/ACQ header 168 channel 11 port 0: only in B.xml"}},
+         {"station 12: Slow sequence, [168] Channel 9 : Relative pulse counter #0: measured -> not measured",
+          "station 12: Slow sequence, [171] Channel 11 : Relative pulse counter #1: not measured -> "
+          "measured"}},
         {"action changed",
          replaced(a, "or=\"1\"", "or=\"3\""),
          {"station 12: CONFIGURATION/slow sequence/CONDITIONAL_ACTION port 0 or: 1 -> 3"}},

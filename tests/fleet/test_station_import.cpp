@@ -293,7 +293,8 @@ TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
                                        "32;1234;12;20\n"
                                        "33;1234;+33600000033;0\n"
                                        "0;1234;+33600000034;20\n"
-                                       "12;987;;\n");
+                                       "12;987;;\n"
+                                       "34;1234;+33600000034;1440\n");
     const std::vector<std::string> lines = planned.lines("->");
     EXPECT_EQ(
         lines,
@@ -303,6 +304,9 @@ TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
             "line 4 skipped: GSM power On duration 0 min is not above 0",
             "line 5 skipped: Station ID \"0\" is not a whole number from 1 to 2147483647",
             "line 6 skipped: PIN code has 3 characters; expected empty or 4 to 8 digits",
+            // against a new station's interval of 24 h
+            "line 7 skipped: GSM power On duration 1440 min is not shorter than the Interval between two GSM "
+            "switch on (24 h): the GSM would never switch off",
             "line 3 imported with a warning: Phone Number \"12\" is not a phone number: an optional "
             "\"+\" and 3 to 20 digits",
         }));
@@ -310,7 +314,7 @@ TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
         EXPECT_EQ(line.find("12x4"), std::string::npos);
         EXPECT_EQ(line.find("987"), std::string::npos);
     }
-    EXPECT_EQ(planned.summary(), "1 station to add, 0 to update, 0 already up to date, 4 rows skipped");
+    EXPECT_EQ(planned.summary(), "1 station to add, 0 to update, 0 already up to date, 5 rows skipped");
 }
 
 TEST_F(StationImport, FilesThatCannotBeUsedAtAll) {

@@ -553,12 +553,13 @@ TEST(LibXml, FailedLoadLeavesTheDocumentEmptyWithAReason) {
     } rows[] = {
         {"missing file", "", false, missing + ": cannot read the file: No such file or directory"},
         {"zero bytes", "", true, file.path() + ": the file is empty."},
-        {"only blanks", " \r\n", true, file.path() + ", line 2, column 1: Error document empty."},
-        {"only a comment", "<!-- nothing -->", true, file.path() + ": the file holds no element."},
+        {"only blanks", " \r\n", true, file.path() + ", line 2, column 1: the file holds no element."},
+        {"only a comment", "<!-- nothing -->", true,
+         file.path() + ", line 1, column 17: the file holds no element."},
         {"truncated", "<SETUP>\r\n    <STATIONS>\r\n", true,
-         file.path() + ", line 3, column 1: Error reading end tag."},
+         file.path() + ", line 3, column 1: the file ends before the end tag of <STATIONS>."},
         {"wrong end tag", "<SETUP>\r\n  <A></B>\r\n</SETUP>", true,
-         file.path() + ", line 2, column 6: Error reading end tag."},
+         file.path() + ", line 2, column 6: the end tag </B> does not match <A>."},
         {"zero byte inside", std::string("<SETUP>\n <A/>\0</SETUP>", 22), true,
          file.path() + ", line 2, column 6: the file holds a zero byte."},
         {"nested too deep", nested(300), true,
@@ -611,19 +612,25 @@ TEST(LibXml, NestingCountSeesOnlyRealElements) {
     const struct {
         const char* label;
         std::string xml;
-        bool refused;
+        const char* refused; // what the reason holds; null: loaded
     } rows[] = {
-        {"comment", deep + "<!--" + hundred + "-->" + close, false},
-        {"CDATA", deep + "<![CDATA[" + hundred + "]]>" + close, false},
-        {"quoted value with tags", deep + "<c v=\"" + hundred + "\" w='" + hundred + "'/>" + close, false},
-        {"quoted value with empty-tag end", repeated("<a v=\"/>\">", 300) + repeated("</a>", 300), true},
-        {"quoted value with greater-than", repeated("<a v='>'>", 300) + repeated("</a>", 300), true},
-        {"declaration value", "<?xml version=\"" + hundred + "\"?>" + deep + close, false},
-        {"processing instruction", deep + "<?pi data?>" + close, false},
-        {"siblings closed by end tags", "<r>" + repeated("<a></a><b/>", 400) + "</r>", false},
-        {"end tag with blank", "<r>" + repeated("<a></a >", 400) + "</r>", false},
+        {"comment", deep + "<!--" + hundred + "-->" + close, nullptr},
+        {"CDATA", deep + "<![CDATA[" + hundred + "]]>" + close, nullptr},
+        {"quoted value with tags", deep + "<c v=\"" + hundred + "\" w='" + hundred + "'/>" + close,
+         "a \"<\" inside the value"},
+        {"quoted value with escaped tags", deep + "<c v=\"" + repeated("&lt;b>", 100) + "\"/>" + close,
+         nullptr},
+        {"quoted value with empty-tag end", repeated("<a v=\"/>\">", 300) + repeated("</a>", 300),
+         "nested deeper"},
+        {"quoted value with greater-than", repeated("<a v='>'>", 300) + repeated("</a>", 300),
+         "nested deeper"},
+        {"declaration value", "<?xml version=\"" + hundred + "\"?>" + deep + close, "is not 1.x"},
+        {"processing instruction", deep + "<?pi data?>" + close, nullptr},
+        {"siblings closed by end tags", "<r>" + repeated("<a></a><b/>", 400) + "</r>", nullptr},
+        {"end tag with blank", "<r>" + repeated("<a></a >", 400) + "</r>", nullptr},
         {"element in a processing instruction",
-         deep + "<?pi " + repeated("<a>", 10) + "?>" + repeated("</a>", 10) + close, true},
+         deep + "<?pi " + repeated("<a>", 10) + "?>" + repeated("</a>", 10) + close,
+         "content after the root"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -631,7 +638,7 @@ TEST(LibXml, NestingCountSeesOnlyRealElements) {
         TiXmlElement* root = document.load_text(row.xml.data(), row.xml.size(), "nesting.xml");
         if (row.refused) {
             EXPECT_EQ(root, nullptr);
-            EXPECT_NE(document.error().find("nested deeper"), std::string::npos) << document.error();
+            EXPECT_NE(document.error().find(row.refused), std::string::npos) << document.error();
         } else {
             EXPECT_NE(root, nullptr) << document.error();
         }

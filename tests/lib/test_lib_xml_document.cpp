@@ -56,16 +56,53 @@ TEST(LibXmlDocument, IllFormedTextIsRefusedWithItsPlace) {
         {"comment cut by the end", "<SETUP/>\n<!-- end", "line 2, column 1: the comment is not closed."},
         {"CDATA cut by the end", "<SETUP><![CDATA[x", "line 1, column 8: the CDATA section is not closed."},
         {"declaration cut by the end", "<SETUP/><?xml version=\"1.0\"",
-         "line 1, column 9: the file ends inside an XML declaration."},
-        {"document type cut by the end", "<!DOCTYPE SETUP",
-         "line 1, column 1: the declaration is not closed."},
+         "line 1, column 9: an XML declaration is allowed only at the very start of the file."},
+        {"document type cut by the end", "<!DOCTYPE SETUP", "line 1, column 1: the DOCTYPE is not closed."},
         {"processing instruction cut by the end", "<SETUP/><?pi data",
          "line 1, column 9: the processing instruction is not closed."},
         {"too many attributes", "<R>\n" + attributes(1001) + "</R>",
          "line 2, column 1: an element with more than 1000 attributes."},
         {"very many attributes", attributes(200000),
          "line 1, column 1: an element with more than 1000 attributes."},
-        {"text cut inside an element", "<SETUP>\n  text", "line 2, column 7: Error reading Element value."},
+        {"text cut inside an element", "<SETUP>\n  text",
+         "line 2, column 7: the file ends before the end tag of <SETUP>."},
+        // what XML 1.0 does not allow, though the parser reads on
+        {"value without quotes", "<SETUP a1=v1/>",
+         "line 1, column 11: the value of the attribute \"a1\" is not in quotes."},
+        {"attribute without a value", "<SETUP a1= />",
+         "line 1, column 12: the value of the attribute \"a1\" is not in quotes."},
+        {"attribute without \"=\"", "<SETUP a1/>", "line 1, column 8: the attribute \"a1\" has no value."},
+        {"attributes without a blank between", "<SETUP a=\"1\"b=\"2\"/>",
+         "line 1, column 13: attributes must be separated by a blank."},
+        {"attribute given twice", "<SETUP a=\"1\" a=\"2\"/>",
+         "line 1, column 14: the attribute \"a\" is given twice."},
+        {"less-than in a value", "<SETUP a=\"x<y\"/>",
+         "line 1, column 12: a \"<\" inside the value of the attribute \"a\" (write it as \"&lt;\")."},
+        {"form feed in text", "<SETUP>a\fb</SETUP>",
+         "line 1, column 9: a character that XML does not allow (U+000C)."},
+        {"escape in a value", "<SETUP a=\"\x1B\"/>",
+         "line 1, column 11: a character that XML does not allow (U+001B)."},
+        {"declaration inside the root", "<SETUP><?xml version=\"1.0\"?></SETUP>",
+         "line 1, column 8: an XML declaration is allowed only at the very start of the file."},
+        {"two dashes in a comment", "<SETUP><!-- a -- b --></SETUP>",
+         "line 1, column 15: \"--\" inside a comment."},
+        {"encoding name with a blank", "<?xml version=\"1.0\" encoding=\" utf-8\"?><SETUP/>",
+         "line 1, column 31: the encoding name \" utf-8\" is not a legal name."},
+        {"encoding name with a slash", "<?xml version=\"1.0\" encoding=\"a/b\"?><SETUP/>",
+         "line 1, column 31: the encoding name \"a/b\" is not a legal name."},
+        {"declaration without version", "<?xml encoding=\"UTF-8\"?><SETUP/>",
+         "line 1, column 7: the XML declaration is not well-formed: \"encoding\" is not expected there."},
+        {"end tag of another element", "<SETUP><A></SETUP>",
+         "line 1, column 11: the end tag </SETUP> does not match <A>."},
+        {"text before the root", "x<SETUP/>", "line 1, column 1: text before the root element."},
+        {"bytes not UTF-8 in a UTF-8 file", std::string(utf8_declaration) + "<SETUP a=\"\xE9t\xE9\"/>",
+         "line 1, column 32: bytes that are not UTF-8 in a file read as UTF-8 (0xE9)."},
+        {"noncharacter in UTF-8", std::string(utf8_declaration) + "<SETUP>\xEF\xBF\xBF</SETUP>",
+         "line 1, column 29: a character that XML does not allow (U+FFFF)."},
+        {"byte-order mark and another encoding",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SETUP/>",
+         "line 1, column 34: the file starts as UTF-8 (byte-order mark) but declares the encoding "
+         "\"ISO-8859-1\"."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
@@ -89,7 +126,6 @@ TEST(LibXmlDocument, WellFormedNeighboursStillLoad) {
          "<?xml version=\"1.0\" ?>\r\n<SETUP a=\"\xE2\x82\xAC\" />\r\n"},
         {"the five entities", "<SETUP a=\"&amp;&lt;&gt;&quot;&apos;\"/>",
          "<SETUP a='&amp;&lt;&gt;&quot;&apos;' />\r\n"},
-        {"ampersand in an unquoted value", "<SETUP a=caf&eacute;/>", "<SETUP a=\"caf&amp;eacute;\" />\r\n"},
         {"ampersand in a comment", "<SETUP><!-- a & b --></SETUP>",
          "<SETUP>\r\n    <!-- a & b -->\r\n</SETUP>\r\n"},
         {"as many attributes as allowed", attributes(1000), ""},
@@ -103,6 +139,33 @@ TEST(LibXmlDocument, WellFormedNeighboursStillLoad) {
             EXPECT_EQ(document.text(), row.text);
         }
     }
+}
+
+TEST(LibXmlDocument, XmlTheEditorDoesNotReadIsRefusedWithItsReason) {
+    const struct {
+        const char* label;
+        std::string xml;
+        std::string reason;
+    } rows[] = {
+        {"internal subset",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE SETUP [\n<!ELEMENT SETUP EMPTY>\n]>\n<SETUP/>",
+         "doc.xml: a DOCTYPE with an internal subset is not supported (line 2)."},
+        {"internal subset never closed", "<!DOCTYPE SETUP [ <!ELEMENT SETUP EMPTY>\n<SETUP/>",
+         "doc.xml: a DOCTYPE with an internal subset is not supported (line 1)."},
+        {"multibyte encoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><SETUP/>",
+         "doc.xml: the encoding \"Shift_JIS\" is not supported; save the file as UTF-8 or Latin-1 (line 1)."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        myXMLdocument document(nullptr);
+        EXPECT_EQ(document.load_text(row.xml.data(), row.xml.size(), "doc.xml"), nullptr);
+        EXPECT_EQ(document.error(), row.reason);
+    }
+    // a DOCTYPE without internal subset is read and written back
+    std::string plain = "<!DOCTYPE SETUP SYSTEM \"setup.dtd\">\n<SETUP/>";
+    myXMLdocument document(nullptr);
+    ASSERT_NE(document.load_text(plain.data(), plain.size(), "doc.xml"), nullptr) << document.error();
+    EXPECT_EQ(document.text(), "<!DOCTYPE SETUP SYSTEM \"setup.dtd\">\r\n<SETUP />\r\n");
 }
 
 TEST(LibXmlDocument, WideEncodingsAreNamed) {
@@ -136,4 +199,40 @@ TEST(LibXmlDocument, OnlyRegularFilesAreReadAndNothingBlocks) {
         EXPECT_EQ(document.error(), file->path() + ": not a regular file");
     }
     ::rmdir(folder.c_str());
+}
+
+TEST(LibXmlDocument, BlanksWrittenAsTheyAreInAValueReadAsOtherReadersReadThem) {
+    // a tab or line feed written as it is in a value is a blank to every XML reader; one
+    // written as a reference stays what it is
+    std::string xml = "<SETUP a=\"1\t2\n3\" b=\"4&#x09;5&#x0A;6\"/>";
+    myXMLdocument document(nullptr);
+    ASSERT_NE(document.load_text(xml.data(), xml.size(), "blanks.xml"), nullptr) << document.error();
+    EXPECT_STREQ(xml_attr(document.root, "a"), "1 2 3");
+    EXPECT_STREQ(xml_attr(document.root, "b"), "4\t5\n6");
+    EXPECT_EQ(document.text(), "<SETUP a=\"1 2 3\" b=\"4&#x09;5&#x0A;6\" />\r\n");
+}
+
+TEST(LibXmlDocument, UndeclaredUtf8IsToldApartAndReadAsAsked) {
+    const std::string utf8 = "<SETUP a=\"caf\xC3\xA9\"/>";
+    myXMLdocument latin1(nullptr);
+    ASSERT_NE(latin1.load_text(utf8.data(), utf8.size(), "u.xml"), nullptr);
+    EXPECT_TRUE(latin1.undeclared_utf8());
+    EXPECT_EQ(latin1.encoding(), xml_encoding::latin1); // as every file without declaration
+    EXPECT_EQ(latin1.text(), "<SETUP a=\"caf&#xC3;&#xA9;\" />\r\n");
+
+    myXMLdocument as_utf8(nullptr);
+    as_utf8.read_undeclared_as_utf8 = true;
+    ASSERT_NE(as_utf8.load_text(utf8.data(), utf8.size(), "u.xml"), nullptr) << as_utf8.error();
+    EXPECT_EQ(as_utf8.encoding(), xml_encoding::utf8);
+    EXPECT_STREQ(xml_attr(as_utf8.root, "a"), "caf\xC3\xA9");
+    EXPECT_EQ(as_utf8.text(), "<SETUP a=\"caf\xC3\xA9\" />\r\n"); // stays UTF-8, no declaration added
+
+    // Latin-1 bytes, ASCII only, or a declaration: nothing to tell
+    for (std::string other :
+         {std::string("<SETUP a=\"caf\xE9\"/>"), std::string("<SETUP a=\"cafe\"/>"),
+          std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SETUP a=\"\xC3\xA9\"/>")}) {
+        myXMLdocument document(nullptr);
+        ASSERT_NE(document.load_text(other.data(), other.size(), "o.xml"), nullptr) << document.error();
+        EXPECT_FALSE(document.undeclared_utf8()) << other;
+    }
 }

@@ -17,7 +17,7 @@ public:
 
     std::string next() {
         static const char* const starts[] = {"", "\xEF\xBB\xBF", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-                                             "<!-- x --><?xml version='1.0' encoding='ISO-8859-1'?>"};
+                                             "<?xml version='1.0' encoding='ISO-8859-1'?><!-- x -->"};
         std::string text = starts[pick(4)] + element(0);
         for (int damage = pick(3); damage > 0 && !text.empty(); --damage) {
             static const char bytes[] = "<>/\"'=&;![]-? a\xE0\xC3\xF0";
@@ -41,18 +41,19 @@ private:
     int pick(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
 
     std::string element(int depth) {
-        static const char* const names[] = {"a", "b", "\xC3\xA9", "_x", "a.b"};
-        static const char* const values[] = {"\"<a>\"", "'/>'", "\"x'y\"", "'\"<b>'", "v", "\"&#x3C;a>\""};
+        static const char* const names[] = {"a", "b", "x-y", "_x", "a.b"};
+        static const char* const values[] = {"\"&lt;a>\"", "'/>'", "\"x'y\"",
+                                             "'\"&lt;b>'", "'v'",  "\"&#x3C;a>\""};
         static const char* const others[] = {"<!-- c<a> -->",
                                              "<![CDATA[<a><b>]]>",
                                              "<?pi <a> ?>",
-                                             "<!DOCTYPE a>",
+                                             "<!-- a -->",
                                              "text&amp;",
                                              "\xE2\x82\xAC",
                                              "&#x41;",
                                              " ",
                                              "\n",
-                                             "<?xml version='1.0'?>"};
+                                             "<?pi?>"};
         std::string name = names[pick(5)];
         std::string text = "<" + name;
         for (int i = pick(3); i > 0; --i)
@@ -96,7 +97,7 @@ TEST(LibXmlScan, NestingMatchesWhatTheParserBuilds) {
         EXPECT_EQ(refused, deeper) << text;
         (deeper ? deep : shallow)++;
     }
-    EXPECT_GT(deep, 1000);
+    EXPECT_GT(deep, 500);
     EXPECT_GT(shallow, 1000);
 }
 

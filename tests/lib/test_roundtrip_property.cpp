@@ -54,11 +54,13 @@ struct generator {
             text.assign(1, first[random.below(sizeof first - 1)]);
             int length = random.below(12);
             for (int i = 0; i < length; ++i) {
-                // the parser takes every byte from 0x7F up as a letter of a name
-                if (kind == content::any_bytes && random.chance(10))
-                    text += static_cast<char>(0x7F + random.below(0x81));
-                else
+                // the Latin-1 letters XML allows in a name
+                if (kind == content::any_bytes && random.chance(10)) {
+                    unsigned char c = static_cast<unsigned char>(0xC0 + random.below(0x40));
+                    text += static_cast<char>(c == 0xD7 || c == 0xF7 ? 0xB7 : c);
+                } else {
                     text += rest[random.below(sizeof rest - 1)];
+                }
             }
             // names that begin with "xml" in any letter case are reserved
         } while (text.size() >= 3 && (text[0] | 0x20) == 'x' && (text[1] | 0x20) == 'm' &&
@@ -128,7 +130,7 @@ struct generator {
     }
 
     // comment or CDATA text, written as it is: printable ASCII and line feeds in a strict
-    // document, else any byte but carriage return, which reads back as a line feed
+    // document, else any byte XML allows but carriage return, which reads back as a line feed
     std::string raw_text(const char* end) {
         std::string text;
         int length = random.below(30);
@@ -137,7 +139,7 @@ struct generator {
             if (kind == content::any_bytes) {
                 do
                     c = static_cast<char>(1 + random.below(255));
-                while (c == '\r');
+                while (c == '\r' || (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n'));
             } else {
                 c = random.chance(5) ? '\n' : static_cast<char>(0x20 + random.below(0x5F));
             }

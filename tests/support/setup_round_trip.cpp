@@ -64,6 +64,14 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
     {
         myXMLdocument peek(nullptr);
         TiXmlElement* root = peek.load_text(data, size, work_file.c_str());
+        // a file without declaration that reads as UTF-8: the answer taken from its size,
+        // so that both readings are tried
+        if (root && peek.undeclared_utf8()) {
+            bool as_utf8 = size % 2 == 0;
+            platform.answer_choice(as_utf8 ? 0 : 1);
+            peek.read_undeclared_as_utf8 = as_utf8;
+            root = peek.load_text(data, size, work_file.c_str());
+        }
         if (root && !xml_name_equals(root, "SETUP")) platform.answer_question(true);
     }
     Fmain->Open1Click();
@@ -77,7 +85,10 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
     myXMLdocument& document = *Fmain->document;
     std::string saved_tree = tree_dump(document);
     std::string saved = document.text();
+    // read again as the user read it
+    bool undeclared_utf8 = document.encoding() == xml_encoding::utf8;
     myXMLdocument again(nullptr);
+    again.read_undeclared_as_utf8 = undeclared_utf8;
     if (!again.load_text(saved.data(), saved.size(), "saved.xml"))
         return "the saved file does not load: " + again.error() + "\nsaved file:\n" + saved;
     std::string loaded_tree = tree_dump(again);
@@ -90,6 +101,7 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
     // texts side by side come back as one text, whose blanks at the joint the next save may
     // write otherwise; from there on the file must stay as it is
     myXMLdocument third(nullptr);
+    third.read_undeclared_as_utf8 = undeclared_utf8;
     if (!third.load_text(second.data(), second.size(), "saved-again.xml") || tree_dump(third) != saved_tree ||
         third.text() != second)
         return "the saved file saves again differently\nfirst:\n" + saved + "again:\n" + second;
