@@ -5,6 +5,7 @@
 #include "app/wmain.h"
 #include "fleet/report.h"
 #include "fleet/station_csv.h"
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "station/wedit_dorvi1f.h"
 #include "lib/lib_tr.h"
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -112,8 +114,13 @@ void fleet_commands::CheckSetup1Click() {
     window_.commit_edits();
     Ffindings->compute = [this] { return findings(); };
     Ffindings->open_finding = [this](const finding& item) { open_finding(item); };
-    Ffindings->show_findings();
-    show_marks();
+    try {
+        Ffindings->show_findings();
+        show_marks();
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."));
+    }
 }
 
 void fleet_commands::open_finding(const finding& item) {
@@ -165,6 +172,13 @@ void fleet_commands::show_count() {
 bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
     dialog.file_name = output_name(window_.file_name, extension, extension[1] == 'h' ? "report" : "stations");
     if (!platform_.run_save_dialog(dialog)) return false;
+    // the open setup's own file (or a link to it) is never replaced by an export
+    if (!window_.file_name.empty() && same_file(dialog.file_name, window_.file_name)) {
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "\"%1\" is the open setup's file; the export was not written."),
+                       dialog.file_name));
+        return false;
+    }
     if (file_exists(dialog.file_name) &&
         !platform_.ask_ok_cancel(
             ostrel_arg(ostrel_tr("Fmain", "\"%1\" already exists. Replace it?"), dialog.file_name)))
@@ -176,23 +190,41 @@ void fleet_commands::ExportReport1Click() {
     window_.commit_edits();
     if (!choose_output(ReportDialog, ".html")) return;
     std::string reason;
-    if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
-                     &reason))
-        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
-                                        ReportDialog.file_name, reason));
+    try {
+        if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
+                         &reason))
+            platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" +
+                                 reason);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The report was not written to \"%1\".\nnot enough memory to write the report"),
+            ReportDialog.file_name));
+    }
 }
 
 void fleet_commands::Print1Click() {
     window_.commit_edits();
-    platform_.print_html(window_.file_name.empty() ? ostrel_tr("Fmain", "Setup report") : window_.file_name,
-                         report_html(*window_.document, window_.file_name));
+    try {
+        platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
+                             report_html(*window_.document, window_.file_name));
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
+    }
 }
 
 void fleet_commands::ExportStationList1Click() {
     window_.commit_edits();
     if (!choose_output(StationListDialog, ".csv")) return;
     std::string reason;
-    if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
-        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
-                                        StationListDialog.file_name, reason));
+    try {
+        if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
+            platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
+                                 "\".\n" + reason);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
+                                                           "enough memory to write the station list"),
+                                        StationListDialog.file_name));
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/recovery.h"
 
+#include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "ui/platform.h"
 #include "lib/lib_tr.h"
@@ -11,8 +12,10 @@
 #include <ctime>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,15 +35,22 @@ std::string note_text(const std::string& file_name, const file_stamp& stamp) {
     return numbers + file_name;
 }
 
-// false when the note cannot be read
+// false when the note cannot be read: never through a link, never waiting on a pipe, only
+// a plain file of the user's own
 bool read_note(const std::string& path, recovery_copy* leftover) {
-    FILE* file = std::fopen(path.c_str(), "rbe");
-    if (!file) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
+        status.st_size > 65536) {
+        ::close(fd);
+        return false;
+    }
     std::string text;
     char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() < 65536;)
-        text.append(buffer, got);
-    std::fclose(file);
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
+        text.append(buffer, static_cast<size_t>(got));
+    ::close(fd);
     size_t line_end = text.find('\n');
     if (line_end == std::string::npos) return false;
     int known = 0;
@@ -68,10 +78,44 @@ void Recovery::start(std::function<bool()> modified, std::function<std::string()
     platform_.start_timer(interval_ms, [this] { tick(); });
 }
 
-std::string Recovery::copy_path() {
+std::string Recovery::folder() {
     std::string folder = platform_.state_folder();
     if (folder.empty()) return std::string();
-    return folder + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid()) + ".xml";
+    std::string problem = private_folder_problem(folder);
+    if (problem.empty()) return folder;
+    // said once a run; nothing is written there
+    if (!warned_) {
+        warned_ = true;
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("recovery", "The editor keeps no recovery copies: its state "
+                                             "folder %1 %2. Only a folder of your own that "
+                                             "others cannot write in is used."),
+                       folder, problem));
+    }
+    return std::string();
+}
+
+std::string Recovery::copy_path() {
+    std::string state = folder();
+    if (state.empty()) return std::string();
+    // this run's name, made once: unpredictable, created where nothing stood (never through
+    // a link another user planted), a plain file of the user's own
+    if (!copy_.empty() && copy_.compare(0, state.size() + 1, state + "/") == 0) {
+        struct stat status;
+        if (::lstat(copy_.c_str(), &status) != 0 ||
+            (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1))
+            return copy_;
+    }
+    std::string pattern =
+        state + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid()) + "-XXXXXX.xml";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    if (fd < 0) return std::string();
+    ::close(fd);
+    // the empty file keeps the name taken until the copy replaces it
+    copy_ = name.data();
+    return copy_;
 }
 
 void Recovery::tick() {
@@ -95,15 +139,15 @@ void Recovery::tick() {
 }
 
 void Recovery::remove() {
-    std::string copy = copy_path();
-    if (copy.empty()) return;
-    ::unlink(note_of(copy).c_str());
-    ::unlink(copy.c_str());
+    if (copy_.empty()) return;
+    ::unlink(note_of(copy_).c_str());
+    ::unlink(copy_.c_str());
+    copy_.clear();
 }
 
 std::vector<recovery_copy> Recovery::leftovers() {
     std::vector<recovery_copy> found;
-    std::string folder = platform_.state_folder();
+    std::string folder = this->folder();
     if (folder.empty()) return found;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return found;
@@ -113,7 +157,9 @@ std::vector<recovery_copy> Recovery::leftovers() {
         if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 5 ||
             name.compare(name.size() - 4, 4, ".xml") != 0)
             continue;
+        // "PID-XXXXXX", or "PID" as earlier versions named it
         std::string digits = name.substr(prefix.size(), name.size() - 4 - prefix.size());
+        if (digits.size() > 7 && digits[digits.size() - 7] == '-') digits.resize(digits.size() - 7);
         if (digits.empty() || digits.size() > 9 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
@@ -123,7 +169,9 @@ std::vector<recovery_copy> Recovery::leftovers() {
         recovery_copy leftover;
         leftover.copy = folder + "/" + name;
         struct stat status;
-        if (::lstat(leftover.copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (::lstat(leftover.copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid())
+            continue;
         if (!read_note(note_of(leftover.copy), &leftover)) continue;
         leftover.written = static_cast<long long>(status.st_mtime);
         found.push_back(leftover);
@@ -137,6 +185,7 @@ std::vector<recovery_copy> Recovery::leftovers() {
 bool Recovery::adopt(const recovery_copy& leftover) {
     std::string copy = copy_path();
     if (copy.empty()) return false;
+    ::unlink(note_of(copy).c_str());
     // the note goes last: until then the old name still pairs the copy with its note
     if (::rename(leftover.copy.c_str(), copy.c_str()) != 0) return false;
     return ::rename(note_of(leftover.copy).c_str(), note_of(copy).c_str()) == 0;

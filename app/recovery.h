@@ -37,8 +37,14 @@ public:
     void tick();
     // removes this run's copy (after a save, or when the changes are given up)
     void remove();
-    // this run's copy; "" when there is no state folder
+    // this run's copy, "recovery-HOST-PID-XXXXXX.xml" (made when first asked for); "" when
+    // there is no state folder that is the user's own: a folder that is a link, belongs to
+    // another user or that others may write in is never used (said once)
     std::string copy_path();
+    // this run's copy when one was named, else ""
+    const std::string& made_copy() const { return copy_; }
+    // the state folder when it is safe to use, else "" (said once)
+    std::string folder();
     // copies left by runs of this program on this host that no longer run, newest first
     std::vector<recovery_copy> leftovers();
     // takes a leftover over as this run's own copy (it stays until the next save or
@@ -59,4 +65,6 @@ private:
     std::function<std::string()> text_;
     std::function<std::string()> file_name_;
     std::function<file_stamp()> stamp_;
+    std::string copy_; // this run's copy, once named
+    bool warned_ = false;
 };

@@ -11,6 +11,7 @@ namespace {
 int rank(difference_kind kind) {
     switch (kind) {
     case difference_kind::setting:
+    case difference_kind::setting_element:
         return 0;
     case difference_kind::station_only_in_first:
         return 1;
@@ -83,7 +84,8 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
         case difference_kind::station_only_in_second:
             grid.set_cell(1, row, ostrel_tr("Fcompare", "only in the other file"));
             break;
-        case difference_kind::station_element: {
+        case difference_kind::station_element:
+        case difference_kind::setting_element:
             if (!difference.field.empty()) {
                 grid.set_cell(1, row, difference.field);
                 grid.set_cell(2, row, difference.first_shown);

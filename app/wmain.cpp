@@ -7,6 +7,8 @@
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
+#include "lib/lib_tr.h"
+#include "lib/unfinished_save.h"
 #include "app/recent_files.h"
 #include "app/setup.h"
 #include "app/wabout.h"
@@ -18,6 +20,7 @@
 #include "lib/lib_tr.h"
 
 #include <algorithm>
+#include <ctime>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -60,6 +63,8 @@ TFmain::TFmain(Platform& platform)
     New1Click();
     recovery_->start([this] { return modified; }, [this] { return document->text(); },
                      [this] { return file_name; }, [this] { return document->stamp(); });
+    // a save in place sets its content aside there when the file's folder takes no new file
+    unfinished_save_folder() = recovery_->folder();
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -68,7 +73,45 @@ TFmain::~TFmain() {
     if (!modified) recovery_->remove();
 }
 
+void TFmain::offer_unfinished_saves(const std::string& path) {
+    for (const unfinished_save& save : unfinished_saves(path)) {
+        unfinished_state state = state_of(save);
+        // the save ended; only its mark was left
+        if (state == unfinished_state::finished) {
+            drop_set_aside(save.journal);
+            continue;
+        }
+        char when[64] = "an earlier run";
+        std::time_t written = static_cast<std::time_t>(save.written);
+        std::tm local;
+        if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+        std::string question =
+            state == unfinished_state::untouched
+                ? ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) before it wrote %2; the file is as it "
+                                       "was before that save. Write the content that was being saved?"),
+                             when, save.target)
+                : ostrel_arg(ostrel_tr("Fmain",
+                                       "The editor stopped (%1) while it was writing %2 in place; the "
+                                       "file may be incomplete. Put back the whole content that was "
+                                       "being saved?"),
+                             when, save.target);
+        int choice = platform_.ask_choice(question, {"Restore", "Discard"}, 0);
+        if (choice == 1) drop_set_aside(save.journal);
+        if (choice != 0) continue;
+        std::string error;
+        if (restore_unfinished_save(save, &error))
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The content could not be put back; it is kept for later."), error));
+    }
+}
+
 void TFmain::offer_recovery() {
+    // saves in place that a kill cut off: those set aside in the state folder, and those
+    // beside the files opened lately
+    offer_unfinished_saves(std::string());
+    for (const std::string& recent : std::vector<std::string>(recent_files))
+        offer_unfinished_saves(recent);
     recovery_->offer([this](const std::string& copy, const recovery_copy& leftover) {
         auto loaded = std::make_unique<myXMLdocument>(nullptr);
         // a Latin-1 document is written in plain ASCII: a copy without declaration that holds
@@ -424,6 +467,8 @@ void TFmain::Open1Click() {
 }
 
 bool TFmain::open_file(const std::string& path) {
+    // a save in place of this file that a kill cut off is offered first
+    offer_unfinished_saves(path);
     // load beside the open setup, which stays whole when the file is refused
     auto loaded = std::make_unique<myXMLdocument>(nullptr);
     if (!loaded->load(path.c_str())) {

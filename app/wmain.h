@@ -153,8 +153,12 @@ public:
     // the commands on the selected stations, the fleet commands), and the count of stations shown
     void setup_display_conditions();
 
-    // offers the recovery copies that runs ended without saving left (at start)
+    // offers the recovery copies that runs ended without saving left (at start), and the
+    // content of saves in place that a kill cut off
     void offer_recovery();
+    // offers to put back the content of saves in place of path that did not end ("" : those
+    // set aside in the state folder, whatever their file); one that ended is cleared
+    void offer_unfinished_saves(const std::string& path);
     // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
     Recovery& recovery() { return *recovery_; }
 

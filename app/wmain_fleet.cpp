@@ -10,6 +10,7 @@
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
 #include "lib/lib_tr.h"
+#include "lib/file_replace.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -27,30 +29,19 @@ const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|
 // a list of stations is far smaller; this only keeps a wrong file from filling memory
 constexpr size_t max_csv_size = size_t(64) << 20;
 
-// the whole file; false with the reason
+// the whole file; false with the reason (a pipe, a device or a folder is refused at once,
+// without waiting for it)
 bool read_bytes(const std::string& file, std::string& bytes, std::string& reason) {
-    FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        reason = ostrel_tr("Fmain", "it cannot be opened");
+    switch (read_regular_file(file, max_csv_size, bytes, &reason)) {
+    case file_read::read:
+        return true;
+    case file_read::too_large:
+        reason = "it is far larger than a list of stations";
         return false;
+    case file_read::failed:
+        break;
     }
-    bytes.clear();
-    char buffer[65536];
-    size_t count;
-    bool failed = false;
-    while (!failed && (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        if (bytes.size() + count > max_csv_size) {
-            reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
-            failed = true;
-        }
-        bytes.append(buffer, count);
-    }
-    if (!failed && std::ferror(stream)) {
-        reason = ostrel_tr("Fmain", "it cannot be read");
-        failed = true;
-    }
-    std::fclose(stream);
-    return !failed;
+    return false;
 }
 
 } // namespace
@@ -116,18 +107,30 @@ void TFmain::ImportStations1Click() {
     commit_edits();
     if (!platform_.run_open_dialog(ImportDialog1)) return;
     const std::string chosen = ImportDialog1.file_name;
-    std::string bytes, reason;
-    if (!read_bytes(chosen, bytes, reason)) {
-        platform_.show_error(ostrel_arg(
-            ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."), chosen, reason));
-        return;
-    }
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every station added and updated is one step: one Undo takes the import back
-    history.begin(ostrel_tr("Fmain", "Import stations"));
-    history_recorder recorder(history);
-    long imported = Fimport_stations->import_from(chosen, bytes, el_stations,
-                                                  utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    long imported = 0;
+    history.begin("Import stations");
+    try {
+        std::string bytes, reason;
+        if (!read_bytes(chosen, bytes, reason)) {
+            history.end();
+            platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+            return;
+        }
+        history_recorder recorder(history);
+        imported = Fimport_stations->import_from(chosen, bytes, el_stations,
+                                                 utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+    } catch (const std::bad_alloc&) {
+        // what was imported before memory ran out goes again
+        history.abandon();
+        show_setup();
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
+                                          "is as it was.\nnot enough memory to import %1"),
+                       chosen));
+        return;
+    }
     history.end();
     if (imported == 0) return;
     note_change();
@@ -164,7 +167,13 @@ void TFmain::CompareWithFile1Click() {
         show_setup();
         return changed;
     };
-    Fcompare->show_differences(*document, other, chosen);
+    try {
+        Fcompare->show_differences(*document, other, chosen);
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),
+            chosen));
+    }
     Fcompare->on_open_station = nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -59,43 +60,69 @@ bool one_in_one_out(const mode_arguments& arguments, const char* example, std::o
 
 } // namespace
 
+bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err) {
+    for (const std::string& input : inputs) {
+        if (!same_file(output, input)) continue;
+        err << output << ": error: the same file as " << input
+            << ", which it would replace; nothing was written\n";
+        return true;
+    }
+    return false;
+}
+
 int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
     int status = status_clean;
-    for (const std::string& file : files) {
-        std::unique_ptr<myXMLdocument> document = load_setup(file, true, err);
-        if (!document) {
+    for (const std::string& file : files)
+        try {
+            std::unique_ptr<myXMLdocument> document = load_setup(file, true, err);
+            if (!document) {
+                status = status_failed;
+                continue;
+            }
+            std::vector<finding> findings = check_setup(*document);
+            std::stable_sort(findings.begin(), findings.end(),
+                             [](const finding& a, const finding& b) { return a.line < b.line; });
+            for (const finding& item : findings) {
+                out << file << ':' << item.line << ": "
+                    << (item.severity == severity_error ? "error" : "warning") << ": ";
+                // the document's texts in the terminal's UTF-8, on one line
+                bool utf8 = document_is_utf8(*document);
+                if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
+                out << display_utf8(item.message, utf8, false) << "\n";
+            }
+            finding_count count = count_findings(findings);
+            out << file << ": " << count_text(count) << "\n";
+            if (count.errors && status == status_clean) status = status_findings;
+        } catch (const std::bad_alloc&) {
+            err << file << ": error: not enough memory to check " << file << "\n";
             status = status_failed;
-            continue;
         }
-        std::vector<finding> findings = check_setup(*document);
-        std::stable_sort(findings.begin(), findings.end(),
-                         [](const finding& a, const finding& b) { return a.line < b.line; });
-        for (const finding& item : findings) {
-            out << file << ':' << item.line << ": " << (item.severity == severity_error ? "error" : "warning")
-                << ": ";
-            // the document's texts in the terminal's UTF-8, on one line
-            bool utf8 = document_is_utf8(*document);
-            if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
-            out << display_utf8(item.message, utf8, false) << "\n";
-        }
-        finding_count count = count_findings(findings);
-        out << file << ": " << count_text(count) << "\n";
-        if (count.errors && status == status_clean) status = status_findings;
-    }
     out.flush();
     return status;
 }
 
 int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err) {
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
-    if (!document) return status_failed;
-    return write_output(report_file, report_html(*document, setup_file), err);
+    if (refused_as_output(report_file, {setup_file}, err)) return status_failed;
+    try {
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        return write_output(report_file, report_html(*document, setup_file), err);
+    } catch (const std::bad_alloc&) {
+        err << setup_file << ": error: not enough memory to write the report of " << setup_file << "\n";
+        return status_failed;
+    }
 }
 
 int write_station_csv_file(const std::string& setup_file, const std::string& csv_file, std::ostream& err) {
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
-    if (!document) return status_failed;
-    return write_output(csv_file, station_csv_text(*document), err);
+    if (refused_as_output(csv_file, {setup_file}, err)) return status_failed;
+    try {
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        return write_output(csv_file, station_csv_text(*document), err);
+    } catch (const std::bad_alloc&) {
+        err << setup_file << ": error: not enough memory to export the stations of " << setup_file << "\n";
+        return status_failed;
+    }
 }
 
 int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {

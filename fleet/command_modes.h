@@ -26,6 +26,10 @@ int run_report_mode(const mode_arguments& arguments, std::ostream& out, std::ost
 // --export-csv FILE -o OUT.csv: the station list as CSV; 0, or 2 with the reason
 int run_export_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
 
+// true after writing the reason when the output file is one of the inputs (the same file
+// or a link to it): a mode then writes nothing
+bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err);
+
 // the same without the command line
 int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err);

@@ -4,12 +4,15 @@
 #include "fleet/command_modes.h"
 #include "fleet/setup_compare.h"
 #include "fleet/station_import.h"
+#include "lib/file_replace.h"
 #include "lib/lib_xml.h"
+#include "lib/xml_limits.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -42,67 +45,83 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, std::ostream&
     return document;
 }
 
-// the whole file; false after writing the reason
+// the whole file; false after writing the reason (a pipe, a device or a folder is refused
+// at once, without waiting for it)
 bool read_bytes(const std::string& file, std::string& bytes, std::ostream& err) {
-    FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-        err << file << ": error: " << std::strerror(errno) << "\n";
+    std::string reason;
+    switch (read_regular_file(file, static_cast<size_t>(max_csv_size), bytes, &reason)) {
+    case file_read::read:
+        return true;
+    case file_read::too_large:
+        err << file << ": error: larger than " << (max_csv_size >> 20) << " MB, not a station list\n";
         return false;
+    case file_read::failed:
+        break;
     }
-    bytes.clear();
-    char buffer[65536];
-    bool failed = false;
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        if (bytes.size() + count > static_cast<size_t>(max_csv_size)) {
-            std::fclose(stream);
-            err << file << ": error: larger than " << (max_csv_size >> 20) << " MB, not a station list\n";
-            return false;
-        }
-        bytes.append(buffer, count);
-    }
-    if (std::ferror(stream)) failed = true;
-    std::fclose(stream);
-    if (failed) err << file << ": error: the file could not be read\n";
-    return !failed;
+    err << file << ": error: " << reason << "\n";
+    return false;
 }
 
 } // namespace
 
 int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
                        const std::string& output_file, std::ostream& out, std::ostream& err) {
-    std::string bytes;
-    if (!read_bytes(csv_file, bytes, err)) return status_failed;
-    std::unique_ptr<myXMLdocument> document = load_setup(setup_file, err);
-    if (!document) return status_failed;
-    setup_elements elements = complete_setup(*document);
-    station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
-    if (!plan.error.empty()) {
-        err << csv_file << ": error: " << plan.error << "\n";
+    // the setup may be written back into itself, never over the list it reads
+    if (refused_as_output(output_file, {csv_file}, err)) return status_failed;
+    try {
+        std::string bytes;
+        if (!read_bytes(csv_file, bytes, err)) return status_failed;
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, err);
+        if (!document) return status_failed;
+        setup_elements elements = complete_setup(*document);
+        station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
+        if (!plan.error.empty()) {
+            err << csv_file << ": error: " << plan.error << "\n";
+            return status_failed;
+        }
+        for (const std::string& line : plan.lines("->"))
+            out << line << "\n";
+        out << plan.summary() << "\n";
+        out.flush();
+        import_stations(plan, elements.el_stations, nullptr);
+        // never a file the editor would refuse to open
+        std::string text = document->text();
+        if (text.size() > xml_file_size_limit()) {
+            err << output_file << ": error: with the stations imported the setup would be larger than "
+                << (xml_file_size_limit() >> 20) << " MB, more than the editor opens; nothing was written\n";
+            return status_failed;
+        }
+        // it holds the PINs: never more open than the setup it comes from
+        mode_t source_mode = file_permissions(setup_file);
+        std::string reason;
+        if (replace_file(output_file.c_str(), text, &reason, nullptr, source_mode & 0666,
+                         source_mode ? source_mode : 07777)) {
+            err << output_file << ": error: " << reason_after(output_file, reason) << "\n";
+            return status_failed;
+        }
+        return plan.skipped.empty() ? status_same : status_differs;
+    } catch (const std::bad_alloc&) {
+        err << csv_file << ": error: not enough memory to import " << csv_file << "\n";
         return status_failed;
     }
-    for (const std::string& line : plan.lines("->"))
-        out << line << "\n";
-    out << plan.summary() << "\n";
-    out.flush();
-    import_stations(plan, elements.el_stations, nullptr);
-    if (document->save(output_file.c_str())) {
-        err << output_file << ": error: " << reason_after(output_file, document->error()) << "\n";
-        return status_failed;
-    }
-    return plan.skipped.empty() ? status_same : status_differs;
 }
 
 int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
                std::ostream& err) {
-    std::unique_ptr<myXMLdocument> first = load_setup(first_file, err);
-    std::unique_ptr<myXMLdocument> second = load_setup(second_file, err);
-    if (!first || !second) return status_failed;
-    std::vector<setup_difference> differences = compare_setups(*first, *second);
-    for (const setup_difference& difference : differences)
-        out << difference_line(difference, first_file, second_file, "->") << "\n";
-    out.flush();
-    return differences.empty() ? status_same : status_differs;
+    try {
+        std::unique_ptr<myXMLdocument> first = load_setup(first_file, err);
+        std::unique_ptr<myXMLdocument> second = load_setup(second_file, err);
+        if (!first || !second) return status_failed;
+        std::vector<setup_difference> differences = compare_setups(*first, *second);
+        for (const setup_difference& difference : differences)
+            out << difference_line(difference, first_file, second_file, "->") << "\n";
+        out.flush();
+        return differences.empty() ? status_same : status_differs;
+    } catch (const std::bad_alloc&) {
+        err << first_file << ": error: not enough memory to compare " << first_file << " with " << second_file
+            << "\n";
+        return status_failed;
+    }
 }
 
 int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {

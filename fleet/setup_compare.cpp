@@ -19,6 +19,7 @@ enum class child_rule {
     plain,         // tag (letter case included) and order among the same tag
     configuration, // sequences by their number; the others plain
     sequence,      // entries by tag in any case, header, channel and port
+    outside,       // outside the stations: plain, a port by its type, the stations left out
 };
 
 // one child element with the name it is matched by and shown with (sequence names hold
@@ -51,9 +52,12 @@ const char* sequence_name(int32_t number) {
     }
 }
 
-void key_children(TiXmlElement* parent, child_rule rule, std::vector<keyed_child>& out) {
+// stations: the STATIONS element whose stations are compared on their own (outside rule)
+void key_children(TiXmlElement* parent, child_rule rule, TiXmlElement* stations,
+                  std::vector<keyed_child>& out) {
     size_t count = 0;
     for (TiXmlElement* child = xml_first_element(parent); child; child = xml_next_element(child)) {
+        if (rule == child_rule::outside && parent == stations && xml_name_equals(child, "STATION")) continue;
         // the entries of the vector are reused from one element to the next: no allocation
         // once the strings have grown
         if (count == out.size()) out.emplace_back();
@@ -81,6 +85,12 @@ void key_children(TiXmlElement* parent, child_rule rule, std::vector<keyed_child
                 keyed.shown += ' ';
                 keyed.shown += number;
             }
+        } else if (rule == child_rule::outside) {
+            keyed.shown = xml_name(child);
+            keyed.rule = child_rule::outside;
+            // the ports are told apart by their type, as the setup finds them
+            if (xml_name_equals(child, "COMPORT") && xml_attr(child, "type"))
+                keyed.shown += " " + upper(xml_attr(child, "type"));
         } else {
             keyed.shown = xml_name(child);
             if (keyed.shown == "CONFIGURATION") keyed.rule = child_rule::configuration;
@@ -88,12 +98,9 @@ void key_children(TiXmlElement* parent, child_rule rule, std::vector<keyed_child
     }
     out.resize(count);
     // the second and later children of one key are told apart by their order: "PROBES_POWER #2"
-    for (size_t i = 0; i < out.size(); ++i) {
-        int occurrence = 1;
-        for (size_t j = 0; j < i; ++j)
-            if (out[j].shown == out[i].shown) ++occurrence;
-        out[i].occurrence = occurrence;
-    }
+    std::unordered_map<std::string, int> seen;
+    for (keyed_child& child : out)
+        child.occurrence = ++seen[child.shown];
     for (keyed_child& child : out) {
         if (child.occurrence == 1) continue;
         child.shown += " #" + std::to_string(child.occurrence);
@@ -116,6 +123,8 @@ public:
             by_id[station_id_key(xml_attr_text(station, "id"))].push_back(second_list.size());
             second_list.push_back(station);
         }
+        stations_a_ = first_stations;
+        stations_b_ = second_stations;
         std::vector<bool> matched(second_list.size(), false);
         std::unordered_map<std::string, size_t> taken; // stations of each ID matched so far
         for (TiXmlElement* station = xml_first_element(first_stations); station;
@@ -157,6 +166,31 @@ public:
         path_.assign(1, &shown);
         compare_attributes(first, second, child_rule::plain, false, difference_kind::setting);
         path_.clear();
+        settings_.emplace_back(first, second);
+    }
+
+    // everything outside the stations and the settings compared before: the root's name
+    // and attributes, then every element below it
+    void compare_outside(TiXmlElement* first_root, TiXmlElement* second_root) {
+        station_.clear();
+        first_station_ = second_station_ = nullptr;
+        outside_ = true;
+        path_.clear();
+        root_name_ = xml_name(first_root);
+        if (root_name_ != xml_name(second_root)) {
+            setup_difference difference{};
+            difference.kind = difference_kind::setting;
+            difference.attribute = "root element";
+            difference.first_value = utf8_of(xml_name(first_root), first_encoding_);
+            difference.second_value = utf8_of(xml_name(second_root), second_encoding_);
+            out_.push_back(std::move(difference));
+        }
+        // the root's attributes under its name, the elements below it by their own path
+        path_.push_back(&root_name_);
+        compare_attributes(first_root, second_root, child_rule::plain, false, difference_kind::setting);
+        path_.clear();
+        compare_children(first_root, second_root, child_rule::outside, 0);
+        outside_ = false;
     }
 
 private:
@@ -173,6 +207,7 @@ private:
     // the rule an element's own attributes are read under (that of the children of its parent)
     void compare_attributes(TiXmlElement* a, TiXmlElement* b, child_rule rule, bool station_level,
                             difference_kind kind) {
+        secret_ = xml_name_equals(a, "PIN_CODE") || xml_name_equals(b, "PIN_CODE");
         xml_attributes(a, attributes_a_);
         xml_attributes(b, attributes_b_);
         for (const auto& attribute : attributes_a_) {
@@ -231,15 +266,18 @@ private:
         difference.path = path_text();
         // a port element's "port" is the port's name
         difference.attribute =
-            kind == difference_kind::setting && std::strcmp(name, "port") == 0 ? "name" : name;
+            kind == difference_kind::setting && !outside_ && std::strcmp(name, "port") == 0 ? "name" : name;
         difference.first_value = a ? utf8_of(a, first_encoding_) : none_text;
         difference.second_value = b ? utf8_of(b, second_encoding_) : none_text;
-        // a SIM card's PIN is shown as the list shows it: one asterisk per character
-        if (station_level && std::strcmp(name, "pin") == 0) {
+        // a SIM card's PIN is shown as the list shows it: one asterisk per character, wherever
+        // it is kept (the station's pin, the PIN_CODE of its configuration)
+        if (secret_ || upper(name) == "PIN") {
             if (a) difference.first_value = masked(difference.first_value);
             if (b) difference.second_value = masked(difference.second_value);
         }
-        if (const field_info* field = field_of(element, name, station_level, kind, rule, &difference.field)) {
+        const field_info* field =
+            outside_ ? nullptr : field_of(element, name, station_level, kind, rule, &difference.field);
+        if (field) {
             if (field->kind == field_value_kind::secret) {
                 // that the PIN differs, never the PIN
                 difference.first_shown = difference.second_shown = "";
@@ -275,13 +313,24 @@ private:
     // of children kept from one element to the next, so a walk allocates next to nothing
     void compare_element(TiXmlElement* a, TiXmlElement* b, child_rule attribute_rule,
                          child_rule children_rule, bool station_level, size_t depth) {
-        compare_attributes(a, b, attribute_rule, station_level, difference_kind::station_value);
+        // a port or folder element's attributes were compared as a setting already
+        bool setting = false;
+        for (const auto& pair : settings_)
+            setting = setting || (outside_ && pair.first == a && pair.second == b);
+        if (!setting)
+            compare_attributes(a, b, attribute_rule, station_level,
+                               outside_ ? difference_kind::setting : difference_kind::station_value);
+        compare_children(a, b, children_rule, depth);
+    }
+
+    // the children of a and b, told apart by children_rule
+    void compare_children(TiXmlElement* a, TiXmlElement* b, child_rule children_rule, size_t depth) {
         if (children_a_.size() <= depth) {
             children_a_.resize(depth + 1);
             children_b_.resize(depth + 1);
         }
-        key_children(a, children_rule, children_a_[depth]);
-        key_children(b, children_rule, children_b_[depth]);
+        key_children(a, children_rule, stations_a_, children_a_[depth]);
+        key_children(b, children_rule, stations_b_, children_b_[depth]);
         // the recursion may grow the outer vectors: index them again after each call
         for (size_t i = 0; i < children_a_[depth].size(); ++i) {
             keyed_child& child = children_a_[depth][i];
@@ -312,7 +361,7 @@ private:
     // element: the one on its side; rule: how it was told apart from its siblings
     void add_element(bool in_first, TiXmlElement* element, child_rule rule) {
         setup_difference difference{};
-        difference.kind = difference_kind::station_element;
+        difference.kind = outside_ ? difference_kind::setting_element : difference_kind::station_element;
         difference.station = station_;
         difference.first_station = first_station_;
         difference.second_station = second_station_;
@@ -340,6 +389,12 @@ private:
     TiXmlElement* first_station_ = nullptr;
     TiXmlElement* second_station_ = nullptr;
     attribute_list attributes_a_, attributes_b_;
+    bool outside_ = false; // comparing what lies outside the stations
+    bool secret_ = false;  // the attributes compared are those of a PIN_CODE
+    TiXmlElement* stations_a_ = nullptr;
+    TiXmlElement* stations_b_ = nullptr;
+    std::vector<std::pair<TiXmlElement*, TiXmlElement*>> settings_; // compared as settings
+    std::string root_name_;
     std::vector<const std::string*> path_;
     std::vector<std::vector<keyed_child>> children_a_, children_b_; // by depth
 };
@@ -356,19 +411,22 @@ std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument
     compare.compare_setting(a.el_com_modem, b.el_com_modem, "COMPORT modem");
     compare.compare_setting(a.el_path_bin, b.el_path_bin, "PATH_DATA_BIN");
     compare.compare_setting(a.el_path_xml, b.el_path_xml, "PATH_DATA_XML");
+    if (first.root && second.root) compare.compare_outside(first.root, second.root);
     return out;
 }
 
 std::string difference_line(const setup_difference& difference, const std::string& first_name,
                             const std::string& second_name, const char* arrow) {
     std::string line;
-    if (difference.kind != difference_kind::setting) line = "station " + difference.station + ": ";
+    if (difference.kind != difference_kind::setting && difference.kind != difference_kind::setting_element)
+        line = "station " + difference.station + ": ";
     switch (difference.kind) {
     case difference_kind::station_only_in_first:
         return line + "only in " + first_name;
     case difference_kind::station_only_in_second:
         return line + "only in " + second_name;
     case difference_kind::station_element:
+    case difference_kind::setting_element:
         if (!difference.field.empty())
             return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
                    difference.second_shown;
@@ -385,7 +443,7 @@ std::string difference_line(const setup_difference& difference, const std::strin
                difference.second_shown;
     }
     line += difference.path;
-    if (!difference.path.empty()) line += " ";
+    if (!difference.path.empty() && !difference.attribute.empty()) line += " ";
     line +=
         difference.attribute + ": " + difference.first_value + " " + arrow + " " + difference.second_value;
     return line;

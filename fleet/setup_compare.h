@@ -1,6 +1,7 @@
 #pragma once
 // Two setups compared station by station: the ports and folders that differ, the stations
-// only in one of them, and for stations in both every element and attribute that differs.
+// only in one of them, and for stations in both every element and attribute that differs;
+// then everything outside the stations (the root's name and attributes, other elements).
 // Stations are matched by ID (a repeated ID by order among the stations of that ID);
 // sequence entries by their tag, header, channel and port. Formatting, attribute order,
 // comments and the letter case of tags the program reads in any case are no difference.
@@ -16,6 +17,7 @@ enum class difference_kind {
     station_only_in_second,
     station_value,   // an attribute that differs, or is only on one side
     station_element, // an element only in one of the two stations
+    setting_element, // an element outside the stations only in one of the two setups
 };
 
 struct setup_difference {
@@ -35,7 +37,9 @@ struct setup_difference {
 };
 
 // every difference, in the order of the first setup's stations, then the stations only in
-// the second, then the ports and folders. Both documents are completed (complete_setup) first.
+// the second, then the ports and folders, then the rest outside the stations. A PIN (an
+// attribute "pin", the attributes of PIN_CODE) is shown as one asterisk per character. Both documents are
+// completed (complete_setup) first.
 std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second);
 
 // one difference as a line: "station 12: GSM power On duration: 20 min -> 30 min", "station 12:

@@ -20,6 +20,32 @@ void append_csv_field(std::string& out, const std::string& field) {
     out += '"';
 }
 
+namespace {
+
+bool formula_start(const std::string& text, size_t at) {
+    if (at >= text.size()) return false;
+    char c = text[at];
+    if (c == '=' || c == '@') return true;
+    if (c != '+' && c != '-') return false;
+    return at + 1 >= text.size() || text[at + 1] < '0' || text[at + 1] > '9';
+}
+
+// the text starts with a formula after any number of apostrophes
+bool marked_start(const std::string& text) {
+    size_t at = text.find_first_not_of('\'');
+    return at != std::string::npos && formula_start(text, at);
+}
+
+} // namespace
+
+std::string csv_formula_marked(const std::string& text) {
+    return marked_start(text) ? "'" + text : text;
+}
+
+std::string csv_formula_unmarked(const std::string& text) {
+    return !text.empty() && text[0] == '\'' && marked_start(text) ? text.substr(1) : text;
+}
+
 std::string seconds_in_unit(const char* seconds, int unit_seconds) {
     if (!seconds || unit_seconds <= 0) return "";
     int32_t value = 0;
@@ -47,7 +73,7 @@ void add_text(std::string& out, const char* text, bool utf8, bool first = false)
     if (!first) out += ',';
     std::string field;
     append_utf8(field, text, utf8);
-    append_csv_field(out, field);
+    append_csv_field(out, csv_formula_marked(field));
 }
 
 } // namespace

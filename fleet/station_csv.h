@@ -49,5 +49,12 @@ inline constexpr const char* station_csv_columns[station_csv_column_count] = {
 std::string station_csv_text(myXMLdocument& document);
 // one field as RFC 4180 writes it: quoted when it holds a comma, a quote, CR or LF
 void append_csv_field(std::string& out, const std::string& field);
+// a text a spreadsheet would run as a formula when it opens the file (it starts with "=",
+// "@", or "+" / "-" not followed by a digit; phone numbers like "+41790000001" are not)
+// gets a leading apostrophe, which spreadsheets show as a plain text mark; so does a
+// text of apostrophes before such a start, so that csv_formula_unmarked gives it back
+std::string csv_formula_marked(const std::string& text);
+// the text csv_formula_marked was given: one leading apostrophe taken away where it added one
+std::string csv_formula_unmarked(const std::string& text);
 // a count of seconds in a unit of that many seconds ("5400", 3600 -> "1.5"); "" for null
 std::string seconds_in_unit(const char* seconds, int unit_seconds);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 // the columns of the station list export, read back, and the PIN that the export leaves out
 const import_column import_columns[] = {
@@ -33,6 +34,8 @@ const int import_column_count = static_cast<int>(sizeof import_columns / sizeof 
 namespace {
 
 constexpr int id_column = 0;
+// the lines a skipped row with a repeated ID names
+constexpr size_t max_lines_named = 3;
 
 std::string trimmed(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t");
@@ -213,31 +216,40 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         return plan;
     }
 
-    // the header: which known column each field is
+    // the header: which known column each field is; a known column named twice is refused
+    // at once (which of the two holds the values could only be guessed), an unknown one is
+    // listed once
     const csv_row& header = table.rows.front();
     std::vector<int> column_of(header.fields.size(), -1);
+    std::vector<size_t> field_of_column(import_column_count, header.fields.size());
+    std::unordered_set<std::string> ignored;
     bool has_id = false;
     for (size_t field = 0; field < header.fields.size(); ++field) {
         for (int column = 0; column < import_column_count; ++column) {
-            // the header the export writes, or the same in the user's language
-            const char* english = import_columns[column].header;
-            if (!same_header(header.fields[field], english) &&
-                !same_header(header.fields[field], ostrel_tr("csv", english).c_str()))
-                continue;
-            bool repeated = false;
-            for (size_t earlier = 0; earlier < field; ++earlier)
-                repeated = repeated || column_of[earlier] == column;
-            if (!repeated) column_of[field] = column;
+            if (!same_header(header.fields[field], import_columns[column].header)) continue;
+            if (field_of_column[column] < header.fields.size()) {
+                plan.error = "the header row names the column " + quoted(import_columns[column].header) +
+                             " twice (fields " + std::to_string(field_of_column[column] + 1) + " and " +
+                             std::to_string(field + 1) + ")";
+                return plan;
+            }
+            field_of_column[column] = field;
+            column_of[field] = column;
             break;
         }
         if (column_of[field] == id_column) has_id = true;
-        if (column_of[field] < 0 && !trimmed(header.fields[field]).empty())
-            plan.ignored_columns.push_back(trimmed(header.fields[field]));
+        std::string name = trimmed(header.fields[field]);
+        if (column_of[field] < 0 && !name.empty() && ignored.insert(name).second)
+            plan.ignored_columns.push_back(name);
     }
     if (!has_id) {
         plan.error = ostrel_tr("csv", "the header row has no \"ID\" column");
         return plan;
     }
+    // the marks the station list export puts before texts a spreadsheet would run as formulas
+    for (size_t r = 1; r < table.rows.size(); ++r)
+        for (std::string& field : table.rows[r].fields)
+            field = csv_formula_unmarked(field);
 
     // the setup's stations by ID
     std::unordered_map<std::string, std::vector<TiXmlElement*>> by_id;
@@ -282,10 +294,13 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         }
         const std::vector<int>& lines = lines_of_id[keys[r]];
         if (lines.size() > 1) {
+            // a few lines named, however often the ID comes back
             std::string where;
-            for (int line : lines)
-                where += (where.empty() ? "" : ", ") + std::to_string(line);
-            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 is repeated in the file (lines %2)"), id, where));
+            for (size_t i = 0; i < lines.size() && i < max_lines_named; ++i)
+                where += (where.empty() ? "" : ", ") + std::to_string(lines[i]);
+            if (lines.size() > max_lines_named)
+                where += " and " + std::to_string(lines.size() - max_lines_named) + " more";
+            skip("the ID " + id + " is repeated in the file (lines " + where + ")");
             continue;
         }
         bool extra = false;
@@ -323,9 +338,8 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             if (known.unit_seconds) {
                 int64_t seconds = 0;
                 if (!seconds_of(text, known.unit_seconds, seconds)) {
-                    reason = ostrel_arg(ostrel_tr("csv", "%1: %2 is not a whole number of seconds in %3"),
-                                        ostrel_tr("csv", known.header), quoted(text),
-                                        unit_name(known.unit_seconds));
+                    reason = std::string(known.header) + " is not a whole number of seconds in " +
+                             unit_name(known.unit_seconds);
                     break;
                 }
                 utf8 = std::to_string(seconds);
@@ -336,19 +350,15 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
                 else if (same_header(value, "off"))
                     utf8 = "off";
                 else {
-                    reason = ostrel_arg(ostrel_tr("csv", "%1: %2 is neither on nor off"),
-                                        ostrel_tr("csv", known.header), quoted(text));
+                    reason = std::string(known.header) + " is neither on nor off";
                     break;
                 }
             }
             import_value value;
             value.column = column;
             if (!document_bytes_of(utf8, encoding, value.bytes)) {
-                // the PIN itself stays out of the reason
-                reason = ostrel_arg(
-                    ostrel_tr("csv", "%1: %2 holds a character that the setup's encoding cannot hold"),
-                    ostrel_tr("csv", known.header),
-                    is_pin(known) ? ostrel_tr("csv", "the value") : quoted(text));
+                reason =
+                    std::string(known.header) + " holds a character that the setup's encoding cannot hold";
                 break;
             }
             if (planned.station) {

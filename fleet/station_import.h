@@ -3,7 +3,10 @@
 // columns of the station list export, plus "PIN"). A row whose ID is not in the setup adds
 // a station (a new station's values, the row's over them, at the end in the file's
 // order); a row whose ID is found updates that station, in the columns present and not
-// empty. Rows that cannot be used are listed with their line and reason, and skipped.
+// empty. Rows that cannot be used are listed with their line and reason, and skipped; a
+// reason names the field and the rule it breaks, never the value (which may be a PIN).
+// The apostrophe the export puts before a text a spreadsheet would run as a formula is
+// taken away again.
 
 #include "lib/lib_xml.h"
 

@@ -1,6 +1,8 @@
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
 
+#include "lib/unfinished_save.h"
+
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -115,42 +117,92 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
     return false;
 }
 
-// writes the text over the file itself, keeping its owner, group, mode and links; room
-// for the longer text is taken first, so that a full disk stops the save before the old
-// text is touched
+// writes the text over the file itself, keeping its owner, group, mode and links. The whole
+// new text is set aside first (beside the file, else in the state folder), so that a kill
+// midway leaves it for the next start; room for a longer text is taken next, so that a full
+// disk stops the save before the old text is touched; a write that fails all the same
+// puts the old text back before the save reports.
 bool write_in_place(const std::string& target, const std::string& label, const std::string& text,
-                    const struct stat& existing, std::string* error, file_write_outcome* outcome) {
+                    const struct stat& existing, mode_t mode_limit, std::string* error,
+                    file_write_outcome* outcome) {
     outcome->in_place = true;
-    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
         return true;
     }
-    off_t old_size = existing.st_size;
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
+        opened.st_ino != existing.st_ino) {
+        file_calls().close(fd);
+        *error = label + ": the file changed while it was being saved";
+        return true;
+    }
+    // the old text, to put back if the write fails
+    std::string old_text(static_cast<size_t>(opened.st_size), '\0');
+    size_t got = 0;
+    while (got < old_text.size()) {
+        ssize_t n = ::pread(fd, &old_text[got], old_text.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got != old_text.size()) {
+        int saved = errno;
+        file_calls().close(fd);
+        *error = file_reason(label, "cannot read the file before writing it in place", saved ? saved : EIO);
+        return true;
+    }
+    std::string journal = set_save_aside(target, text, bytes_hash(old_text.data(), old_text.size()), error);
+    if (journal.empty()) {
+        file_calls().close(fd);
+        return true;
+    }
+    auto give_up = [&](const char* what, int reason) {
+        file_calls().close(fd);
+        drop_set_aside(journal);
+        *error = file_reason(label, what, reason);
+        return true;
+    };
+    if ((opened.st_mode & 07777 & ~mode_limit) != 0 && ::fchmod(fd, opened.st_mode & 07777 & mode_limit) != 0)
+        return give_up("cannot make the file private", errno);
+    off_t old_size = opened.st_size;
     if (static_cast<off_t>(text.size()) > old_size) {
         int result = ::posix_fallocate(fd, old_size, static_cast<off_t>(text.size()) - old_size);
         if (result != 0 && result != EOPNOTSUPP && result != EINVAL) {
-            file_calls().close(fd);
             // the room taken, if any, goes again
-            if (::truncate(target.c_str(), old_size) != 0) {
+            if (::ftruncate(fd, old_size) != 0) {
             }
-            *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), result);
-            return true;
+            return give_up("cannot write the file", result);
         }
     }
     outcome->touched = true;
-    const char* step = OSTREL_TR_NOOP("files", "cannot write the file in place");
-    bool failed = !write_all(fd, text) || file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 ||
-                  !flush(fd);
+    bool failed = ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, text) ||
+                  file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 || !flush(fd);
     int saved_errno = errno;
-    if (file_calls().close(fd) != 0 && !failed) {
-        failed = true;
-        saved_errno = errno;
-    }
     if (failed) {
-        *error = file_reason(label, step, saved_errno);
+        // the old text back in its place before anything is said
+        bool back = ::lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, old_text) &&
+                    file_calls().ftruncate(fd, old_size) == 0 && flush(fd);
+        if (file_calls().close(fd) != 0) back = false;
+        if (back) {
+            outcome->touched = false;
+            drop_set_aside(journal);
+            *error =
+                file_reason(label, "cannot write the file in place (it was put back as it was)", saved_errno);
+        } else {
+            *error = file_reason(label, "cannot write the file in place", saved_errno) +
+                     "; the content being saved is kept in " + journal;
+        }
         return true;
     }
+    if (file_calls().close(fd) != 0) {
+        // written and flushed; only the close said otherwise: the content set aside stays
+        *error = file_reason(label, "cannot write the file in place", errno) +
+                 "; the content being saved is kept in " + journal;
+        return true;
+    }
+    drop_set_aside(journal);
     outcome->touched = false;
     outcome->stamp = stamp_of_file(target, text.data(), text.size());
     return false;
@@ -188,8 +240,71 @@ std::string file_reason(const std::string& label, const char* what, int error) {
     return label + ": " + ostrel_tr("files", what) + ": " + std::strerror(error);
 }
 
+bool same_file(const std::string& first, const std::string& second) {
+    struct stat a, b;
+    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+mode_t file_permissions(const std::string& path) {
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+std::string private_folder_problem(const std::string& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) return std::strerror(errno);
+    if (S_ISLNK(status.st_mode)) return "is a symbolic link";
+    if (!S_ISDIR(status.st_mode)) return "is not a folder";
+    if (status.st_uid != ::geteuid()) return "belongs to another user";
+    if (status.st_mode & (S_IWGRP | S_IWOTH)) return "may be written by others";
+    return std::string();
+}
+
+int open_regular_file(const std::string& path, std::string* reason) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *reason = std::strerror(errno);
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *reason = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+file_read read_regular_file(const std::string& path, size_t max_size, std::string& bytes,
+                            std::string* reason) {
+    int fd = open_regular_file(path, reason);
+    if (fd < 0) return file_read::failed;
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            *reason = std::strerror(errno);
+            ::close(fd);
+            return file_read::failed;
+        }
+        if (got == 0) break;
+        if (bytes.size() + static_cast<size_t>(got) > max_size) {
+            ::close(fd);
+            return file_read::too_large;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return file_read::read;
+}
+
 bool replace_file(const char* file_name, const std::string& text, std::string* error,
-                  file_write_outcome* outcome, mode_t new_file_mode) {
+                  file_write_outcome* outcome, mode_t new_file_mode, mode_t mode_limit) {
     file_write_outcome ignored;
     if (!outcome) outcome = &ignored;
     *outcome = file_write_outcome();
@@ -219,7 +334,8 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     remove_leftovers(folder, host);
 
     // a file with other hard links would lose them to a new file
-    if (exists && existing.st_nlink > 1) return write_in_place(target, label, text, existing, error, outcome);
+    if (exists && existing.st_nlink > 1)
+        return write_in_place(target, label, text, existing, mode_limit, error, outcome);
 
     std::string pattern =
         folder + "/" + temporary_prefix(base, host) + std::to_string(::getpid()) + "-XXXXXX";
@@ -228,8 +344,8 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         // a file we may write in a folder where we may not create one
-        if (exists) return write_in_place(target, label, text, existing, error, outcome);
-        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot create a file in its folder"), errno);
+        if (exists) return write_in_place(target, label, text, existing, mode_limit, error, outcome);
+        *error = file_reason(label, "cannot create a file in its folder", errno);
         return true;
     }
 
@@ -242,14 +358,14 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
             // the others would lose their access, so it is written in place
             ::close(fd);
             ::unlink(temporary.data());
-            return write_in_place(target, label, text, existing, error, outcome);
+            return write_in_place(target, label, text, existing, mode_limit, error, outcome);
         }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = new_file_mode ? new_file_mode : 0666 & ~mask;
     }
-    if (::fchmod(fd, mode) != 0) {
+    if (::fchmod(fd, mode & mode_limit) != 0) {
         // some file systems keep no permissions; the save still counts
     }
 

@@ -24,8 +24,10 @@ struct file_write_outcome {
 // Leftover temporary files of this program's processes that no longer run are removed
 // from the folder. outcome may be null.
 // A new file gets new_file_mode, or with 0 what the umask leaves of 0666.
+// mode_limit: permission bits the file may have at most (a file holding PINs made from a
+// private setup stays private, also when it replaces a more open one)
 bool replace_file(const char* file_name, const std::string& text, std::string* error,
-                  file_write_outcome* outcome = nullptr, mode_t new_file_mode = 0);
+                  file_write_outcome* outcome = nullptr, mode_t new_file_mode = 0, mode_t mode_limit = 07777);
 // the host name as it goes into the names of this program's own files
 std::string file_host_name();
 // "label: what: the system's text for error"
@@ -48,6 +50,26 @@ file_system_calls& file_calls();
 // creates the folder and every missing folder above it with mode 0700 (whatever the
 // umask); folders already there are left as they are; true when it does not exist after
 bool make_private_folders(const std::string& path);
+
+// true when both names lead to one file (links followed; device and inode compared);
+// false when either is missing
+bool same_file(const std::string& first, const std::string& second);
+// the permission bits of the file (links followed); 0 when it cannot be examined
+mode_t file_permissions(const std::string& path);
+
+// opens a file for reading without ever blocking on a pipe or a device put in its place:
+// the descriptor of a regular file (reads then block as usual), or -1 with *reason ("not a
+// regular file", "a folder", or the system's text)
+int open_regular_file(const std::string& path, std::string* reason);
+enum class file_read { read, failed, too_large };
+// the whole regular file into bytes, at most max_size bytes; *reason when it fails
+file_read read_regular_file(const std::string& path, size_t max_size, std::string& bytes,
+                            std::string* reason);
+
+// why a folder may not keep the user's private files: "is a symbolic link", "is not a
+// folder", "belongs to another user", "may be written by others" (or the system's text when
+// it cannot be examined); "" when it is a folder of the user's own that only they can write in
+std::string private_folder_problem(const std::string& path);
 
 // lets a write past the file-size limit fail with "File too large" (like a full disk)
 // instead of ending the process

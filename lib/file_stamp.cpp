@@ -11,9 +11,6 @@
 
 namespace {
 
-// file systems keep times in steps of up to two seconds
-constexpr int64_t time_step_ns = 2000000000;
-
 int64_t modified_of(const struct stat& status) {
     return static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
@@ -73,24 +70,19 @@ file_change file_changed_since(const std::string& path, const file_stamp& known)
     file_change result = file_change::file_changed;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
         static_cast<uint64_t>(status.st_size) == known.size) {
-        bool same_file = static_cast<uint64_t>(status.st_dev) == known.device &&
-                         static_cast<uint64_t>(status.st_ino) == known.inode;
-        bool settled = known.modified_ns + time_step_ns < known.taken_ns;
-        if (same_file && settled && modified_of(status) == known.modified_ns) {
-            result = file_change::file_unchanged;
-        } else {
-            std::vector<char> bytes(static_cast<size_t>(known.size) + 1);
-            size_t got = 0;
-            for (;;) {
-                ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) break;
-                got += static_cast<size_t>(n);
-                if (got == bytes.size()) break;
-            }
-            if (got == known.size && bytes_hash(bytes.data(), got) == known.hash)
-                result = file_change::file_unchanged;
+        // the same length is no proof: an outside edit may keep the length, the inode and
+        // even put the old modification time back, so the bytes decide
+        std::vector<char> bytes(static_cast<size_t>(known.size) + 1);
+        size_t got = 0;
+        for (;;) {
+            ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+            if (got == bytes.size()) break;
         }
+        if (got == known.size && bytes_hash(bytes.data(), got) == known.hash)
+            result = file_change::file_unchanged;
     }
     ::close(fd);
     return result;

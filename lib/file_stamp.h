@@ -25,10 +25,10 @@ file_stamp stamp_of_file(const std::string& path, const char* data, size_t size)
 file_stamp stamp_of_open_file(int fd, const char* data, size_t size);
 
 enum class file_change { file_unchanged, file_changed, file_removed };
-// how the file at path stands against what was remembered: the same file (device and
-// inode) with the same size and time is unchanged, unless its time lies so close to when
-// the stamp was taken that a change within the file system's time step could hide; else
-// its bytes are read and their hash decides (a file only touched, or replaced by the same
-// bytes, is unchanged); anything but a regular file counts as changed. An unknown stamp:
-// unchanged.
+// how the file at path stands against what was remembered: a file of another size has
+// changed; one of the same size is read and the hash of its bytes decides, whatever its
+// modification time and inode say: an outside edit may keep the length and the inode and
+// put the old time back (a file only touched, or replaced by the same bytes, is
+// unchanged); anything but a regular file counts as changed.
+// An unknown stamp: unchanged.
 file_change file_changed_since(const std::string& path, const file_stamp& known);

@@ -3,7 +3,7 @@
 #include "lib/file_replace.h"
 #include "lib/lib_xml_print.h"
 #include "lib/lib_xml_scan.h"
-#include "lib/lib_tr.h"
+#include "lib/xml_limits.h"
 #include "lib/lib_xml_wellformed.h"
 
 #include <tinyxml.h>
@@ -30,7 +30,7 @@ constexpr int max_nesting = 256;
 // takes minutes; a station has fewer than twenty
 constexpr int max_attributes = 1000;
 // only keeps a wrong file (a disk image, a log) from exhausting memory
-constexpr size_t max_file_size = size_t(256) << 20;
+size_t max_file_size = size_t(256) << 20;
 // zero bytes after the text: the parser may step up to three bytes past the end of the
 // text on a UTF-8 lead byte that the text cuts off
 constexpr size_t parse_padding = 8;
@@ -337,6 +337,10 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     size_hint_ = length + length / 8;
     error_.clear();
     return root;
+}
+
+size_t& xml_file_size_limit() {
+    return max_file_size;
 }
 
 std::string myXMLdocument::text() const {

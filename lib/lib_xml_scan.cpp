@@ -2,6 +2,7 @@
 #include "lib/lib_tr.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -354,11 +355,17 @@ private:
             ++p;
         if (!s_[p]) return fail(p);
         open.push_back({name, p - name});
-        // the parser looks up every attribute among those before it
+        // the parser looks up every attribute among those before it: a few lookups per
+        // attribute are free, those past them are counted for the whole text, which keeps
+        // the reading linear in the text however its attributes are spread
         for (int attributes = 0;; ++attributes) {
             if (strict_ && attributes > max_attributes_)
                 return refuse(start, ostrel_arg(ostrel_tr("xml", "an element with more than %1 attributes."),
                                                 max_attributes_));
+            if (attributes > free_lookups) lookups_ += static_cast<uint64_t>(attributes - free_lookups);
+            if (strict_ && lookups_ > max_lookups)
+                return refuse(start, "too many elements with hundreds of attributes (a setup's elements have "
+                                     "fewer than twenty).");
             p = skip_space(p);
             if (s_[p] == '/') {
                 *empty = true;
@@ -411,7 +418,13 @@ private:
         }
     }
 
+    // lookups of attributes among those before them that each attribute makes for free,
+    // and the most the text may make beyond those (about a tenth of a second)
+    static constexpr int free_lookups = 32;
+    static constexpr uint64_t max_lookups = 20000000;
+
     const unsigned char* s_;
+    uint64_t lookups_ = 0;
     int max_nesting_;
     int max_attributes_;
     bool strict_; // refuse what the parser would pass over

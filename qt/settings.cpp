@@ -24,6 +24,8 @@ bool prepare_private_file(const QString& file) {
     const std::string path = file_path_bytes(QFileInfo(file).absoluteFilePath());
     const std::string folder = file_path_bytes(QFileInfo(file).absolutePath());
     if (make_private_folders(folder)) return true;
+    // a folder that is a link, or that another user could change, is never written in
+    if (!private_folder_problem(folder).empty()) return true;
     // never through a link, never anything but a plain file of our own
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) return true;
@@ -57,6 +59,15 @@ bool readable_as_settings(const QString& file) {
 
 std::string settings_file_problem(const QString& file) {
     const std::string path = file_path_bytes(file);
+    const std::string folder = file_path_bytes(QFileInfo(file).absolutePath());
+    struct stat folder_status;
+    if (::lstat(folder.c_str(), &folder_status) == 0) {
+        std::string problem = private_folder_problem(folder);
+        if (!problem.empty())
+            return "The settings folder " +
+                   file_path_bytes(QDir::toNativeSeparators(QFileInfo(file).absolutePath())) + " " + problem +
+                   "; the editor neither reads nor writes settings there.";
+    }
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return std::string();
     const std::string name = file_path_bytes(QDir::toNativeSeparators(file));

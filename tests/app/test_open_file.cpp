@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(MainWindowOpenFile, OpensTheFileOrSaysWhyAndKeepsTheNewSetup) {
     ScriptedPlatform platform;
     Application application(platform);
@@ -25,4 +33,85 @@ TEST(MainWindowOpenFile, OpensTheFileOrSaysWhyAndKeepsTheNewSetup) {
     EXPECT_FALSE(Fmain->modified);
     EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 1), "7");
     EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+namespace {
+
+// the address space the process uses now, in bytes
+rlim_t address_space_in_use() {
+    std::string status = read_file("/proc/self/statm");
+    return static_cast<rlim_t>(std::strtoull(status.c_str(), nullptr, 10)) *
+           static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
+    temp_file setup("memory-setup.xml"), big_setup("memory-big.xml"), csv("memory.csv");
+    ASSERT_TRUE(write_file(setup.path(), "<SETUP><STATIONS><STATION id=\"7\" /></STATIONS></SETUP>"));
+    std::string stations = "<SETUP><STATIONS>\n", rows = "ID\n";
+    for (int i = 0; i < 400000; ++i)
+        stations +=
+            "<STATION id=\"" + std::to_string(i) + "\" description=\"d\"><CONFIGURATION/></STATION>\n";
+    for (int i = 0; i < 1500000; ++i)
+        rows += std::to_string(100000 + i) + "\n";
+    ASSERT_TRUE(write_file(big_setup.path(), stations + "</STATIONS></SETUP>\n"));
+    ASSERT_TRUE(write_file(csv.path(), rows));
+    stations.clear();
+    stations.shrink_to_fit();
+    rows.clear();
+    rows.shrink_to_fit();
+
+    // in a child whose address space is held to a little more than it uses
+    pid_t child = ::fork();
+    if (child == 0) {
+        ScriptedPlatform platform;
+        Application application(platform);
+        if (!Fmain->open_file(setup.path())) ::_exit(10);
+        const std::string before = Fmain->document->text();
+        rlimit limit = {address_space_in_use() + (48u << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(11);
+        int step = 20;
+        auto said = [&](const std::string& words) {
+            return !platform.messages.empty() && platform.messages.back().find(words) != std::string::npos;
+        };
+        // open, import and compare each run out of memory, say so and leave the setup as it was
+        platform.answer_open(big_setup.path());
+        Fmain->Open1Click();
+        if (!said("not enough memory to open")) ::_exit(step);
+        ++step;
+        platform.answer_open(csv.path());
+        Fmain->ImportStations1Click();
+        if (!said("not enough memory to import")) ::_exit(step);
+        ++step;
+        platform.answer_open(big_setup.path());
+        Fmain->CompareWithFile1Click();
+        if (!said("not enough memory")) ::_exit(step);
+        ++step;
+        if (Fmain->document->text() != before || Fmain->file_name != setup.path() || Fmain->modified)
+            ::_exit(step);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(MainWindowImport, APipeOrAFolderGivenAsTheListIsRefusedAtOnce) {
+    ScriptedPlatform platform;
+    Application application(platform);
+    temp_file pipe("import-pipe.csv"), folder("import-folder.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0); // nobody writes: reading it would wait for ever
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const std::string& path : {pipe.path(), folder.path()}) {
+        SCOPED_TRACE(path);
+        platform.messages.clear();
+        platform.answer_open(path);
+        Fmain->ImportStations1Click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("cannot be imported"), std::string::npos) << platform.messages[0];
+        EXPECT_FALSE(Fmain->modified);
+    }
+    ::rmdir(folder.c_str());
 }

@@ -3,12 +3,14 @@
 #include "app/application.h"
 #include "app/wmain.h"
 #include "lib/file_replace.h"
+#include "lib/unfinished_save.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,9 +56,13 @@ protected:
         main().ed_COM_direct.on_change();
         main().commit_edits();
     }
-    std::string own_copy() const {
-        return platform.state_dir + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid()) +
-               ".xml";
+    std::string own_copy() { return main().recovery().made_copy(); }
+    // the names in the setup's folder
+    std::vector<std::string> others_beside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename() != "state") names.push_back(entry.path().filename().string());
+        return names;
     }
     // a copy as a run that ended would have left it, for the file at path as it is now
     std::string leave_copy(pid_t pid, const std::string& bytes) {
@@ -141,4 +147,99 @@ TEST_F(RecoveryTest, DiscardRemovesTheCopyAndClosingKeepsItForLater) {
     EXPECT_EQ(main().ed_COM_direct.text, "COM1");
     EXPECT_FALSE(main().modified);
     EXPECT_EQ(fs::directory_iterator(platform.state_dir), fs::directory_iterator());
+}
+
+TEST_F(RecoveryTest, AStateFolderOthersCouldTouchIsNeverWrittenAndSaysSoOnce) {
+    const std::string victim = folder.path() + "/victim.xml";
+    ASSERT_TRUE(write_file(victim, "mine"));
+    struct row {
+        const char* label;
+        std::function<void(const std::string&)> spoil;
+    };
+    const row rows[] = {
+        {"writable by others", [](const std::string& state) { ::chmod(state.c_str(), 0777); }},
+        {"a link to another folder",
+         [&](const std::string& state) {
+             fs::remove_all(state);
+             fs::create_directories(folder.path() + "/elsewhere");
+             fs::create_directory_symlink(folder.path() + "/elsewhere", state);
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        fs::remove_all(platform.state_dir);
+        fs::create_directories(platform.state_dir);
+        r.spoil(platform.state_dir);
+        app.reset();
+        platform.messages.clear();
+        app = std::make_unique<Application>(platform);
+        type("COM7");
+        platform.timer_fired();
+        platform.timer_fired();
+        EXPECT_EQ(main().recovery().made_copy(), "");
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].find("keeps no recovery copies"), std::string::npos)
+            << platform.messages[0];
+        EXPECT_EQ(fs::directory_iterator(platform.state_dir), fs::directory_iterator());
+        if (fs::exists(folder.path() + "/elsewhere")) {
+            EXPECT_EQ(fs::directory_iterator(folder.path() + "/elsewhere"), fs::directory_iterator());
+        }
+        main().modified = false;
+    }
+    EXPECT_EQ(read_file(victim), "mine");
+}
+
+TEST_F(RecoveryTest, PlantedNamesNeitherLeakTheCopyNorFreezeTheStart) {
+    // the name earlier versions used, planted as a link to the victim's own file and as an
+    // open empty file: this run's copy goes to a name nobody could guess
+    const std::string victim = folder.path() + "/victim.xml";
+    ASSERT_TRUE(write_file(victim, "mine"));
+    const std::string old_name =
+        platform.state_dir + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid());
+    fs::create_symlink(victim, old_name + ".xml");
+    ASSERT_TRUE(write_file(old_name + ".name", ""));
+    ::chmod((old_name + ".name").c_str(), 0666);
+    type("COM7");
+    platform.timer_fired();
+    const std::string copy = main().recovery().made_copy();
+    ASSERT_NE(copy, "");
+    EXPECT_NE(copy, old_name + ".xml");
+    EXPECT_EQ(read_file(victim), "mine");
+    EXPECT_EQ(read_file(old_name + ".name"), "");
+    EXPECT_EQ(read_file(copy), main().document->text());
+
+    // a pipe planted as the note of a run that ended: the start goes on at once
+    const std::string ended =
+        platform.state_dir + "/recovery-" + file_host_name() + "-" + std::to_string(ended_process());
+    ASSERT_TRUE(write_file(ended + ".xml", edited));
+    ASSERT_EQ(::mkfifo((ended + ".name").c_str(), 0600), 0);
+    platform.messages.clear();
+    main().offer_recovery();
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(RecoveryTest, ASaveInPlaceCutOffByAKillIsPutBackAtTheNextOpen) {
+    // a run wrote the file in place and was killed after setting the content aside
+    pid_t child = ::fork();
+    if (child == 0) {
+        std::string error;
+        bool aside = !set_save_aside(path, edited, bytes_hash(setup.data(), setup.size()), &error).empty();
+        ::_exit(aside ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(write_file(path, edited.substr(0, 30)));
+
+    platform.answer_choice(0);
+    ASSERT_TRUE(main().open_file(path));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(
+        platform.messages[0].find("while it was writing " + path + " in place; the file may be incomplete"),
+        std::string::npos)
+        << platform.messages[0];
+    EXPECT_EQ(read_file(path), edited);
+    EXPECT_EQ(main().ed_COM_direct.text, "COM7");
+    EXPECT_TRUE(unfinished_saves(path).empty());
+    EXPECT_EQ(others_beside(), std::vector<std::string>{"setup.xml"});
 }

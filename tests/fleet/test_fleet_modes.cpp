@@ -1,18 +1,26 @@
 #include "fleet/fleet_modes.h"
 
+#include "fleet/command_modes.h"
+#include "lib/file_replace.h"
+
 #include "fleet/station_csv.h"
 #include "fleet/station_import.h"
 #include "bench/fleet.h"
 #include "lib/lib_xml.h"
+#include "lib/xml_limits.h"
 
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,13 +148,109 @@ TEST(FleetModes, AnExportedStationListImportsBackAsUpToDate) {
     EXPECT_EQ(plan.lines("->"), std::vector<std::string>());
 }
 
+TEST(FleetModes, AnOutputThatIsAnInputIsRefusedAndNothingWritten) {
+    temp_file setup("same-setup.xml"), csv("same.csv"), link("same-link.xml");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    ASSERT_TRUE(write_file(csv.path(), "ID\n31\n"));
+    ASSERT_EQ(::symlink(setup.path().c_str(), link.c_str()), 0);
+    struct row {
+        const char* label;
+        std::function<int(std::ostream&)> run;
+        std::string output;
+    };
+    std::ostringstream ignored;
+    const row rows[] = {
+        {"report over its setup",
+         [&](std::ostream& err) { return write_report_file(setup.path(), setup.path(), err); }, setup.path()},
+        {"station list over a link to its setup",
+         [&](std::ostream& err) { return write_station_csv_file(setup.path(), link.path(), err); },
+         link.path()},
+        {"import over its list",
+         [&](std::ostream& err) {
+             return import_csv_to_file(csv.path(), setup.path(), csv.path(), ignored, err);
+         },
+         csv.path()},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        std::ostringstream err;
+        EXPECT_EQ(r.run(err), 2);
+        EXPECT_NE(err.str().find(r.output + ": error: the same file as "), std::string::npos) << err.str();
+        EXPECT_EQ(read_file(setup.path()), setup_a);
+        EXPECT_EQ(read_file(csv.path()), "ID\n31\n");
+    }
+    // the import may write back into the setup it reads
+    std::ostringstream out, err;
+    EXPECT_EQ(import_csv_to_file(csv.path(), setup.path(), link.path(), out, err), 0) << err.str();
+    EXPECT_NE(read_file(setup.path()).find("id=\"31\""), std::string::npos);
+}
+
+TEST(FleetModes, PipesDevicesAndFoldersAreRefusedAsTheListAtOnce) {
+    temp_file setup("pipe-setup.xml"), fifo("pipe.csv"), output("pipe-out.xml"), folder("folder.csv");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::pair<std::string, std::string> rows[] = {
+        {fifo.path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {folder.path(), "a folder, not a file"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.first);
+        std::ostringstream out, err;
+        EXPECT_EQ(import_csv_to_file(r.first, setup.path(), output.path(), out, err), 2);
+        EXPECT_EQ(err.str(), r.first + ": error: " + r.second + "\n");
+    }
+    ::rmdir(folder.c_str());
+    EXPECT_EQ(read_file(output.path()), "");
+}
+
+TEST(FleetModes, TheImportedSetupIsNoMoreOpenThanItsSource) {
+    temp_file setup("private-setup.xml"), csv("private.csv"), fresh("private-new.xml"),
+        open("private-open.xml");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    ASSERT_TRUE(write_file(csv.path(), "ID;PIN\n31;9876\n"));
+    ASSERT_TRUE(write_file(open.path(), "old"));
+    ASSERT_EQ(::chmod(setup.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0644), 0);
+    for (const std::string& output : {fresh.path(), open.path()}) {
+        SCOPED_TRACE(output);
+        std::ostringstream out, err;
+        EXPECT_EQ(import_csv_to_file(csv.path(), setup.path(), output, out, err), 0) << err.str();
+        EXPECT_EQ(file_permissions(output), 0600u);
+        EXPECT_EQ(out.str().find("9876"), std::string::npos);
+    }
+}
+
+TEST(FleetModes, TheImportNeverWritesASetupTheEditorRefusesToOpen) {
+    temp_file setup("limit-setup.xml"), csv("limit.csv"), output("limit-out.xml");
+    ASSERT_TRUE(write_file(setup.path(), setup_a));
+    ASSERT_TRUE(write_file(csv.path(), "ID\n31\n32\n33\n34\n"));
+    const size_t limit = xml_file_size_limit();
+    xml_file_size_limit() = setup_a.size() + 100;
+    std::ostringstream out, err;
+    int status = import_csv_to_file(csv.path(), setup.path(), output.path(), out, err);
+    xml_file_size_limit() = limit;
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.str().find("more than the editor opens; nothing was written"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(read_file(output.path()), "");
+}
+
 #ifdef OSTREL_EDITOR
 // runs the editor with the arguments, its display taken away, and waits for it
+// (a first word "/usr/bin/prlimit" with its limit runs the editor under that limit)
 run_result run_editor(const std::vector<std::string>& arguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         ::unsetenv(name);
-    std::vector<std::string> words{OSTREL_EDITOR};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> words;
+    size_t first = 0;
+    if (!arguments.empty() && arguments[0] == "/usr/bin/prlimit") {
+        words = {arguments[0], arguments[1]};
+        first = 2;
+    }
+    words.push_back(OSTREL_EDITOR);
+    words.insert(words.end(), arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end());
     run_result result;
     result.status = run_program(words, &result.out, &result.err);
     return result;
@@ -183,6 +287,7 @@ TEST(FleetModes, RunAsAUserRunsThemWithoutADisplay) {
     EXPECT_EQ(no_output.status, 2);
     EXPECT_NE(no_output.err.find("--import-csv takes FILE.csv SETUP.xml and -o OUT.xml"), std::string::npos);
 }
+
 TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
     temp_file file("defaults.xml");
     ASSERT_TRUE(write_file(file.path(),
@@ -219,6 +324,34 @@ TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
     run_result help = run_editor({"--help"});
     EXPECT_NE(help.out.find("--defaults-diff"), std::string::npos);
     EXPECT_NE(help.out.find("share/doc/ostrel-editor/guide.html"), std::string::npos);
+}
+
+TEST(FleetModes, EveryModeSaysWhenMemoryRunsOutInsteadOfAborting) {
+    temp_file big("memory-big.xml"), csv("memory.csv"), output("memory-out");
+    std::string stations = "<SETUP><STATIONS>\n";
+    for (int i = 0; i < 400000; ++i)
+        stations +=
+            "<STATION id=\"" + std::to_string(i) + "\" description=\"d\"><CONFIGURATION/></STATION>\n";
+    ASSERT_TRUE(write_file(big.path(), stations + "</STATIONS></SETUP>\n"));
+    ASSERT_TRUE(write_file(csv.path(), "ID\n1\n"));
+    const std::vector<std::vector<std::string>> modes = {
+        {"--check", big.path()},
+        {"--report", big.path(), "-o", output.path()},
+        {"--export-csv", big.path(), "-o", output.path()},
+        {"--diff", big.path(), big.path()},
+        {"--import-csv", csv.path(), big.path(), "-o", output.path()},
+        {"--defaults-diff", big.path()},
+    };
+    for (const std::vector<std::string>& mode : modes) {
+        SCOPED_TRACE(mode[0]);
+        // the program itself needs about 200 MB of address space, the file twice that
+        std::vector<std::string> limited{"/usr/bin/prlimit", "--as=" + std::to_string(320u << 20)};
+        limited.insert(limited.end(), mode.begin(), mode.end());
+        run_result result = run_editor(limited);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("not enough memory to "), std::string::npos) << result.err;
+        EXPECT_EQ(read_file(output.path()), "");
+    }
 }
 #endif
 

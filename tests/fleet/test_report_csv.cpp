@@ -170,6 +170,30 @@ TEST(StationCsv, FieldsAndUnits) {
         EXPECT_EQ(seconds_in_unit(c.seconds, c.unit), c.shown) << c.shown;
 }
 
+TEST(StationCsv, FormulaCellsAreMarkedAndReadBack) {
+    struct row {
+        const char* text;
+        const char* written;
+    };
+    const row table[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+cmd", "'+cmd"},
+        {"-", "'-"},
+        {"''=1", "'''=1"},
+        {"+41790000001", "+41790000001"},
+        {"-12", "-12"},
+        {"'plain", "'plain"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const row& r : table) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(csv_formula_marked(r.text), r.written);
+        EXPECT_EQ(csv_formula_unmarked(r.written), r.text);
+    }
+}
+
 TEST(FleetReport, ShowsWindowsCharactersAndNoCodePointHtmlForbids) {
     for (const char* name : {"report_hostile.xml", "report_hostile_utf8.xml"}) {
         SCOPED_TRACE(name);

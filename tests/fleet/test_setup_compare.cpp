@@ -99,11 +99,37 @@ TEST(SetupCompare, EachKindOfDifferenceIsOneLine) {
         {"folder changed",
          replaced(a, "c:\\bin", "d:\\bin"),
          {"Path to BIN directory (flash downloaded file, binary format): c:\\bin -> d:\\bin"}},
+        {"PIN_CODE masked like the PIN",
+         replaced(a, "<GSM_INTERVAL", "<PIN_CODE value=\"4321\"/><GSM_INTERVAL"),
+         {"station 12: CONFIGURATION/PIN_CODE: only in B.xml"}},
+        {"top-level element added",
+         replaced(a, "<STATIONS>", "<NOTES text=\"x\"/><STATIONS>"),
+         {"NOTES: only in B.xml"}},
+        {"attribute of the root changed",
+         replaced(a, "<SETUP>", "<SETUP version=\"2\">"),
+         {"SETUP version: (none) -> 2"}},
+        {"root element renamed",
+         replaced(replaced(a, "<SETUP>", "<CONFIG>"), "</SETUP>", "</CONFIG>"),
+         {"root element: SETUP -> CONFIG"}},
+        {"element inside STATIONS that is no station",
+         replaced(a, "<STATIONS>", "<STATIONS group=\"north\"><COMMENT_TEXT/>"),
+         {"STATIONS group: (none) -> north", "STATIONS/COMMENT_TEXT: only in B.xml"}},
+        {"a second direct port",
+         replaced(a, "</COMPORTS>", "<COMPORT port=\"COM1\" rate=\"38400\" type=\"direct\"/></COMPORTS>"),
+         {"COMPORT direct description: cable connection -> (none)",
+          "COMPORTS/COMPORT DIRECT #2: only in B.xml"}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
         EXPECT_EQ(lines_of(a, r.b), r.lines);
     }
+}
+
+TEST(SetupCompare, PinCodeValuesAreMasked) {
+    const std::string a =
+        setup_with(replaced(station_12, "<GSM_INTERVAL", "<PIN_CODE value=\"4321\"/><GSM_INTERVAL"));
+    EXPECT_EQ(lines_of(a, replaced(a, "4321", "98765")),
+              std::vector<std::string>{"station 12: CONFIGURATION/PIN_CODE value: **** -> *****"});
 }
 
 TEST(SetupCompare, WhatTheProgramReadsTheSameIsNoDifference) {

@@ -254,20 +254,18 @@ TEST_F(StationImport, RowsThatCannotBeUsedAreSkippedWithTheirLineAndReason) {
         {"repeated ID", "31;x\n7;y\n031;z\n",
          "line 2 skipped: the ID 31 is repeated in the file (lines 2, 4)"},
         {"character beyond Latin-1", "31;\xCE\xA9 well\n",
-         "line 2 skipped: Description: \"Ω well\" holds a character that the setup's encoding cannot hold"},
+         "line 2 skipped: Description holds a character that the setup's encoding cannot hold"},
         {"control character",
          "31;a\x01"
          "b\n",
-         "line 2 skipped: Description: \"a\x01"
-         "b\" holds a character that the setup's encoding cannot hold"},
+         "line 2 skipped: Description holds a character that the setup's encoding cannot hold"},
         {"time that is no number", "31;x;soon\n",
-         "line 2 skipped: GSM interval (h): \"soon\" is not a whole number of seconds in hours"},
+         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
         {"time below a second", "31;x;0.0001\n",
-         "line 2 skipped: GSM interval (h): \"0.0001\" is not a whole number of seconds in hours"},
+         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
         {"time too large", "31;x;600000\n",
-         "line 2 skipped: GSM interval (h): \"600000\" is not a whole number of seconds in hours"},
-        {"gsm_call neither on nor off", "31;x;;maybe\n",
-         "line 2 skipped: gsm_call: \"maybe\" is neither on nor off"},
+         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
+        {"gsm_call neither on nor off", "31;x;;maybe\n", "line 2 skipped: gsm_call is neither on nor off"},
         {"more fields than the header", "31;x;;;extra\n",
          "line 2 skipped: 5 fields where the header row has 4"},
     };
@@ -320,6 +318,55 @@ TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
 TEST_F(StationImport, FilesThatCannotBeUsedAtAll) {
     EXPECT_EQ(plan("").error, "the file holds no header row");
     EXPECT_EQ(plan("Phone Number;PIN\n+1;2\n").error, "the header row has no \"ID\" column");
+}
+
+TEST_F(StationImport, HostileFilesStayLinearAndShowNoPin) {
+    // a PIN the setup cannot hold is named by its field, never shown
+    station_import_plan pin = plan("ID;PIN\n31;98\xE2\x82\xAC"
+                                   "76\n");
+    ASSERT_EQ(pin.skipped.size(), 1u);
+    EXPECT_EQ(pin.skipped[0].reason, "PIN holds a character that the setup's encoding cannot hold");
+    for (const std::string& line : pin.lines("->"))
+        EXPECT_EQ(line.find("98"), std::string::npos) << line;
+
+    // one ID on 20,000 rows: each reason names a few lines, not every one
+    std::string repeated = "ID;Description\n";
+    for (int i = 0; i < 20000; ++i)
+        repeated += "31;x\n";
+    station_import_plan many = plan(repeated);
+    ASSERT_EQ(many.skipped.size(), 20000u);
+    EXPECT_EQ(many.skipped[0].reason, "the ID 31 is repeated in the file (lines 2, 3, 4 and 19997 more)");
+    EXPECT_EQ(many.skipped.back().reason, many.skipped[0].reason);
+
+    // a known column named twice is refused at once; an unknown one listed once
+    std::string header = "ID";
+    for (int i = 0; i < 100000; ++i)
+        header += ";ID";
+    EXPECT_EQ(plan(header + "\n1\n").error, "the header row names the column \"ID\" twice (fields 1 and 2)");
+    std::string unknown = "ID";
+    for (int i = 0; i < 100000; ++i)
+        unknown += ";Note";
+    EXPECT_EQ(plan(unknown + "\n1\n").ignored_columns, std::vector<std::string>{"Note"});
+}
+
+TEST_F(StationImport, TakesTheFormulaMarkOfTheExportAway) {
+    station_import_plan planned = plan("ID;Description;SMS number\n"
+                                       "31;\"'=HYPERLINK(\"\"x\"\")\";+41790000001\n"
+                                       "32;''@SUM(A1);'-x\n"
+                                       "33;'plain;'+41\n");
+    ASSERT_EQ(planned.additions.size(), 3u);
+    auto value = [&](size_t row, int column) {
+        for (const import_value& v : planned.additions[row].values)
+            if (v.column == column) return v.bytes;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(value(0, 3), "=HYPERLINK(\"x\")");
+    EXPECT_EQ(value(0, 9), "+41790000001");
+    EXPECT_EQ(value(1, 3), "'@SUM(A1)");
+    EXPECT_EQ(value(1, 9), "-x");
+    // an apostrophe the export did not put there stays
+    EXPECT_EQ(value(2, 3), "'plain");
+    EXPECT_EQ(value(2, 9), "'+41");
 }
 
 TEST_F(StationImport, UndoRestoresTheBytesAndRedoImportsAgain) {

@@ -1,12 +1,15 @@
 #include "lib/file_replace.h"
 
 #include "lib/lib_xml.h"
+#include "lib/unfinished_save.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -120,8 +123,13 @@ TEST(FileReplace, WritesInPlaceWhereAReplacementWouldLoseWhatTheFileIs) {
     EXPECT_EQ(status.st_mode & 07777, 0664u);
     EXPECT_EQ(read_file(shared), new_text);
 
-    // a writable file in a folder where no file can be created
+    // a writable file in a folder where no file can be created: the new content is set
+    // aside in the user's state folder meanwhile
     ASSERT_EQ(::chown(shared.c_str(), 65534, shared_group), 0);
+    std::string state = folder / "state";
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(state.c_str(), 65534, shared_group), 0);
+    unfinished_save_folder() = state;
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
     EXPECT_EQ(as_ordinary_user(shared_group,
                                [&] {
@@ -142,7 +150,9 @@ TEST(FileReplace, WritesInPlaceWhereAReplacementWouldLoseWhatTheFileIs) {
                                }),
               0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml", "shared.xml"}),
+    unfinished_save_folder().clear();
+    EXPECT_EQ(others(state, {}), std::vector<std::string>());
+    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml", "shared.xml", "state"}),
               std::vector<std::string>());
 }
 
@@ -244,16 +254,24 @@ TEST(FileReplace, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryFile) {
             file_calls() = file_system_calls();
             std::string now = read_file(file);
             EXPECT_EQ(failed, linked ? s.in_place : s.by_replacement);
+            std::vector<std::string> left = others(folder.path(), {"setup.xml", "link.xml"});
             if (!failed) {
                 EXPECT_EQ(now, new_text);
             } else {
                 EXPECT_FALSE(error.empty());
-                EXPECT_EQ(outcome.touched, linked);
-                if (!linked) {
+                // the old text is whole, or (a truncation that cannot be made, not even to
+                // put the old text back) the new one is set aside for the next start
+                EXPECT_EQ(outcome.touched, linked && std::string(s.label) == "truncate in place");
+                if (!outcome.touched) {
                     EXPECT_EQ(now, old_text);
+                } else {
+                    ASSERT_EQ(left.size(), 1u);
+                    EXPECT_NE(left[0].find(".~ostrel-unfinished-"), std::string::npos) << left[0];
+                    EXPECT_NE(error.find("the content being saved is kept in"), std::string::npos) << error;
+                    left.clear();
                 }
             }
-            EXPECT_EQ(others(folder.path(), {"setup.xml", "link.xml"}), std::vector<std::string>());
+            EXPECT_EQ(left, std::vector<std::string>());
         }
     }
 }
@@ -281,6 +299,140 @@ TEST(FileReplace, ASaveKilledMidwayLeavesTheOldOrTheNewFileWhole) {
     std::string error;
     ASSERT_FALSE(replace_file(file.c_str(), large_old, &error)) << error;
     EXPECT_EQ(others(folder.path(), {"setup.xml"}), std::vector<std::string>());
+}
+
+TEST(FileReplace, AnInPlaceSaveKilledAnywhereLeavesTheOldOrTheNewContentForTheNextStart) {
+    temp_folder folder("killed-in-place");
+    std::string file = folder / "setup.xml", link = folder / "other-name.xml";
+    const std::string large_old = "<OLD v=\"" + std::string(1 << 20, 'o') + "\" />\r\n";
+    const std::string large_new = "<NEW v=\"" + std::string(3 << 19, 'n') + "\" />\r\n";
+    ASSERT_TRUE(write_file(file, large_old));
+    // another hard link: every save writes the file in place
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    std::srand(static_cast<unsigned>(::getpid()));
+    int cut_before_restart = 0, broken = 0;
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            // the file's own writes go slowly in small pieces, so that most kills land in them
+            static struct stat target;
+            ::stat(file.c_str(), &target);
+            file_calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+                struct stat written;
+                if (::fstat(fd, &written) == 0 && written.st_ino == target.st_ino) ::usleep(300);
+                return ::write(fd, data, size < 65536 ? size : 65536);
+            };
+            // a kill is not a power cut: what was written stays in the cache, so flushing
+            // only spends the time
+            file_calls().fsync = [](int) { return 0; };
+            for (int save = 0;; ++save) {
+                std::string reason;
+                replace_file(file.c_str(), save % 2 ? large_old : large_new, &reason);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(std::rand() % 120000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::string now = read_file(file);
+        if (now != large_old && now != large_new) ++cut_before_restart;
+        // the next start: every save that did not end is put back
+        for (const unfinished_save& save : unfinished_saves(file)) {
+            EXPECT_TRUE(save.size == large_old.size() || save.size == large_new.size());
+            std::string error;
+            if (state_of(save) == unfinished_state::finished)
+                drop_set_aside(save.journal);
+            else
+                EXPECT_FALSE(restore_unfinished_save(save, &error)) << error;
+        }
+        now = read_file(file);
+        if (now != large_old && now != large_new) ++broken;
+        EXPECT_EQ(read_file(link), now);
+    }
+    EXPECT_EQ(broken, 0) << cut_before_restart << " of 40 files were cut off until the restart";
+    std::printf("in-place kill loop: %d of 40 files cut off by the kill, %d broken after the restart\n",
+                cut_before_restart, broken);
+    std::string error;
+    ASSERT_FALSE(replace_file(file.c_str(), large_old, &error)) << error;
+    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml"}), std::vector<std::string>());
+}
+
+TEST(FileReplace, AFailedInPlaceWritePutsTheOldContentBackBeforeItReports) {
+    temp_folder folder("in-place-failure");
+    std::string file = folder / "setup.xml", link = folder / "other-name.xml";
+    ASSERT_TRUE(write_file(file, old_text));
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    static ino_t target;
+    struct stat status;
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    target = status.st_ino;
+    // the content is set aside, then the file itself takes a part and no more
+    file_calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+        struct stat written;
+        static int calls = 0;
+        if (::fstat(fd, &written) == 0 && written.st_ino == target) {
+            ++calls;
+            if (calls == 1) return ::write(fd, data, size / 2);
+            if (calls == 2) return errno = ENOSPC, -1;
+        }
+        return ::write(fd, data, size);
+    };
+    std::string error;
+    file_write_outcome outcome;
+    bool failed = replace_file(file.c_str(), new_text, &error, &outcome);
+    file_calls() = file_system_calls();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(outcome.touched);
+    EXPECT_EQ(error,
+              file + ": cannot write the file in place (it was put back as it was): No space left on device");
+    EXPECT_EQ(read_file(file), old_text);
+    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml"}), std::vector<std::string>());
+
+    // past the file-size limit the content cannot even be set aside: the file stays as it was
+    pid_t child = ::fork();
+    if (child == 0) {
+        ignore_file_size_signal();
+        rlimit small = {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string reason;
+        bool refused = replace_file(file.c_str(), new_text, &reason);
+        ::_exit(refused && reason.find("File too large") != std::string::npos ? 0 : 1);
+    }
+    int exit_status = 0;
+    ::waitpid(child, &exit_status, 0);
+    ASSERT_TRUE(WIFEXITED(exit_status));
+    EXPECT_EQ(WEXITSTATUS(exit_status), 0);
+    EXPECT_EQ(read_file(file), old_text);
+    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml"}), std::vector<std::string>());
+}
+
+TEST(FileReplace, ContentSetAsideGoesToTheStateFolderWhenTheFileFolderTakesNoNewFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a read-only folder for root needs another user";
+    temp_folder folder("aside");
+    std::string state = folder / "state", shared = folder / "shared", file = shared + "/setup.xml";
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_TRUE(write_file(file, old_text));
+    ASSERT_EQ(::chown(state.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    unfinished_save_folder() = state;
+    // the save is killed right after the content was set aside
+    EXPECT_EQ(as_ordinary_user(65534,
+                               [&] {
+                                   file_calls().ftruncate = [](int, off_t) -> int { ::_exit(0); };
+                                   std::string reason;
+                                   replace_file(file.c_str(), new_text, &reason);
+                                   return false;
+                               }),
+              0);
+    unfinished_save_folder().clear();
+    std::vector<std::string> kept = others(state, {});
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind("unfinished-", 0), 0u) << kept[0];
+    EXPECT_EQ(kept[0].substr(kept[0].size() - 5), ".save");
+    EXPECT_EQ(
+        read_file(state + "/" + kept[0]).substr(read_file(state + "/" + kept[0]).size() - new_text.size()),
+        new_text);
+    EXPECT_EQ(others(shared, {"setup.xml"}), std::vector<std::string>());
 }
 
 TEST(FileReplace, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
@@ -342,6 +494,29 @@ TEST(FileStamp, TellsAChangedFileFromOneOnlyTouched) {
         row.change();
         EXPECT_EQ(file_changed_since(file, loaded), row.expected);
     }
+
+    // an outside edit that keeps the length and the inode and puts the old time back, long
+    // after the file was read
+    fs::remove_all(file);
+    ASSERT_TRUE(write_file(file, "<SETUP a=\"1\" />\r\n"));
+    ASSERT_NE(document.load(file.c_str()), nullptr) << document.error();
+    file_stamp settled = document.stamp();
+    settled.taken_ns += 60LL * 1000000000;
+    ASSERT_EQ(file_changed_since(file, settled), file_change::file_unchanged);
+    struct stat before;
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    {
+        std::FILE* same_inode = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(same_inode, nullptr);
+        std::fputs("<SETUP a=\"9\" />\r\n", same_inode);
+        std::fclose(same_inode);
+    }
+    struct timespec old_times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), old_times, 0), 0);
+    struct stat after;
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(file_changed_since(file, settled), file_change::file_changed);
 
     // our own save is the new reference
     fs::remove_all(file);

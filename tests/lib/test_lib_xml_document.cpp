@@ -18,6 +18,15 @@ std::string attributes(int count) {
     return xml + "/>";
 }
 
+// lines of elements of 1,000 attributes each, which the parser would read in time that
+// grows with the square of their attributes
+std::string many_elements_of_many_attributes(int count) {
+    std::string one = attributes(1000) + "\n", xml = "<R>\n";
+    for (int i = 0; i < count; ++i)
+        xml += one;
+    return xml + "</R>";
+}
+
 constexpr char utf8_declaration[] = "<?xml version=\"1.0\"?>";
 
 } // namespace
@@ -64,6 +73,10 @@ TEST(LibXmlDocument, IllFormedTextIsRefusedWithItsPlace) {
          "line 2, column 1: an element with more than 1000 attributes."},
         {"very many attributes", attributes(200000),
          "line 1, column 1: an element with more than 1000 attributes."},
+        {"many elements of many attributes", many_elements_of_many_attributes(100),
+         "line 44, column 1: too many elements with hundreds of attributes (a setup's elements have fewer "
+         "than "
+         "twenty)."},
         {"text cut inside an element", "<SETUP>\n  text",
          "line 2, column 7: the file ends before the end tag of <SETUP>."},
         // what XML 1.0 does not allow, though the parser reads on
@@ -129,6 +142,7 @@ TEST(LibXmlDocument, WellFormedNeighboursStillLoad) {
         {"ampersand in a comment", "<SETUP><!-- a & b --></SETUP>",
          "<SETUP>\r\n    <!-- a & b -->\r\n</SETUP>\r\n"},
         {"as many attributes as allowed", attributes(1000), ""},
+        {"some elements of as many", many_elements_of_many_attributes(40), ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);

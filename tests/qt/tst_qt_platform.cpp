@@ -45,6 +45,7 @@ private slots:
     void settingsFileIsNeverWrittenThroughSomethingElse_data();
     void settingsFileIsNeverWrittenThroughSomethingElse();
     void settingsFoldersAreCreatedPrivateWhateverTheUmask();
+    void settingsFolderThatIsALinkOrOpenToOthersIsNotUsed();
     void watchedFileAndTimerReport();
 };
 
@@ -261,6 +262,27 @@ void tst_QtPlatform::settingsFoldersAreCreatedPrivateWhateverTheUmask() {
         QCOMPARE(::stat(path.toLocal8Bit().constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, path == file ? 0600u : 0700u);
     }
+}
+
+void tst_QtPlatform::settingsFolderThatIsALinkOrOpenToOthersIsNotUsed() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkdir(target));
+    const QString linked = folder.path() + QStringLiteral("/linked");
+    QVERIFY(QFile::link(target, linked));
+    const QString through_link = linked + QStringLiteral("/settings.ini");
+    QVERIFY(!settings_file_problem(through_link).empty());
+    QVERIFY(write_setting(through_link, "default_pin", "4711"));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/settings.ini")));
+
+    const QString open = folder.path() + QStringLiteral("/open");
+    QVERIFY(QDir().mkdir(open));
+    QCOMPARE(::chmod(open.toLocal8Bit().constData(), 0777), 0);
+    QVERIFY(write_setting(open + QStringLiteral("/settings.ini"), "default_pin", "4711"));
+    QVERIFY(!QFileInfo::exists(open + QStringLiteral("/settings.ini")));
+    QVERIFY(settings_file_problem(open + QStringLiteral("/settings.ini")).find("written by others") !=
+            std::string::npos);
 }
 
 void tst_QtPlatform::watchedFileAndTimerReport() {
