@@ -85,7 +85,7 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
             grid.set_cell(1, row, ostrel_tr("Fcompare", "only in the other file"));
             break;
         case difference_kind::station_element:
-        case difference_kind::setting_element:
+        case difference_kind::setting_element: {
             if (!difference.field.empty()) {
                 grid.set_cell(1, row, difference.field);
                 grid.set_cell(2, row, difference.first_shown);

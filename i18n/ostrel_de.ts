@@ -736,22 +736,6 @@
         <translation>„%1“ existiert bereits. Ersetzen?</translation>
     </message>
     <message>
-        <source>The report was not written to "%1".
-%2</source>
-        <translation>Der Bericht wurde nicht in „%1“ geschrieben.
-%2</translation>
-    </message>
-    <message>
-        <source>Setup report</source>
-        <translation>Konfigurationsbericht</translation>
-    </message>
-    <message>
-        <source>The station list was not written to "%1".
-%2</source>
-        <translation>Die Stationsliste wurde nicht in „%1“ geschrieben.
-%2</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1000,18 +984,6 @@
         <translation>Die Liste der zuletzt geöffneten Dateien konnte nicht für den nächsten Start gespeichert werden.</translation>
     </message>
     <message>
-        <source>it cannot be opened</source>
-        <translation>sie kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>it is far larger than a list of stations</source>
-        <translation>sie ist weit größer als eine Stationsliste</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>&amp;Import Stations…</source>
         <translation>Stationen &amp;importieren…</translation>
     </message>
@@ -1034,10 +1006,6 @@
     <message>
         <source>Copies chosen settings of the selected station into other stations, with a preview</source>
         <translation>Kopiert gewählte Einstellungen der ausgewählten Station in andere Stationen, mit Vorschau</translation>
-    </message>
-    <message>
-        <source>Import stations</source>
-        <translation>Stationen importieren</translation>
     </message>
     <message>
         <source>The file "%1" could not be opened for the comparison.</source>
@@ -1190,6 +1158,56 @@ Als UTF-8 lesen (beim Speichern bleibt es UTF-8) oder als Latin-1?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to check the setup; the setup is unchanged.</source>
+        <translation>Nicht genug Speicher, um die Konfiguration zu prüfen; die Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>"%1" is the open setup's file; the export was not written.</source>
+        <translation>„%1“ ist die Datei der geöffneten Konfiguration; der Export wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+not enough memory to write the report</source>
+        <translation>Der Bericht wurde nicht in „%1“ geschrieben.
+nicht genug Speicher, um den Bericht zu schreiben</translation>
+    </message>
+    <message>
+        <source>The setup was not printed.
+not enough memory to make the report</source>
+        <translation>Die Konfiguration wurde nicht gedruckt.
+nicht genug Speicher, um den Bericht zu erstellen</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+not enough memory to write the station list</source>
+        <translation>Die Stationsliste wurde nicht in „%1“ geschrieben.
+nicht genug Speicher, um die Stationsliste zu schreiben</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) before it wrote %2; the file is as it was before that save. Write the content that was being saved?</source>
+        <translation>Der Editor wurde beendet (%1), bevor er %2 schrieb; die Datei ist wie vor diesem Speichern. Den Inhalt schreiben, der gespeichert werden sollte?</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) while it was writing %2 in place; the file may be incomplete. Put back the whole content that was being saved?</source>
+        <translation>Der Editor wurde beendet (%1), während er %2 an Ort und Stelle schrieb; die Datei ist möglicherweise unvollständig. Den ganzen Inhalt, der gespeichert werden sollte, zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>The content could not be put back; it is kept for later.</source>
+        <translation>Der Inhalt konnte nicht zurückgeschrieben werden; er wird für später aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported; the setup is as it was.
+not enough memory to import %1</source>
+        <translation>Die Stationen aus „%1“ wurden nicht importiert; die Konfiguration ist unverändert.
+nicht genug Speicher, um %1 zu importieren</translation>
+    </message>
+    <message>
+        <source>The setup was not compared with "%1".
+not enough memory to compare %1</source>
+        <translation>Die Konfiguration wurde nicht mit „%1“ verglichen.
+nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
 </context>
 <context>
@@ -1576,28 +1594,12 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>die ID %1 ist keine ganze Zahl</translation>
     </message>
     <message>
-        <source>the ID %1 is repeated in the file (lines %2)</source>
-        <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
-    </message>
-    <message>
         <source>%1 fields where the header row has %2</source>
         <translation>%1 Felder, wo die Kopfzeile %2 hat</translation>
     </message>
     <message>
         <source>the ID %1 belongs to %2 stations of the setup</source>
         <translation>die ID %1 gehört zu %2 Stationen der Konfiguration</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a whole number of seconds in %3</source>
-        <translation>%1: %2 ergibt keine ganze Zahl von Sekunden in %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither on nor off</source>
-        <translation>%1: %2 ist weder on noch off</translation>
-    </message>
-    <message>
-        <source>%1: %2 holds a character that the setup's encoding cannot hold</source>
-        <translation>%1: %2 enthält ein Zeichen, das die Kodierung der Konfiguration nicht speichern kann</translation>
     </message>
     <message>
         <source>add ID %1:</source>
@@ -1642,10 +1644,6 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1 rows</source>
         <translation>%1 Zeilen</translation>
-    </message>
-    <message>
-        <source>the value</source>
-        <translation>der Wert</translation>
     </message>
     <message>
         <source>line %1 imported with a warning: %2</source>
@@ -2037,16 +2035,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>cannot write the file in place</source>
-        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>cannot create a file in its folder</source>
-        <translation>in ihrem Ordner kann keine Datei angelegt werden</translation>
     </message>
     <message>
         <source>cannot replace the file</source>
@@ -2128,6 +2118,13 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Konfiguration von GSM-Datenlogger-Stationen</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
+        <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
     </message>
 </context>
 <context>

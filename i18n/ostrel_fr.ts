@@ -736,22 +736,6 @@
         <translation>« %1 » existe déjà. Le remplacer ?</translation>
     </message>
     <message>
-        <source>The report was not written to "%1".
-%2</source>
-        <translation>Le rapport n'a pas été écrit dans « %1 ».
-%2</translation>
-    </message>
-    <message>
-        <source>Setup report</source>
-        <translation>Rapport de configuration</translation>
-    </message>
-    <message>
-        <source>The station list was not written to "%1".
-%2</source>
-        <translation>La liste des stations n'a pas été écrite dans « %1 ».
-%2</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
@@ -1000,18 +984,6 @@
         <translation>La liste des fichiers récents n'a pas pu être mémorisée pour la prochaine session.</translation>
     </message>
     <message>
-        <source>it cannot be opened</source>
-        <translation>il ne peut pas être ouvert</translation>
-    </message>
-    <message>
-        <source>it is far larger than a list of stations</source>
-        <translation>il est bien plus gros qu'une liste de stations</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>il ne peut pas être lu</translation>
-    </message>
-    <message>
         <source>&amp;Import Stations…</source>
         <translation>&amp;Importer des stations…</translation>
     </message>
@@ -1034,10 +1006,6 @@
     <message>
         <source>Copies chosen settings of the selected station into other stations, with a preview</source>
         <translation>Copie des réglages choisis de la station sélectionnée dans d'autres stations, avec un aperçu</translation>
-    </message>
-    <message>
-        <source>Import stations</source>
-        <translation>Importer des stations</translation>
     </message>
     <message>
         <source>The file "%1" could not be opened for the comparison.</source>
@@ -1190,6 +1158,56 @@ Le lire en UTF-8 (il reste en UTF-8 à l'enregistrement), ou en Latin-1 ?</trans
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to check the setup; the setup is unchanged.</source>
+        <translation>La mémoire est insuffisante pour vérifier la configuration ; la configuration est inchangée.</translation>
+    </message>
+    <message>
+        <source>"%1" is the open setup's file; the export was not written.</source>
+        <translation>« %1 » est le fichier de la configuration ouverte ; l'export n'a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+not enough memory to write the report</source>
+        <translation>Le rapport n'a pas été écrit dans « %1 ».
+mémoire insuffisante pour écrire le rapport</translation>
+    </message>
+    <message>
+        <source>The setup was not printed.
+not enough memory to make the report</source>
+        <translation>La configuration n'a pas été imprimée.
+mémoire insuffisante pour produire le rapport</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+not enough memory to write the station list</source>
+        <translation>La liste des stations n'a pas été écrite dans « %1 ».
+mémoire insuffisante pour écrire la liste des stations</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) before it wrote %2; the file is as it was before that save. Write the content that was being saved?</source>
+        <translation>L'éditeur s'est arrêté (%1) avant d'écrire %2 ; le fichier est tel qu'avant cet enregistrement. Écrire le contenu qui était en cours d'enregistrement ?</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) while it was writing %2 in place; the file may be incomplete. Put back the whole content that was being saved?</source>
+        <translation>L'éditeur s'est arrêté (%1) pendant qu'il écrivait %2 à sa place ; le fichier est peut-être incomplet. Remettre tout le contenu qui était en cours d'enregistrement ?</translation>
+    </message>
+    <message>
+        <source>The content could not be put back; it is kept for later.</source>
+        <translation>Le contenu n'a pas pu être remis ; il est conservé pour plus tard.</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported; the setup is as it was.
+not enough memory to import %1</source>
+        <translation>Les stations de « %1 » n'ont pas été importées ; la configuration est inchangée.
+mémoire insuffisante pour importer %1</translation>
+    </message>
+    <message>
+        <source>The setup was not compared with "%1".
+not enough memory to compare %1</source>
+        <translation>La configuration n'a pas été comparée à « %1 ».
+mémoire insuffisante pour comparer %1</translation>
     </message>
 </context>
 <context>
@@ -1576,28 +1594,12 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>l'ID %1 n'est pas un nombre entier</translation>
     </message>
     <message>
-        <source>the ID %1 is repeated in the file (lines %2)</source>
-        <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
-    </message>
-    <message>
         <source>%1 fields where the header row has %2</source>
         <translation>%1 champs alors que la ligne d'en-tête en a %2</translation>
     </message>
     <message>
         <source>the ID %1 belongs to %2 stations of the setup</source>
         <translation>l'ID %1 appartient à %2 stations de la configuration</translation>
-    </message>
-    <message>
-        <source>%1: %2 is not a whole number of seconds in %3</source>
-        <translation>%1 : %2 ne fait pas un nombre entier de secondes en %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 is neither on nor off</source>
-        <translation>%1 : %2 n'est ni on ni off</translation>
-    </message>
-    <message>
-        <source>%1: %2 holds a character that the setup's encoding cannot hold</source>
-        <translation>%1 : %2 contient un caractère que l'encodage de la configuration ne peut pas stocker</translation>
     </message>
     <message>
         <source>add ID %1:</source>
@@ -1642,10 +1644,6 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1 rows</source>
         <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>the value</source>
-        <translation>la valeur</translation>
     </message>
     <message>
         <source>line %1 imported with a warning: %2</source>
@@ -2037,16 +2035,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>impossible d'écrire le fichier</translation>
     </message>
     <message>
-        <source>cannot write the file in place</source>
-        <translation>impossible d'écrire le fichier à sa place</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>ce n'est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>cannot create a file in its folder</source>
-        <translation>impossible de créer un fichier dans son dossier</translation>
     </message>
     <message>
         <source>cannot replace the file</source>
@@ -2128,6 +2118,13 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Configuration de stations d'acquisition GSM</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
+        <translation>L'éditeur ne garde aucune copie de secours : son dossier d'état %1 %2. Seul un dossier à vous, où les autres ne peuvent pas écrire, est utilisé.</translation>
     </message>
 </context>
 <context>
