@@ -5,6 +5,7 @@
 #include "lib/lib_xml_scan.h"
 #include "lib/xml_limits.h"
 #include "lib/lib_xml_wellformed.h"
+#include "lib/lib_tr.h"
 
 #include <tinyxml.h>
 
