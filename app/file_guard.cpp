@@ -22,8 +22,9 @@ FileGuard::FileGuard(Platform& platform) : platform_(platform) {}
 bool FileGuard::may_save(const std::string& name, const myXMLdocument& document) {
     if (name.empty() || name != file_name_) return true;
     if (file_changed_since(name, document.stamp()) == file_change::file_unchanged) return true;
-    return platform_.ask_ok_cancel_default_cancel(ostrel_arg(
-        ostrel_tr("Fmain", "%1 was changed on disk since it was opened. Replace it with this setup?"), name));
+    return platform_.ask(replace_question(ostrel_arg(
+               ostrel_tr("Fmain", "%1 was changed on disk since it was opened. Replace it with this setup?"),
+               name))) == question_button::replace;
 }
 
 void FileGuard::follow(const std::string& file_name, std::function<file_stamp()> stamp,
@@ -52,8 +53,12 @@ void FileGuard::changed_on_disk() {
     } else if (modified_ && modified_()) {
         platform_.show_status(ostrel_arg(
             ostrel_tr("Fmain", "%1 was changed on disk; Save will ask before replacing it."), file_name_));
-    } else if (platform_.ask_ok_cancel(
-                   ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk. Reload it?"), file_name_))) {
+    } else if (platform_.ask(question_box{
+                   ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk. Reload it?"), file_name_),
+                   {question_button::reload, question_button::keep_mine},
+                   question_button::reload,
+                   question_button::keep_mine,
+                   true}) == question_button::reload) {
         // the reload follows the file anew, which replaces reload_ while it runs
         std::function<void()> reload = reload_;
         if (reload) reload();

@@ -8,7 +8,6 @@
 #include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "station/wedit_dorvi1f.h"
-#include "lib/lib_tr.h"
 
 #include <sys/stat.h>
 
@@ -75,7 +74,7 @@ fleet_commands::fleet_commands(TFmain& window, Platform& platform) : window_(win
     CheckSetup1.hint =
         OSTREL_TR_NOOP("Fmain", "Checks every station and the ports for values that would fail in the field");
     N_export.caption = "-";
-    ExportReport1.caption = OSTREL_TR_NOOP("Fmain", "Export &Report...");
+    ExportReport1.caption = OSTREL_TR_NOOP("Fmain", "&Export Report...");
     ExportReport1.hint = OSTREL_TR_NOOP("Fmain", "Writes the setup as one HTML page, without the PIN codes");
     Print1.caption = OSTREL_TR_NOOP("Fmain", "&Print...");
     Print1.shortcut = "Ctrl+P";
@@ -130,6 +129,10 @@ void fleet_commands::open_finding(const finding& item) {
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }
+    // a station the find text hides is shown: the find text goes, and the status bar says so
+    if (window_.reveal_station(item.station))
+        platform_.show_status(
+            ostrel_arg(ostrel_tr("Fmain", "The find text was cleared to show station %1"), item.station_id));
     StringGrid& list = window_.StringGrid_stations;
     for (int row = 1; row < list.row_count; ++row) {
         if (list.object(row) != item.station) continue;
@@ -157,8 +160,15 @@ void fleet_commands::update_marks(const std::vector<TiXmlElement*>& touched) {
 
 void fleet_commands::show_row_marks() {
     StringGrid& list = window_.StringGrid_stations;
-    for (int row = 1; row < list.row_count; ++row)
-        list.set_row_note(row, marks_.error_note(list.object(row)));
+    for (int row = 1; row < list.row_count; ++row) {
+        TiXmlElement* station = list.object(row);
+        const std::string& errors = marks_.error_note(station);
+        // a station with warnings only has a mark of its own
+        if (errors.empty())
+            list.set_row_note(row, marks_.warning_note(station), StringGrid::note_kind::warning);
+        else
+            list.set_row_note(row, errors);
+    }
 }
 
 void fleet_commands::show_count() {
@@ -180,8 +190,8 @@ bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
         return false;
     }
     if (file_exists(dialog.file_name) &&
-        !platform_.ask_ok_cancel(
-            ostrel_arg(ostrel_tr("Fmain", "\"%1\" already exists. Replace it?"), dialog.file_name)))
+        platform_.ask(replace_question(ostrel_arg(ostrel_tr("Fmain", "\"%1\" already exists. Replace it?"),
+                                                  dialog.file_name))) != question_button::replace)
         return false;
     return true;
 }
@@ -193,8 +203,8 @@ void fleet_commands::ExportReport1Click() {
     try {
         if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
                          &reason))
-            platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" +
-                                 reason);
+            platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
+                                            ReportDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(
             ostrel_tr("Fmain",
@@ -206,7 +216,8 @@ void fleet_commands::ExportReport1Click() {
 void fleet_commands::Print1Click() {
     window_.commit_edits();
     try {
-        platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
+        platform_.print_html(window_.file_name.empty() ? ostrel_tr("Fmain", "Setup report")
+                                                       : window_.file_name,
                              report_html(*window_.document, window_.file_name));
     } catch (const std::bad_alloc&) {
         platform_.show_error(
@@ -220,8 +231,9 @@ void fleet_commands::ExportStationList1Click() {
     std::string reason;
     try {
         if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
-            platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
-                                 "\".\n" + reason);
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
+                           StationListDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
                                                            "enough memory to write the station list"),

@@ -22,7 +22,7 @@ public:
     MenuItem Tools1{"Tools1"};
     MenuItem CheckSetup1{"CheckSetup1"};               // "&Check Setup", F7
     MenuItem N_export{"N_export"};                     // separator
-    MenuItem ExportReport1{"ExportReport1"};           // "Export &Report..."
+    MenuItem ExportReport1{"ExportReport1"};           // "&Export Report..."
     MenuItem Print1{"Print1"};                         // "&Print...", Ctrl+P
     MenuItem ExportStationList1{"ExportStationList1"}; // "Export Station &List..."
     FileDialog ReportDialog;

@@ -37,14 +37,55 @@ void recent_files_remove(std::vector<std::string>& files, const std::string& nam
     files.erase(std::remove(files.begin(), files.end(), name), files.end());
 }
 
+namespace {
+
+// the text with every "&" doubled, so that it shows as itself
+std::string shown_as_is(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        shown += c;
+        if (c == '&') shown += '&';
+    }
+    return shown;
+}
+
+// the characters of a UTF-8 (or one-byte) text, counted by their first bytes
+size_t characters_of(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+// the text cut in its middle to at most limit characters, "…" in place of what goes
+std::string elided_middle(const std::string& text, size_t limit) {
+    const size_t count = characters_of(text);
+    if (count <= limit) return text;
+    const size_t keep = limit - 1, head = keep / 2, tail = keep - head;
+    // the byte offsets where the head ends and the tail starts, on whole characters
+    size_t seen = 0, head_end = text.size(), tail_start = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen == head) head_end = i;
+        if (seen == count - tail) tail_start = i;
+        ++seen;
+    }
+    return text.substr(0, head_end) + "\u2026" + text.substr(tail_start);
+}
+
+} // namespace
+
 std::string recent_file_caption(size_t index, const std::string& name) {
     // the first nine take their digit as the underlined letter, the tenth its 0
     std::string caption = "&" + std::to_string((index + 1) % 10) + " ";
-    for (char c : name) {
-        caption += c;
-        if (c == '&') caption += '&';
-    }
-    return caption;
+    const std::string folder = folder_of(name);
+    if (folder.empty()) return caption + shown_as_is(elided_middle(name, recent_caption_limit));
+    // the name first, then its folder, cut in its middle so the menu keeps a readable width
+    const std::string file = elided_middle(file_name_part(name), recent_caption_limit / 2);
+    const size_t room =
+        recent_caption_limit > characters_of(file) + 3 ? recent_caption_limit - characters_of(file) - 3 : 8;
+    return caption + shown_as_is(file) + " \u2014 " +
+           shown_as_is(elided_middle(folder, std::max<size_t>(room, 8)));
 }
 
 namespace {

@@ -16,8 +16,11 @@ std::string recent_files_setting(const std::vector<std::string>& files);
 void recent_files_add(std::vector<std::string>& files, const std::string& name);
 // takes name out of the list; nothing when it is not there
 void recent_files_remove(std::vector<std::string>& files, const std::string& name);
-// the caption of the menu item for the list's index-th file: "&1 /data/setup.xml", with
-// every "&" of the name doubled so that it shows as itself
+// the longest caption of a recent file, in characters, besides its number
+constexpr size_t recent_caption_limit = 60;
+// the caption of the menu item for the list's index-th file: "&1 setup.xml — /data", the
+// file's name then its folder, cut in their middle to a readable width, with every "&"
+// doubled so that it shows as itself (the whole path is the item's status tip)
 std::string recent_file_caption(size_t index, const std::string& name);
 // the folder part of a path ("/data" for "/data/setup.xml"); "" when there is none
 std::string folder_of(const std::string& path);

@@ -3,7 +3,6 @@
 #include "lib/lib_tr.h"
 #include "lib/file_replace.h"
 #include "ui/platform.h"
-#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -198,10 +197,15 @@ void Recovery::discard(const recovery_copy& leftover) {
 
 void Recovery::offer(const std::function<bool(const std::string&, const recovery_copy&)>& restore) {
     for (const recovery_copy& leftover : leftovers()) {
-        int choice = platform_.ask_choice(question(leftover),
-                                          {ostrel_tr("Fmain", "Restore"), ostrel_tr("Fmain", "Discard")}, 0);
-        if (choice == 1) discard(leftover);
-        if (choice != 0) continue;
+        // closing the box decides nothing: the copy is offered again at the next start
+        question_button choice =
+            platform_.ask(question_box{question(leftover),
+                                       {question_button::restore, question_button::discard},
+                                       question_button::restore,
+                                       question_button::cancel,
+                                       false});
+        if (choice == question_button::discard) discard(leftover);
+        if (choice != question_button::restore) continue;
         if (adopt(leftover) && restore(copy_path(), leftover)) return;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/station_list_view.h"
 
+#include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_tr.h"
 
@@ -22,12 +23,7 @@ int compare_text(const std::string& a, const std::string& b) {
 } // namespace
 
 std::string masked_pin(const char* pin, bool utf8) {
-    size_t count = 0;
-    for (const char* p = pin; p && *p; ++p) {
-        unsigned char byte = static_cast<unsigned char>(*p);
-        if (!utf8 || (byte & 0xC0) != 0x80) ++count;
-    }
-    return std::string(count, '*');
+    return std::string(character_count(pin, utf8), '*');
 }
 
 int32_t next_free_station_id(TiXmlElement* container) {

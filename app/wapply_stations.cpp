@@ -46,6 +46,7 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
     cb_switches.hint = OSTREL_TR_NOOP("Fapply_stations", "acq_enabled, acq_automatic, gsm_enabled, acq_dump "
                                                          "and flash_store of SYSCTRL, stored in each target");
     lb_targets.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply to");
+    lb_targets.focus_control = &cbb_targets;
     cbb_targets.items = {OSTREL_TR_NOOP("Fapply_stations", "Selected stations"),
                          OSTREL_TR_NOOP("Fapply_stations", "Stations shown by the find box"),
                          OSTREL_TR_NOOP("Fapply_stations", "All stations")};

@@ -2,7 +2,6 @@
 
 #include "lib/lib_tr.h"
 #include "ui/platform.h"
-#include "lib/lib_tr.h"
 
 #include <algorithm>
 

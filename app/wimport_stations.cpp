@@ -1,8 +1,8 @@
 #include "app/wimport_stations.h"
 
 #include "fleet/fleet_change.h"
-#include "ui/platform.h"
 #include "lib/lib_tr.h"
+#include "ui/platform.h"
 
 TFimport_stations::TFimport_stations(Platform& platform)
     : dialog_form("Fimport_stations"), platform_(platform) {
@@ -60,7 +60,16 @@ long TFimport_stations::import_from(const std::string& file_name, const std::str
     setup_display_conditions();
 
     long imported = 0;
-    if (platform_.show_modal(*this) == modal::ok) imported = import_stations(plan, stations, &recorder);
+    outcome.clear();
+    if (platform_.show_modal(*this) == modal::ok) {
+        imported = import_stations(plan, stations, &recorder);
+        outcome = ostrel_arg(ostrel_tr("Fimport_stations", "Imported: %1 added, %2 updated"),
+                             plan.additions.size(), plan.updates.size());
+        if (plan.skipped.size() == 1)
+            outcome += ostrel_tr("Fimport_stations", ", 1 row skipped");
+        else if (!plan.skipped.empty())
+            outcome += ostrel_arg(ostrel_tr("Fimport_stations", ", %1 rows skipped"), plan.skipped.size());
+    }
     // the plan names elements that may go with the next change
     plan = station_import_plan();
     grid.set_row_count(1);

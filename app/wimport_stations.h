@@ -34,6 +34,9 @@ public:
 
     // the plan the preview shows
     station_import_plan plan;
+    // what the last import did: "Imported: 3 added, 1 updated, 1 row skipped"; "" when the
+    // last showing imported nothing
+    std::string outcome;
 
 private:
     Platform& platform_;

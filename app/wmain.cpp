@@ -10,14 +10,12 @@
 #include "lib/lib_tr.h"
 #include "lib/unfinished_save.h"
 #include "app/recent_files.h"
-#include "app/setup.h"
+#include "station/setup.h"
 #include "app/wabout.h"
-#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
-#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <ctime>
@@ -96,9 +94,15 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
                                        "file may be incomplete. Put back the whole content that was "
                                        "being saved?"),
                              when, save.target);
-        int choice = platform_.ask_choice(question, {"Restore", "Discard"}, 0);
-        if (choice == 1) drop_set_aside(save.journal);
-        if (choice != 0) continue;
+        // closing the box decides nothing: the content is offered again at the next start
+        question_button choice =
+            platform_.ask(question_box{question,
+                                       {question_button::restore, question_button::discard},
+                                       question_button::restore,
+                                       question_button::cancel,
+                                       false});
+        if (choice == question_button::discard) drop_set_aside(save.journal);
+        if (choice != question_button::restore) continue;
         std::string error;
         if (restore_unfinished_save(save, &error))
             platform_.show_error(failure_message(
@@ -143,17 +147,25 @@ void TFmain::offer_recovery() {
 }
 
 void TFmain::build_layout() {
-    caption = "Ostrel Editor V2 - 318c";
+    // the caption follows the open file (update_window)
     // the user may enlarge the window; the station list takes the room
     resizable = true;
     width = 520;
     height = 380;
     min_width = width;
     min_height = height;
+    // at the first start the list shows twenty rows and more on a screen of 1280 x 800
+    first_width = 900;
+    first_height = 720;
 
     PageControl1.tabs = {OSTREL_TR_NOOP("Fmain", "COM ports"), OSTREL_TR_NOOP("Fmain", "Stations"),
                          OSTREL_TR_NOOP("Fmain", "Directories")};
     Label1.caption = OSTREL_TR_NOOP("Fmain", "COM port for direct (cable) connection");
+    // the captions of the boxes: their access keys put the focus there
+    Label1.focus_control = &ed_COM_direct;
+    Label3.focus_control = &ed_COM_modem;
+    Label5.focus_control = &ed_path_bin;
+    Label6.focus_control = &ed_path_xml;
     Label2.caption = "COM1";
     Label2.italic = true;
     Label3.caption = OSTREL_TR_NOOP("Fmain", "COM port for modem connection");
@@ -256,12 +268,13 @@ void TFmain::build_layout() {
     UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
     Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
-    build_fleet_menus();
 
+    // the setup files' dialogs; Compare's takes the same filter
     OpenDialog1.filter = xml_filter;
     OpenDialog1.default_ext = "xml";
     SaveDialog1.filter = xml_filter;
     SaveDialog1.default_ext = "xml";
+    build_fleet_menus();
 
     New1.on_click = [this] { New1Click(); };
     Open1.on_click = [this] { Open1Click(); };
@@ -394,17 +407,18 @@ void TFmain::commit_edits() {
 
 bool TFmain::confirm_discard() {
     if (!modified) return true;
-    switch (platform_.ask_question(discard_question, true)) {
-    case question_answer::save:
-        return save_current();
-    case question_answer::ok:
-        // the changes are given up: their recovery copy goes with them
-        recovery_->remove();
-        return true;
-    case question_answer::cancel:
-        break;
-    }
-    return false;
+    // Return never throws changes away: Cancel is the default
+    question_button answer =
+        platform_.ask(question_box{discard_question,
+                                   {question_button::save, question_button::discard, question_button::cancel},
+                                   question_button::cancel,
+                                   question_button::cancel,
+                                   true});
+    if (answer == question_button::save) return save_current();
+    if (answer != question_button::discard) return false;
+    // the changes are given up: their recovery copy goes with them
+    recovery_->remove();
+    return true;
 }
 
 void TFmain::set_file_name(const std::string& path) {
@@ -469,9 +483,24 @@ void TFmain::Open1Click() {
 bool TFmain::open_file(const std::string& path) {
     // a save in place of this file that a kill cut off is offered first
     offer_unfinished_saves(path);
-    // load beside the open setup, which stays whole when the file is refused
-    auto loaded = std::make_unique<myXMLdocument>(nullptr);
-    if (!loaded->load(path.c_str())) {
+    // load beside the open setup, which stays whole when the file is refused; the file is
+    // read and parsed off the window's thread, and the new document handed over whole
+    struct opening {
+        std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
+        bool loaded = false;
+    };
+    auto work = std::make_shared<opening>();
+    const bool finished =
+        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
+                                true, [work, file = path](work_progress&) {
+                                    work->loaded = work->document->load(file.c_str()) != nullptr;
+                                });
+    if (!finished) {
+        platform_.show_status(ostrel_tr("Fmain", "Open cancelled; the open setup is unchanged."));
+        return false;
+    }
+    std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
+    if (!work->loaded) {
         platform_.show_error(failure_message(
             ostrel_arg(
                 ostrel_tr("Fmain", "The file \"%1\" could not be opened; the open setup is unchanged."),
@@ -488,13 +517,14 @@ bool TFmain::open_file(const std::string& path) {
                                "Latin-1, which would show such a letter as two others.\n\nRead it as UTF-8 "
                                "(it stays UTF-8 when saved), or as Latin-1?"),
             path);
-        int choice =
-            platform_.ask_choice(question,
-                                 {ostrel_tr("Fmain", "Read as UTF-8"), ostrel_tr("Fmain", "Read as Latin-1"),
-                                  ostrel_tr("Fmain", "Cancel")},
-                                 0);
-        if (choice != 0 && choice != 1) return false;
-        if (choice == 0) {
+        question_button choice = platform_.ask(
+            question_box{question,
+                         {question_button::read_utf8, question_button::read_latin1, question_button::cancel},
+                         question_button::read_utf8,
+                         question_button::cancel,
+                         false});
+        if (choice != question_button::read_utf8 && choice != question_button::read_latin1) return false;
+        if (choice == question_button::read_utf8) {
             loaded->read_undeclared_as_utf8 = true;
             if (!loaded->load(path.c_str())) {
                 platform_.show_error(failure_message(
@@ -505,10 +535,15 @@ bool TFmain::open_file(const std::string& path) {
         }
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string question = ostrel_arg(
+        std::string text = ostrel_arg(
             ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
             path, xml_name(loaded->root));
-        if (platform_.ask_question(question, false) != question_answer::ok) return false;
+        if (platform_.ask(question_box{text,
+                                       {question_button::open, question_button::cancel},
+                                       question_button::cancel,
+                                       question_button::cancel,
+                                       true}) != question_button::open)
+            return false;
     }
     document = std::move(loaded);
     take_elements();

@@ -162,6 +162,10 @@ public:
     // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
     Recovery& recovery() { return *recovery_; }
 
+    // makes the list show this station of the setup, clearing the find text when it hides
+    // it; true when the find text was cleared
+    bool reveal_station(TiXmlElement* station);
+
     // every STATION of the setup, in document order
     std::vector<TiXmlElement*> all_stations() const;
 
@@ -235,6 +239,8 @@ private:
     bool boxes_differ() const;
     // the list and boxes after an undo or redo
     void show_after(const history_effect& effect);
+    // the stations an undo or redo put back, put in or changed (in the document now)
+    std::vector<TiXmlElement*> stations_of(const history_effect& effect) const;
     // the list's row for a station: bound to it, its four cells filled
     void show_station_row(int row, TiXmlElement* station, bool utf8);
     // after a step that swapped stations for their other form, only their rows are shown

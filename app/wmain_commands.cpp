@@ -5,9 +5,11 @@
 #include "app/wmain.h"
 
 #include "app/fleet_commands.h"
+#include "app/version.h"
 #include "app/recent_files.h"
-#include "lib/lib_xml.h"
 #include "lib/lib_tr.h"
+#include "lib/lib_xml.h"
+#include "lib/lib_xml_tree.h"
 
 #include <filesystem>
 #include <unordered_map>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const char* const program_caption = "Ostrel Editor V2 - 318c";
+const std::string program_caption = std::string(program_name) + " - 318c";
 
 bool is_folder(const std::string& path) {
     std::error_code error;
@@ -63,7 +65,7 @@ void TFmain::note_change() {
 void TFmain::update_window() {
     // Qt's convention: "[*]" shows as "*" while the window is marked modified
     if (file_name.empty())
-        caption = std::string(program_caption) + "[*]";
+        caption = program_caption + "[*]";
     else
         caption = file_name_part(file_name) + "[*] - " + program_caption;
     window_modified = modified;
@@ -72,8 +74,11 @@ void TFmain::update_window() {
                                        : ostrel_tr("Fmain", "&Undo");
     Redo1.caption = history.can_redo() ? ostrel_arg(ostrel_tr("Fmain", "&Redo %1"), history.redo_caption())
                                        : ostrel_tr("Fmain", "&Redo");
-    for (size_t i = 0; i < RecentFiles.size(); ++i)
+    for (size_t i = 0; i < RecentFiles.size(); ++i) {
         RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
+        // the whole path, in the status bar while the item is under the pointer
+        RecentFiles[i]->hint = i < recent_files.size() ? recent_files[i] : "";
+    }
 
     setup_display_conditions();
 }
@@ -82,18 +87,49 @@ void TFmain::Undo1Click() {
     // a text typed into a box is the newest change: it is the one undone
     commit_edits();
     history_effect effect;
+    const std::string step = history.can_undo() ? history.undo_caption() : std::string();
     if (!history.undo(&effect)) return;
     show_after(effect);
     note_change();
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Undone: %1"), step));
 }
 
 void TFmain::Redo1Click() {
     commit_edits();
     // a text just committed ends the line of undone steps: there is nothing left to redo
     history_effect effect;
+    const std::string step = history.can_redo() ? history.redo_caption() : std::string();
     if (!history.redo(&effect)) return;
     show_after(effect);
     note_change();
+    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Redone: %1"), step));
+}
+
+std::vector<TiXmlElement*> TFmain::stations_of(const history_effect& effect) const {
+    std::vector<TiXmlElement*> stations;
+    std::unordered_set<TiXmlElement*> seen;
+    // the station of STATIONS that holds element (or is it); null for one outside the list
+    auto station_of = [this](TiXmlElement* element) -> TiXmlElement* {
+        while (element) {
+            TiXmlElement* parent = xml_parent_element(xml_node_of(element));
+            if (parent == el_stations) return xml_name_equals(element, "STATION") ? element : nullptr;
+            element = parent;
+        }
+        return nullptr;
+    };
+    auto add = [&](TiXmlElement* station) {
+        if (station && seen.insert(station).second) stations.push_back(station);
+    };
+    for (const history_effect::moved& move : effect.subtrees) {
+        // a station put back or put in place of another; a part put into a station
+        if (move.put_in)
+            add(move.parent == el_stations ? station_of(move.put_in) : station_of(move.parent));
+        else if (move.parent != el_stations)
+            add(station_of(move.parent));
+    }
+    for (TiXmlElement* element : effect.attributes)
+        add(station_of(element));
+    return stations;
 }
 
 bool TFmain::show_swapped_rows(const history_effect& effect) {
@@ -128,7 +164,17 @@ void TFmain::show_after(const history_effect& effect) {
     ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-    if (!show_swapped_rows(effect)) show_stations(selected_stations());
+    // the stations the step brought back or changed are selected, so the user sees them
+    const std::vector<TiXmlElement*> stations = stations_of(effect);
+    if (!show_swapped_rows(effect))
+        show_stations(stations.empty() ? selected_stations() : stations);
+    else if (!stations.empty()) {
+        const std::unordered_set<TiXmlElement*> chosen(stations.begin(), stations.end());
+        std::vector<int> rows;
+        for (int row = 1; row < StringGrid_stations.row_count; ++row)
+            if (chosen.count(StringGrid_stations.object(row))) rows.push_back(row);
+        if (!rows.empty()) StringGrid_stations.select_rows(rows);
+    }
     // the marks of the stations the step touched, and of those sharing an ID or a number
     std::vector<TiXmlElement*> touched = effect.attributes;
     for (const history_effect::moved& move : effect.subtrees) {
@@ -154,8 +200,9 @@ bool TFmain::save_as() {
                 ostrel_arg(ostrel_tr("Fmain", "\"%1\" is a folder; the setup was not saved."), chosen));
             return false;
         }
-        std::string question = ostrel_arg(ostrel_tr("Fmain", "%1 already exists. Replace it?"), chosen);
-        if (platform_.ask_question(question, false) != question_answer::ok) return false;
+        if (platform_.ask(replace_question(ostrel_arg(ostrel_tr("Fmain", "%1 already exists. Replace it?"),
+                                                      chosen))) != question_button::replace)
+            return false;
     }
     // only a written file becomes the current one
     if (save_to(chosen)) return false;

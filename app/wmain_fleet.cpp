@@ -10,40 +10,18 @@
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
 #include "lib/lib_tr.h"
-#include "lib/file_replace.h"
 #include "lib/lib_xml_tree.h"
+#include "fleet/csv_reader.h"
 #include "fleet/fleet_text.h"
 #include "station/wedit_dorvi1f.h"
-#include "lib/lib_tr.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <new>
 
 namespace {
 
 const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
-const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
-
-// a list of stations is far smaller; this only keeps a wrong file from filling memory
-constexpr size_t max_csv_size = size_t(64) << 20;
-
-// the whole file; false with the reason (a pipe, a device or a folder is refused at once,
-// without waiting for it)
-bool read_bytes(const std::string& file, std::string& bytes, std::string& reason) {
-    switch (read_regular_file(file, max_csv_size, bytes, &reason)) {
-    case file_read::read:
-        return true;
-    case file_read::too_large:
-        reason = "it is far larger than a list of stations";
-        return false;
-    case file_read::failed:
-        break;
-    }
-    return false;
-}
-
 } // namespace
 
 void TFmain::build_fleet_menus() {
@@ -53,7 +31,7 @@ void TFmain::build_fleet_menus() {
     CompareWithFile1.caption = OSTREL_TR_NOOP("Fmain", "Co&mpare With File…");
     CompareWithFile1.hint =
         OSTREL_TR_NOOP("Fmain", "Lists the differences between this setup and another setup file");
-    ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
+    ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "A&pply Settings to Stations…");
     ApplySettings1.hint = OSTREL_TR_NOOP(
         "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
     // before Quit and its separator, after the file commands
@@ -73,7 +51,7 @@ void TFmain::build_fleet_menus() {
 
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
-    CompareDialog1.filter = xml_filter;
+    CompareDialog1.filter = OpenDialog1.filter;
     CompareDialog1.default_ext = "xml";
 
     ImportStations1.on_click = [this] { ImportStations1Click(); };
@@ -110,12 +88,17 @@ void TFmain::ImportStations1Click() {
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every station added and updated is one step: one Undo takes the import back
     long imported = 0;
-    history.begin("Import stations");
+    history.begin(ostrel_tr("Fmain", "Import stations"));
     try {
         std::string bytes, reason;
-        if (!read_bytes(chosen, bytes, reason)) {
+        list_read read = read_station_list(chosen, bytes, reason);
+        if (read != list_read::read) {
+            if (read == list_read::too_large)
+                reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
             history.end();
-            platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
+                           chosen, reason));
             return;
         }
         history_recorder recorder(history);
@@ -135,6 +118,7 @@ void TFmain::ImportStations1Click() {
     if (imported == 0) return;
     note_change();
     show_setup();
+    platform_.show_status(Fimport_stations->outcome);
 }
 
 void TFmain::CompareWithFile1Click() {
@@ -195,7 +179,7 @@ void TFmain::ApplySettings1Click() {
     if (changed == 0) return;
     note_change();
     show_setup();
-    platform_.show_information(changed == 1
-                                   ? ostrel_tr("Fmain", "Applied to 1 station.")
-                                   : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations."), changed));
+    // a success needs no box to close: the status bar says it
+    platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
+                                       : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
 }

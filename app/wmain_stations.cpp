@@ -5,9 +5,9 @@
 
 #include "app/application.h"
 #include "app/fleet_commands.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
-#include "lib/lib_tr.h"
 
 #include <algorithm>
 #include <memory>
@@ -27,6 +27,22 @@ std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
                           : ostrel_arg(ostrel_tr("Fmain", "Delete station %1"), id);
     }
     return ostrel_arg(ostrel_tr("Fmain", "Delete %1 stations"), stations.size());
+}
+
+// what a command did to one station, in the status bar: "Station 12 added", or without
+// the number for a station without an ID
+std::string station_note(TiXmlElement* station, const char* with_id, const char* without_id) {
+    std::string id = xml_attr_text(station, "id");
+    return id.empty() ? ostrel_tr("Fmain", without_id) : ostrel_arg(ostrel_tr("Fmain", with_id), id);
+}
+
+// the status bar's word after a deletion: "5 stations deleted — Ctrl+Z to undo"
+std::string deleted_note(const std::vector<TiXmlElement*>& stations) {
+    if (stations.size() == 1)
+        return station_note(stations.front(),
+                            OSTREL_TR_NOOP("Fmain", "Station %1 deleted \u2014 Ctrl+Z to undo"),
+                            OSTREL_TR_NOOP("Fmain", "Station deleted \u2014 Ctrl+Z to undo"));
+    return ostrel_arg(ostrel_tr("Fmain", "%1 stations deleted \u2014 Ctrl+Z to undo"), stations.size());
 }
 
 } // namespace
@@ -118,6 +134,15 @@ void TFmain::show_new_station(TiXmlElement* station) {
     if (fleet) fleet->update_marks({station});
 }
 
+bool TFmain::reveal_station(TiXmlElement* station) {
+    if (!station || stations_view.shows(station) || ed_find.text.empty()) return false;
+    ed_find.text.clear();
+    stations_view.set_find_text("");
+    if (!stations_view.shows(station)) return false;
+    show_view({station});
+    return true;
+}
+
 void TFmain::Button5Click() {
     if (!Fedit) return;
     commit_edits();
@@ -131,6 +156,8 @@ void TFmain::Button5Click() {
         xml_remove_element(el_stations, station);
         throw;
     }
+    // the keyboard goes on in the list, on the station added (or where it was)
+    focus_request = &StringGrid_stations;
     // a station the user did not confirm was never added: the setup is as it was
     if (!confirmed) {
         xml_remove_element(el_stations, station);
@@ -143,6 +170,8 @@ void TFmain::Button5Click() {
     history.end();
     note_change();
     show_new_station(station);
+    platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 added"),
+                                       OSTREL_TR_NOOP("Fmain", "Station added")));
 }
 
 void TFmain::Button8Click() {
@@ -167,6 +196,7 @@ void TFmain::Button8Click() {
         show_stations({original});
         throw;
     }
+    focus_request = &StringGrid_stations;
     if (!confirmed) {
         xml_remove_element(el_stations, copy);
         show_stations({original});
@@ -177,6 +207,12 @@ void TFmain::Button8Click() {
     history.end();
     note_change();
     show_new_station(copy);
+    std::string original_id = xml_attr_text(original, "id");
+    std::string copy_id = xml_attr_text(copy, "id");
+    platform_.show_status(
+        original_id.empty() || copy_id.empty()
+            ? ostrel_tr("Fmain", "Station added, a copy")
+            : ostrel_arg(ostrel_tr("Fmain", "Station %1 added, a copy of station %2"), copy_id, original_id));
 }
 
 void TFmain::Button6Click() {
@@ -205,9 +241,12 @@ void TFmain::Button6Click() {
         }
     }
 
+    // said before the stations go: their IDs go with them
+    const std::string note = deleted_note(chosen);
     history.begin(delete_caption(chosen));
     history.remove(el_stations, chosen);
     history.end();
+    platform_.show_status(note);
     note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
@@ -222,11 +261,15 @@ void TFmain::Button7Click() {
     // the step keeps the station as it was; the dialog changes it in place
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
                                                                   xml_delete_detached);
-    if (Fedit->edit_station(station)) {
+    const bool confirmed = Fedit->edit_station(station);
+    focus_request = &StringGrid_stations;
+    if (confirmed) {
         history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
         history.replaced(station, before.release());
         history.end();
         note_change();
+        platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
+                                           OSTREL_TR_NOOP("Fmain", "Station changed")));
     }
     // the boxes were committed and the dialog changes only this station
     show_stations(selected_stations());

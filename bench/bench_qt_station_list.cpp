@@ -3,7 +3,9 @@
 // top to bottom a page at a time, each page painted, and the user's waits on one station:
 // Edit Selected until the dialog is painted, OK until the list shows the change, Delete
 // until the list shows the station gone; one keystroke in the find box and a click on a
-// column header, each until the list is painted again.
+// column header, each until the list is painted again; and the longest time the window's
+// thread spends away from its event loop while the file opens (the window neither repaints
+// nor answers for that long).
 
 #include "app/application.h"
 #include "app/wmain.h"
@@ -65,6 +67,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void openAndShowTheList();
+    void openLongestTimeAwayFromTheEventLoop();
     void scrollThroughTheList();
     void editSelectedUntilTheDialogIsShown();
     void deleteOneStationUntilTheListShowsIt();
@@ -120,6 +123,41 @@ void tst_StationListBenchmark::openAndShowTheList() {
         open();
     }
     QCOMPARE(table()->model()->rowCount(), 10000);
+}
+
+// A zero timer fires at every turn of the event loop, nested loops included: the longest
+// time between two turns while Open runs (from the command's start to its list painted) is
+// how long the window could not repaint or answer.
+void tst_StationListBenchmark::openLongestTimeAwayFromTheEventLoop() {
+    QVERIFY(table());
+    wait_times gaps;
+    for (int run = 0; run < runs_per_wait; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0, longest = 0;
+        bool done = false;
+        auto turn = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        };
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, turn);
+        QTimer::singleShot(0, qApp, [&] {
+            last = clock.nsecsElapsed();
+            longest = 0;
+            ticker.start();
+            open();
+            turn();
+            ticker.stop();
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QCOMPARE(table()->model()->rowCount(), 10000);
+        gaps.runs.push_back(longest / 1e6);
+    }
+    gaps.report("Open, longest time away from the event loop");
 }
 
 void tst_StationListBenchmark::scrollThroughTheList() {

@@ -1,5 +1,7 @@
 #include "fleet/check.h"
 
+#include "fleet/fleet_text.h"
+#include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
 #include "station/station.h"
@@ -58,12 +60,7 @@ struct station_checker {
         return field ? field->caption : std::string();
     }
 
-    size_t characters(const char* text) const {
-        size_t count = 0;
-        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-            if (!utf8 || (*p & 0xC0) != 0x80) ++count;
-        return count;
-    }
+    size_t characters(const char* text) const { return character_count(text, utf8); }
 
     void check_identity() {
         add(severity_error, station, "STATION", "id", id_problem(xml_attr(station, "id")));
@@ -181,16 +178,11 @@ struct station_checker {
     }
 
     static std::string sequence_name(int number) {
-        switch (number) {
-        case 0:
-            return "Slow sequence";
-        case 1:
-            return "Fast sequence";
-        case 2:
-            return "Health sequence";
-        default:
-            return "Sequence " + std::to_string(number);
-        }
+        const char* known = ::sequence_name(number);
+        std::string name = known ? known : "sequence " + std::to_string(number);
+        // a finding starts with a capital
+        name[0] = ascii_upper(name[0]);
+        return name;
     }
 
     void check_sequence(TiXmlElement* sequence) {

@@ -179,9 +179,11 @@ void check_marks::check_entry(entry& item) {
     std::vector<finding> found = check_station(item.station, 0, utf8_);
     item.errors = item.warnings = 0;
     item.own_errors.clear();
+    item.own_warnings.clear();
     for (const finding& problem : found) {
         if (problem.severity != severity_error) {
             ++item.warnings;
+            item.own_warnings += (item.own_warnings.empty() ? "" : "\n") + problem.message;
             continue;
         }
         ++item.errors;
@@ -193,6 +195,7 @@ void check_marks::check_entry(entry& item) {
     if (!item.has_phone) item.phone_key.clear();
     item.duplicate_id.clear();
     item.shared_phone = false;
+    item.shared_phone_text.clear();
     own_errors_ += item.errors;
     own_warnings_ += item.warnings;
     compose(item);
@@ -243,9 +246,10 @@ void check_marks::regroup(bool phones, const std::string& key) {
     add_duplicate_findings(rows, phones, found);
     for (size_t i = 0; i < members.size(); ++i) {
         entry& item = entries_[places_.at(members[i])];
-        if (phones)
+        if (phones) {
             item.shared_phone = !found.empty();
-        else
+            item.shared_phone_text = found.empty() ? std::string() : std::move(found[i].message);
+        } else
             item.duplicate_id = found.empty() ? std::string() : std::move(found[i].message);
         compose(item);
     }
@@ -254,6 +258,15 @@ void check_marks::regroup(bool phones, const std::string& key) {
 void check_marks::compose(entry& item) {
     item.note = item.duplicate_id;
     if (!item.own_errors.empty()) item.note += (item.note.empty() ? "" : "\n") + item.own_errors;
+    item.warning_note = item.shared_phone_text;
+    if (!item.own_warnings.empty())
+        item.warning_note += (item.warning_note.empty() ? "" : "\n") + item.own_warnings;
+}
+
+const std::string& check_marks::warning_note(TiXmlElement* station) const {
+    static const std::string none;
+    auto place = places_.find(station);
+    return place == places_.end() ? none : entries_[place->second].warning_note;
 }
 
 const std::string& check_marks::error_note(TiXmlElement* station) const {

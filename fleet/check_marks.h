@@ -27,6 +27,8 @@ public:
     // the error messages of a station, one a line, as the list's mark shows them; "" for a
     // station without errors or not in the setup
     const std::string& error_note(TiXmlElement* station) const;
+    // the warning messages of a station, one a line; "" for a station without warnings
+    const std::string& warning_note(TiXmlElement* station) const;
     // the errors and warnings of the whole setup, the ports' included
     finding_count count() const;
 
@@ -37,9 +39,12 @@ private:
         std::string id_key, phone_key; // as duplicate_key gives them
         int errors = 0, warnings = 0;  // its own findings, duplicates aside
         std::string own_errors;        // their messages, one a line
+        std::string own_warnings;      // the same for the warnings
+        std::string shared_phone_text; // the message of a shared phone number
         std::string duplicate_id;      // the message of a shared ID; "" when not shared
         bool shared_phone = false;
-        std::string note; // duplicate_id, then own_errors
+        std::string note;         // duplicate_id, then own_errors
+        std::string warning_note; // shared_phone_text, then own_warnings
     };
     using groups = std::unordered_map<std::string, std::vector<TiXmlElement*>>;
 

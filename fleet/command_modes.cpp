@@ -1,19 +1,27 @@
 #include "fleet/command_modes.h"
 
 #include "fleet/check.h"
+#include "fleet/csv_reader.h"
 #include "fleet/report.h"
+#include "fleet/setup_compare.h"
 #include "fleet/station_csv.h"
+#include "fleet/station_import.h"
 #include "fleet/text_utf8.h"
 #include "lib/file_replace.h"
 #include "lib/lib_xml.h"
+#include "lib/xml_limits.h"
+#include "station/setup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <ostream>
 
 namespace {
 
+// 0: done and clean (no errors, the same setups); 1: findings, differences or rows
+// skipped; 2: a file that cannot be read or written, or a usage error
 constexpr int status_clean = 0;
 constexpr int status_findings = 1;
 constexpr int status_failed = 2;
@@ -49,6 +57,24 @@ int write_output(const std::string& file, const std::string& text, std::ostream&
         return status_failed;
     }
     return status_clean;
+}
+
+// the whole station list; false after writing the reason (a pipe, a device or a folder is
+// refused at once, without waiting for it)
+bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostream& err) {
+    std::string reason;
+    switch (read_station_list(file, bytes, reason)) {
+    case list_read::read:
+        return true;
+    case list_read::too_large:
+        err << file << ": error: larger than " << (max_station_list_size >> 20)
+            << " MB, not a station list\n";
+        return false;
+    case list_read::failed:
+        break;
+    }
+    err << file << ": error: " << reason << "\n";
+    return false;
 }
 
 // one setup file in, one file out (-o)
@@ -141,4 +167,80 @@ int run_report_mode(const mode_arguments& arguments, std::ostream&, std::ostream
 int run_export_csv_mode(const mode_arguments& arguments, std::ostream&, std::ostream& err) {
     if (!one_in_one_out(arguments, "OUT.csv", err)) return status_failed;
     return write_station_csv_file(arguments.files.front(), arguments.output, err);
+}
+
+int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
+                       const std::string& output_file, std::ostream& out, std::ostream& err) {
+    // the setup may be written back into itself, never over the list it reads
+    if (refused_as_output(output_file, {csv_file}, err)) return status_failed;
+    try {
+        std::string bytes;
+        if (!read_list_for_mode(csv_file, bytes, err)) return status_failed;
+        std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
+        if (!document) return status_failed;
+        setup_elements elements = complete_setup(*document);
+        station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
+        if (!plan.error.empty()) {
+            err << csv_file << ": error: " << plan.error << "\n";
+            return status_failed;
+        }
+        for (const std::string& line : plan.lines("->"))
+            out << line << "\n";
+        out << plan.summary() << "\n";
+        out.flush();
+        import_stations(plan, elements.el_stations, nullptr);
+        // never a file the editor would refuse to open
+        std::string text = document->text();
+        if (text.size() > xml_file_size_limit()) {
+            err << output_file << ": error: with the stations imported the setup would be larger than "
+                << (xml_file_size_limit() >> 20) << " MB, more than the editor opens; nothing was written\n";
+            return status_failed;
+        }
+        // it holds the PINs: never more open than the setup it comes from
+        mode_t source_mode = file_permissions(setup_file);
+        std::string reason;
+        if (replace_file(output_file.c_str(), text, &reason, nullptr, source_mode & 0666,
+                         source_mode ? source_mode : 07777)) {
+            err << output_file << ": error: " << reason_after(output_file, reason) << "\n";
+            return status_failed;
+        }
+        return plan.skipped.empty() ? status_clean : status_findings;
+    } catch (const std::bad_alloc&) {
+        err << csv_file << ": error: not enough memory to import " << csv_file << "\n";
+        return status_failed;
+    }
+}
+
+int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
+               std::ostream& err) {
+    try {
+        std::unique_ptr<myXMLdocument> first = load_setup(first_file, false, err);
+        std::unique_ptr<myXMLdocument> second = load_setup(second_file, false, err);
+        if (!first || !second) return status_failed;
+        std::vector<setup_difference> differences = compare_setups(*first, *second);
+        for (const setup_difference& difference : differences)
+            out << difference_line(difference, first_file, second_file, "->") << "\n";
+        out.flush();
+        return differences.empty() ? status_clean : status_findings;
+    } catch (const std::bad_alloc&) {
+        err << first_file << ": error: not enough memory to compare " << first_file << " with " << second_file
+            << "\n";
+        return status_failed;
+    }
+}
+
+int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || !arguments.has_output || arguments.output.empty()) {
+        err << "ostrel-editor: --" << arguments.option << " takes FILE.csv SETUP.xml and -o OUT.xml\n";
+        return status_failed;
+    }
+    return import_csv_to_file(arguments.files[0], arguments.files[1], arguments.output, out, err);
+}
+
+int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.files.size() != 2 || arguments.has_output) {
+        err << "ostrel-editor: --" << arguments.option << " takes two setup files, A.xml B.xml\n";
+        return status_failed;
+    }
+    return diff_files(arguments.files[0], arguments.files[1], out, err);
 }

@@ -26,6 +26,10 @@ int run_report_mode(const mode_arguments& arguments, std::ostream& out, std::ost
 // --export-csv FILE -o OUT.csv: the station list as CSV; 0, or 2 with the reason
 int run_export_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
 
+// --import-csv FILE.csv SETUP.xml -o OUT.xml and --diff A.xml B.xml; usage errors give 2
+int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+
 // true after writing the reason when the output file is one of the inputs (the same file
 // or a link to it): a mode then writes nothing
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err);
@@ -34,3 +38,13 @@ bool refused_as_output(const std::string& output, const std::vector<std::string>
 int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int write_report_file(const std::string& setup_file, const std::string& report_file, std::ostream& err);
 int write_station_csv_file(const std::string& setup_file, const std::string& csv_file, std::ostream& err);
+// --import-csv FILE.csv SETUP.xml -o OUT.xml: the preview lines and their summary, then the
+// setup with the stations imported written to OUT.xml; 0, 1 when rows were skipped (the
+// others imported), 2 when a file cannot be read or written (with its reason)
+int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
+                       const std::string& output_file, std::ostream& out, std::ostream& err);
+// --diff A.xml B.xml: one line per difference, in the order of A's stations, then the
+// stations only in B, then the ports and folders; 0 when the setups are the same in
+// content, 1 when they differ, 2 when a file cannot be read (with its reason)
+int diff_files(const std::string& first_file, const std::string& second_file, std::ostream& out,
+               std::ostream& err);

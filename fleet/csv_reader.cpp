@@ -1,6 +1,7 @@
 #include "fleet/csv_reader.h"
 
 #include "fleet/fleet_text.h"
+#include "lib/file_replace.h"
 
 namespace {
 
@@ -117,4 +118,17 @@ csv_table read_csv(const std::string& bytes) {
     if (in_quotes) table.unclosed_line = quote_line;
     if (any_text || !field.empty()) end_row();
     return table;
+}
+
+list_read read_station_list(const std::string& file, std::string& bytes, std::string& reason) {
+    reason.clear();
+    switch (read_regular_file(file, max_station_list_size, bytes, &reason)) {
+    case file_read::read:
+        return list_read::read;
+    case file_read::too_large:
+        return list_read::too_large;
+    case file_read::failed:
+        break;
+    }
+    return list_read::failed;
 }

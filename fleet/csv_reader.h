@@ -5,6 +5,7 @@
 // a field is a character of it; a line break inside a quoted field is kept as written. The
 // bytes are UTF-8 (a byte-order mark is dropped) or, when they are not valid UTF-8, Latin-1.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,11 @@ struct csv_table {
 // the rows of the CSV text; a quoted field still open at the end ends there, and
 // unclosed_line tells where it began
 csv_table read_csv(const std::string& bytes);
+
+// a list of stations is far smaller: this only keeps a wrong file from filling memory
+constexpr size_t max_station_list_size = size_t(64) << 20;
+// how reading a station list file went
+enum class list_read { read, too_large, failed };
+// reads the whole file into bytes, up to max_station_list_size; a pipe, a device or a folder
+// is refused at once, without waiting for it; reason: the system's reason when it failed
+list_read read_station_list(const std::string& file, std::string& bytes, std::string& reason);

@@ -2,7 +2,7 @@
 
 #include "acquisition/channel_rows.h"
 #include "acquisition/sequence.h"
-#include "app/setup.h"
+#include "station/setup.h"
 #include "fleet/command_modes.h"
 #include "fleet/fleet_text.h"
 #include "lib/lib_xml.h"

@@ -95,3 +95,16 @@ std::string station_id_key(const char* id) {
     parse_int((std::string(start, digits) + std::string(digits, end)).c_str(), &value);
     return std::to_string(value);
 }
+
+const char* sequence_name(int32_t number) {
+    switch (number) {
+    case 0:
+        return "slow sequence";
+    case 1:
+        return "fast sequence";
+    case 2:
+        return "health sequence";
+    default:
+        return nullptr;
+    }
+}

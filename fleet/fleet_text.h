@@ -4,6 +4,7 @@
 
 #include "lib/lib_xml.h"
 
+#include <cstdint>
 #include <string>
 
 // the document's bytes as UTF-8 (append_utf8); "" for null
@@ -20,3 +21,7 @@ std::string counted(long count, const char* singular, const char* plural = nullp
 // the key stations are matched by: an ID that is a whole number (blanks around it, a sign,
 // leading zeros) as plain decimal, so "012" and "12" match; any other ID as it is
 std::string station_id_key(const char* id);
+
+// the name of an acquisition sequence by its number: "slow sequence", "fast sequence",
+// "health sequence"; null for another number
+const char* sequence_name(int32_t number);

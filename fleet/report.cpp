@@ -14,7 +14,7 @@ namespace {
 const char style_sheet[] = R"(body{font-family:sans-serif;font-size:10pt;color:#111;margin:1.5em}
 h1{font-size:16pt;margin:0 0 .2em}h2{font-size:13pt;margin:1.4em 0 .4em;border-bottom:1px solid #999}
 h3{font-size:11pt;margin:1.2em 0 .3em}h4{font-size:10pt;margin:.8em 0 .2em}
-table{border-collapse:collapse;margin:.2em 0}th,td{border:1px solid #bbb;padding:2px 6px;text-align:left;vertical-align:top}
+table{border-collapse:collapse;margin:.2em 0;max-width:100%}th,td{border:1px solid #bbb;padding:2px 6px;text-align:left;vertical-align:top;overflow-wrap:anywhere;word-break:break-word}
 th{background:#eee}td.n{text-align:right}p{margin:.2em 0}.file{color:#444}
 .error{color:#a00000}.warning{color:#805000}div.station{page-break-inside:avoid}
 )";

@@ -1,7 +1,8 @@
 #include "fleet/setup_compare.h"
 
-#include "app/setup.h"
+#include "station/setup.h"
 #include "fleet/fleet_text.h"
+#include "lib/lib_text.h"
 #include "station/field_table.h"
 
 #include <cstring>
@@ -35,21 +36,8 @@ struct keyed_child {
 std::string upper(const char* text) {
     std::string out = text ? text : "";
     for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = ascii_upper(c);
     return out;
-}
-
-const char* sequence_name(int32_t number) {
-    switch (number) {
-    case 0:
-        return "slow sequence";
-    case 1:
-        return "fast sequence";
-    case 2:
-        return "health sequence";
-    default:
-        return nullptr;
-    }
 }
 
 // stations: the STATIONS element whose stations are compared on their own (outside rule)
@@ -74,7 +62,7 @@ void key_children(TiXmlElement* parent, child_rule rule, TiXmlElement* stations,
             keyed.rule = child_rule::sequence;
         } else if (rule == child_rule::sequence) {
             for (const char* c = xml_name(child); *c; ++c)
-                keyed.shown += *c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c;
+                keyed.shown += ascii_upper(*c);
             for (const char* attribute : {"header", "channel", "port"}) {
                 if (!xml_attr(child, attribute)) continue;
                 char number[16];
@@ -292,10 +280,7 @@ private:
     }
 
     static std::string masked(const std::string& utf8) {
-        size_t count = 0;
-        for (char c : utf8)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-        return std::string(count, '*');
+        return std::string(character_count(utf8.c_str(), true), '*');
     }
 
     // the path of the element being compared, its parts joined by "/"

@@ -4,11 +4,13 @@
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
+#include "lib/lib_text.h"
+#include "lib/lib_tr.h"
 #include "station/field_table.h"
 #include "station/station.h"
-#include "lib/lib_tr.h"
 #include "station/station_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -45,15 +47,7 @@ std::string trimmed(const std::string& text) {
 }
 
 bool same_header(const std::string& field, const char* header) {
-    std::string a = trimmed(field);
-    if (a.size() != std::strlen(header)) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = header[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
+    return ascii_equal_ignoring_case(trimmed(field).c_str(), header);
 }
 
 // a count of units ("24", "1.5", "0,25") as whole seconds; false when it is not a
@@ -101,10 +95,7 @@ bool is_pin(const import_column& column) {
 }
 
 std::string masked(const std::string& utf8) {
-    size_t count = 0;
-    for (char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return std::string(count, '*');
+    return std::string(character_count(utf8.c_str(), true), '*');
 }
 
 // a value as the preview shows it: seconds with their unit, texts quoted, a PIN masked
@@ -153,6 +144,155 @@ std::string value_problem(const import_column& column, const std::string& bytes,
     if (field->key == "PHONE_NUMBER/value")
         return phone_problem(*field, bytes.c_str(), new_station_phone_number, false);
     return "";
+}
+
+// the header step: which known column each field of the header row is (-1: none); texts
+// that name no known column go to plan.ignored_columns, each once. A known column named
+// twice sets plan.error at once (which of the two holds the values could only be guessed).
+std::vector<int> read_header(const csv_row& header, station_import_plan& plan) {
+    std::vector<int> column_of(header.fields.size(), -1);
+    std::vector<size_t> field_of_column(import_column_count, header.fields.size());
+    std::unordered_set<std::string> ignored;
+    for (size_t field = 0; field < header.fields.size(); ++field) {
+        for (int column = 0; column < import_column_count; ++column) {
+            // the header the export writes, or the same in the user's language
+            const char* english = import_columns[column].header;
+            if (!same_header(header.fields[field], english) &&
+                !same_header(header.fields[field], ostrel_tr("csv", english).c_str()))
+                continue;
+            if (field_of_column[column] < header.fields.size()) {
+                plan.error = ostrel_arg(
+                    ostrel_tr("csv", "the header row names the column %1 twice (fields %2 and %3)"),
+                    quoted(ostrel_tr("csv", english)), field_of_column[column] + 1, field + 1);
+                return column_of;
+            }
+            field_of_column[column] = field;
+            column_of[field] = column;
+            break;
+        }
+        std::string name = trimmed(header.fields[field]);
+        if (column_of[field] < 0 && !name.empty() && ignored.insert(name).second)
+            plan.ignored_columns.push_back(name);
+    }
+    return column_of;
+}
+
+// the stations of the setup, and the rows of each ID in the file, so that a repeated one
+// is skipped wherever it stands
+struct id_index {
+    std::unordered_map<std::string, std::vector<TiXmlElement*>> stations;
+    std::unordered_map<std::string, std::vector<int>> lines;
+    std::vector<std::string> keys; // per row of the table: its ID's key; "": not a whole number
+};
+
+id_index index_ids(const csv_table& table, const std::vector<int>& column_of, TiXmlElement* stations) {
+    id_index index;
+    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
+        if (xml_name_equals(station, "STATION"))
+            index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
+    index.keys.resize(table.rows.size());
+    for (size_t r = 1; r < table.rows.size(); ++r) {
+        const csv_row& row = table.rows[r];
+        for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field) {
+            if (column_of[field] != id_column) continue;
+            std::string id = trimmed(row.fields[field]);
+            // a whole number: its key is plain decimal digits (with a minus sign)
+            std::string key = station_id_key(id.c_str());
+            if (!id.empty() && key.find_first_not_of("-0123456789") == std::string::npos) {
+                index.keys[r] = key;
+                index.lines[key].push_back(row.line);
+            }
+        }
+    }
+    return index;
+}
+
+// the row step: why the row r cannot be used as a whole ("" when it can); id is its ID
+std::string row_skip_reason(const csv_table& table, size_t r, const std::vector<int>& column_of,
+                            const id_index& index, const std::string& id) {
+    const csv_row& row = table.rows[r];
+    if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size())
+        return ostrel_tr("csv", "a quoted field is never closed");
+    if (id.empty()) return ostrel_tr("csv", "no ID");
+    if (index.keys[r].empty())
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 is not a whole number"), quoted(id));
+    const std::vector<int>& lines = index.lines.at(index.keys[r]);
+    if (lines.size() > 1) {
+        // a few lines named, however often the ID comes back
+        std::string where;
+        for (size_t i = 0; i < lines.size() && i < max_lines_named; ++i)
+            where += (where.empty() ? "" : ", ") + std::to_string(lines[i]);
+        if (lines.size() > max_lines_named)
+            where += ostrel_arg(ostrel_tr("csv", " and %1 more"), lines.size() - max_lines_named);
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 is repeated in the file (lines %2)"), id, where);
+    }
+    bool extra = false;
+    for (size_t field = column_of.size(); field < row.fields.size(); ++field)
+        extra = extra || !trimmed(row.fields[field]).empty();
+    if (extra)
+        return ostrel_arg(ostrel_tr("csv", "%1 fields where the header row has %2"), row.fields.size(),
+                          column_of.size());
+    auto found = index.stations.find(index.keys[r]);
+    if (found != index.stations.end() && found->second.size() > 1)
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 belongs to %2 stations of the setup"), id,
+                          found->second.size());
+    return "";
+}
+
+enum class value_step { store, unchanged, refused };
+
+// the value step: the field text of a known column as the value to store, for a station to
+// add (station null) or to update; unchanged when the station holds it already; refused
+// with the reason when it cannot be stored; warning: what the rules warn of a value stored
+value_step plan_value(int column, const std::string& text, TiXmlElement* station, xml_encoding encoding,
+                      import_value& value, std::string& reason, std::string& warning) {
+    const import_column& known = import_columns[column];
+    std::string utf8 = text;
+    if (known.unit_seconds) {
+        int64_t seconds = 0;
+        if (!seconds_of(text, known.unit_seconds, seconds)) {
+            reason = ostrel_arg(ostrel_tr("csv", "%1 is not a whole number of seconds in %2"),
+                                ostrel_tr("csv", known.header), unit_name(known.unit_seconds));
+            return value_step::refused;
+        }
+        utf8 = std::to_string(seconds);
+    } else if (known.element && std::strcmp(known.attribute, "gsm_call") == 0) {
+        std::string word = trimmed(text);
+        if (same_header(word, "on"))
+            utf8 = "on";
+        else if (same_header(word, "off"))
+            utf8 = "off";
+        else {
+            reason = ostrel_arg(ostrel_tr("csv", "%1 is neither on nor off"), ostrel_tr("csv", known.header));
+            return value_step::refused;
+        }
+    }
+    value.column = column;
+    if (!document_bytes_of(utf8, encoding, value.bytes)) {
+        reason = ostrel_arg(ostrel_tr("csv", "%1 holds a character that the setup's encoding cannot hold"),
+                            ostrel_tr("csv", known.header));
+        return value_step::refused;
+    }
+    if (station) {
+        const char* present = current_value(station, known);
+        if (present && std::strcmp(present, value.bytes.c_str()) == 0) return value_step::unchanged;
+        // gsm_call is read in any letter case
+        if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
+            same_header(present, value.bytes.c_str()))
+            return value_step::unchanged;
+        value.had_before = present != nullptr;
+        value.before = present ? utf8_of(present, encoding) : std::string();
+    }
+    // a value that changes: the field's own rules, as the checker applies them; an error
+    // skips the row, a warning is told with it
+    bool only_warning = false;
+    std::string problem = value_problem(known, value.bytes, &only_warning);
+    if (!problem.empty() && !only_warning) {
+        reason = utf8_of(problem.c_str(), encoding);
+        return value_step::refused;
+    }
+    if (!problem.empty()) warning = utf8_of(problem.c_str(), encoding);
+    return value_step::store;
 }
 
 // a configuration value of a new station ("86400" for GSM_INTERVAL)
@@ -215,34 +355,9 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
         plan.error = ostrel_tr("csv", "the file holds no header row");
         return plan;
     }
-
-    // the header: which known column each field is; a known column named twice is refused
-    // at once (which of the two holds the values could only be guessed), an unknown one is
-    // listed once
-    const csv_row& header = table.rows.front();
-    std::vector<int> column_of(header.fields.size(), -1);
-    std::vector<size_t> field_of_column(import_column_count, header.fields.size());
-    std::unordered_set<std::string> ignored;
-    bool has_id = false;
-    for (size_t field = 0; field < header.fields.size(); ++field) {
-        for (int column = 0; column < import_column_count; ++column) {
-            if (!same_header(header.fields[field], import_columns[column].header)) continue;
-            if (field_of_column[column] < header.fields.size()) {
-                plan.error = "the header row names the column " + quoted(import_columns[column].header) +
-                             " twice (fields " + std::to_string(field_of_column[column] + 1) + " and " +
-                             std::to_string(field + 1) + ")";
-                return plan;
-            }
-            field_of_column[column] = field;
-            column_of[field] = column;
-            break;
-        }
-        if (column_of[field] == id_column) has_id = true;
-        std::string name = trimmed(header.fields[field]);
-        if (column_of[field] < 0 && !name.empty() && ignored.insert(name).second)
-            plan.ignored_columns.push_back(name);
-    }
-    if (!has_id) {
+    const std::vector<int> column_of = read_header(table.rows.front(), plan);
+    if (!plan.error.empty()) return plan;
+    if (std::find(column_of.begin(), column_of.end(), id_column) == column_of.end()) {
         plan.error = ostrel_tr("csv", "the header row has no \"ID\" column");
         return plan;
     }
@@ -250,137 +365,41 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     for (size_t r = 1; r < table.rows.size(); ++r)
         for (std::string& field : table.rows[r].fields)
             field = csv_formula_unmarked(field);
-
-    // the setup's stations by ID
-    std::unordered_map<std::string, std::vector<TiXmlElement*>> by_id;
-    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
-        if (xml_name_equals(station, "STATION"))
-            by_id[station_id_key(xml_attr_text(station, "id"))].push_back(station);
-
-    // the rows of each ID in the file, so that a repeated one is skipped wherever it stands
-    std::unordered_map<std::string, std::vector<int>> lines_of_id;
-    std::vector<std::string> keys(table.rows.size());
-    for (size_t r = 1; r < table.rows.size(); ++r) {
-        const csv_row& row = table.rows[r];
-        for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field) {
-            if (column_of[field] != id_column) continue;
-            std::string id = trimmed(row.fields[field]);
-            // a whole number: its key is plain decimal digits (with a minus sign)
-            std::string key = station_id_key(id.c_str());
-            if (!id.empty() && key.find_first_not_of("-0123456789") == std::string::npos) {
-                keys[r] = key;
-                lines_of_id[key].push_back(row.line);
-            }
-        }
-    }
+    const id_index index = index_ids(table, column_of, stations);
 
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const csv_row& row = table.rows[r];
-        auto skip = [&](const std::string& reason) { plan.skipped.push_back({row.line, reason}); };
-        if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size()) {
-            skip(ostrel_tr("csv", "a quoted field is never closed"));
-            continue;
-        }
         std::string id;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size(); ++field)
             if (column_of[field] == id_column) id = trimmed(row.fields[field]);
-        if (id.empty()) {
-            skip(ostrel_tr("csv", "no ID"));
-            continue;
-        }
-        if (keys[r].empty()) {
-            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 is not a whole number"), quoted(id)));
-            continue;
-        }
-        const std::vector<int>& lines = lines_of_id[keys[r]];
-        if (lines.size() > 1) {
-            // a few lines named, however often the ID comes back
-            std::string where;
-            for (size_t i = 0; i < lines.size() && i < max_lines_named; ++i)
-                where += (where.empty() ? "" : ", ") + std::to_string(lines[i]);
-            if (lines.size() > max_lines_named)
-                where += " and " + std::to_string(lines.size() - max_lines_named) + " more";
-            skip("the ID " + id + " is repeated in the file (lines " + where + ")");
-            continue;
-        }
-        bool extra = false;
-        for (size_t field = column_of.size(); field < row.fields.size(); ++field)
-            extra = extra || !trimmed(row.fields[field]).empty();
-        if (extra) {
-            skip(ostrel_arg(ostrel_tr("csv", "%1 fields where the header row has %2"), row.fields.size(),
-                            column_of.size()));
-            continue;
-        }
-        auto found = by_id.find(keys[r]);
-        if (found != by_id.end() && found->second.size() > 1) {
-            skip(ostrel_arg(ostrel_tr("csv", "the ID %1 belongs to %2 stations of the setup"), id,
-                            found->second.size()));
+        std::string reason = row_skip_reason(table, r, column_of, index, id);
+        if (!reason.empty()) {
+            plan.skipped.push_back({row.line, reason});
             continue;
         }
 
         import_row planned;
         planned.line = row.line;
         planned.id = id;
-        planned.station = found != by_id.end() ? found->second.front() : nullptr;
-        std::string reason;
+        auto found = index.stations.find(index.keys[r]);
+        planned.station = found != index.stations.end() ? found->second.front() : nullptr;
         std::vector<import_skip> row_warnings;
         for (size_t field = 0; field < row.fields.size() && field < column_of.size() && reason.empty();
              ++field) {
             int column = column_of[field];
             if (column < 0) continue;
-            const import_column& known = import_columns[column];
             // the ID of a station found stays as the setup writes it
             if (column == id_column && planned.station) continue;
-            std::string text = column == id_column ? id : row.fields[field];
+            const std::string& text = column == id_column ? id : row.fields[field];
             // an empty field changes nothing
             if (trimmed(text).empty()) continue;
-            std::string utf8 = text;
-            if (known.unit_seconds) {
-                int64_t seconds = 0;
-                if (!seconds_of(text, known.unit_seconds, seconds)) {
-                    reason = std::string(known.header) + " is not a whole number of seconds in " +
-                             unit_name(known.unit_seconds);
-                    break;
-                }
-                utf8 = std::to_string(seconds);
-            } else if (known.element && std::strcmp(known.attribute, "gsm_call") == 0) {
-                std::string value = trimmed(text);
-                if (same_header(value, "on"))
-                    utf8 = "on";
-                else if (same_header(value, "off"))
-                    utf8 = "off";
-                else {
-                    reason = std::string(known.header) + " is neither on nor off";
-                    break;
-                }
-            }
             import_value value;
-            value.column = column;
-            if (!document_bytes_of(utf8, encoding, value.bytes)) {
-                reason =
-                    std::string(known.header) + " holds a character that the setup's encoding cannot hold";
-                break;
+            std::string warning;
+            if (plan_value(column, text, planned.station, encoding, value, reason, warning) ==
+                value_step::store) {
+                if (!warning.empty()) row_warnings.push_back({row.line, warning});
+                planned.values.push_back(std::move(value));
             }
-            if (planned.station) {
-                const char* present = current_value(planned.station, known);
-                if (present && std::strcmp(present, value.bytes.c_str()) == 0) continue;
-                // gsm_call is read in any letter case
-                if (present && known.element && std::strcmp(known.attribute, "gsm_call") == 0 &&
-                    same_header(present, value.bytes.c_str()))
-                    continue;
-                value.had_before = present != nullptr;
-                value.before = present ? utf8_of(present, encoding) : std::string();
-            }
-            // a value that changes: the field's own rules, as the checker applies them: an error skips the
-            // row
-            bool warning = false;
-            std::string problem = value_problem(known, value.bytes, &warning);
-            if (!problem.empty() && !warning) {
-                reason = utf8_of(problem.c_str(), encoding);
-                break;
-            }
-            if (!problem.empty()) row_warnings.push_back({row.line, utf8_of(problem.c_str(), encoding)});
-            planned.values.push_back(std::move(value));
         }
         if (reason.empty() && !planned.values.empty()) {
             bool warning = false;
@@ -389,7 +408,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
             if (!problem.empty() && warning) row_warnings.push_back({row.line, problem});
         }
         if (!reason.empty()) {
-            skip(reason);
+            plan.skipped.push_back({row.line, reason});
             continue;
         }
         plan.warnings.insert(plan.warnings.end(), row_warnings.begin(), row_warnings.end());

@@ -92,6 +92,15 @@ int temporaries(const std::string& folder) {
     return count;
 }
 
+void remove_temporaries(const std::string& folder) {
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::string(entry->d_name).find(file_temporary_mark) != std::string::npos)
+                ::unlink((folder + "/" + entry->d_name).c_str());
+        ::closedir(dir);
+    }
+}
+
 void fail(const std::string& what) {
     std::fprintf(stderr, "failed save: %s\n", what.c_str());
     std::abort();
@@ -131,7 +140,10 @@ void save_with_a_failure(const uint8_t* data, size_t size) {
     if (!failed && now != new_text) fail("reported written, but the file differs");
     if (failed && !outcome.touched && now != old_text) fail("reported untouched, but the file differs");
     if (failed && !in_place && now != old_text) fail("a replacement failed and the old file is not whole");
-    if (temporaries(folder) != 0) fail("a temporary file remains");
+    // a save that could not be confirmed keeps the content it set aside, and says where
+    bool kept = failed && error.find("is kept in ") != std::string::npos;
+    if (!kept && temporaries(folder) != 0) fail("a temporary file remains");
+    if (kept) remove_temporaries(folder);
     std::remove(link.c_str());
     std::remove(target.c_str());
 }

@@ -688,6 +688,18 @@
         <source>Stations to import</source>
         <translation>Zu importierende Stationen</translation>
     </message>
+    <message>
+        <source>Imported: %1 added, %2 updated</source>
+        <translation>Importiert: %1 hinzugefügt, %2 aktualisiert</translation>
+    </message>
+    <message>
+        <source>, 1 row skipped</source>
+        <translation>, 1 Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>, %1 rows skipped</source>
+        <translation>, %1 Zeilen übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>Fmain</name>
@@ -734,14 +746,6 @@
     <message>
         <source>"%1" already exists. Replace it?</source>
         <translation>„%1“ existiert bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>A setup never saved has unsaved changes from %1. Restore them?</source>
@@ -1020,14 +1024,6 @@
         <translation>Einstellungen auf Stationen anwenden</translation>
     </message>
     <message>
-        <source>Applied to 1 station.</source>
-        <translation>Auf 1 Station angewendet.</translation>
-    </message>
-    <message>
-        <source>Applied to %1 stations.</source>
-        <translation>Auf %1 Stationen angewendet.</translation>
-    </message>
-    <message>
         <source>Delete station</source>
         <translation>Station löschen</translation>
     </message>
@@ -1078,10 +1074,6 @@
     <message>
         <source>Checks every station and the ports for values that would fail in the field</source>
         <translation>Prüft jede Station und die Ports auf Werte, die im Feld scheitern würden</translation>
-    </message>
-    <message>
-        <source>Export &amp;Report...</source>
-        <translation>&amp;Bericht exportieren...</translation>
     </message>
     <message>
         <source>Writes the setup as one HTML page, without the PIN codes</source>
@@ -1148,18 +1140,6 @@ Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
 Als UTF-8 lesen (beim Speichern bleibt es UTF-8) oder als Latin-1?</translation>
     </message>
     <message>
-        <source>Read as UTF-8</source>
-        <translation>Als UTF-8 lesen</translation>
-    </message>
-    <message>
-        <source>Read as Latin-1</source>
-        <translation>Als Latin-1 lesen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>There is not enough memory to check the setup; the setup is unchanged.</source>
         <translation>Nicht genug Speicher, um die Konfiguration zu prüfen; die Konfiguration ist unverändert.</translation>
     </message>
@@ -1209,6 +1189,102 @@ not enough memory to compare %1</source>
         <translation>Die Konfiguration wurde nicht mit „%1“ verglichen.
 nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
+    <message>
+        <source>&amp;Export Report...</source>
+        <translation>Bericht &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>The find text was cleared to show station %1</source>
+        <translation>Der Suchtext wurde gelöscht, um Station %1 zu zeigen</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+%2</source>
+        <translation>Der Bericht wurde nicht in „%1“ geschrieben.
+%2</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+%2</source>
+        <translation>Die Stationsliste wurde nicht in „%1“ geschrieben.
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Open cancelled; the open setup is unchanged.</source>
+        <translation>Öffnen abgebrochen; die geöffnete Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Settings to Stations…</source>
+        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+    </message>
+    <message>
+        <source>Import stations</source>
+        <translation>Stationen importieren</translation>
+    </message>
+    <message>
+        <source>it is far larger than a list of stations</source>
+        <translation>sie ist weit größer als eine Stationsliste</translation>
+    </message>
+    <message>
+        <source>Applied to 1 station</source>
+        <translation>Auf 1 Station übertragen</translation>
+    </message>
+    <message>
+        <source>Applied to %1 stations</source>
+        <translation>Auf %1 Stationen übertragen</translation>
+    </message>
+    <message>
+        <source>Station %1 deleted — Ctrl+Z to undo</source>
+        <translation>Station %1 gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>Station deleted — Ctrl+Z to undo</source>
+        <translation>Station gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 stations deleted — Ctrl+Z to undo</source>
+        <translation>%1 Stationen gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>Station %1 added</source>
+        <translation>Station %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Station added, a copy</source>
+        <translation>Station hinzugefügt, eine Kopie</translation>
+    </message>
+    <message>
+        <source>Station %1 added, a copy of station %2</source>
+        <translation>Station %1 hinzugefügt, eine Kopie von Station %2</translation>
+    </message>
+    <message>
+        <source>Station %1 changed</source>
+        <translation>Station %1 geändert</translation>
+    </message>
+    <message>
+        <source>Station changed</source>
+        <translation>Station geändert</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1254,6 +1330,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
         <translation>Der Ordnername „%1“ enthält Zeichen, die diese Konfigurationsdatei nicht speichern kann. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1728,30 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>line %1 imported with a warning: %2</source>
         <translation>Zeile %1 mit einer Warnung importiert: %2</translation>
+    </message>
+    <message>
+        <source>the header row names the column %1 twice (fields %2 and %3)</source>
+        <translation>die Kopfzeile nennt die Spalte %1 zweimal (Felder %2 und %3)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number of seconds in %2</source>
+        <translation>%1 ist keine ganze Zahl von Sekunden in %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 ist weder on noch off</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1 enthält ein Zeichen, das die Kodierung der Konfiguration nicht aufnehmen kann</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2194,62 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>not enough memory to save %1</source>
         <translation>nicht genug Speicher, um %1 zu speichern</translation>
     </message>
+    <message>
+        <source>the file changed while it was being saved</source>
+        <translation>die Datei hat sich während des Speicherns geändert</translation>
+    </message>
+    <message>
+        <source>cannot read the file before writing it in place</source>
+        <translation>die Datei kann vor dem Überschreiben an ihrer Stelle nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot make the file private</source>
+        <translation>die Datei kann nicht privat gemacht werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place (it was put back as it was)</source>
+        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden (sie wurde wiederhergestellt, wie sie war)</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden</translation>
+    </message>
+    <message>
+        <source>; the content being saved is kept in %1</source>
+        <translation>; der zu speichernde Inhalt ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>belongs to another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>may be written by others</source>
+        <translation>kann von anderen beschrieben werden</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>in ihrem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot set the new content aside before writing the file in place</source>
+        <translation>der neue Inhalt kann vor dem Schreiben an Ort und Stelle nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the content set aside cannot be read whole</source>
+        <translation>der beiseitegelegte Inhalt kann nicht vollständig gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -2118,6 +2278,53 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Konfiguration von GSM-Datenlogger-Stationen</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Als UTF-8 lesen</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Als Latin-1 lesen</translation>
     </message>
 </context>
 <context>

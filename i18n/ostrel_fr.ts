@@ -688,6 +688,18 @@
         <source>Stations to import</source>
         <translation>Stations à importer</translation>
     </message>
+    <message>
+        <source>Imported: %1 added, %2 updated</source>
+        <translation>Importé : %1 ajoutées, %2 mises à jour</translation>
+    </message>
+    <message>
+        <source>, 1 row skipped</source>
+        <translation>, 1 ligne ignorée</translation>
+    </message>
+    <message>
+        <source>, %1 rows skipped</source>
+        <translation>, %1 lignes ignorées</translation>
+    </message>
 </context>
 <context>
     <name>Fmain</name>
@@ -734,14 +746,6 @@
     <message>
         <source>"%1" already exists. Replace it?</source>
         <translation>« %1 » existe déjà. Le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Abandonner</translation>
     </message>
     <message>
         <source>A setup never saved has unsaved changes from %1. Restore them?</source>
@@ -1020,14 +1024,6 @@
         <translation>Appliquer des réglages aux stations</translation>
     </message>
     <message>
-        <source>Applied to 1 station.</source>
-        <translation>Appliqué à 1 station.</translation>
-    </message>
-    <message>
-        <source>Applied to %1 stations.</source>
-        <translation>Appliqué à %1 stations.</translation>
-    </message>
-    <message>
         <source>Delete station</source>
         <translation>Supprimer la station</translation>
     </message>
@@ -1078,10 +1074,6 @@
     <message>
         <source>Checks every station and the ports for values that would fail in the field</source>
         <translation>Vérifie chaque station et les ports : valeurs qui échoueraient sur le terrain</translation>
-    </message>
-    <message>
-        <source>Export &amp;Report...</source>
-        <translation>Exporter le &amp;rapport...</translation>
     </message>
     <message>
         <source>Writes the setup as one HTML page, without the PIN codes</source>
@@ -1148,18 +1140,6 @@ Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
 Le lire en UTF-8 (il reste en UTF-8 à l'enregistrement), ou en Latin-1 ?</translation>
     </message>
     <message>
-        <source>Read as UTF-8</source>
-        <translation>Lire en UTF-8</translation>
-    </message>
-    <message>
-        <source>Read as Latin-1</source>
-        <translation>Lire en Latin-1</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>There is not enough memory to check the setup; the setup is unchanged.</source>
         <translation>La mémoire est insuffisante pour vérifier la configuration ; la configuration est inchangée.</translation>
     </message>
@@ -1209,6 +1189,102 @@ not enough memory to compare %1</source>
         <translation>La configuration n'a pas été comparée à « %1 ».
 mémoire insuffisante pour comparer %1</translation>
     </message>
+    <message>
+        <source>&amp;Export Report...</source>
+        <translation>&amp;Exporter le rapport...</translation>
+    </message>
+    <message>
+        <source>The find text was cleared to show station %1</source>
+        <translation>Le texte recherché a été effacé pour montrer la station %1</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+%2</source>
+        <translation>Le rapport n'a pas été écrit dans « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+%2</source>
+        <translation>La liste des stations n'a pas été écrite dans « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Open cancelled; the open setup is unchanged.</source>
+        <translation>Ouverture annulée ; la configuration ouverte n'a pas changé.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Settings to Stations…</source>
+        <translation>A&amp;ppliquer des réglages aux stations…</translation>
+    </message>
+    <message>
+        <source>Import stations</source>
+        <translation>Importer des stations</translation>
+    </message>
+    <message>
+        <source>it is far larger than a list of stations</source>
+        <translation>il est bien plus gros qu'une liste de stations</translation>
+    </message>
+    <message>
+        <source>Applied to 1 station</source>
+        <translation>Appliqué à 1 station</translation>
+    </message>
+    <message>
+        <source>Applied to %1 stations</source>
+        <translation>Appliqué à %1 stations</translation>
+    </message>
+    <message>
+        <source>Station %1 deleted — Ctrl+Z to undo</source>
+        <translation>Station %1 supprimée — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>Station deleted — Ctrl+Z to undo</source>
+        <translation>Station supprimée — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>%1 stations deleted — Ctrl+Z to undo</source>
+        <translation>%1 stations supprimées — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>Station %1 added</source>
+        <translation>Station %1 ajoutée</translation>
+    </message>
+    <message>
+        <source>Station added</source>
+        <translation>Station ajoutée</translation>
+    </message>
+    <message>
+        <source>Station added, a copy</source>
+        <translation>Station ajoutée, une copie</translation>
+    </message>
+    <message>
+        <source>Station %1 added, a copy of station %2</source>
+        <translation>Station %1 ajoutée, une copie de la station %2</translation>
+    </message>
+    <message>
+        <source>Station %1 changed</source>
+        <translation>Station %1 modifiée</translation>
+    </message>
+    <message>
+        <source>Station changed</source>
+        <translation>Station modifiée</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1254,6 +1330,10 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
         <translation>Le nom de dossier « %1 » contient des caractères que ce fichier de configuration ne peut pas stocker. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1728,30 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>line %1 imported with a warning: %2</source>
         <translation>ligne %1 importée avec un avertissement : %2</translation>
+    </message>
+    <message>
+        <source>the header row names the column %1 twice (fields %2 and %3)</source>
+        <translation>la ligne d'en-tête nomme la colonne %1 deux fois (champs %2 et %3)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number of seconds in %2</source>
+        <translation>%1 n'est pas un nombre entier de secondes en %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 n'est ni on ni off</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1 contient un caractère que l'encodage de la configuration ne peut pas contenir</translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2194,62 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>not enough memory to save %1</source>
         <translation>mémoire insuffisante pour enregistrer %1</translation>
     </message>
+    <message>
+        <source>the file changed while it was being saved</source>
+        <translation>le fichier a changé pendant l'enregistrement</translation>
+    </message>
+    <message>
+        <source>cannot read the file before writing it in place</source>
+        <translation>impossible de lire le fichier avant de l'écrire à sa place</translation>
+    </message>
+    <message>
+        <source>cannot make the file private</source>
+        <translation>impossible de rendre le fichier privé</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place (it was put back as it was)</source>
+        <translation>impossible d'écrire le fichier à sa place (il a été remis tel qu'il était)</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>impossible d'écrire le fichier à sa place</translation>
+    </message>
+    <message>
+        <source>; the content being saved is kept in %1</source>
+        <translation>; le contenu en cours d'enregistrement est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>belongs to another user</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>may be written by others</source>
+        <translation>peut être modifié par d'autres</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>impossible de créer un fichier dans son dossier</translation>
+    </message>
+    <message>
+        <source>cannot set the new content aside before writing the file in place</source>
+        <translation>impossible de mettre le nouveau contenu de côté avant d'écrire le fichier à sa place</translation>
+    </message>
+    <message>
+        <source>the content set aside cannot be read whole</source>
+        <translation>le contenu mis de côté ne peut pas être lu en entier</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -2118,6 +2278,53 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Configuration de stations d'acquisition GSM</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder la mienne</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Lire en UTF-8</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Lire en Latin-1</translation>
     </message>
 </context>
 <context>

@@ -135,7 +135,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
         opened.st_ino != existing.st_ino) {
         file_calls().close(fd);
-        *error = label + ": the file changed while it was being saved";
+        *error = label + ": " + ostrel_tr("files", "the file changed while it was being saved");
         return true;
     }
     // the old text, to put back if the write fails
@@ -150,7 +150,9 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     if (got != old_text.size()) {
         int saved = errno;
         file_calls().close(fd);
-        *error = file_reason(label, "cannot read the file before writing it in place", saved ? saved : EIO);
+        *error =
+            file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file before writing it in place"),
+                        saved ? saved : EIO);
         return true;
     }
     std::string journal = set_save_aside(target, text, bytes_hash(old_text.data(), old_text.size()), error);
@@ -165,7 +167,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         return true;
     };
     if ((opened.st_mode & 07777 & ~mode_limit) != 0 && ::fchmod(fd, opened.st_mode & 07777 & mode_limit) != 0)
-        return give_up("cannot make the file private", errno);
+        return give_up(OSTREL_TR_NOOP("files", "cannot make the file private"), errno);
     off_t old_size = opened.st_size;
     if (static_cast<off_t>(text.size()) > old_size) {
         int result = ::posix_fallocate(fd, old_size, static_cast<off_t>(text.size()) - old_size);
@@ -173,7 +175,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
             // the room taken, if any, goes again
             if (::ftruncate(fd, old_size) != 0) {
             }
-            return give_up("cannot write the file", result);
+            return give_up(OSTREL_TR_NOOP("files", "cannot write the file"), result);
         }
     }
     outcome->touched = true;
@@ -188,18 +190,20 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         if (back) {
             outcome->touched = false;
             drop_set_aside(journal);
-            *error =
-                file_reason(label, "cannot write the file in place (it was put back as it was)", saved_errno);
+            *error = file_reason(
+                label, OSTREL_TR_NOOP("files", "cannot write the file in place (it was put back as it was)"),
+                saved_errno);
         } else {
-            *error = file_reason(label, "cannot write the file in place", saved_errno) +
-                     "; the content being saved is kept in " + journal;
+            *error =
+                file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), saved_errno) +
+                ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
         }
         return true;
     }
     if (file_calls().close(fd) != 0) {
         // written and flushed; only the close said otherwise: the content set aside stays
-        *error = file_reason(label, "cannot write the file in place", errno) +
-                 "; the content being saved is kept in " + journal;
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), errno) +
+                 ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
         return true;
     }
     drop_set_aside(journal);
@@ -254,10 +258,10 @@ mode_t file_permissions(const std::string& path) {
 std::string private_folder_problem(const std::string& path) {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return std::strerror(errno);
-    if (S_ISLNK(status.st_mode)) return "is a symbolic link";
-    if (!S_ISDIR(status.st_mode)) return "is not a folder";
-    if (status.st_uid != ::geteuid()) return "belongs to another user";
-    if (status.st_mode & (S_IWGRP | S_IWOTH)) return "may be written by others";
+    if (S_ISLNK(status.st_mode)) return ostrel_tr("files", "is a symbolic link");
+    if (!S_ISDIR(status.st_mode)) return ostrel_tr("files", "is not a folder");
+    if (status.st_uid != ::geteuid()) return ostrel_tr("files", "belongs to another user");
+    if (status.st_mode & (S_IWGRP | S_IWOTH)) return ostrel_tr("files", "may be written by others");
     return std::string();
 }
 
@@ -269,7 +273,8 @@ int open_regular_file(const std::string& path, std::string* reason) {
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *reason = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
+        *reason = S_ISDIR(status.st_mode) ? ostrel_tr("files", "a folder, not a file")
+                                          : ostrel_tr("files", "not a regular file");
         ::close(fd);
         return -1;
     }
@@ -345,7 +350,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (fd < 0) {
         // a file we may write in a folder where we may not create one
         if (exists) return write_in_place(target, label, text, existing, mode_limit, error, outcome);
-        *error = file_reason(label, "cannot create a file in its folder", errno);
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot create a file in its folder"), errno);
         return true;
     }
 

@@ -129,3 +129,18 @@ void trim_path_end(char* path) {
     while (length >= 2 && (path[length - 1] == '/' || path[length - 1] == '\\'))
         path[--length] = '\0';
 }
+
+size_t character_count(const char* text, bool utf8) {
+    size_t count = 0;
+    for (const char* p = text; p && *p; ++p)
+        if (!utf8 || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+bool ascii_equal_ignoring_case(const char* a, const char* b) {
+    if (!a || !b) return false;
+    for (;; ++a, ++b) {
+        if (ascii_upper(*a) != ascii_upper(*b)) return false;
+        if (!*a) return true;
+    }
+}

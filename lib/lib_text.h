@@ -2,6 +2,7 @@
 // Text and number helpers over zero-terminated 8-bit texts. The readers return an error
 // flag (true on failure) and store what they read even when they report an error.
 
+#include <cstddef>
 #include <cstdint>
 
 // signed decimal; blanks skipped anywhere, last sign wins, wraps modulo 2^32;
@@ -15,3 +16,14 @@ bool parse_real(const char* text, double* value);
 int copy_text(char* buffer, int size, const char* source);
 // removes trailing "/" and "\" down to one character; null: nothing
 void trim_path_end(char* path);
+
+// the characters of a text (null: none): each byte of a Latin-1 text, each sequence of a
+// UTF-8 one (the bytes that do not continue a sequence)
+size_t character_count(const char* text, bool utf8);
+// the byte upper-cased when it is an ASCII letter, whatever the locale; others as they are
+inline char ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// both texts equal but for the case of ASCII letters (whatever the locale); false when
+// either is null
+bool ascii_equal_ignoring_case(const char* a, const char* b);

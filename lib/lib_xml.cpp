@@ -86,21 +86,6 @@ int32_t xml_attr_int(TiXmlElement* element, const char* name) {
     return value;
 }
 
-namespace {
-// both texts upper-cased letter by letter (ASCII only, whatever the locale), other bytes as
-// they are; false when either is null
-bool ascii_equal_ignoring_case(const char* a, const char* b) {
-    if (!a || !b) return false;
-    for (;; ++a, ++b) {
-        unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-        if (x != y) return false;
-        if (!x) return true;
-    }
-}
-} // namespace
-
 bool xml_name_equals(TiXmlElement* element, const char* name) {
     return ascii_equal_ignoring_case(xml_name(element), name);
 }

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,14 @@ bool always(const Control&) {
 
 bool never(const Control&) {
     return false;
+}
+
+// a caption as shown: in the user's language, with the access key it was given among the
+// window's captions
+QString shown_caption(const builder_context& context, const Control& control, int tab,
+                      const std::string& caption) {
+    auto found = context.keyed.find({&control, tab});
+    return found != context.keyed.end() ? found->second : shown_text(context.form.name, caption);
 }
 
 QWidget* build_edit(Control& control, builder_context& context) {
@@ -81,6 +90,15 @@ QString edit_tool_tip(const Control& control, const Form& form) {
            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
 }
 
+// a picture's problem comes first, as a field's
+QString image_tool_tip(const Control& control, const Form& form) {
+    const auto& image = static_cast<const Image&>(control);
+    const QString hint = shown_text(form.name, image.hint);
+    if (image.problem.empty()) return hint;
+    return to_qstring(image.problem, form.encoding) +
+           (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
+}
+
 QWidget* build_check_box(Control& control, builder_context& context) {
     auto* check = static_cast<CheckBox*>(&control);
     builder_context* ctx = &context;
@@ -90,7 +108,7 @@ QWidget* build_check_box(Control& control, builder_context& context) {
         ctx->run(check->on_click);
     });
     context.refreshers.push_back([ctx, box, check] {
-        box->setText(shown_text(ctx->form.name, check->caption));
+        box->setText(shown_caption(*ctx, *check, -1, check->caption));
         box->setChecked(check->checked);
     });
     context.watch_keys(box, check);
@@ -144,7 +162,7 @@ QWidget* build_label(Control& control, builder_context& context) {
     context.refreshers.push_back([ctx, text, eliding, label, fitted] {
         // a label cut in its middle shows a path or a name: it is shown as it is
         const QString caption =
-            eliding ? ui_text(label->caption) : shown_text(ctx->form.name, label->caption);
+            eliding ? ui_text(label->caption) : shown_caption(*ctx, *label, -1, label->caption);
         if (eliding) {
             eliding->setFullText(caption);
         } else if (text->text() != caption) {
@@ -196,11 +214,23 @@ QWidget* build_button(Control& control, builder_context& context) {
     push->setAutoDefault(false);
     push->setMinimumWidth(80);
     push->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QObject::connect(push, &QPushButton::clicked, push, [ctx, button] { ctx->run(button->on_click); });
+    QObject::connect(push, &QPushButton::clicked, push,
+                     [ctx, button] { ctx->run_command(button->on_click); });
     context.refreshers.push_back([ctx, push, button] {
-        push->setText(shown_text(ctx->form.name, button->caption));
+        push->setText(shown_caption(*ctx, *button, -1, button->caption));
         push->setDefault(button->is_default);
     });
+    // Enter and Return press the focused button, as Space does, in dialogs and in the main
+    // window alike (the form's own key handler sees the key first)
+    push->installEventFilter(new KeyHook(
+        [push](QKeyEvent* event) {
+            const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+            if (!enter || modifiers != Qt::NoModifier || event->isAutoRepeat()) return false;
+            if (push->isEnabled()) push->click();
+            return true;
+        },
+        push));
     context.watch_keys(push, button);
     return push;
 }
@@ -263,8 +293,9 @@ QWidget* build_page_control(Control& control, builder_context& context) {
     context.refreshers.push_back([ctx, tabs, pages] {
         for (int page = 0; page < tabs->count(); ++page) {
             const size_t at = static_cast<size_t>(page);
-            tabs->setTabText(page, at < pages->tabs.size() ? shown_text(ctx->form.name, pages->tabs[at])
-                                                           : QString());
+            tabs->setTabText(page, at < pages->tabs.size()
+                                       ? shown_caption(*ctx, *pages, page, pages->tabs[at])
+                                       : QString());
         }
         if (pages->active_page >= 0 && pages->active_page < tabs->count() &&
             tabs->currentIndex() != pages->active_page) {
@@ -295,7 +326,7 @@ const control_kind kinds[] = {
     {is<Button>, build_button, never, false, false, true, nullptr},
     {is<GroupBox>, build_group_box, always, false, true, false, nullptr},
     {is<Panel>, build_panel, always, false, true, false, nullptr},
-    {is<Image>, build_image, never, false, false, false, nullptr},
+    {is<Image>, build_image, never, false, false, false, image_tool_tip},
     {is<PageControl>, build_page_control, always, true, false, false, nullptr},
     {is<StringGrid>, build_string_grid, always, true, false, false, nullptr},
 };

@@ -21,6 +21,8 @@ struct builder_context {
     Form& form;
     // runs one of the form's handlers, then refreshes every drawn form
     std::function<void(const std::function<void()>& handler)> run;
+    // as run, for a command (a button): the status bar's note goes first
+    std::function<void(const std::function<void()>& handler)> run_command;
     // set the widgets from their models at every refresh, in the order added
     std::vector<std::function<void()>>& refreshers;
     // the grid of each container, by control and page (page 0 for groups and panels)
@@ -29,6 +31,9 @@ struct builder_context {
     std::function<void(QWidget* widget, Control* control)> watch_keys;
     // true while widgets are filled from their models: the signals this causes are not the user's
     const bool& refreshing;
+    // the captions with their access keys, by control and tab (-1: the control's own
+    // caption), as shown; made again before every refresh
+    const std::map<std::pair<const Control*, int>, QString>& keyed;
 };
 
 // a kind of control and how it is drawn and laid out

@@ -7,15 +7,18 @@
 #include "qt/translation.h"
 #include "qt/widget_style.h"
 #include "qt/window_geometry.h"
+#include "ui/access_keys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QStyle>
@@ -77,6 +80,31 @@ QIcon standard_icon(const std::string& name) {
     if (name == "save") return style->standardIcon(QStyle::SP_DialogSaveButton);
     return QIcon();
 }
+
+// In the main window the menu's shortcuts come before an edit box's own keys: Ctrl+Z undoes
+// the last change of the document, also from the find box, whose own undo would bring an
+// old find text back
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QList<QKeySequence> keys, QObject* parent) : QObject(parent), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            if (keys_.contains(pressed)) {
+                // not taken by the box: the shortcut goes to the menu
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
 
 } // namespace
 
@@ -159,7 +187,7 @@ FormView::FormView(Form& form, QWidget* parent) : form_(form) {
                 std::vector<std::string> files;
                 for (const QString& path : paths)
                     files.push_back(file_path_bytes(path));
-                run([this, &files] { form_.on_drop_files(files); });
+                run_command([this, &files] { form_.on_drop_files(files); });
             };
         }
         window_ = main_window;
@@ -205,21 +233,43 @@ QWidget* FormView::widget(const Control& control) const {
 
 void FormView::build() {
     context_ = std::make_unique<builder_context>(builder_context{
-        form_, [this](const std::function<void()>& handler) { run(handler); }, refreshers_, grids_,
-        [this](QWidget* widget, Control* control) { watch_keys(widget, control); }, refreshing});
+        form_, [this](const std::function<void()>& handler) { run(handler); },
+        [this](const std::function<void()>& handler) { run_command(handler); }, refreshers_, grids_,
+        [this](QWidget* widget, Control* control) { watch_keys(widget, control); }, refreshing, keyed_});
     for (const layout_entry& entry : form_.layout) {
         if (!entry.control || widgets_.count(entry.control)) continue;
         widgets_[entry.control] = create_widget(*entry.control);
     }
+    // a field's caption: its access key puts the focus into the field
+    for (const auto& [control, drawn] : widgets_) {
+        const auto* label = dynamic_cast<const Label*>(control);
+        auto* text = qobject_cast<QLabel*>(drawn);
+        if (label && text && label->focus_control) {
+            QWidget* field = widget(*label->focus_control);
+            if (auto* tabs = qobject_cast<QTabWidget*>(field)) field = tabs->tabBar();
+            if (field) text->setBuddy(field);
+        }
+    }
     place_controls();
-    if (!form_.menu.empty()) create_menu();
+    if (!form_.menu.empty()) {
+        create_menu();
+        QList<QKeySequence> keys;
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts())
+                if (!key.isEmpty()) keys << key;
+        }
+        auto* hook = new MenuKeysFirst(keys, window_);
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>())
+            box->installEventFilter(hook);
+    }
     if (auto* main_window = qobject_cast<QMainWindow*>(window_.data())) {
         // the status bar is there from the start, so the window's first and smallest sizes
         // leave it its room: one made with its first text would take that room from the
         // controls of a window that never grows by itself
         main_window->statusBar();
         refreshers_.push_back([this, main_window] {
-            const QString text = shown_text(form_.name, form_.status_text);
+            // the note and the finding count are translated when the logic makes them
+            const QString text = ui_text(form_.status_line());
             if (main_window->statusBar()->currentMessage() != text)
                 main_window->statusBar()->showMessage(text);
         });
@@ -260,11 +310,15 @@ QString spoken(const QString& caption) {
     return text;
 }
 
-// the label that names a control: the one just left of it in its row, else the one just above
+// the label that names a control: the one whose access key leads to it, else the one just
+// left of it in its row, else the one just above
 const Label* label_of(const Form& form, const Control& control) {
     const layout_entry* placed = nullptr;
-    for (const layout_entry& entry : form.layout)
+    for (const layout_entry& entry : form.layout) {
+        const auto* label = dynamic_cast<const Label*>(entry.control);
+        if (label && label->focus_control == &control) return label;
         if (entry.control == &control) placed = &entry;
+    }
     if (!placed) return nullptr;
     const Label* above = nullptr;
     for (const layout_entry& other : form.layout) {
@@ -307,7 +361,16 @@ void FormView::set_accessible(const Control& control, QWidget* widget) {
 void FormView::create_menu() {
     auto* main_window = static_cast<QMainWindow*>(window_.data());
     QMenuBar* bar = main_window->menuBar();
-    std::function<void(QWidget*, MenuItem&)> add_item = [&](QWidget* owner, MenuItem& item) {
+    // the captions of one menu's items get their keys together: no two share one
+    auto keys_of = [this](const std::vector<MenuItem*>& items, std::vector<QAction*> actions) {
+        refreshers_.push_back([this, &items, actions] {
+            const std::vector<std::string> shown = menu_access_keys(items, shown_utf8());
+            for (size_t i = 0; i < actions.size() && i < shown.size(); ++i) {
+                if (actions[i] && !actions[i]->isSeparator()) actions[i]->setText(ui_text(shown[i]));
+            }
+        });
+    };
+    std::function<QAction*(QWidget*, MenuItem&)> add_item = [&](QWidget* owner, MenuItem& item) -> QAction* {
         if (!item.items.empty()) {
             auto* menu = new QMenu(owner);
             menu->setObjectName(QString::fromStdString(item.name));
@@ -316,16 +379,16 @@ void FormView::create_menu() {
             } else {
                 bar->addMenu(menu);
             }
-            for (MenuItem* sub : item.items) {
-                if (sub) add_item(menu, *sub);
-            }
+            std::vector<QAction*> children;
+            for (MenuItem* sub : item.items)
+                children.push_back(sub ? add_item(menu, *sub) : nullptr);
             QAction* action = menu->menuAction();
-            refreshers_.push_back([this, action, &item] {
-                action->setText(shown_text(form_.name, item.caption));
+            refreshers_.push_back([action, &item] {
                 action->setEnabled(item.enabled);
                 action->setVisible(item.visible);
             });
-            return;
+            keys_of(item.items, children);
+            return action;
         }
         auto* action = new QAction(owner);
         action->setObjectName(QString::fromStdString(item.name));
@@ -337,17 +400,22 @@ void FormView::create_menu() {
         }
         action->setShortcuts(keys);
         owner->addAction(action);
-        QObject::connect(action, &QAction::triggered, action, [this, &item] { run(item.on_click); });
+        QObject::connect(action, &QAction::triggered, action, [this, &item] { run_command(item.on_click); });
         refreshers_.push_back([this, action, &item] {
-            if (!action->isSeparator()) action->setText(shown_text(form_.name, item.caption));
             action->setEnabled(item.enabled);
             action->setVisible(item.visible);
-            if (!item.hint.empty()) action->setToolTip(shown_text(form_.name, item.hint));
+            if (!item.hint.empty()) {
+                const QString hint = shown_text(form_.name, item.hint);
+                action->setToolTip(hint);
+                action->setStatusTip(hint);
+            }
         });
+        return action;
     };
-    for (MenuItem* item : form_.menu) {
-        if (item) add_item(bar, *item);
-    }
+    std::vector<QAction*> titles;
+    for (MenuItem* item : form_.menu)
+        titles.push_back(item ? add_item(bar, *item) : nullptr);
+    keys_of(form_.menu, titles);
 }
 
 void FormView::place_controls() {
@@ -476,6 +544,10 @@ void FormView::refresh() {
     if (window_->isWindowModified() != form_.window_modified)
         window_->setWindowModified(form_.window_modified);
     set_background(body_, form_.color);
+    // every caption of the window with a key no other has, in the language shown
+    keyed_.clear();
+    for (const keyed_caption& item : form_access_keys(form_, shown_utf8()))
+        keyed_[{item.control, item.tab}] = ui_text(item.caption);
     for (const auto& refresher : refreshers_)
         refresher();
     fit_size();
@@ -533,6 +605,12 @@ void FormView::run(const std::function<void()>& handler) {
     finish_handler();
 }
 
+void FormView::run_command(const std::function<void()>& handler) {
+    // a new command: the note of the last one has had its time
+    form_.status_note.clear();
+    run(handler);
+}
+
 void FormView::finish_handler() {
     refresh_all();
     if (form_.modal_result == modal::none || !dialog_) return;
@@ -553,9 +631,12 @@ modal FormView::exec() {
     form_.modal_result = modal::none;
     form_.visible = true;
     refresh();
-    if (form_.initial_focus) {
-        // a hidden window keeps the widget as the one to focus when it is activated
-        if (QWidget* first = widget(*form_.initial_focus)) first->setFocus(Qt::OtherFocusReason);
+    // every opening starts at the same place, never where the focus was at the last closing:
+    // the control the form names, else the first of its keyboard order that can take it
+    // (a hidden window keeps the widget as the one to focus when it is activated)
+    if (QWidget* first = first_focus()) {
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(first)) line->selectAll();
     }
     // from now on the window keeps the size the user gives it
     placed_ = true;
@@ -565,6 +646,28 @@ modal FormView::exec() {
     form_.visible = false;
     if (form_.modal_result == modal::none) form_.modal_result = modal::cancel;
     return form_.modal_result;
+}
+
+std::function<std::string(const std::string&)> FormView::shown_utf8() const {
+    return [this](const std::string& text) { return ui_bytes(shown_text(form_.name, text)); };
+}
+
+QWidget* FormView::first_focus() const {
+    std::vector<Control*> order = form_.tab_order;
+    if (order.empty()) {
+        for (const layout_entry& entry : form_.layout)
+            order.push_back(entry.control);
+    }
+    if (form_.initial_focus) order.insert(order.begin(), form_.initial_focus);
+    for (Control* control : order) {
+        QWidget* target = control ? widget(*control) : nullptr;
+        if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+        // on the page shown, and able to take the focus from the keyboard
+        if (target && target->isEnabledTo(window_) && target->isVisibleTo(window_) &&
+            (target->focusPolicy() & Qt::TabFocus))
+            return target;
+    }
+    return nullptr;
 }
 
 void FormView::show() {
@@ -581,6 +684,21 @@ void FormView::show() {
         if (apply_placement(*window_, form_.placement)) {
             window_->showMaximized();
             return;
+        }
+    }
+    if (!placed_ && form_.first_width > 0 && form_.first_height > 0) {
+        // the first start: roomier than the least the layout needs, on a screen of 1280 x 800
+        // or more (a smaller one keeps the least size, which fits it)
+        QScreen* screen = window_->screen();
+        if (screen && screen->geometry().width() >= 1280 && screen->geometry().height() >= 800) {
+            const QRect free = screen->availableGeometry();
+            const QSize first = QSize(form_.first_width, form_.first_height)
+                                    .boundedTo(free.size() - QSize(16, 48))
+                                    .expandedTo(window_->minimumSize());
+            if (first.width() > window_->width() || first.height() > window_->height()) {
+                window_->resize(first.expandedTo(window_->size()));
+                window_->move(free.center() - window_->rect().center());
+            }
         }
     }
     placed_ = true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // runs a handler of the form: an exception is shown in a message box and the program
     // goes on; then every form is refreshed, and a modal dialog whose result was set ends
     void run(const std::function<void()>& handler);
+    // as run, for a command (a menu item, a button, a drop): the status bar's note goes
+    void run_command(const std::function<void()>& handler);
     // refreshes every form that is drawn
     static void refresh_all();
 
@@ -73,6 +76,11 @@ private:
     void watch_keys(QWidget* widget, Control* control);
     // the name and description a screen reader gives the control's widget
     void set_accessible(const Control& control, QWidget* widget);
+    // the text a caption of this form is shown in (its translation), UTF-8
+    std::function<std::string(const std::string&)> shown_utf8() const;
+    // where the focus goes each time the dialog opens: the form's initial focus, else the
+    // first control of its keyboard order that can take the focus
+    QWidget* first_focus() const;
 
     Form& form_;
     QPointer<QWidget> window_;
@@ -87,6 +95,8 @@ private:
     // the grid of each container, by control and page (page 0 for groups and panels)
     std::map<std::pair<const Control*, int>, QGridLayout*> grids_;
     std::vector<std::function<void()>> refreshers_;
+    // the captions with their access keys, by control and tab; made again at every refresh
+    std::map<std::pair<const Control*, int>, QString> keyed_;
     // what the builders of the controls are lent (qt/control_builders)
     std::unique_ptr<builder_context> context_;
 };

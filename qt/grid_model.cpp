@@ -56,7 +56,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     // a noted problem marks the row's first cell and is its tool tip
     if (index.column() == 0 && !grid_.row_note(row).empty()) {
         if (role == Qt::DecorationRole)
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+            return QApplication::style()->standardIcon(
+                grid_.row_note_kind(row) == StringGrid::note_kind::warning ? QStyle::SP_MessageBoxWarning
+                                                                           : QStyle::SP_MessageBoxCritical);
         if (role == Qt::ToolTipRole) return to_qstring(grid_.row_note(row), encoding_);
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QVariant();

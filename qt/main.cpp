@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/wmain.h"
 #include "lib/file_replace.h"
+#include "app/version.h"
 #include "qt/command_line.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
@@ -19,7 +20,7 @@
 
 namespace {
 void show_fault(const QString& text) {
-    QMessageBox::critical(nullptr, QStringLiteral("Ostrel Editor V2"), text);
+    QMessageBox::critical(nullptr, QString::fromUtf8(program_name), text);
 }
 } // namespace
 
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     install_translations();
-    QApplication::setApplicationName(QStringLiteral("Ostrel Editor V2"));
+    QApplication::setApplicationName(QString::fromUtf8(program_name));
     // the installed desktop entry: the desktop shows its name and icon for the windows
     QApplication::setDesktopFileName(QStringLiteral("example.ostrel.OstrelEditor"));
     try {

@@ -58,11 +58,16 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
     // two switch-ons to scale: the interval, and the pulse as its share of it
     const double first_rise = left + 24;
     const double interval = (axis_end - first_rise) * 0.55;
-    const double pulse = std::max(2.0, interval * std::clamp(image.proportion, 0.0, 1.0));
+    // a duration not shorter than the interval: the pulse reaches the next switch-on and the
+    // duration is drawn red, as its field is framed
+    const bool wrong = !image.problem.empty();
+    const double pulse = wrong ? interval : std::max(2.0, interval * std::clamp(image.proportion, 0.0, 1.0));
+    const QColor problem_ink(0xd0, 0x00, 0x00);
+    const QColor problem_fill(0xff, 0xcd, 0xd2);
     const double rises[2] = {first_rise, first_rise + interval};
 
     for (double rise : rises)
-        painter.fillRect(QRectF(rise, high, pulse, low - high), pulse_fill);
+        painter.fillRect(QRectF(rise, high, pulse, low - high), wrong ? problem_fill : pulse_fill);
 
     // the signal: off, on for the pulse, off again, twice
     painter.setPen(QPen(ink, 2));
@@ -85,12 +90,14 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
 
     // GSM_DURATION across the first pulse, above it
     const double duration_y = high - 6;
+    if (wrong) painter.setPen(QPen(problem_ink, 2));
     dimension(painter, rises[0], rises[0] + pulse, duration_y);
     const QString duration_name = QStringLiteral("GSM_DURATION");
     const double duration_width = metrics.horizontalAdvance(duration_name);
     const double duration_x = std::max<double>(area.left() + 2, rises[0] + pulse / 2 - duration_width / 2);
     painter.drawText(QRectF(duration_x, duration_y - 4 - line, duration_width + 2, line),
                      Qt::AlignLeft | Qt::AlignBottom, duration_name);
+    painter.setPen(QPen(ink, 1));
 
     // what the pulse means, over the second one
     const QString ready = ui_tr("pictures", "GSM ready to communicate");

@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "qt/pictures.h"
 #include "qt/translation.h"
 
@@ -95,9 +96,9 @@ void draw_banner(QPainter& painter, const QRect& area, const Image&) {
     const QRectF text_area(area.left() + w * 0.05, area.top() + h * 0.14, w * 0.7, h * 0.3);
     painter.setPen(QColor(0, 0, 0, 90));
     painter.drawText(text_area.translated(2, 2), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ostrel Editor V2"));
+                     QString::fromUtf8(program_name));
     painter.setPen(Qt::white);
-    painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ostrel Editor V2"));
+    painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(program_name));
 
     QFont subtitle("DejaVu Sans");
     subtitle.setPixelSize(std::max(9, static_cast<int>(h * 0.075)));

@@ -3,6 +3,7 @@
 #include "qt/qt_platform.h"
 #include "qt/translation.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -10,6 +11,13 @@
 bool QtPlatform::print_html(const std::string& title, const std::string& html) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(title.c_str()));
+    // a setup's report: printed to a file, it goes beside the setup, with its name
+    const QFileInfo setup(file_path_text(title));
+    if (setup.isAbsolute()) {
+        printer.setDocName(setup.fileName());
+        printer.setOutputFileName(setup.absolutePath() + QLatin1Char('/') + setup.completeBaseName() +
+                                  QStringLiteral(".pdf"));
+    }
     QPrintDialog dialog(&printer, dialog_parent());
     dialog.setWindowTitle(ui_tr("QtPlatform", "Print"));
     if (dialog.exec() != QDialog::Accepted) return false;

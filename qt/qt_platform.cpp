@@ -1,3 +1,4 @@
+#include "app/version.h"
 #include "qt/qt_platform.h"
 
 #include "qt/settings.h"
@@ -6,6 +7,7 @@
 #include "qt/translation.h"
 
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,10 +16,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 
 #include <utility>
@@ -32,6 +32,7 @@ QtPlatform::QtPlatform(QString settings_file, QString state_folder)
 }
 
 QtPlatform::~QtPlatform() {
+    waiting_change_.reset();
     watcher_.reset();
     timer_.reset();
     while (!views_.empty())
@@ -91,33 +92,45 @@ void QtPlatform::hide(Form& form) {
     if (FormView* found = find_view(form)) found->hide();
 }
 
-bool QtPlatform::ask_ok_cancel(const std::string& text) {
-    return ask(text, false);
-}
-
-bool QtPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
-    return ask(text, true);
-}
-
-int QtPlatform::ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                           int default_button) {
-    QMessageBox box(QMessageBox::Question, ui_tr("QtPlatform", "Question"), shown_text(std::string(), text),
-                    QMessageBox::NoButton, dialog_parent());
-    std::vector<QPushButton*> pushed;
-    for (const std::string& caption : buttons)
-        pushed.push_back(box.addButton(shown_text(std::string(), caption), QMessageBox::AcceptRole));
-    if (default_button >= 0 && default_button < static_cast<int>(pushed.size()))
-        box.setDefaultButton(pushed[static_cast<size_t>(default_button)]);
+question_button QtPlatform::ask(const question_box& asked) {
+    QMessageBox box(asked.warning ? QMessageBox::Warning : QMessageBox::Question,
+                    asked.warning ? ui_tr("QtPlatform", "Warning") : ui_tr("QtPlatform", "Question"),
+                    shown_text(std::string(), asked.text), QMessageBox::NoButton, dialog_parent());
+    std::vector<std::pair<QPushButton*, question_button>> pushed;
+    for (question_button button : asked.buttons) {
+        // a button the window system knows keeps its place and role there; its caption is the
+        // action word all the same
+        QMessageBox::StandardButton standard = QMessageBox::NoButton;
+        if (button == question_button::ok) standard = QMessageBox::Ok;
+        if (button == question_button::cancel) standard = QMessageBox::Cancel;
+        if (button == question_button::save) standard = QMessageBox::Save;
+        if (button == question_button::discard) standard = QMessageBox::Discard;
+        if (button == question_button::open) standard = QMessageBox::Open;
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
+        if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
+        const QString caption = ui_text(ostrel_tr("question", button_caption(button)));
+        QPushButton* push =
+            standard != QMessageBox::NoButton ? box.addButton(standard) : box.addButton(caption, role);
+        push->setText(caption);
+        if (button == asked.default_button) box.setDefaultButton(push);
+        if (button == asked.escape_button) box.setEscapeButton(push);
+        pushed.emplace_back(push, button);
+    }
+    // closing the box by its frame answers as Escape does
     box.exec();
-    for (size_t i = 0; i < pushed.size(); ++i)
-        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
-    return -1;
+    for (const auto& [push, button] : pushed)
+        if (box.clickedButton() == push) return button;
+    return asked.escape_button;
 }
 
 void QtPlatform::show_status(const std::string& text) {
+    // the main window's view draws the note with the form's own status text
     for (const auto& view : views_) {
-        if (auto* window = qobject_cast<QMainWindow*>(view->window())) {
-            window->statusBar()->showMessage(shown_text(std::string(), text));
+        if (!view->dialog()) {
+            // a text marked but not yet translated is shown in the user's language too
+            view->form().status_note = ui_bytes(shown_text(std::string(), text));
+            view->refresh();
             return;
         }
     }
@@ -131,6 +144,8 @@ void QtPlatform::watch_file(const std::string& path, std::function<void()> on_ch
     }
     watched_path_.clear();
     on_file_change_ = nullptr;
+    // news of the last file no longer matters
+    if (waiting_change_) waiting_change_->stop();
     if (path.empty() || !on_change) return;
     watched_path_ = QFileInfo(file_path_text(path)).absoluteFilePath();
     on_file_change_ = std::move(on_change);
@@ -151,10 +166,33 @@ void QtPlatform::watched_changed() {
         watcher_->addPath(watched_path_);
     // the question the change leads to runs its own event loop, where more news may come
     if (reporting_change_ || !on_file_change_) return;
+    if (busy()) {
+        // a dialog may be editing what a reload would replace: the news waits until every
+        // modal window is closed and the command that opened them is over (the timer fires
+        // only from the event loop, so never in the middle of a command)
+        if (!waiting_change_) {
+            waiting_change_ = std::make_unique<QTimer>();
+            waiting_change_->setInterval(100);
+            QObject::connect(waiting_change_.get(), &QTimer::timeout, waiting_change_.get(),
+                             [this] { report_waiting_change(); });
+        }
+        waiting_change_->start();
+        return;
+    }
     reporting_change_ = true;
     std::function<void()> report = on_file_change_;
     report();
     reporting_change_ = false;
+}
+
+bool QtPlatform::busy() const {
+    return long_work_depth_ > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void QtPlatform::report_waiting_change() {
+    if (busy()) return;
+    waiting_change_->stop();
+    watched_changed();
 }
 
 void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
@@ -181,30 +219,6 @@ std::string QtPlatform::state_folder() {
     return folder;
 }
 
-bool QtPlatform::ask(const std::string& text, bool cancel_default) {
-    QMessageBox box(QMessageBox::Warning, ui_tr("QtPlatform", "Warning"), shown_text(std::string(), text),
-                    QMessageBox::Ok | QMessageBox::Cancel, dialog_parent());
-    box.setDefaultButton(cancel_default ? QMessageBox::Cancel : QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    // closing the box by its frame answers as Escape does
-    return box.exec() == QMessageBox::Ok;
-}
-
-question_answer QtPlatform::ask_question(const std::string& text, bool offer_save) {
-    QMessageBox box(QMessageBox::Warning, ui_tr("QtPlatform", "Warning"), shown_text(std::string(), text),
-                    QMessageBox::NoButton, dialog_parent());
-    QPushButton* save = offer_save ? box.addButton(QMessageBox::Save) : nullptr;
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    // Enter must never throw changes away or replace a file
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (save && box.clickedButton() == save) return question_answer::save;
-    if (box.clickedButton() == ok) return question_answer::ok;
-    return question_answer::cancel;
-}
-
 void QtPlatform::close(Form& form) {
     // the window's close guard decides, as for its close box
     if (FormView* found = find_view(form)) found->window()->close();
@@ -217,7 +231,7 @@ void QtPlatform::show_error(const std::string& text) {
 }
 
 void QtPlatform::show_information(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrel Editor V2"),
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(program_name),
                     shown_text(std::string(), text), QMessageBox::Ok, dialog_parent());
     box.exec();
 }

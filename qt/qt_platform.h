@@ -31,11 +31,7 @@ public:
     modal show_modal(Form& form) override;
     void show(Form& form) override;
     void hide(Form& form) override;
-    bool ask_ok_cancel(const std::string& text) override;
-    bool ask_ok_cancel_default_cancel(const std::string& text) override;
-    int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                   int default_button) override;
-    question_answer ask_question(const std::string& text, bool offer_save) override;
+    question_button ask(const question_box& asked) override;
     void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_information(const std::string& text) override;
@@ -53,6 +49,9 @@ public:
     void show_help(const std::string& title, const std::string& html) override;
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
+    // in qt/long_work.cpp
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
     // the form's view, built on first use
     FormView& view(Form& form);
@@ -62,9 +61,12 @@ public:
 private:
     bool run_file_dialog(FileDialog& dialog, bool saving);
     QWidget* dialog_parent() const;
-    bool ask(const std::string& text, bool cancel_default);
     // the watched file changed, or its folder did (a file saved by a rename)
     void watched_changed();
+    // a modal window is open, or long work runs: news of the watched file waits
+    bool busy() const;
+    // tells the news that waited, once nothing is open any more
+    void report_waiting_change();
 
     // in the order they were built; dialogs built later go first
     std::vector<std::unique_ptr<FormView>> views_;
@@ -78,6 +80,10 @@ private:
     QString watched_path_;
     std::function<void()> on_file_change_;
     bool reporting_change_ = false;
+    // news of the watched file came while busy(): it is told when the window is free again
+    std::unique_ptr<QTimer> waiting_change_;
+    // long work running now (nested)
+    int long_work_depth_ = 0;
     std::unique_ptr<QTimer> timer_;
     std::function<void()> on_tick_;
 };

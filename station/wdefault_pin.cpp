@@ -20,6 +20,7 @@ TFdefault_pin::TFdefault_pin(Platform& platform) : dialog_form("Fdefault_pin"), 
     key_preview = true;
 
     lb_pin.caption = OSTREL_TR_NOOP("Fdefault_pin", "PIN code");
+    lb_pin.focus_control = &ed_pin;
     ed_pin.masked = true;
     ed_pin.width = 120;
     ed_pin.hint = OSTREL_TR_NOOP(

@@ -10,6 +10,7 @@
 #include "lib/lib_tr.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -72,6 +73,21 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
     // widgets do: the doubled ampersand shows as one "&"
     gb_identification.caption = OSTREL_TR_NOOP("Fedit", "Identification && Communication");
     lb_ID.caption = OSTREL_TR_NOOP("Fedit", "Station ID");
+    // each field's caption names it: its access key puts the focus there
+    for (auto [label, field] : {std::pair<Label*, Control*>{&lb_ID, &ed_ID},
+                                {&lb_phone_nbr, &ed_phone_nbr},
+                                {&lb_pin, &ed_pin},
+                                {&lb_description, &ed_description},
+                                {&lb_sms, &ed_sms},
+                                {&lb_phone_number, &ed_phone_number},
+                                {&lb_gsm_interval, &ed_gsm_interval},
+                                {&lb_gsm_duration, &ed_gsm_duration},
+                                {&lb_gsm_sms_duration, &ed_gsm_sms_duration},
+                                {&lb_sms_text_acq, &ed_sms_text_acq},
+                                {&lb_sms_text_eol, &ed_sms_text_eol},
+                                {&lb_acq_interval0, &ed_acq_interval0},
+                                {&lb_acq_interval1, &ed_acq_interval1}})
+        label->focus_control = field;
     lb_ID_help.caption = OSTREL_TR_NOOP("Fedit", "Unique number to identify the station. Chosen by the user");
     lb_phone_nbr.caption = OSTREL_TR_NOOP("Fedit", "Phone Number");
     lb_phone_nbr_help.caption = OSTREL_TR_NOOP("Fedit", "Phone number to call the station (SIM number)");
@@ -328,10 +344,7 @@ namespace {
 
 // the characters of a text of the open document
 size_t characters(const std::string& text, bool utf8) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if (!utf8 || (c & 0xC0) != 0x80) ++count;
-    return count;
+    return character_count(text.c_str(), utf8);
 }
 
 // the count of a field in seconds, when it is sound
@@ -370,13 +383,17 @@ void TFedit::mark_problems() {
     ed_sms_text_eol.problem =
         sms_text_problem(field("SMS_TEXT_EOL/value"), characters(ed_sms_text_eol.text, utf8));
 
-    // the durations against the interval
+    // the durations against the interval; the timing diagram shows the same problem as the
+    // duration's field
     int64_t interval = 0, duration = 0;
+    Image1.problem.clear();
     if (field_seconds(ed_gsm_interval, 3600, &interval)) {
         const field_info& interval_field = field("GSM_INTERVAL/value");
-        if (field_seconds(ed_gsm_duration, 60, &duration))
+        if (field_seconds(ed_gsm_duration, 60, &duration)) {
             ed_gsm_duration.problem =
                 duration_problem(field("GSM_DURATION/value"), duration, interval_field, interval, true);
+            if (duration >= interval) Image1.problem = ed_gsm_duration.problem;
+        }
         if (field_seconds(ed_gsm_sms_duration, 60, &duration))
             ed_gsm_sms_duration.problem =
                 duration_problem(field("GSM_SMS_DURATION/value"), duration, interval_field, interval, false);

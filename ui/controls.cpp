@@ -60,11 +60,20 @@ const std::string& StringGrid::row_note(int row) const {
     return notes_[static_cast<size_t>(row)];
 }
 
-void StringGrid::set_row_note(int row, const std::string& note) {
+StringGrid::note_kind StringGrid::row_note_kind(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= note_kinds_.size()) return note_kind::error;
+    return note_kinds_[static_cast<size_t>(row)];
+}
+
+void StringGrid::set_row_note(int row, const std::string& note, note_kind kind) {
     if (row < 0 || row >= row_count) return;
     if (notes_.size() < static_cast<size_t>(row_count)) notes_.resize(static_cast<size_t>(row_count));
-    if (notes_[static_cast<size_t>(row)] == note) return;
-    notes_[static_cast<size_t>(row)] = note;
+    if (note_kinds_.size() < static_cast<size_t>(row_count))
+        note_kinds_.resize(static_cast<size_t>(row_count), note_kind::error);
+    const auto at = static_cast<size_t>(row);
+    if (notes_[at] == note && note_kinds_[at] == kind) return;
+    notes_[at] = note;
+    note_kinds_[at] = kind;
     log_change(grid_change::changed, row, 1);
 }
 
@@ -76,6 +85,7 @@ void StringGrid::set_row_count(int count) {
         line.resize(static_cast<size_t>(col_count()));
     objects_.resize(static_cast<size_t>(row_count), nullptr);
     notes_.resize(static_cast<size_t>(row_count));
+    note_kinds_.resize(static_cast<size_t>(row_count), note_kind::error);
     // cut rows lose their texts and bindings; the selection stays inside the grid
     select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
     if (row_count > before) {
@@ -97,6 +107,7 @@ void StringGrid::insert_rows(int row, int count) {
                   std::vector<std::string>(static_cast<size_t>(col_count())));
     objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(at), added, nullptr);
     notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(at), added, std::string());
+    note_kinds_.insert(note_kinds_.begin() + static_cast<std::ptrdiff_t>(at), added, note_kind::error);
     row_count += count;
     log_change(grid_change::inserted, row, count);
 }
@@ -116,6 +127,7 @@ void StringGrid::remove_rows(int row, int count) {
     cells_.erase(cells_.begin() + from, cells_.begin() + to);
     objects_.erase(objects_.begin() + from, objects_.begin() + to);
     notes_.erase(notes_.begin() + from, notes_.begin() + to);
+    note_kinds_.erase(note_kinds_.begin() + from, note_kinds_.begin() + to);
     row_count -= count;
     select_cells(selection_left_, selection_top_, selection_right_, selection_bottom_);
     log_change(grid_change::removed, row, count);

@@ -75,6 +75,8 @@ struct ComboBox : Control {
 struct Label : Control {
     using Control::Control;
     std::string caption;
+    // the field this caption names: its access key puts the focus there; null for none
+    Control* focus_control = nullptr;
     bool italic = false;
     bool bold = false;
     bool underline = false;
@@ -118,6 +120,9 @@ struct Image : Control {
     // the drawing's proportion, set by the form's logic (the GSM timing: the pulse's share
     // of the interval); the front end only draws it
     double proportion = 0.0;
+    // what is wrong with what it shows (the GSM timing: a duration not shorter than the
+    // interval): drawn in red, as a field's problem is framed; "" for none
+    std::string problem;
     int width = 0;
     int height = 0;
 };
@@ -168,10 +173,12 @@ struct StringGrid : Control {
     // the element bound to a row; null for none or outside the grid
     TiXmlElement* object(int row) const;
     void set_object(int row, TiXmlElement* element);
-    // a problem noted on a row: its first cell shows an error mark with the note as its
-    // tool tip; "" for none or outside the grid
+    // a problem noted on a row: its first cell shows an error mark (or a warning mark) with
+    // the note as its tool tip; "" for none or outside the grid
+    enum class note_kind : uint8_t { error, warning };
     const std::string& row_note(int row) const;
-    void set_row_note(int row, const std::string& note);
+    note_kind row_note_kind(int row) const;
+    void set_row_note(int row, const std::string& note, note_kind kind = note_kind::error);
     // cuts or grows the grid at its end; new rows are empty and unbound
     void set_row_count(int count);
     // count empty, unbound rows put in before row (row_count: at the end); the rows below
@@ -210,6 +217,7 @@ private:
     std::vector<std::vector<std::string>> cells_; // [row][col]
     std::vector<TiXmlElement*> objects_;
     std::vector<std::string> notes_;
+    std::vector<note_kind> note_kinds_;
     int selection_top_ = 0, selection_bottom_ = 0, selection_left_ = 0, selection_right_ = 0;
     std::vector<int> chosen_rows_; // empty: the range alone
     uint64_t revision_ = 0;

@@ -59,12 +59,25 @@ public:
     // grows by itself
     int min_width = 0;
     int min_height = 0;
+    // the size at the first start (no placement known) on a screen with room for it, kept
+    // within the screen's free area; 0: the layout's size. Later starts: as it was left.
+    int first_width = 0;
+    int first_height = 0;
     // where the user left the window and its size; the front end puts the window there when
     // it first shows it (back within reach when no screen shows it any more) and writes it
     // here each time the window is asked to close. Not known: the front end's choice.
     window_placement placement;
     std::vector<MenuItem*> menu; // the menu bar (main window)
-    std::string status_text;     // the main window's status bar; empty: nothing shown
+    // the main window's status bar shows both, drawn by the front end alone: status_text
+    // is what the form's logic keeps there (the finding count), status_note the passing
+    // note Platform::show_status puts beside it until the next command
+    std::string status_text;
+    std::string status_note;
+    std::string status_line() const {
+        if (status_note.empty()) return status_text;
+        if (status_text.empty()) return status_note;
+        return status_note + "   |   " + status_text;
+    }
 
     std::function<void(int key)> on_key_down; // a key the form sees (key_preview, or no focus)
     std::function<bool()> on_close_query;     // asked to close by its frame: true lets it close

@@ -17,8 +17,54 @@ struct FileDialog {
     std::string folder;      // where the dialog starts when file_name is empty; "": anywhere
 };
 
-// the answer to a question: Save (when offered), OK (go on) or Cancel
+// a button of a question, named by what it does: its caption is that action word
+enum class question_button {
+    ok,
+    cancel,
+    save,
+    discard,
+    replace,
+    reload,
+    keep_mine,
+    open,
+    restore,
+    read_utf8,  // "Read as UTF-8"
+    read_latin1 // "Read as Latin-1"
+};
+// the caption of a button (English, marked for translation): "OK", "Cancel", "Save", "Discard",
+// "Replace", "Reload", "Keep Mine", "Open", "Restore"
+const char* button_caption(question_button button);
+// how the window system treats a button: accept goes on, destructive goes on and gives
+// something up (changes, a file), reject leaves everything as it was
+enum class button_role { accept, destructive, reject };
+button_role role_of(question_button button);
+
+// a question to the user: its text and buttons, the one Return presses and the one that
+// answers Escape and the window's close box
+struct question_box {
+    std::string text;                     // UTF-8
+    std::vector<question_button> buttons; // left to right in the order given
+    question_button default_button = question_button::cancel;
+    question_button escape_button = question_button::cancel;
+    bool warning = true; // a warning (something may be lost or replaced), else a plain question
+};
+// the usual questions: "Replace it?" (Replace / Cancel, Cancel the default: Return never
+// replaces a file), and the OK / Cancel question
+question_box replace_question(const std::string& text);
+question_box ok_cancel_question(const std::string& text, bool cancel_default = false);
+
+// the answer of the older questions, kept for callers that ask OK / Cancel or Save
 enum class question_answer { save, ok, cancel };
+
+// what long work sees of the window while it runs off the window's thread
+class work_progress {
+public:
+    virtual ~work_progress() = default;
+    // how far it is (done of total, in any unit); safe from any thread
+    virtual void report(long done, long total) = 0;
+    // the user pressed Cancel: the work may stop early, its result is dropped
+    virtual bool cancelled() const = 0;
+};
 
 class Platform {
 public:
@@ -31,23 +77,24 @@ public:
     virtual void hide(Form& form) = 0;
     // Message texts are UTF-8 (they are the program's own words and file names, not
     // document data, whatever the open document's encoding).
-    // warning box with OK (default) and Cancel; Escape and closing answer Cancel; true: OK
-    virtual bool ask_ok_cancel(const std::string& text) = 0;
-    // warning box with OK and Cancel where Cancel is the default button (Return, Escape and
-    // closing answer Cancel); true: OK. For a question whose OK loses something.
-    virtual bool ask_ok_cancel_default_cancel(const std::string& text) = 0;
-    // question box with the given buttons, default_button the default; the index of the
-    // button chosen, -1 when the box was closed or Escape pressed
-    virtual int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                           int default_button) = 0;
-    // warning box with Save (when offer_save), OK and Cancel; Cancel is the default button,
-    // so Enter never goes on without a choice; Escape and closing answer Cancel
-    virtual question_answer ask_question(const std::string& text, bool offer_save) = 0;
+    // asks the question and waits for the answer: the button pressed, or the question's
+    // escape_button for Escape and the close box. The only way the program asks anything.
+    virtual question_button ask(const question_box& asked) = 0;
+    // thin forms of ask: a warning with OK and Cancel (OK the default, or Cancel with
+    // cancel_default); true: OK
+    bool ask_ok_cancel(const std::string& text) {
+        return ask(ok_cancel_question(text)) == question_button::ok;
+    }
+    bool ask_ok_cancel_default_cancel(const std::string& text) {
+        return ask(ok_cancel_question(text, true)) == question_button::ok;
+    }
     // error box with OK
     virtual void show_error(const std::string& text) = 0;
     // information box with OK: the outcome of a command ("Applied to 12 stations.")
     virtual void show_information(const std::string& text) = 0;
-    // a passing note in the main window's status bar; "" clears it
+    // a note in the main window's status bar (what just happened: a command's outcome,
+    // news of the open file); it stays until the next command, and is shown beside the
+    // form's own status_text, which it never replaces. "" clears it.
     virtual void show_status(const std::string& text) = 0;
     // true when the user chose a file; its name is then in dialog.file_name
     virtual bool run_open_dialog(FileDialog& dialog) = 0;
@@ -74,11 +121,24 @@ public:
     virtual bool set_setting(const std::string& key, const std::string& value) = 0;
     // watches one file: on_change runs later, between events, after the file at path was
     // changed, replaced or removed (also by this program: the callee compares); an empty
-    // path or function stops watching. A new call replaces the last.
+    // path or function stops watching. A new call replaces the last. It never runs while a
+    // modal window (a dialog, a question, a file dialog) or long work is open: news that
+    // comes then waits until they are all closed and the command that opened them is over,
+    // so nothing that a dialog edits is replaced under it.
     virtual void watch_file(const std::string& path, std::function<void()> on_change) = 0;
     // runs on_tick every interval_ms milliseconds, between events; 0 or an empty function
     // stops it. A new call replaces the last.
     virtual void start_timer(int interval_ms, std::function<void()> on_tick) = 0;
+    // runs work that may take long (reading and parsing a large file) off the window's
+    // thread while the window repaints and answers: a busy cursor at once and, past half a
+    // second, a progress window titled caption, with Cancel when can_cancel (only where
+    // stopping leaves the document as it was). work must own or copy all it uses and touch
+    // nothing the window's thread uses: no two threads touch one document; what it makes is
+    // handed over whole after it returns. true when the work ran to its end; false when the
+    // user cancelled (the work may still be finishing in the background: its result is
+    // dropped, which is why it owns what it uses).
+    virtual bool run_long_work(const std::string& caption, bool can_cancel,
+                               std::function<void(work_progress& progress)> work) = 0;
     // the folder for the program's own state between runs (recovery copies), created with
     // mode 0700 when missing; "" when there is none
     virtual std::string state_folder() = 0;

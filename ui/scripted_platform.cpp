@@ -16,10 +16,26 @@ void ScriptedPlatform::on_modal(Form& form, std::function<void()> action) {
 }
 
 void ScriptedPlatform::answer_question(bool ok) {
-    questions_.push_back(ok ? question_answer::ok : question_answer::cancel);
+    answers_.push_back({ok ? scripted_answer::go_on : scripted_answer::stay});
 }
 void ScriptedPlatform::answer_question(question_answer answer) {
-    questions_.push_back(answer);
+    switch (answer) {
+    case question_answer::save:
+        answers_.push_back({scripted_answer::save});
+        break;
+    case question_answer::ok:
+        answer_question(true);
+        break;
+    case question_answer::cancel:
+        answer_question(false);
+        break;
+    }
+}
+void ScriptedPlatform::answer_question(question_button button) {
+    answers_.push_back({scripted_answer::button, button});
+}
+void ScriptedPlatform::answer_choice(int index) {
+    answers_.push_back({scripted_answer::index, question_button::cancel, index});
 }
 void ScriptedPlatform::answer_open(std::optional<std::string> file) {
     opens_.push_back(std::move(file));
@@ -32,8 +48,8 @@ void ScriptedPlatform::answer_folder(std::optional<std::string> folder) {
 }
 
 bool ScriptedPlatform::all_used() const {
-    return modal_steps_.empty() && questions_.empty() && opens_.empty() && saves_.empty() &&
-           folders_.empty() && prints_.empty() && choices_.empty();
+    return modal_steps_.empty() && answers_.empty() && opens_.empty() && saves_.empty() && folders_.empty() &&
+           prints_.empty() && long_work_cancels_.empty();
 }
 
 void ScriptedPlatform::answer_print(bool print) {
@@ -55,6 +71,12 @@ modal ScriptedPlatform::show_modal(Form& form) {
     modal_shown.push_back(form.name);
     form.modal_result = modal::none;
     form.visible = true;
+    // counted while the action runs, also when it throws
+    struct depth_scope {
+        int& depth;
+        explicit depth_scope(int& value) : depth(++value) {}
+        ~depth_scope() { --depth; }
+    } scope(modal_depth_);
     if (step.action) step.action();
     form.visible = false;
     if (form.modal_result == modal::none) form.modal_result = modal::cancel;
@@ -68,42 +90,44 @@ void ScriptedPlatform::hide(Form& form) {
     form.visible = false;
 }
 
-bool ScriptedPlatform::ask_ok_cancel(const std::string& text) {
-    messages.push_back(text);
-    question_answer answer = take(questions_, "question: " + text);
-    if (answer == question_answer::save) throw std::logic_error("no Save button on the question: " + text);
-    return answer == question_answer::ok;
-}
-
-question_answer ScriptedPlatform::ask_question(const std::string& text, bool offer_save) {
-    messages.push_back(text);
-    question_answer answer = take(questions_, "question: " + text);
-    if (answer == question_answer::save && !offer_save)
-        throw std::logic_error("no Save button on the question: " + text);
-    return answer;
+question_button ScriptedPlatform::ask(const question_box& asked) {
+    messages.push_back(asked.text);
+    questions.push_back(asked);
+    if (role_of(asked.default_button) == button_role::reject) cancel_default_questions.push_back(asked.text);
+    scripted_answer answer = take(answers_, "question: " + asked.text);
+    auto offered = [&asked](question_button button) {
+        for (question_button one : asked.buttons)
+            if (one == button) return true;
+        return false;
+    };
+    switch (answer.kind) {
+    case scripted_answer::go_on:
+        for (question_button one : asked.buttons)
+            if (one != question_button::save && one != asked.escape_button) return one;
+        throw std::logic_error("no button that goes on in the question: " + asked.text);
+    case scripted_answer::stay:
+        return asked.escape_button;
+    case scripted_answer::save:
+        answer.chosen = question_button::save;
+        break;
+    case scripted_answer::button:
+        break;
+    case scripted_answer::index:
+        if (answer.place < 0) return asked.escape_button;
+        if (static_cast<size_t>(answer.place) >= asked.buttons.size())
+            throw std::logic_error("no such button in the question: " + asked.text);
+        return asked.buttons[static_cast<size_t>(answer.place)];
+    }
+    if (!offered(answer.chosen))
+        throw std::logic_error(std::string("no ") + button_caption(answer.chosen) +
+                               " button in the question: " + asked.text);
+    return answer.chosen;
 }
 
 void ScriptedPlatform::close(Form& form) {
     if (form.on_close_query && !form.on_close_query()) return;
     form.visible = false;
     closed.push_back(form.name);
-}
-
-bool ScriptedPlatform::ask_ok_cancel_default_cancel(const std::string& text) {
-    messages.push_back(text);
-    cancel_default_questions.push_back(text);
-    question_answer answer = take(questions_, "question: " + text);
-    if (answer == question_answer::save) throw std::logic_error("no Save button on the question: " + text);
-    return answer == question_answer::ok;
-}
-
-void ScriptedPlatform::answer_choice(int index) {
-    choices_.push_back(index);
-}
-
-int ScriptedPlatform::ask_choice(const std::string& text, const std::vector<std::string>&, int) {
-    messages.push_back(text);
-    return take(choices_, "question: " + text);
 }
 
 void ScriptedPlatform::show_error(const std::string& text) {
@@ -168,11 +192,46 @@ std::string ScriptedPlatform::state_folder() {
 
 // (copied first: what runs may watch anew or start another timer)
 void ScriptedPlatform::file_changed() {
+    if (modal_depth_ > 0) {
+        change_waiting_ = true;
+        return;
+    }
+    change_waiting_ = false;
     std::function<void()> report = on_file_change;
     if (report) report();
+}
+
+void ScriptedPlatform::idle() {
+    if (change_waiting_ && modal_depth_ == 0) file_changed();
 }
 
 void ScriptedPlatform::timer_fired() {
     std::function<void()> tick = on_timer;
     if (tick) tick();
+}
+
+void ScriptedPlatform::cancel_next_long_work() {
+    long_work_cancels_.push_back(true);
+}
+
+bool ScriptedPlatform::run_long_work(const std::string& caption, bool can_cancel,
+                                     std::function<void(work_progress& progress)> work) {
+    struct inline_progress : work_progress {
+        void report(long, long) override {}
+        bool cancelled() const override { return false; }
+    } progress;
+    long_works.push_back(caption);
+    // counted as a modal window: news of the watched file waits for it
+    ++modal_depth_;
+    try {
+        if (work) work(progress);
+    } catch (...) {
+        --modal_depth_;
+        throw;
+    }
+    --modal_depth_;
+    if (long_work_cancels_.empty()) return true;
+    long_work_cancels_.pop_front();
+    if (!can_cancel) throw std::logic_error("no Cancel on the long work: " + caption);
+    return false;
 }

@@ -24,14 +24,18 @@ public:
     // clicks buttons, opens nested dialogs, ends the form); a form that the action leaves
     // open ends with cancel, as if its frame were closed
     void on_modal(Form& form, std::function<void()> action);
-    // true: OK, false: Cancel; to the OK/Cancel box and to ask_question alike
+    // queued answers to the questions, in order. true: the button that goes on (OK,
+    // Discard, Replace, Reload, Open, Restore: the first one that is neither Save nor the
+    // escape button); false: the escape button (Cancel, Keep Mine), as Escape would
     void answer_question(bool ok);
-    // any answer to ask_question (Save is refused by the OK/Cancel box)
+    // save: Save (a question without it throws); ok and cancel as true and false
     void answer_question(question_answer answer);
+    // that very button (a question without it throws)
+    void answer_question(question_button button);
     void answer_open(std::optional<std::string> file); // nullopt: the user cancels
     void answer_save(std::optional<std::string> file);
     void answer_folder(std::optional<std::string> folder);
-    // queued answers to ask_choice: the index of the button, -1 for closing the box
+    // a queued answer by the button's place in the question, -1 for closing the box
     void answer_choice(int index);
     void answer_print(bool print); // false: the user cancels the print dialog
     // true when every queued answer was used
@@ -48,7 +52,8 @@ public:
     bool settings_fail = false;
     // the questions asked with Cancel as the default button (also in messages)
     std::vector<std::string> cancel_default_questions;
-    std::vector<std::string> statuses; // every status bar note, in order
+    std::vector<question_box> questions; // every question asked, in order, with its buttons
+    std::vector<std::string> statuses;   // every status bar note, in order
     // the watched file and what runs when it changes ("" and empty: none)
     std::string watched_file;
     std::function<void()> on_file_change;
@@ -57,18 +62,25 @@ public:
     std::function<void()> on_timer;
     // what state_folder() gives; tests set a folder under the build tree ("": none)
     std::string state_dir;
-    // the watched file changed / the timer fired, as the window system would tell
+    // the watched file changed / the timer fired, as the window system would tell; a change
+    // told while a form is shown modally waits for idle()
     void file_changed();
     void timer_fired();
+    // the command that the test ran is over and the window system is back between events:
+    // news of the watched file that came while a form was shown modally runs now
+    void idle();
+    // long work runs inline; its captions in order
+    std::vector<std::string> long_works;
+    // queued: the user presses Cancel on the next long work (after it ran, as the work
+    // would when Cancel comes too late to stop it)
+    void cancel_next_long_work();
+    // how many forms are shown modally at this moment (nested dialogs count each)
+    int modal_depth() const { return modal_depth_; }
 
     modal show_modal(Form& form) override;
     void show(Form& form) override;
     void hide(Form& form) override;
-    bool ask_ok_cancel(const std::string& text) override;
-    bool ask_ok_cancel_default_cancel(const std::string& text) override;
-    int ask_choice(const std::string& text, const std::vector<std::string>& buttons,
-                   int default_button) override;
-    question_answer ask_question(const std::string& text, bool offer_save) override;
+    question_button ask(const question_box& asked) override;
     void close(Form& form) override;
     void show_error(const std::string& text) override;
     void show_information(const std::string& text) override;
@@ -83,6 +95,8 @@ public:
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
     bool print_html(const std::string& title, const std::string& html) override;
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) override;
 
 private:
     struct modal_step {
@@ -90,10 +104,17 @@ private:
         std::function<void()> action;
     };
     std::deque<modal_step> modal_steps_;
-    std::deque<question_answer> questions_;
-    std::deque<int> choices_;
+    struct scripted_answer {
+        enum { go_on, stay, save, button, index } kind;
+        question_button chosen = question_button::cancel;
+        int place = -1;
+    };
+    std::deque<scripted_answer> answers_;
     std::deque<std::optional<std::string>> opens_;
     std::deque<std::optional<std::string>> saves_;
     std::deque<std::optional<std::string>> folders_;
     std::deque<bool> prints_;
+    int modal_depth_ = 0;
+    std::deque<bool> long_work_cancels_;
+    bool change_waiting_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/wmain.h"
+#include "station/wedit_dorvi1f.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
 
@@ -118,6 +119,9 @@ TEST_F(FileGuardTest, WatchedFileChangedIsOfferedForReloadWhenNothingIsUnsaved) 
     platform.answer_question(false);
     platform.file_changed();
     EXPECT_EQ(platform.messages.back(), path + " was changed on disk. Reload it?");
+    EXPECT_EQ(platform.questions.back().buttons,
+              (std::vector<question_button>{question_button::reload, question_button::keep_mine}));
+    EXPECT_EQ(platform.questions.back().escape_button, question_button::keep_mine);
     EXPECT_EQ(main.ed_COM_direct.text, "COM3");
     // told once: further news of the same file asks nothing
     platform.file_changed();
@@ -133,6 +137,68 @@ TEST_F(FileGuardTest, WatchedFileChangedIsOfferedForReloadWhenNothingIsUnsaved) 
     EXPECT_EQ(main.ed_COM_direct.text, "COM3");
     EXPECT_FALSE(main.modified);
     EXPECT_EQ(main.file_name, path);
+}
+
+// The file changes while the station dialog edits a station: the reload would destroy the
+// station the dialog writes back on OK. The news waits until the dialog is closed and its
+// command is over; then, with nothing unsaved, the reload is offered, with the dialog's
+// change confirmed, the status bar says so and the change stays.
+TEST_F(FileGuardTest, ReloadWaitsUntilTheStationDialogIsClosed) {
+    const std::string with_station =
+        "<SETUP>\n    <STATIONS>\n        <STATION id=\"1\" description=\"ours\" />\n"
+        "    </STATIONS>\n</SETUP>\n";
+    const std::string their_station =
+        "<SETUP>\n    <STATIONS>\n        <STATION id=\"1\" description=\"theirs\" />\n"
+        "        <STATION id=\"2\" />\n    </STATIONS>\n</SETUP>\n";
+    const struct {
+        const char* label;
+        bool confirm; // OK, else Escape
+    } rows[] = {{"closed with Escape", false}, {"closed with OK", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        someone_writes(with_station);
+        platform.answer_open(path);
+        main.Open1Click();
+        ASSERT_EQ(main.StringGrid_stations.row_count, 2);
+        main.StringGrid_stations.select(1, 1);
+        platform.messages.clear();
+        platform.statuses.clear();
+
+        platform.on_modal(*Fedit, [&] {
+            someone_writes(their_station);
+            platform.file_changed();
+            // nothing is asked, nothing reloaded while the dialog is open
+            EXPECT_TRUE(platform.messages.empty());
+            EXPECT_EQ(main.StringGrid_stations.row_count, 2);
+            Fedit->ed_description.text = "mine";
+            if (row.confirm)
+                Fedit->Button1Click();
+            else
+                Fedit->FormKeyDown(27);
+        });
+        if (!row.confirm) platform.answer_question(true);
+        main.Button7Click();
+        EXPECT_TRUE(platform.messages.empty());
+        platform.idle();
+
+        TiXmlElement* first = xml_first_element(main.el_stations);
+        if (row.confirm) {
+            EXPECT_TRUE(platform.messages.empty());
+            ASSERT_FALSE(platform.statuses.empty());
+            EXPECT_EQ(platform.statuses.back(),
+                      path + " was changed on disk; Save will ask before replacing it.");
+            EXPECT_STREQ(xml_attr_text(first, "description"), "mine");
+            EXPECT_TRUE(main.modified);
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0], path + " was changed on disk. Reload it?");
+            EXPECT_STREQ(xml_attr_text(first, "description"), "theirs");
+            EXPECT_EQ(main.StringGrid_stations.row_count, 3);
+            EXPECT_EQ(main.StringGrid_stations.cell(3, 1), "theirs");
+            EXPECT_FALSE(main.modified);
+        }
+        EXPECT_TRUE(platform.all_used());
+    }
 }
 
 TEST_F(FileGuardTest, WatchedFileChangedUnderUnsavedChangesIsSaidInTheStatusBar) {

@@ -74,15 +74,54 @@ TEST(FleetCommands, ListMarksStationsWithErrorsAndTheStatusBarCounts) {
     EXPECT_EQ(Fmain->status_text, "1 error, 0 warnings \xE2\x80\x94 F7 to see them");
 }
 
+// A station with warnings only carries a warning mark of its own with its messages; a
+// finding on a station that the find text hides clears the find text to open it.
+TEST(FleetCommands, WarningsOnlyHaveTheirOwnMarkAndAHiddenStationIsShownToOpenIt) {
+    editor e;
+    StringGrid& list = Fmain->StringGrid_stations;
+    list.select(3, 3);
+    e.platform.on_modal(*Fedit, [] {
+        Fedit->ed_ID.text = "14"; // the phone number "12" stays: a warning
+        Fedit->ed_sms.text = "0791111114";
+        Fedit->ed_phone_number.text = "0792222214";
+        Fedit->Button1Click();
+    });
+    Fmain->Button7Click();
+    ASSERT_EQ(list.cell(0, 3), "14");
+    EXPECT_NE(list.row_note(3), "");
+    EXPECT_EQ(list.row_note_kind(3), StringGrid::note_kind::warning);
+    EXPECT_EQ(list.row_note_kind(2), StringGrid::note_kind::error);
+    EXPECT_EQ(list.row_note(1), "");
+
+    Fmain->ed_find.text = "sound";
+    Fmain->ed_find.on_change();
+    ASSERT_EQ(list.row_count, 2);
+    finding hidden;
+    hidden.station = Fmain->all_stations()[1];
+    hidden.station_id = "13";
+    hidden.element = "GSM_DURATION";
+    std::string opened;
+    e.platform.on_modal(*Fedit, [&] { opened = Fedit->ed_ID.text; });
+    Fmain->fleet->open_finding(hidden);
+    EXPECT_EQ(opened, "13");
+    EXPECT_EQ(Fmain->ed_find.text, "");
+    EXPECT_EQ(list.row_count, 4);
+    ASSERT_FALSE(e.platform.statuses.empty());
+    EXPECT_EQ(e.platform.statuses.back(), "The find text was cleared to show station 13");
+}
+
 TEST(FleetCommands, AnEditedIdMarksBothStationsThatShareItAndTheMarksFollowThem) {
     editor e;
     StringGrid& list = Fmain->StringGrid_stations;
     TiXmlElement* first = list.object(1);
     TiXmlElement* second = list.object(2);
-    // the note on the row that shows the station, wherever the list puts it
+    // the error note on the row that shows the station, wherever the list puts it (a
+    // station with warnings only has a warning note)
     auto note_of = [&list](TiXmlElement* station) {
         for (int row = 1; row < list.row_count; ++row)
-            if (list.object(row) == station) return list.row_note(row);
+            if (list.object(row) == station)
+                return list.row_note_kind(row) == StringGrid::note_kind::error ? list.row_note(row)
+                                                                               : std::string();
         return std::string("(not shown)");
     };
     auto select = [&list](TiXmlElement* station) {
@@ -315,6 +354,10 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     Fmain->fleet->ExportStationList1Click();
     EXPECT_EQ(read_file(list.path()), "keep");
     EXPECT_EQ(e.platform.messages.back(), "\"" + list.path() + "\" already exists. Replace it?");
+    // Replace / Cancel, and Return never replaces
+    EXPECT_EQ(e.platform.questions.back().buttons,
+              (std::vector<question_button>{question_button::replace, question_button::cancel}));
+    EXPECT_EQ(e.platform.questions.back().default_button, question_button::cancel);
     e.platform.answer_save("/nonexistent-folder/report.html");
     Fmain->fleet->ExportReport1Click();
     EXPECT_EQ(e.platform.messages.back().rfind(

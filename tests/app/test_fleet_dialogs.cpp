@@ -91,7 +91,9 @@ TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
         form.Button1Click();
     });
     Fmain->ApplySettings1Click();
-    EXPECT_EQ(platform.messages, std::vector<std::string>{"Applied to 1 station."});
+    // no box to close for a success: the status bar says it
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.statuses.back(), "Applied to 1 station");
     EXPECT_EQ(gsm_interval(2), "43200");
     EXPECT_EQ(gsm_interval(3), "3600");
     EXPECT_TRUE(Fmain->modified);
@@ -134,6 +136,7 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
         form.Button1Click();
     });
     Fmain->ImportStations1Click();
+    EXPECT_EQ(platform.statuses.back(), "Imported: 1 added, 1 updated, 1 row skipped");
     EXPECT_EQ(Fmain->StringGrid_stations.row_count, 5);
     EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 4), "20");
     EXPECT_EQ(Fmain->StringGrid_stations.cell(3, 4), "new");

@@ -47,6 +47,10 @@ rlim_t address_space_in_use() {
 } // namespace
 
 TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
+#if defined(__SANITIZE_ADDRESS__)
+    // the address sanitizer's allocator ends the process when memory runs out
+    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
+#endif
     temp_file setup("memory-setup.xml"), big_setup("memory-big.xml"), csv("memory.csv");
     ASSERT_TRUE(write_file(setup.path(), "<SETUP><STATIONS><STATION id=\"7\" /></STATIONS></SETUP>"));
     std::string stations = "<SETUP><STATIONS>\n", rows = "ID\n";

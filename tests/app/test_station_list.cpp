@@ -300,6 +300,48 @@ TEST_F(StationList, DeleteRemovesEverySelectedStationAsOneStep) {
     }
 }
 
+// Each command that changes the setup says what it did in the status bar, with no box to
+// close; Undo and Redo select the stations they bring back or change.
+TEST_F(StationList, CommandsSayWhatTheyDidAndUndoSelectsWhatItBringsBack) {
+    select_ids({"12", "130", "14"});
+    main.StringGrid_stations.on_key_down(key_delete);
+    EXPECT_EQ(platform.statuses.back(), "3 stations deleted \xE2\x80\x94 Ctrl+Z to undo");
+    select_ids({"9"});
+    main.Undo1Click();
+    EXPECT_EQ(platform.statuses.back(), "Undone: Delete 3 stations");
+    EXPECT_EQ(selected_ids(), (strings{"12", "130", "14"}));
+    main.Redo1Click();
+    EXPECT_EQ(platform.statuses.back(), "Redone: Delete 3 stations");
+    main.Undo1Click();
+
+    select_ids({"130"});
+    main.StringGrid_stations.on_key_down(key_delete);
+    EXPECT_EQ(platform.statuses.back(), "Station 130 deleted \xE2\x80\x94 Ctrl+Z to undo");
+    main.Undo1Click();
+
+    select_ids({"14"});
+    in_dialog([] {
+        Fedit->ed_description.text = "weir, moved";
+        Fedit->Button1Click();
+    });
+    main.Button7Click();
+    EXPECT_EQ(platform.statuses.back(), "Station 14 changed");
+    select_ids({"12"});
+    main.Undo1Click();
+    EXPECT_EQ(selected_ids(), strings{"14"});
+    main.Redo1Click();
+    EXPECT_EQ(selected_ids(), strings{"14"});
+
+    in_dialog([] { Fedit->Button1Click(); });
+    main.Button5Click();
+    EXPECT_EQ(platform.statuses.back(), "Station 131 added");
+    select_ids({"12"});
+    in_dialog([] { Fedit->Button1Click(); });
+    main.Button8Click();
+    EXPECT_EQ(platform.statuses.back(), "Station 132 added, a copy of station 12");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(StationList, DuplicateCopiesTheStationRightAfterItAndOkKeepsIt) {
     find("quarry");
     const std::string before = text();
@@ -488,7 +530,7 @@ TEST_F(StationList, StationsMenu) {
     EXPECT_EQ(main.Stations1.caption, "&Stations");
     EXPECT_EQ(captions, (strings{"&Find|Ctrl+F", "&Edit Selected|", "&Add a new station|",
                                  "D&uplicate station|Ctrl+D", "&Delete selected station|", "-|",
-                                 "&Apply Settings to Stations\u2026|", "Differences from Defaul&ts\u2026|"}));
+                                 "A&pply Settings to Stations\u2026|", "Differences from Defaul&ts\u2026|"}));
     EXPECT_EQ(main.Button8.caption, "Duplicate station");
     EXPECT_EQ(main.ed_find.placeholder, "Find: ID, phone or description");
     EXPECT_TRUE(main.resizable);

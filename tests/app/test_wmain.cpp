@@ -503,6 +503,9 @@ TEST_F(MainWindow, SaveAsNamesTheFile) {
     EXPECT_EQ(main.file_name, opened->path());
     EXPECT_TRUE(main.modified);
     EXPECT_EQ(platform.messages, (strings{copy->path() + " already exists. Replace it?"}));
+    EXPECT_EQ(platform.questions.back().buttons,
+              (std::vector<question_button>{question_button::replace, question_button::cancel}));
+    EXPECT_EQ(platform.questions.back().default_button, question_button::cancel);
 
     platform.save_starts.clear();
     platform.answer_save(copy->path());

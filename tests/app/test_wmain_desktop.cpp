@@ -302,6 +302,12 @@ TEST_F(MainWindowDesktop, QuestionOffersSaveAndCancelKeepsEverything) {
                                                        : std::nullopt);
         main.New1Click();
         EXPECT_EQ(platform.messages, (strings{question}));
+        // Save / Discard / Cancel; Return and Escape keep the changes
+        EXPECT_EQ(platform.questions.back().buttons,
+                  (std::vector<question_button>{question_button::save, question_button::discard,
+                                                question_button::cancel}));
+        EXPECT_EQ(platform.questions.back().default_button, question_button::cancel);
+        EXPECT_EQ(platform.questions.back().escape_button, question_button::cancel);
         EXPECT_EQ(main.ed_COM_direct.text, row.goes_on ? "COM1" : "COM8");
         EXPECT_EQ(main.modified, !row.goes_on);
         const std::string& written = row.opened ? setup->path() : fresh->path();
@@ -394,6 +400,22 @@ TEST_F(MainWindowDesktop, FileThatIsNotASetupIsOpenedOnlyWhenTheUserSaysSo) {
     }
 }
 
+// A recent file shows its name, then its folder, cut in the middle to a readable width
+TEST(RecentFileCaption, NameThenFolderCutToAReadableWidth) {
+    EXPECT_EQ(recent_file_caption(0, "/srv/fleet/north.xml"), "&1 north.xml \u2014 /srv/fleet");
+    EXPECT_EQ(recent_file_caption(9, "/srv/R&D/a&b.xml"), "&0 a&&b.xml \u2014 /srv/R&&D");
+    EXPECT_EQ(recent_file_caption(1, "setup.xml"), "&2 setup.xml");
+    const std::string deep = "/home/technician/" + std::string(120, 'd') + "/\xC3\xA9tangs/north.xml";
+    const std::string caption = recent_file_caption(0, deep);
+    EXPECT_EQ(caption.substr(0, 18), "&1 north.xml \u2014 /");
+    EXPECT_NE(caption.find("\u2026"), std::string::npos);
+    EXPECT_EQ(caption.substr(caption.size() - 7), "\xC3\xA9tangs");
+    size_t characters = 0;
+    for (unsigned char c : caption)
+        if ((c & 0xC0) != 0x80) ++characters;
+    EXPECT_LE(characters, 3 + recent_caption_limit);
+}
+
 TEST_F(MainWindowDesktop, RecentFilesNewestFirstTenAtMostMissingOnesTakenOff) {
     std::vector<std::unique_ptr<temp_file>> files;
     for (int i = 0; i < 12; ++i)
@@ -406,8 +428,9 @@ TEST_F(MainWindowDesktop, RecentFilesNewestFirstTenAtMostMissingOnesTakenOff) {
     EXPECT_EQ(platform.settings["recent_files"], recent_files_setting(main.recent_files));
     EXPECT_EQ(platform.settings["last_folder"], folder_of(files[11]->path()));
     EXPECT_TRUE(main.RecentFiles[9]->visible);
-    EXPECT_EQ(main.RecentFiles[0]->caption, "&1 " + files[11]->path());
-    EXPECT_EQ(main.RecentFiles[9]->caption, "&0 " + files[2]->path());
+    EXPECT_EQ(main.RecentFiles[0]->caption, recent_file_caption(0, files[11]->path()));
+    EXPECT_EQ(main.RecentFiles[9]->caption, recent_file_caption(9, files[2]->path()));
+    EXPECT_EQ(main.RecentFiles[0]->hint, files[11]->path());
 
     // opening one again puts it first, once
     main.RecentFileClick(3);

@@ -327,6 +327,10 @@ TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
 }
 
 TEST(FleetModes, EveryModeSaysWhenMemoryRunsOutInsteadOfAborting) {
+#if defined(__SANITIZE_ADDRESS__)
+    // the address sanitizer's allocator ends the process when memory runs out
+    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
+#endif
     temp_file big("memory-big.xml"), csv("memory.csv"), output("memory-out");
     std::string stations = "<SETUP><STATIONS>\n";
     for (int i = 0; i < 400000; ++i)

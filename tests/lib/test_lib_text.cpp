@@ -193,3 +193,27 @@ TEST(LibText, TrimPathEnd) {
     }
     trim_path_end(nullptr);
 }
+
+TEST(LibText, CharactersAndLetterCase) {
+    const struct {
+        const char* text;
+        bool utf8;
+        size_t characters;
+    } counts[] = {
+        {"", true, 0},
+        {"6093", false, 4},
+        {"\xC3\xA9t\xC3\xA9", true, 3},  // été in UTF-8
+        {"\xC3\xA9t\xC3\xA9", false, 5}, // the same bytes in a Latin-1 document
+        {"\xE2\x82\xAC", true, 1},
+    };
+    for (const auto& row : counts)
+        EXPECT_EQ(character_count(row.text, row.utf8), row.characters) << row.text;
+    EXPECT_EQ(character_count(nullptr, true), 0u);
+
+    EXPECT_TRUE(ascii_equal_ignoring_case("Phone Number", "PHONE number"));
+    EXPECT_FALSE(ascii_equal_ignoring_case("on", "one"));
+    EXPECT_FALSE(ascii_equal_ignoring_case("\xE9", "\xC9")); // only ASCII letters fold
+    EXPECT_FALSE(ascii_equal_ignoring_case(nullptr, ""));
+    EXPECT_EQ(ascii_upper('z'), 'Z');
+    EXPECT_EQ(ascii_upper('{'), '{');
+}

@@ -154,8 +154,9 @@ void tst_FormView::drawsEveryControlFromItsModel() {
 
     auto* tabs = find<QTabWidget>(view, "PageControl1");
     QCOMPARE(tabs->count(), 2);
-    QCOMPARE(tabs->tabText(0), QStringLiteral("General"));
-    QCOMPARE(tabs->tabText(1), QStringLiteral("List"));
+    // with their access keys
+    QCOMPARE(tabs->tabText(0), QStringLiteral("&General"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("&List"));
     QCOMPARE(find<QGroupBox>(view, "gb_identity")->title(),
              QStringLiteral("Identification && Communication"));
     QVERIFY(find<QGroupBox>(view, "gb_identity")->autoFillBackground());
@@ -163,7 +164,8 @@ void tst_FormView::drawsEveryControlFromItsModel() {
     QVERIFY(find<QLabel>(view, "lb_id_hint")->font().italic());
     QCOMPARE(find<QLineEdit>(view, "ed_ID")->text(), QStringLiteral("42"));
     QCOMPARE(find<QLineEdit>(view, "ed_pin")->echoMode(), QLineEdit::Password);
-    QCOMPARE(find<QCheckBox>(view, "cb_gsm_call")->text(), QStringLiteral("GSM_CALL"));
+    QCOMPARE(find<QCheckBox>(view, "cb_gsm_call")->text().remove(QLatin1Char('&')),
+             QStringLiteral("GSM_CALL"));
     QVERIFY(!find<QCheckBox>(view, "cb_gsm_call")->isChecked());
     auto* combo = find<QComboBox>(view, "cbb_choice");
     QCOMPARE(combo->count(), 3);
@@ -341,15 +343,18 @@ void tst_FormView::latin1EditKeepsItsBytes() {
 
     edit->setFocus();
     edit->end(false);
-    type_text(edit, QStringLiteral("\u20AC")); // the euro sign has no Latin-1 byte
+    type_text(edit, QStringLiteral("\u4E2D")); // no byte of a Latin-1 document holds it
     QCOMPARE(edit->text(), QStringLiteral("\u00E9t\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9"));
     type_text(edit, QStringLiteral("\u00E9"));
     QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9\xE9"));
+    // the euro sign is the byte 0x80, which Windows programs write for it
+    type_text(edit, QStringLiteral("\u20AC"));
+    QCOMPARE(form.ed_ID.text, std::string("\xE9t\xE9\xE9\x80"));
 
     form.encoding = text_encoding::utf8;
     type_text(edit, QStringLiteral("\u20AC"));
-    QCOMPARE(form.ed_ID.text, std::string("\xC3\xA9t\xC3\xA9\xC3\xA9\xE2\x82\xAC"));
+    QCOMPARE(form.ed_ID.text, std::string("\xC3\xA9t\xC3\xA9\xC3\xA9\xE2\x82\xAC\xE2\x82\xAC"));
 }
 
 void tst_FormView::gridSelectionBothWays() {

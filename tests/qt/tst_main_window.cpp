@@ -88,7 +88,9 @@ void tst_MainWindow::tabs() {
     QFETCH(QString, screenshot);
     FormView* view = platform_->find_view(*Fmain);
     auto* tabs = view->window()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    QCOMPARE(tabs->tabText(page), caption);
+    // shown with its access key
+    QCOMPARE(tabs->tabText(page).remove(QLatin1Char('&')), caption);
+    QVERIFY(tabs->tabText(page).contains(QLatin1Char('&')));
     tabs->setCurrentIndex(page); // as the user's click does
     QCOMPARE(Fmain->PageControl1.active_page, page);
     QVERIFY(!save_screenshot(view->window(), screenshot).isEmpty());
@@ -216,7 +218,8 @@ void tst_MainWindow::closingWithChangesAsksFirst() {
     on_next_modal([](QWidget* box) {
         auto* question_box = qobject_cast<QMessageBox*>(box);
         QVERIFY(question_box->button(QMessageBox::Save));
-        QTest::mouseClick(question_box->button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(question_box->button(QMessageBox::Discard)->text(), QStringLiteral("Discard"));
+        QTest::mouseClick(question_box->button(QMessageBox::Discard), Qt::LeftButton);
     });
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());

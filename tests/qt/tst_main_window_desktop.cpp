@@ -1,9 +1,12 @@
 // The main window as a desktop program: its title with the file's name and the modified
 // mark, menus with underlined letters and shortcuts, Undo from the Edit menu, and files
-// dropped on it.
+// dropped on it; the keyboard through the station list and the station dialog.
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/wmain.h"
+#include "qt/form_view.h"
 #include "qt/qt_platform.h"
+#include "station/wedit_dorvi1f.h"
 #include "qt_test_support.h"
 
 #include <QAction>
@@ -14,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -31,6 +35,7 @@ private slots:
     void undoFromTheEditMenu();
     void droppedFileOpens();
     void severalDroppedFilesAreRefused();
+    void keyboardThroughTheStationDialog();
 
 private:
     QMainWindow* window() const { return qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window()); }
@@ -176,7 +181,9 @@ void tst_MainWindowDesktop::droppedFileOpens() {
     // the file is first of the recent files
     auto* recent = window()->findChild<QMenu*>(QStringLiteral("OpenRecent1"));
     QVERIFY(recent->menuAction()->isEnabled());
-    QCOMPARE(action("RecentFile1")->text(), QStringLiteral("&1 ") + path);
+    QCOMPARE(action("RecentFile1")->text(),
+             QString::fromStdString(recent_file_caption(0, path.toStdString())));
+    QCOMPARE(action("RecentFile1")->statusTip(), path);
     QVERIFY(!action("RecentFile2")->isVisible());
     auto* file_menu = window()->findChild<QMenu*>(QStringLiteral("File1"));
     file_menu->popup(window()->mapToGlobal(QPoint(0, 20)));
@@ -196,6 +203,62 @@ void tst_MainWindowDesktop::severalDroppedFilesAreRefused() {
     drop({setup_file(QStringLiteral("a.xml")), setup_file(QStringLiteral("b.xml"))});
     QCOMPARE(message, QStringLiteral("2 files were dropped; drop one setup file at a time."));
     QCOMPARE(Fmain->file_name, std::string());
+}
+
+// Each opening of the station dialog starts on Station ID, wherever the focus was at the
+// last closing; Return in a field does not confirm it, Return on a focused button presses
+// that button (also in the main window); after the dialog the list has the focus, and
+// Ctrl+Z undoes the document's last change from the find box too.
+void tst_MainWindowDesktop::keyboardThroughTheStationDialog() {
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    Fmain->PageControl1.active_page = 1;
+    platform_->find_view(*Fmain)->refresh();
+    QWidget* list = platform_->find_view(*Fmain)->widget(Fmain->StringGrid_stations);
+    auto* add = window()->findChild<QPushButton*>(QStringLiteral("Button5"));
+    add->setFocus();
+
+    QString first_focus, after_return;
+    bool open_after_return = false;
+    on_next_modal([&](QWidget* dialog) {
+        first_focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        auto* pin = dialog->findChild<QLineEdit*>(QStringLiteral("ed_pin"));
+        pin->setFocus();
+        QTest::keyClick(pin, Qt::Key_Return);
+        open_after_return = dialog->isVisible();
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+    });
+    QTest::keyClick(add, Qt::Key_Return);
+    QCOMPARE(first_focus, QStringLiteral("ed_ID"));
+    QVERIFY(open_after_return);
+    QCOMPARE(Fmain->StringGrid_stations.row_count, 2);
+    QCOMPARE(window()->focusWidget(), list);
+
+    // again, from the list: Station ID again, not the OK button focused at the last closing
+    first_focus.clear();
+    on_next_modal([&](QWidget* dialog) {
+        first_focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(first_focus, QStringLiteral("ed_ID"));
+    QCOMPARE(window()->focusWidget(), list);
+
+    // (the offscreen platform leaves the closed dialog the active window)
+    QApplication::setActiveWindow(window());
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    auto* find = window()->findChild<QLineEdit*>(QStringLiteral("ed_find"));
+    find->setFocus();
+    QTest::keyClicks(find, QStringLiteral("7"));
+    QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Fmain->document->text().find("<STATION "), std::string::npos);
+    QCOMPARE(find->text(), QStringLiteral("7"));
+    QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Fmain->document->text().find("<STATION ") != std::string::npos);
+    QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Fmain->document->text().find("<STATION ") != std::string::npos);
 }
 
 QTEST_MAIN(tst_MainWindowDesktop)

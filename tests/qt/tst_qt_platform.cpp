@@ -38,6 +38,8 @@ private slots:
     void nameFilters();
     void question_data();
     void question();
+    void questionButtonsSayWhatTheyDo_data();
+    void questionButtonsSayWhatTheyDo();
     void modalShowingResetsAndReturnsTheResult();
     void modelessShowingKeepsOneWindow();
     void saveDialogDoesNotAskBeforeOverwriting();
@@ -102,6 +104,70 @@ void tst_QtPlatform::question() {
              answer);
     QCOMPARE(text, QString::fromUtf8(question));
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+void tst_QtPlatform::questionButtonsSayWhatTheyDo_data() {
+    QTest::addColumn<int>("kind"); // 0: save changes, 1: replace, 2: reload
+    QTest::addColumn<int>("key");  // 0: a click on the button named by press
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList save_changes{QStringLiteral("Save"), QStringLiteral("Discard"),
+                                   QStringLiteral("Cancel")};
+    const QStringList replace{QStringLiteral("Replace"), QStringLiteral("Cancel")};
+    const QStringList reload{QStringLiteral("Reload"), QStringLiteral("Keep Mine")};
+    QTest::newRow("Return keeps the changes")
+        << 0 << int(Qt::Key_Return) << QString() << int(question_button::cancel) << save_changes;
+    QTest::newRow("Discard clicked") << 0 << 0 << QStringLiteral("Discard") << int(question_button::discard)
+                                     << save_changes;
+    QTest::newRow("Return never replaces")
+        << 1 << int(Qt::Key_Return) << QString() << int(question_button::cancel) << replace;
+    QTest::newRow("Replace clicked") << 1 << 0 << QStringLiteral("Replace") << int(question_button::replace)
+                                     << replace;
+    QTest::newRow("Escape keeps mine")
+        << 2 << int(Qt::Key_Escape) << QString() << int(question_button::keep_mine) << reload;
+    QTest::newRow("closing keeps mine") << 2 << -1 << QString() << int(question_button::keep_mine) << reload;
+}
+
+void tst_QtPlatform::questionButtonsSayWhatTheyDo() {
+    QFETCH(int, kind);
+    QFETCH(int, key);
+    QFETCH(QString, press);
+    QFETCH(int, expected);
+    QFETCH(QStringList, captions);
+    const question_box questions[] = {
+        {"Changes?",
+         {question_button::save, question_button::discard, question_button::cancel},
+         question_button::cancel,
+         question_button::cancel,
+         true},
+        replace_question("a.xml already exists. Replace it?"),
+        {"a.xml was changed on disk. Reload it?",
+         {question_button::reload, question_button::keep_mine},
+         question_button::reload,
+         question_button::keep_mine,
+         true},
+    };
+    QtPlatform platform;
+    QStringList shown;
+    on_next_modal([&shown, key, press](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            shown << button->text();
+        if (key > 0) {
+            QTest::keyClick(box, Qt::Key(key));
+        } else if (key < 0) {
+            box->close();
+        } else {
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press) QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    QCOMPARE(int(platform.ask(questions[kind])), expected);
+    shown.sort();
+    captions.sort();
+    QCOMPARE(shown, captions);
 }
 
 void tst_QtPlatform::modalShowingResetsAndReturnsTheResult() {

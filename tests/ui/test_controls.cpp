@@ -167,3 +167,51 @@ TEST(ScriptedPlatform, UnexpectedDialogsThrow) {
     platform.on_modal(first, [] {});
     EXPECT_THROW(platform.show_modal(second), std::logic_error);
 }
+
+TEST(ScriptedPlatform, AnswersAQuestionByItsButtons) {
+    const question_box save_changes{
+        "changes?",
+        {question_button::save, question_button::discard, question_button::cancel},
+        question_button::cancel,
+        question_button::cancel,
+        true};
+    const question_box reload{"reload?",
+                              {question_button::reload, question_button::keep_mine},
+                              question_button::reload,
+                              question_button::keep_mine,
+                              true};
+    const struct {
+        const char* label;
+        std::function<void(ScriptedPlatform&)> answer;
+        const question_box& asked;
+        question_button expected;
+    } rows[] = {
+        {"true: the button that goes on", [](ScriptedPlatform& p) { p.answer_question(true); }, save_changes,
+         question_button::discard},
+        {"false: the escape button", [](ScriptedPlatform& p) { p.answer_question(false); }, reload,
+         question_button::keep_mine},
+        {"true on Reload / Keep Mine", [](ScriptedPlatform& p) { p.answer_question(true); }, reload,
+         question_button::reload},
+        {"Save", [](ScriptedPlatform& p) { p.answer_question(question_answer::save); }, save_changes,
+         question_button::save},
+        {"by its button", [](ScriptedPlatform& p) { p.answer_question(question_button::cancel); },
+         save_changes, question_button::cancel},
+        {"by its place", [](ScriptedPlatform& p) { p.answer_choice(1); }, reload, question_button::keep_mine},
+        {"closed", [](ScriptedPlatform& p) { p.answer_choice(-1); }, save_changes, question_button::cancel},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        ScriptedPlatform platform;
+        row.answer(platform);
+        EXPECT_EQ(platform.ask(row.asked), row.expected);
+        EXPECT_EQ(platform.messages, std::vector<std::string>{row.asked.text});
+        EXPECT_TRUE(platform.all_used());
+    }
+    // a button the question does not have is the test's mistake
+    ScriptedPlatform platform;
+    platform.answer_question(question_answer::save);
+    EXPECT_THROW(platform.ask(reload), std::logic_error);
+    // every Replace question leaves Return to Cancel
+    EXPECT_EQ(replace_question("x").default_button, question_button::cancel);
+    EXPECT_EQ(button_caption(question_button::keep_mine), std::string("Keep Mine"));
+}

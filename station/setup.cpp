@@ -1,4 +1,4 @@
-#include "app/setup.h"
+#include "station/setup.h"
 
 #include "lib/lib_xml.h"
 

@@ -1,0 +1,134 @@
+#include "ui/access_keys.h"
+
+#include "ui/form.h"
+
+#include <cstddef>
+#include <set>
+
+namespace {
+
+bool ascii_alnum(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// the place of the key mark ("&" before a character that is not "&"); npos for none
+size_t mark_at(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i; // an ampersand shown
+            continue;
+        }
+        return i;
+    }
+    return std::string::npos;
+}
+
+// the character at i, a whole UTF-8 sequence, lower case when ASCII
+std::string key_at(const std::string& caption, size_t i) {
+    size_t length = 1;
+    const auto lead = static_cast<unsigned char>(caption[i]);
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    std::string key = caption.substr(i, length);
+    if (key.size() == 1) key[0] = lower(key[0]);
+    return key;
+}
+
+} // namespace
+
+std::string access_key(const std::string& caption) {
+    const size_t at = mark_at(caption);
+    return at == std::string::npos ? std::string() : key_at(caption, at + 1);
+}
+
+std::vector<std::string> with_access_keys(const std::vector<std::string>& captions) {
+    std::vector<std::string> shown = captions;
+    std::set<std::string> taken;
+    std::vector<bool> needs(captions.size(), false);
+    // the keys written, first come first served
+    for (size_t i = 0; i < shown.size(); ++i) {
+        std::string& caption = shown[i];
+        if (caption.empty() || caption == "-") continue;
+        const size_t at = mark_at(caption);
+        if (at != std::string::npos && taken.insert(key_at(caption, at + 1)).second) continue;
+        if (at != std::string::npos) caption.erase(at, 1);
+        needs[i] = true;
+    }
+    // then a free letter or digit for the others: a word's first, else any
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!needs[i]) continue;
+        std::string& caption = shown[i];
+        size_t chosen = std::string::npos;
+        for (int pass = 0; pass < 2 && chosen == std::string::npos; ++pass) {
+            for (size_t k = 0; k < caption.size(); ++k) {
+                const auto c = static_cast<unsigned char>(caption[k]);
+                if (c == '&') {
+                    ++k; // "&&"
+                    continue;
+                }
+                if (!ascii_alnum(c)) continue;
+                const bool word_start = k == 0 || !ascii_alnum(static_cast<unsigned char>(caption[k - 1]));
+                if (pass == 0 && !word_start) continue;
+                if (taken.count(std::string(1, lower(static_cast<char>(c))))) continue;
+                chosen = k;
+                break;
+            }
+        }
+        if (chosen == std::string::npos) continue;
+        taken.insert(std::string(1, lower(caption[chosen])));
+        caption.insert(chosen, 1, '&');
+    }
+    return shown;
+}
+
+std::vector<keyed_caption> form_access_keys(const Form& form,
+                                            const std::function<std::string(const std::string&)>& shown) {
+    std::vector<keyed_caption> keyed;
+    std::set<const Control*> seen;
+    // the buttons first: OK and Cancel keep their usual letters whatever else the window holds
+    for (const layout_entry& entry : form.layout) {
+        if (const auto* button = dynamic_cast<const Button*>(entry.control);
+            button && seen.insert(button).second)
+            keyed.push_back({button, -1, shown(button->caption)});
+    }
+    for (const layout_entry& entry : form.layout) {
+        if (const auto* pages = dynamic_cast<const PageControl*>(entry.control);
+            pages && seen.insert(pages).second) {
+            for (size_t tab = 0; tab < pages->tabs.size(); ++tab)
+                keyed.push_back({pages, static_cast<int>(tab), shown(pages->tabs[tab])});
+        }
+    }
+    for (const layout_entry& entry : form.layout) {
+        const Control* control = entry.control;
+        if (!control || !seen.insert(control).second) continue;
+        if (const auto* check = dynamic_cast<const CheckBox*>(control))
+            keyed.push_back({control, -1, shown(check->caption)});
+        else if (const auto* label = dynamic_cast<const Label*>(control); label && label->focus_control)
+            keyed.push_back({control, -1, shown(label->caption)});
+    }
+    std::vector<std::string> captions;
+    for (const keyed_caption& item : keyed)
+        captions.push_back(item.caption);
+    captions = with_access_keys(captions);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        keyed[i].caption = captions[i];
+    return keyed;
+}
+
+std::vector<std::string> menu_access_keys(const std::vector<MenuItem*>& items,
+                                          const std::function<std::string(const std::string&)>& shown) {
+    std::vector<std::string> captions;
+    for (const MenuItem* item : items)
+        captions.push_back(item && item->visible && item->caption != "-" ? shown(item->caption)
+                                                                         : std::string());
+    return with_access_keys(captions);
+}
