@@ -26,11 +26,6 @@
 
 namespace {
 
-// The one question of the program. Like every message text handed to the Platform it is
-// UTF-8 (this source file is UTF-8); it is not document data, which is Latin-1 or UTF-8
-// as the open file says.
-const char* const discard_question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
-
 const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
 // where the window was left when the program last ended
@@ -405,11 +400,38 @@ void TFmain::commit_edits() {
         commit_box(*box);
 }
 
-bool TFmain::confirm_discard() {
+std::string TFmain::discard_question(discard_reason why) const {
+    // one whole sentence for each case, so that a language words each its own way (in
+    // French the three are one question)
+    if (file_name.empty()) {
+        switch (why) {
+        case discard_reason::closing:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before closing?");
+        case discard_reason::opening:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before opening another file?");
+        case discard_reason::new_setup:
+            break;
+        }
+        return ostrel_tr("Fmain", "Save the changes to the new setup before starting a new setup?");
+    }
+    const std::string shown_name = file_name_part(file_name);
+    switch (why) {
+    case discard_reason::closing:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before closing?"), shown_name);
+    case discard_reason::opening:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before opening another file?"),
+                          shown_name);
+    case discard_reason::new_setup:
+        break;
+    }
+    return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before starting a new setup?"), shown_name);
+}
+
+bool TFmain::confirm_discard(discard_reason why) {
     if (!modified) return true;
     // Return never throws changes away: Cancel is the default
     question_button answer =
-        platform_.ask(question_box{discard_question,
+        platform_.ask(question_box{discard_question(why),
                                    {question_button::save, question_button::discard, question_button::cancel},
                                    question_button::cancel,
                                    question_button::cancel,
@@ -461,7 +483,7 @@ bool TFmain::save_to(const std::string& path) {
 }
 
 void TFmain::New1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::new_setup)) return;
     document->clear();
     take_elements();
     history.set_root(document->root);
@@ -474,7 +496,7 @@ void TFmain::New1Click() {
 }
 
 void TFmain::Open1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
@@ -615,7 +637,7 @@ void TFmain::ed_path_xmlChange() {
 }
 
 bool TFmain::FormClose() {
-    if (!confirm_discard()) return false;
+    if (!confirm_discard(discard_reason::closing)) return false;
     // the next run opens the window where the user left it; a place that cannot be stored is
     // not worth a message as the program ends
     if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));

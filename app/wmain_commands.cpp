@@ -228,7 +228,7 @@ void TFmain::RecentFileClick(size_t index) {
         update_window();
         return;
     }
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     open_file(path);
 }
 
@@ -250,7 +250,7 @@ void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
             ostrel_arg(ostrel_tr("Fmain", "\"%1\" is a folder; drop a setup file to open it."), paths[0]));
         return;
     }
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     open_file(paths[0]);
 }
 

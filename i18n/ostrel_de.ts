@@ -1285,6 +1285,30 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Station changed</source>
         <translation>Station geändert</translation>
     </message>
+    <message>
+        <source>Save the changes to the new setup before closing?</source>
+        <translation>Änderungen an der neuen Konfiguration vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before opening another file?</source>
+        <translation>Änderungen an der neuen Konfiguration speichern, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before starting a new setup?</source>
+        <translation>Änderungen an der neuen Konfiguration speichern, bevor eine neue Konfiguration begonnen wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Änderungen an %1 speichern, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before starting a new setup?</source>
+        <translation>Änderungen an %1 speichern, bevor eine neue Konfiguration begonnen wird?</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -2332,6 +2356,13 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>unsaved_changes</name>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>

@@ -1285,6 +1285,30 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Station changed</source>
         <translation>Station modifiée</translation>
     </message>
+    <message>
+        <source>Save the changes to the new setup before closing?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before opening another file?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before starting a new setup?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before starting a new setup?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -2332,6 +2356,13 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>L'éditeur ne garde aucune copie de secours : son dossier d'état %1 %2. Seul un dossier à vous, où les autres ne peuvent pas écrire, est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>unsaved_changes</name>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
     </message>
 </context>
 <context>

@@ -109,7 +109,7 @@ question_button QtPlatform::ask(const question_box& asked) {
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
         if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
-        const QString caption = ui_text(ostrel_tr("question", button_caption(button)));
+        const QString caption = ui_text(button_text(button, asked));
         QPushButton* push =
             standard != QMessageBox::NoButton ? box.addButton(standard) : box.addButton(caption, role);
         push->setText(caption);
