@@ -1309,6 +1309,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Save the changes to %1 before starting a new setup?</source>
         <translation>Änderungen an %1 speichern, bevor eine neue Konfiguration begonnen wird?</translation>
     </message>
+    <message>
+        <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
+        <translation>Die Stationen aus „%1“ wurden nicht importiert: mit ihnen wäre die Konfiguration größer als %2 MB, mehr als der Editor öffnet. Die Konfiguration ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>

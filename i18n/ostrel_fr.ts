@@ -1309,6 +1309,10 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Save the changes to %1 before starting a new setup?</source>
         <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
     </message>
+    <message>
+        <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
+        <translation>Les stations de « %1 » n'ont pas été importées : avec elles, la configuration dépasserait %2 Mo, plus que ce que l'éditeur ouvre. La configuration est restée telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
