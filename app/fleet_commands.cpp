@@ -7,7 +7,6 @@
 #include "fleet/station_csv.h"
 #include "lib/lib_tr.h"
 #include "lib/file_replace.h"
-#include "lib/lib_tr.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -69,21 +68,23 @@ finding_field station_field_of(const finding& item) {
 }
 
 fleet_commands::fleet_commands(TFmain& window, Platform& platform) : window_(window), platform_(platform) {
-    Tools1.caption = "&Tools";
-    CheckSetup1.caption = "&Check Setup";
+    Tools1.caption = OSTREL_TR_NOOP("Fmain", "&Tools");
+    CheckSetup1.caption = OSTREL_TR_NOOP("Fmain", "&Check Setup");
     CheckSetup1.shortcut = "F7";
-    CheckSetup1.hint = "Checks every station and the ports for values that would fail in the field";
+    CheckSetup1.hint =
+        OSTREL_TR_NOOP("Fmain", "Checks every station and the ports for values that would fail in the field");
     N_export.caption = "-";
-    ExportReport1.caption = "&Export Report...";
-    ExportReport1.hint = "Writes the setup as one HTML page, without the PIN codes";
-    Print1.caption = "&Print...";
+    ExportReport1.caption = OSTREL_TR_NOOP("Fmain", "&Export Report...");
+    ExportReport1.hint = OSTREL_TR_NOOP("Fmain", "Writes the setup as one HTML page, without the PIN codes");
+    Print1.caption = OSTREL_TR_NOOP("Fmain", "&Print...");
     Print1.shortcut = "Ctrl+P";
-    Print1.hint = "Prints the report of the setup (or writes it as PDF)";
-    ExportStationList1.caption = "Export Station &List...";
-    ExportStationList1.hint = "Writes the station list as CSV for a spreadsheet, without the PIN codes";
-    ReportDialog.filter = "HTML files (*.html)|*.html|All files (*.*)|*.*";
+    Print1.hint = OSTREL_TR_NOOP("Fmain", "Prints the report of the setup (or writes it as PDF)");
+    ExportStationList1.caption = OSTREL_TR_NOOP("Fmain", "Export Station &List...");
+    ExportStationList1.hint =
+        OSTREL_TR_NOOP("Fmain", "Writes the station list as CSV for a spreadsheet, without the PIN codes");
+    ReportDialog.filter = OSTREL_TR_NOOP("Fmain", "HTML files (*.html)|*.html|All files (*.*)|*.*");
     ReportDialog.default_ext = "html";
-    StationListDialog.filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+    StationListDialog.filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
     StationListDialog.default_ext = "csv";
 
     CheckSetup1.on_click = [this] { CheckSetup1Click(); };
@@ -173,7 +174,9 @@ void fleet_commands::show_row_marks() {
 void fleet_commands::show_count() {
     finding_count count = marks_.count();
     window_.status_text =
-        count.errors + count.warnings == 0 ? "" : count_text(count) + " \xE2\x80\x94 F7 to see them";
+        count.errors + count.warnings == 0
+            ? ""
+            : ostrel_arg(ostrel_tr("Fmain", "%1 \xE2\x80\x94 F7 to see them"), count_text(count));
 }
 
 bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
@@ -187,8 +190,8 @@ bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
         return false;
     }
     if (file_exists(dialog.file_name) &&
-        platform_.ask(replace_question("\"" + dialog.file_name + "\" already exists. Replace it?")) !=
-            question_button::replace)
+        platform_.ask(replace_question(ostrel_arg(ostrel_tr("Fmain", "\"%1\" already exists. Replace it?"),
+                                                  dialog.file_name))) != question_button::replace)
         return false;
     return true;
 }
@@ -200,8 +203,8 @@ void fleet_commands::ExportReport1Click() {
     try {
         if (replace_file(ReportDialog.file_name.c_str(), report_html(*window_.document, window_.file_name),
                          &reason))
-            platform_.show_error("The report was not written to \"" + ReportDialog.file_name + "\".\n" +
-                                 reason);
+            platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
+                                            ReportDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(
             ostrel_tr("Fmain",
@@ -213,7 +216,8 @@ void fleet_commands::ExportReport1Click() {
 void fleet_commands::Print1Click() {
     window_.commit_edits();
     try {
-        platform_.print_html(window_.file_name.empty() ? "Setup report" : window_.file_name,
+        platform_.print_html(window_.file_name.empty() ? ostrel_tr("Fmain", "Setup report")
+                                                       : window_.file_name,
                              report_html(*window_.document, window_.file_name));
     } catch (const std::bad_alloc&) {
         platform_.show_error(
@@ -227,8 +231,9 @@ void fleet_commands::ExportStationList1Click() {
     std::string reason;
     try {
         if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*window_.document), &reason))
-            platform_.show_error("The station list was not written to \"" + StationListDialog.file_name +
-                                 "\".\n" + reason);
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
+                           StationListDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
                                                            "enough memory to write the station list"),

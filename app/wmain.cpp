@@ -12,7 +12,6 @@
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
-#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -27,12 +26,7 @@
 
 namespace {
 
-// The one question of the program. Like every message text handed to the Platform it is
-// UTF-8 (this source file is UTF-8); it is not document data, which is Latin-1 or UTF-8
-// as the open file says.
-const char* const discard_question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
-
-const char* const xml_filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
+const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
@@ -127,8 +121,8 @@ void TFmain::offer_recovery() {
             loaded_whole = loaded->load(copy.c_str()) != nullptr;
         }
         if (!loaded_whole) {
-            platform_.show_error(
-                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The unsaved changes could not be restored."), loaded->error()));
             return false;
         }
         // bound to the file it was made from, as that file was then
@@ -159,8 +153,9 @@ void TFmain::build_layout() {
     first_width = 900;
     first_height = 720;
 
-    PageControl1.tabs = {"COM ports", "Stations", "Directories"};
-    Label1.caption = "COM port for direct (cable) connection";
+    PageControl1.tabs = {OSTREL_TR_NOOP("Fmain", "COM ports"), OSTREL_TR_NOOP("Fmain", "Stations"),
+                         OSTREL_TR_NOOP("Fmain", "Directories")};
+    Label1.caption = OSTREL_TR_NOOP("Fmain", "COM port for direct (cable) connection");
     // the captions of the boxes: their access keys put the focus there
     Label1.focus_control = &ed_COM_direct;
     Label3.focus_control = &ed_COM_modem;
@@ -168,7 +163,7 @@ void TFmain::build_layout() {
     Label6.focus_control = &ed_path_xml;
     Label2.caption = "COM1";
     Label2.italic = true;
-    Label3.caption = "COM port for modem connection";
+    Label3.caption = OSTREL_TR_NOOP("Fmain", "COM port for modem connection");
     Label4.caption = "COM2";
     Label4.italic = true;
     ed_COM_direct.width = 90;
@@ -176,44 +171,50 @@ void TFmain::build_layout() {
     describe_control(ed_COM_direct, *find_field("COMPORT[direct]/port"));
     describe_control(ed_COM_modem, *find_field("COMPORT[modem]/port"));
 
-    GroupBox1.caption = "Stations list";
+    GroupBox1.caption = OSTREL_TR_NOOP("Fmain", "Stations list");
     StringGrid_stations.set_col_count(4);
     StringGrid_stations.col_widths = {50, 70, 50, 250};
     StringGrid_stations.row_height = 18;
     StringGrid_stations.resizable_columns = true;
     StringGrid_stations.multi_select = true;
-    ed_find.placeholder = "Find: ID, phone or description";
-    ed_find.hint =
+    ed_find.placeholder = OSTREL_TR_NOOP("Fmain", "Find: ID, phone or description");
+    ed_find.hint = OSTREL_TR_NOOP(
+        "Fmain",
         "Shows only the stations whose ID, phone number or description contains this text, "
-        "whatever the letter case; the text is kept only while the setup is open, never stored in it";
-    StringGrid_stations.hint = "The stations of the setup, a row each, stored as the STATION elements of "
-                               "STATIONS; double-click a row "
-                               "to edit its station";
-    Button7.caption = "Edit Selected";
-    Button5.caption = "Add a new station";
-    Button6.caption = "Delete selected station";
-    Button8.caption = "Duplicate station";
+        "whatever the letter case; the text is kept only while the setup is open, never stored in it");
+    StringGrid_stations.accessible_name = OSTREL_TR_NOOP("Fmain", "Stations of the setup");
+    ed_find.accessible_name = OSTREL_TR_NOOP("Fmain", "Find stations by ID, phone number or description");
+    StringGrid_stations.hint =
+        OSTREL_TR_NOOP("Fmain", "The stations of the setup, a row each, stored as the STATION elements of "
+                                "STATIONS; double-click a row "
+                                "to edit its station");
+    Button7.caption = OSTREL_TR_NOOP("Fmain", "Edit Selected");
+    Button5.caption = OSTREL_TR_NOOP("Fmain", "Add a new station");
+    Button6.caption = OSTREL_TR_NOOP("Fmain", "Delete selected station");
+    Button8.caption = OSTREL_TR_NOOP("Fmain", "Duplicate station");
 
-    Label5.caption = "Path to BIN directory (flash downloaded file, binary format)";
-    Label6.caption = "Path to XML directory (flash downloaded file, XML format)";
+    Label5.caption = OSTREL_TR_NOOP("Fmain", "Path to BIN directory (flash downloaded file, binary format)");
+    Label6.caption = OSTREL_TR_NOOP("Fmain", "Path to XML directory (flash downloaded file, XML format)");
     ed_path_bin.width = 340;
     ed_path_xml.width = 340;
     describe_control(ed_path_bin, *find_field("PATH_DATA_BIN/path"));
     describe_control(ed_path_xml, *find_field("PATH_DATA_XML/path"));
-    Button3.caption = "Browse...";
-    Button4.caption = "Browse...";
+    Button3.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the BIN directory");
+    Button4.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the XML directory");
+    Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
+    Button4.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     // a long path never widens the window
     lb_filename.elide_middle = true;
 
     // every menu and item has its underlined letter ("&")
-    File1.caption = "&File";
-    New1.caption = "&New";
+    File1.caption = OSTREL_TR_NOOP("Fmain", "&File");
+    New1.caption = OSTREL_TR_NOOP("Fmain", "&New");
     New1.shortcut = "Ctrl+N";
     New1.icon = "new";
-    Open1.caption = "&Open\u2026";
+    Open1.caption = OSTREL_TR_NOOP("Fmain", "&Open\u2026");
     Open1.shortcut = "Ctrl+O";
     Open1.icon = "open";
-    OpenRecent1.caption = "Open &Recent";
+    OpenRecent1.caption = OSTREL_TR_NOOP("Fmain", "Open &Recent");
     for (size_t i = 0; i < recent_files_limit; ++i) {
         auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
         item->visible = false;
@@ -222,41 +223,41 @@ void TFmain::build_layout() {
         RecentFiles.push_back(std::move(item));
     }
     N1.caption = "-";
-    ClearRecent1.caption = "&Clear Menu";
+    ClearRecent1.caption = OSTREL_TR_NOOP("Fmain", "&Clear Menu");
     OpenRecent1.items.push_back(&N1);
     OpenRecent1.items.push_back(&ClearRecent1);
-    Save1.caption = "&Save";
+    Save1.caption = OSTREL_TR_NOOP("Fmain", "&Save");
     Save1.shortcut = "Ctrl+S";
     Save1.icon = "save";
-    SaveAs1.caption = "Save &As\u2026";
+    SaveAs1.caption = OSTREL_TR_NOOP("Fmain", "Save &As\u2026");
     SaveAs1.shortcut = "Ctrl+Shift+S";
     N2.caption = "-";
-    Quit1.caption = "&Quit";
+    Quit1.caption = OSTREL_TR_NOOP("Fmain", "&Quit");
     Quit1.shortcut = "Ctrl+Q";
     File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
-    Edit1.caption = "&Edit";
+    Edit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
     Undo1.shortcut = "Ctrl+Z";
     Redo1.shortcut = "Ctrl+Shift+Z";
     Redo1.second_shortcut = "Ctrl+Y";
     Edit1.items = {&Undo1, &Redo1};
-    Stations1.caption = "&Stations";
-    Find1.caption = "&Find";
+    Stations1.caption = OSTREL_TR_NOOP("Fmain", "&Stations");
+    Find1.caption = OSTREL_TR_NOOP("Fmain", "&Find");
     Find1.shortcut = "Ctrl+F";
-    EditStation1.caption = "&Edit Selected";
-    AddStation1.caption = "&Add a new station";
-    DuplicateStation1.caption = "D&uplicate station";
+    EditStation1.caption = OSTREL_TR_NOOP("Fmain", "&Edit Selected");
+    AddStation1.caption = OSTREL_TR_NOOP("Fmain", "&Add a new station");
+    DuplicateStation1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate station");
     DuplicateStation1.shortcut = "Ctrl+D";
-    DeleteStation1.caption = "&Delete selected station";
+    DeleteStation1.caption = OSTREL_TR_NOOP("Fmain", "&Delete selected station");
     Stations1.items = {&Find1, &EditStation1, &AddStation1, &DuplicateStation1, &DeleteStation1};
-    PopupEdit1.caption = "&Edit";
-    PopupDuplicate1.caption = "D&uplicate";
-    PopupDelete1.caption = "&Delete";
+    PopupEdit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
+    PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
+    PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
     StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
-    Options1.caption = "&Options";
-    DefaultPINcode1.caption = "Default &PIN code...";
+    Options1.caption = OSTREL_TR_NOOP("Fmain", "&Options");
+    DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
     Options1.items = {&DefaultPINcode1};
-    Help1.caption = "&Help";
-    AboutQuenborne1.caption = "&About Quenborne";
+    Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
+    AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
     UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
     UserGuide1.shortcut = "F1";
     UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
@@ -399,11 +400,38 @@ void TFmain::commit_edits() {
         commit_box(*box);
 }
 
-bool TFmain::confirm_discard() {
+std::string TFmain::discard_question(discard_reason why) const {
+    // one whole sentence for each case, so that a language words each its own way (in
+    // French the three are one question)
+    if (file_name.empty()) {
+        switch (why) {
+        case discard_reason::closing:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before closing?");
+        case discard_reason::opening:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before opening another file?");
+        case discard_reason::new_setup:
+            break;
+        }
+        return ostrel_tr("Fmain", "Save the changes to the new setup before starting a new setup?");
+    }
+    const std::string shown_name = file_name_part(file_name);
+    switch (why) {
+    case discard_reason::closing:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before closing?"), shown_name);
+    case discard_reason::opening:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before opening another file?"),
+                          shown_name);
+    case discard_reason::new_setup:
+        break;
+    }
+    return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before starting a new setup?"), shown_name);
+}
+
+bool TFmain::confirm_discard(discard_reason why) {
     if (!modified) return true;
     // Return never throws changes away: Cancel is the default
     question_button answer =
-        platform_.ask(question_box{discard_question,
+        platform_.ask(question_box{discard_question(why),
                                    {question_button::save, question_button::discard, question_button::cancel},
                                    question_button::cancel,
                                    question_button::cancel,
@@ -455,7 +483,7 @@ bool TFmain::save_to(const std::string& path) {
 }
 
 void TFmain::New1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::new_setup)) return;
     document->clear();
     take_elements();
     history.set_root(document->root);
@@ -468,7 +496,7 @@ void TFmain::New1Click() {
 }
 
 void TFmain::Open1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
@@ -496,7 +524,10 @@ bool TFmain::open_file(const std::string& path) {
     std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
     if (!work->loaded) {
         platform_.show_error(failure_message(
-            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            ostrel_arg(
+                ostrel_tr("Fmain", "The file \"%1\" could not be opened; the open setup is unchanged."),
+                path),
+            loaded->error()));
         return false;
     }
     if (loaded->undeclared_utf8()) {
@@ -526,8 +557,9 @@ bool TFmain::open_file(const std::string& path) {
         }
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string text = path + " does not look like a setup file: its root element is " +
-                           xml_name(loaded->root) + ". Open it anyway?";
+        std::string text = ostrel_arg(
+            ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
+            path, xml_name(loaded->root));
         if (platform_.ask(question_box{text,
                                        {question_button::open, question_button::cancel},
                                        question_button::cancel,
@@ -566,7 +598,7 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    history.begin("Choose folder");
+    history.begin(ostrel_tr("Fmain", "Choose folder"));
     commit_box(box);
     history.end();
     note_change();
@@ -605,7 +637,7 @@ void TFmain::ed_path_xmlChange() {
 }
 
 bool TFmain::FormClose() {
-    if (!confirm_discard()) return false;
+    if (!confirm_discard(discard_reason::closing)) return false;
     // the next run opens the window where the user left it; a place that cannot be stored is
     // not worth a message as the program ends
     if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));

@@ -10,6 +10,7 @@
 #include "app/wimport_stations.h"
 #include "app/history_recorder.h"
 #include "lib/lib_tr.h"
+#include "lib/xml_limits.h"
 #include "lib/lib_xml_tree.h"
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_text.h"
@@ -21,17 +22,19 @@
 
 namespace {
 
-const char* const csv_filter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 } // namespace
 
 void TFmain::build_fleet_menus() {
-    ImportStations1.caption = "&Import Stations…";
-    ImportStations1.hint = "Adds and updates stations from a CSV file, with a preview";
-    CompareWithFile1.caption = "Co&mpare With File…";
-    CompareWithFile1.hint = "Lists the differences between this setup and another setup file";
-    ApplySettings1.caption = "A&pply Settings to Stations…";
-    ApplySettings1.hint =
-        "Copies chosen settings of the selected station into other stations, with a preview";
+    ImportStations1.caption = OSTREL_TR_NOOP("Fmain", "&Import Stations…");
+    ImportStations1.hint =
+        OSTREL_TR_NOOP("Fmain", "Adds and updates stations from a CSV file, with a preview");
+    CompareWithFile1.caption = OSTREL_TR_NOOP("Fmain", "Co&mpare With File…");
+    CompareWithFile1.hint =
+        OSTREL_TR_NOOP("Fmain", "Lists the differences between this setup and another setup file");
+    ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "A&pply Settings to Stations…");
+    ApplySettings1.hint = OSTREL_TR_NOOP(
+        "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
     // before Quit and its separator, after the file commands
     auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
     File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
@@ -40,7 +43,7 @@ void TFmain::build_fleet_menus() {
     DefaultsDiff1.hint = OSTREL_TR_NOOP(
         "Fmain", "Lists every field of the selected station whose value differs from a new station's");
     Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1, &DefaultsDiff1});
-    PopupApply1.caption = "&Apply Settings to Stations…";
+    PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
     PopupApply1.hint = ApplySettings1.hint;
     StringGrid_stations.context_menu.push_back(&PopupApply1);
     PopupDefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
@@ -86,14 +89,17 @@ void TFmain::ImportStations1Click() {
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every station added and updated is one step: one Undo takes the import back
     long imported = 0;
-    history.begin("Import stations");
+    history.begin(ostrel_tr("Fmain", "Import stations"));
     try {
         std::string bytes, reason;
         list_read read = read_station_list(chosen, bytes, reason);
         if (read != list_read::read) {
-            if (read == list_read::too_large) reason = "it is far larger than a list of stations";
+            if (read == list_read::too_large)
+                reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
             history.end();
-            platform_.show_error("The stations of \"" + chosen + "\" cannot be imported: " + reason + ".");
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
+                           chosen, reason));
             return;
         }
         history_recorder recorder(history);
@@ -107,6 +113,17 @@ void TFmain::ImportStations1Click() {
             ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
                                           "is as it was.\nnot enough memory to import %1"),
                        chosen));
+        return;
+    }
+    // never a setup the editor would refuse to open again once saved
+    if (imported > 0 && document->text().size() > xml_file_size_limit()) {
+        history.abandon();
+        show_setup();
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The stations of \"%1\" were not imported: with them the setup would be larger "
+                      "than %2 MB, more than the editor opens. The setup is as it was."),
+            chosen, std::to_string(xml_file_size_limit() >> 20)));
         return;
     }
     history.end();
@@ -124,7 +141,8 @@ void TFmain::CompareWithFile1Click() {
     const std::string chosen = CompareDialog1.file_name;
     myXMLdocument other(nullptr);
     if (!other.load(chosen.c_str())) {
-        std::string message = "The file \"" + chosen + "\" could not be opened for the comparison.";
+        std::string message =
+            ostrel_arg(ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
         if (!other.error().empty()) message += "\n" + other.error();
         platform_.show_error(message);
         return;
@@ -135,7 +153,7 @@ void TFmain::CompareWithFile1Click() {
         TiXmlElement* before = xml_clone_element(station);
         bool changed = Fedit->edit_station(station);
         if (changed) {
-            history.begin("Edit station");
+            history.begin(ostrel_tr("Fmain", "Edit station"));
             history.replaced(station, before);
             history.end();
             note_change();
@@ -165,7 +183,7 @@ void TFmain::ApplySettings1Click() {
     targets.all = all_stations();
     bool utf8 = document->encoding() == xml_encoding::utf8;
     // every target is one step: one Undo takes the whole apply back
-    history.begin("Apply settings to stations");
+    history.begin(ostrel_tr("Fmain", "Apply settings to stations"));
     history_recorder recorder(history);
     long changed = Fapply_stations->apply_to_stations(
         source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);

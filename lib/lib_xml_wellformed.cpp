@@ -374,6 +374,9 @@ private:
         if (!is_space(s_[p])) return refuse(p, "the processing instruction is not well-formed.");
         while (p < length_) {
             if (s_[p] == '?' && s_[p + 1] == '>') return p + 2;
+            // the parser ends an instruction at its first ">", which would write it back cut
+            if (s_[p] == '>')
+                return unsupported(start, "a processing instruction holding \">\" is not supported");
             uint32_t code;
             p = legal_character(p, &code);
             if (p == npos) return npos;
@@ -393,6 +396,9 @@ private:
                 if (!good) return refuse(p, "a character that a public ID may not hold.");
                 ++p;
             } else {
+                // the parser ends a DOCTYPE at its first ">", which would write it back cut
+                if (s_[p] == '>')
+                    return unsupported(p, "a DOCTYPE whose literal holds \">\" is not supported");
                 uint32_t code;
                 p = legal_character(p, &code);
                 if (p == npos) return npos;

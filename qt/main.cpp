@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
         // unsaved changes of a run that ended are offered first, and kept when a file is named
         QTimer::singleShot(0, [&request] {
             Fmain->offer_recovery();
-            if (!request.file.empty() && Fmain->confirm_discard()) Fmain->open_file(request.file);
+            if (!request.file.empty() && Fmain->confirm_discard(TFmain::discard_reason::opening))
+                Fmain->open_file(request.file);
             // no widget handler ran, so the windows are brought up to date here
             FormView::refresh_all();
         });

@@ -630,7 +630,7 @@ TEST(LibXml, NestingCountSeesOnlyRealElements) {
         {"end tag with blank", "<r>" + repeated("<a></a >", 400) + "</r>", nullptr},
         {"element in a processing instruction",
          deep + "<?pi " + repeated("<a>", 10) + "?>" + repeated("</a>", 10) + close,
-         "content after the root"},
+         "a processing instruction holding \">\" is not supported"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);

@@ -168,6 +168,11 @@ TEST(LibXmlDocument, XmlTheEditorDoesNotReadIsRefusedWithItsReason) {
          "doc.xml: a DOCTYPE with an internal subset is not supported (line 1)."},
         {"multibyte encoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><SETUP/>",
          "doc.xml: the encoding \"Shift_JIS\" is not supported; save the file as UTF-8 or Latin-1 (line 1)."},
+        // the parser would end these at the first ">" and the save would write them cut
+        {"instruction holding >", "<SETUP>\n<?pi a/>b?><X/></SETUP>",
+         "doc.xml: a processing instruction holding \">\" is not supported (line 2)."},
+        {"DOCTYPE literal holding >", "<!DOCTYPE SETUP SYSTEM \"a>b.dtd\">\n<SETUP/>",
+         "doc.xml: a DOCTYPE whose literal holds \">\" is not supported (line 1)."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);

@@ -10,6 +10,7 @@
 #include "tests/support/tree_dump.h"
 #include "ui/scripted_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -95,7 +96,12 @@ std::string setup_round_trip(const char* data, size_t size, const std::string& w
     if (loaded_tree != saved_tree)
         return "the saved file loads as another tree\nsaved:\n" + saved_tree + "loaded:\n" + loaded_tree +
                "saved file:\n" + saved;
-    if (again.encoding() != document.encoding()) return "the saved file loads in another encoding";
+    // a file of ASCII bytes alone reads the same in both encodings (a UTF-8 document whose
+    // only other characters were written as references): without a declaration the editor
+    // takes it for Latin-1, as it takes every such file
+    bool ascii =
+        std::all_of(saved.begin(), saved.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (again.encoding() != document.encoding() && !ascii) return "the saved file loads in another encoding";
     std::string second = again.text();
     if (second == saved) return "";
     // texts side by side come back as one text, whose blanks at the joint the next save may
