@@ -19,6 +19,7 @@
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
+#include "lib/xml_limits.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -271,6 +272,17 @@ void TFmain::ImportStations1Click() {
             ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
                                           "is as it was.\nnot enough memory to import %1"),
                        chosen));
+        return;
+    }
+    // never a setup the editor would refuse to open again once saved
+    if (imported > 0 && document->text().size() > xml_file_size_limit()) {
+        history.abandon();
+        show_setup();
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The stations of \"%1\" were not imported: with them the setup would be larger "
+                      "than %2 MB, more than the editor opens. The setup is as it was."),
+            chosen, std::to_string(xml_file_size_limit() >> 20)));
         return;
     }
     history.end();

@@ -5,6 +5,7 @@
 #include "app/wmain.h"
 #include "fleet/station_apply.h"
 #include "lib/lib_xml.h"
+#include "lib/xml_limits.h"
 #include "station/wedit_dorvi1f.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
@@ -145,6 +146,31 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     Fmain->Undo1Click();
     EXPECT_EQ(Fmain->document->text(), before);
     EXPECT_EQ(Fmain->StringGrid_stations.row_count, 4);
+}
+
+TEST_F(FleetDialogs, AnImportThatWouldMakeTheSetupTooLargeToOpenIsTakenBack) {
+    temp_file csv("fleet-dialogs.csv");
+    std::string rows = "ID;Description\n";
+    for (int id = 100; id < 400; ++id)
+        rows += std::to_string(id) + ";station " + std::to_string(id) + "\n";
+    ASSERT_TRUE(write_file(csv.path(), rows));
+    const std::string before = Fmain->document->text();
+    // the reader's limit held just above the setup as it is, so that the import crosses it
+    size_t& limit = xml_file_size_limit();
+    const size_t kept_limit = limit;
+    limit = before.size() + 1024;
+    platform.answer_open(csv.path());
+    platform.on_modal(*Fimport_stations, [] { Fimport_stations->Button1Click(); });
+    Fmain->ImportStations1Click();
+    limit = kept_limit;
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("would be larger than 0 MB, more than the editor opens"),
+              std::string::npos)
+        << platform.messages[0];
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_EQ(Fmain->StringGrid_stations.row_count, 4);
+    EXPECT_FALSE(Fmain->modified);
+    EXPECT_FALSE(Fmain->history.can_undo());
 }
 
 TEST_F(FleetDialogs, ImportOfAFileWithoutIdsIsRefusedWithItsReason) {

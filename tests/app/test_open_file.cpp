@@ -1,6 +1,7 @@
 // Opening a named file without the Open dialog, as the command line does at start.
 
 #include "app/application.h"
+#include "app/fleet_commands.h"
 #include "app/wmain.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <sys/resource.h>
@@ -94,6 +96,64 @@ TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
         ++step;
         if (Fmain->document->text() != before || Fmain->file_name != setup.path() || Fmain->modified)
             ::_exit(step);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(MainWindowMemory, WholeSetupCommandsOutOfMemorySaySoAndKeepTheSetup) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
+#endif
+    temp_file big_setup("memory-commands.xml"), report("memory-report.html"), list("memory-list.csv");
+    // long descriptions make the report and the list large; values no station may hold give
+    // every station findings
+    const std::string description(1000, 'd');
+    std::string stations = "<SETUP><STATIONS>\n";
+    for (int i = 0; i < 20000; ++i)
+        stations += "<STATION id=\"x" + std::to_string(i) +
+                    "\" phone_nbr=\"phone\" pin=\"pin\" description=\"" + description +
+                    "\"><CONFIGURATION/></STATION>\n";
+    ASSERT_TRUE(write_file(big_setup.path(), stations + "</STATIONS></SETUP>\n"));
+    stations.clear();
+    stations.shrink_to_fit();
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        ScriptedPlatform platform;
+        Application application(platform);
+        if (!Fmain->open_file(big_setup.path())) ::_exit(10);
+        const std::string before = Fmain->document->text();
+        rlimit limit = {address_space_in_use() + (16u << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(11);
+        int step = 20;
+        // no allocation of its own: what memory is left after a command may not hold one
+        auto said = [&](const char* words) {
+            return !platform.messages.empty() && std::strstr(platform.messages.back().c_str(), words);
+        };
+        // each command runs out of memory, says so and leaves the setup as it was
+        Fmain->fleet->CheckSetup1Click();
+        if (!said("not enough memory")) ::_exit(step);
+        ++step;
+        platform.answer_save(report.path());
+        Fmain->fleet->ExportReport1Click();
+        if (!said("not enough memory")) ::_exit(step);
+        ++step;
+        platform.answer_print(true);
+        Fmain->fleet->Print1Click();
+        if (!said("not enough memory")) ::_exit(step);
+        ++step;
+        platform.answer_save(list.path());
+        Fmain->fleet->ExportStationList1Click();
+        if (!said("not enough memory")) ::_exit(step);
+        ++step;
+        // the setup's text alone is larger than the limit
+        limit.rlim_cur = RLIM_INFINITY;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(12);
+        if (Fmain->document->text() != before || Fmain->modified) ::_exit(step);
         ::_exit(0);
     }
     int status = 0;
