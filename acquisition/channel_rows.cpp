@@ -3,18 +3,24 @@
 #include "acquisition/field_info.h"
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
+#include "lib/lib_tr.h"
 
 #include <cassert>
 #include <cstring>
 #include <string>
 
 const std::vector<std::string>& threshold_items() {
-    static const std::vector<std::string> items{"No threshold", ">= Greater Or Equal", "< Less Than"};
+    static const std::vector<std::string> items{
+        OSTREL_TR_NOOP("Facquisition_sequence", "No threshold"),
+        OSTREL_TR_NOOP("Facquisition_sequence", ">= Greater Or Equal"),
+        OSTREL_TR_NOOP("Facquisition_sequence", "< Less Than")};
     return items;
 }
 
 const std::vector<std::string>& output_items() {
-    static const std::vector<std::string> items{"Force 1", "Force 0", "Keep"};
+    static const std::vector<std::string> items{OSTREL_TR_NOOP("Facquisition_sequence", "Force 1"),
+                                                OSTREL_TR_NOOP("Facquisition_sequence", "Force 0"),
+                                                OSTREL_TR_NOOP("Facquisition_sequence", "Keep")};
     return items;
 }
 
@@ -42,8 +48,15 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
         if (choice) {
             choice->items = threshold_items();
             describe_sequence_control(*choice, channel_field_key(row->port, row->channel, "compare"));
+            // named after the row's check box, the control a screen reader meets before it
+            choice->accessible_name =
+                ostrel_arg(ostrel_tr("channel", "%1: threshold test"), ostrel_tr("channel", row->caption));
         }
-        if (field) describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
+        if (field) {
+            describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
+            field->accessible_name =
+                ostrel_arg(ostrel_tr("channel", "%1: threshold"), ostrel_tr("channel", row->caption));
+        }
         if (unit) unit->caption = row->unit ? row->unit : "";
     }
     rows_.push_back(controls);

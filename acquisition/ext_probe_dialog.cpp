@@ -1,6 +1,7 @@
 #include "acquisition/ext_probe_dialog.h"
 
 #include "lib/lib_xml.h"
+#include "lib/lib_tr.h"
 
 namespace {
 // a threshold is a short number: the field need not stretch
@@ -11,12 +12,12 @@ ext_probe_dialog::ext_probe_dialog(const char* form_name, Platform& platform, in
                                    const char* group_caption)
     : working_copy_dialog(form_name, platform, "ACQUISITION_SEQUENCE"), port(default_port),
       row_port_(default_port) {
-    caption = "Extension";
+    caption = OSTREL_TR_NOOP("ext_probe_dialog", "Extension");
     gb_probes.caption = group_caption;
     // no default button: Return in a row does not end the dialog, only OK, Cancel,
     // Escape and the frame do
-    Button1.caption = "OK";
-    Button2.caption = "Cancel";
+    Button1.caption = OSTREL_TR_NOOP("ext_probe_dialog", "OK");
+    Button2.caption = OSTREL_TR_NOOP("ext_probe_dialog", "Cancel");
     bind_ok_cancel(Button1, Button2);
     place(gb_probes, nullptr, 0, 0, 3);
 }

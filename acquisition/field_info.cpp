@@ -62,13 +62,10 @@ void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
     present.kind = field_value_kind::present;
     present.range = OSTREL_TR_NOOP("fields", "measured or not measured");
     present.default_value = OSTREL_TR_NOOP("fields", "not measured");
-    present.help =
-        OSTREL_TR_NOOP("fields", "Measures ") + measured + OSTREL_TR_NOOP("fields", ", ") +
-        where_of(row.port) +
-        OSTREL_TR_NOOP("fields",
-                       ", at each acquisition of the sequence. Stored as an ACQ entry with header ") +
-        std::to_string(row.header) + OSTREL_TR_NOOP("fields", ", channel ") + std::to_string(row.channel) +
-        OSTREL_TR_NOOP("fields", " and port ") + std::to_string(row.port) + ".";
+    present.help = "Measures " + measured + ", " + where_of(row.port) +
+                   ", at each acquisition of the sequence. Stored as an ACQ entry with header " +
+                   std::to_string(row.header) + ", channel " + std::to_string(row.channel) + " and port " +
+                   std::to_string(row.port) + ".";
     present.per_sequence = true;
     present.port = row.port;
     present.channel = row.channel;
@@ -78,31 +75,28 @@ void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
     field_info compare = present;
     compare.key = channel_field_key(row.port, row.channel, "compare");
     compare.attribute = "compare";
-    compare.caption = std::string(row.caption) + OSTREL_TR_NOOP("fields", ": threshold test");
+    compare.caption = std::string(row.caption) + ": threshold test";
     compare.kind = field_value_kind::choice;
     compare.choices = threshold_items();
     compare.range = OSTREL_TR_NOOP("fields", "No threshold, >= Greater Or Equal or < Less Than");
     compare.default_value = threshold_items()[no_threshold];
-    compare.help =
-        OSTREL_TR_NOOP("fields", "The test a measure of ") + measured +
-        OSTREL_TR_NOOP(
-            "fields", " is put to: a measure that passes it sets off the conditional actions of the sequence "
-                      "(an SMS, forced outputs).");
+    compare.help = "The test a measure of " + measured +
+                   " is put to: a measure that passes it sets off the conditional actions of the sequence "
+                   "(an SMS, forced outputs).";
     compare.rules = {acts_rule};
     out.push_back(compare);
 
     field_info threshold = compare;
     threshold.key = channel_field_key(row.port, row.channel, "threshold");
     threshold.attribute = "threshold";
-    threshold.caption = std::string(row.caption) + OSTREL_TR_NOOP("fields", ": threshold");
+    threshold.caption = std::string(row.caption) + ": threshold";
     threshold.unit = unit_of(row);
     threshold.unit_words = row.unit_name ? row.unit_name : OSTREL_TR_NOOP("fields", "no unit");
     threshold.kind = field_value_kind::number;
     threshold.choices.clear();
     threshold.range = OSTREL_TR_NOOP("fields", "a decimal number with a point, such as 12.5");
     threshold.default_value = row.reset_text ? row.reset_text : "";
-    threshold.help = OSTREL_TR_NOOP("fields", "The value of ") + measured +
-                     OSTREL_TR_NOOP("fields", " that the threshold test compares each measure with.");
+    threshold.help = "The value of " + measured + " that the threshold test compares each measure with.";
     threshold.rules = {threshold_rule};
     out.push_back(threshold);
 }
@@ -172,8 +166,7 @@ std::vector<field_info> make_sequence_fields() {
         field_info action = sms;
         action.key = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/present";
         action.element = "CONDITIONAL_ACTION";
-        action.caption = std::string(OSTREL_TR_NOOP("fields", "Change digital outputs if threshold pass (")) +
-                         lines[line] + OSTREL_TR_NOOP("fields", " line)");
+        action.caption = std::string("Change digital outputs if threshold pass (") + lines[line] + " line)";
         action.help = OSTREL_TR_NOOP(
             "fields", "Forces the digital outputs S0 to S3 as chosen on its line when a measure of the "
                       "sequence passes its threshold test.");
@@ -181,17 +174,15 @@ std::vector<field_info> make_sequence_fields() {
         for (int bit = 3; bit >= 0; --bit) {
             field_info output = action;
             output.key = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/S" + std::to_string(bit);
-            output.attribute = OSTREL_TR_NOOP("fields", "and, or");
-            output.caption = action.caption + OSTREL_TR_NOOP("fields", ": S") + std::to_string(bit);
+            output.attribute = "and, or";
+            output.caption = action.caption + ": S" + std::to_string(bit);
             output.kind = field_value_kind::choice;
             output.choices = output_items();
             output.range = OSTREL_TR_NOOP("fields", "Force 1, Force 0 or Keep");
             output.default_value = output_items()[keep];
-            output.help =
-                OSTREL_TR_NOOP("fields", "What a passed threshold does to the digital output S") +
-                std::to_string(bit) +
-                OSTREL_TR_NOOP("fields", ": forces it to 1 or to 0, or keeps it as it is. Stored as bit ") +
-                std::to_string(bit) + OSTREL_TR_NOOP("fields", " of the entry's and and or masks.");
+            output.help = "What a passed threshold does to the digital output S" + std::to_string(bit) +
+                          ": forces it to 1 or to 0, or keeps it as it is. Stored as bit " +
+                          std::to_string(bit) + " of the entry's and and or masks.";
             output.rules.clear();
             out.push_back(output);
         }
@@ -216,11 +207,17 @@ std::string channel_field_key(int port, int channel, const char* part) {
     return "ACQ[" + std::to_string(port) + ":" + std::to_string(channel) + "]/" + part;
 }
 
+// in the user's language: the table holds the English texts (files and scripts read some of
+// them), each translated here as it is shown
 std::string field_tooltip(const field_info& field) {
-    std::string tip = field.help;
-    if (!field.unit_words.empty()) tip += "\nUnit: " + field.unit_words + ".";
-    if (!field.range.empty()) tip += "\nValues: " + field.range + ".";
-    return tip + "\nF1: more about this field.";
+    std::string tip = ostrel_tr("fields", field.help.c_str());
+    if (!field.unit_words.empty())
+        tip += "\n" +
+               ostrel_arg(ostrel_tr("fields", "Unit: %1."), ostrel_tr("fields", field.unit_words.c_str()));
+    if (!field.range.empty())
+        tip +=
+            "\n" + ostrel_arg(ostrel_tr("fields", "Values: %1."), ostrel_tr("fields", field.range.c_str()));
+    return tip + "\n" + ostrel_tr("fields", "F1: more about this field.");
 }
 
 void describe_control(Control& control, const field_info& field) {

@@ -5,6 +5,7 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "lib/lib_xml.h"
+#include "lib/lib_tr.h"
 
 #include <initializer_list>
 #include <string>
@@ -23,11 +24,11 @@ constexpr int threshold_field_width = 64;
 
 TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     : working_copy_dialog("Facquisition_sequence", platform, "ACQUISITION_SEQUENCE") {
-    gb_onboard.caption = "On-Board probes";
-    cb_vbat.caption = "Measure VBat";
-    cb_vbat_eol.caption = "End-Of-Life Threshold";
+    gb_onboard.caption = OSTREL_TR_NOOP("Facquisition_sequence", "On-Board probes");
+    cb_vbat.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Measure VBat");
+    cb_vbat_eol.caption = OSTREL_TR_NOOP("Facquisition_sequence", "End-Of-Life Threshold");
     ed_vbat_threshold.text = "11.9";
-    lb_vbat.caption = "[V]";
+    lb_vbat.caption = OSTREL_TR_NOOP("Facquisition_sequence", "[V]");
     rows_.bind(port, 1, cb_163, &cbb_163, &ed_163, &lb_163);
     rows_.bind(port, 2, cb_144, &cbb_144, &ed_144, &lb_144);
     rows_.bind(port, 9, cb_168, &cbb_168, &ed_168, &lb_168);
@@ -35,20 +36,20 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     rows_.bind(port, 13, cb_173, &cbb_173, &ed_173, &lb_173);
     rows_.bind(port, 15, cb_175, &cbb_175, &ed_175, &lb_175);
 
-    gb_extension.caption = "Extension Probes";
-    lb_port5.caption = "Extension Port #5";
-    bt_analog_slow.caption = "Analog probes configuration";
-    lb_port6.caption = "Extension Port #6";
-    bt_fluo_slow.caption = "Fluorimeter probe configuration";
+    gb_extension.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Extension Probes");
+    lb_port5.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Extension Port #5");
+    bt_analog_slow.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Analog probes configuration");
+    lb_port6.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Extension Port #6");
+    bt_fluo_slow.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Fluorimeter probe configuration");
 
-    gb_actions.caption = "Conditional actions";
-    cb_s_sms.caption = "Send SMS if threshold pass";
-    cb_s_out.caption = "Change digital outputs if threshold pass";
-    cb_s2_out.caption = "Change digital outputs if threshold pass";
-    lb_s3.caption = "S3";
-    lb_s2.caption = "S2";
-    lb_s1.caption = "S1";
-    lb_s0.caption = "S0";
+    gb_actions.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Conditional actions");
+    cb_s_sms.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Send SMS if threshold pass");
+    cb_s_out.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Change digital outputs if threshold pass");
+    cb_s2_out.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Change digital outputs if threshold pass");
+    lb_s3.caption = OSTREL_TR_NOOP("Facquisition_sequence", "S3");
+    lb_s2.caption = OSTREL_TR_NOOP("Facquisition_sequence", "S2");
+    lb_s1.caption = OSTREL_TR_NOOP("Facquisition_sequence", "S1");
+    lb_s0.caption = OSTREL_TR_NOOP("Facquisition_sequence", "S0");
     for (const output_line& line : output_lines_) {
         for (ComboBox* list : line.lists)
             list->items = output_items();
@@ -56,8 +57,8 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
 
     // no default button: Return in a row does not end the dialog, only OK, Cancel,
     // Escape and the frame do
-    Button1.caption = "OK";
-    Button2.caption = "Cancel";
+    Button1.caption = OSTREL_TR_NOOP("Facquisition_sequence", "OK");
+    Button2.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Cancel");
     set_hints();
 
     // every check box and every threshold choice changes what the display rules show
@@ -90,8 +91,16 @@ void TFacquisition_sequence::set_hints() {
         const std::string action = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/";
         describe_sequence_control(*output_lines_[line].check, action + "present");
         const std::array<ComboBox*, 4>& lists = output_lines_[line].lists;
-        for (size_t i = 0; i < lists.size(); ++i) // the lists stand from S3 down to S0
+        // the two lines have the same caption: a screen reader tells them by their number
+        output_lines_[line].check->accessible_name = ostrel_arg(
+            ostrel_tr("Facquisition_sequence", "Change digital outputs if threshold pass, line %1"),
+            line + 1);
+        for (size_t i = 0; i < lists.size(); ++i) { // the lists stand from S3 down to S0
             describe_sequence_control(*lists[i], action + "S" + std::to_string(lists.size() - 1 - i));
+            lists[i]->accessible_name =
+                ostrel_arg(ostrel_tr("Facquisition_sequence", "Digital output S%1, line %2"),
+                           lists.size() - 1 - i, line + 1);
+        }
     }
 }
 
@@ -263,14 +272,16 @@ void TFacquisition_sequence::FormKeyDown(int key) {
 
 void TFacquisition_sequence::bt_analog_slowClick() {
     Tmy_string dialog_caption;
-    dialog_caption.printf("%s - Analog Probes setup", title.text());
+    dialog_caption.append(
+        ostrel_arg(ostrel_tr("Facquisition_sequence", "%1 - Analog Probes setup"), title.text()).c_str());
     if (Fext_analog)
         Fext_analog->edit_analog_probes(working_copy, analog_port, show_thresholds, dialog_caption.text());
 }
 
 void TFacquisition_sequence::bt_fluo_slowClick() {
     Tmy_string dialog_caption;
-    dialog_caption.printf("%s - Fluorimeter Probe setup", title.text());
+    dialog_caption.append(
+        ostrel_arg(ostrel_tr("Facquisition_sequence", "%1 - Fluorimeter Probe setup"), title.text()).c_str());
     if (Fext)
         Fext->edit_fluorimeter_probe(working_copy, fluorimeter_port, show_thresholds, dialog_caption.text());
 }

@@ -1,9 +1,10 @@
 #include "acquisition/wext_analog.h"
+#include "lib/lib_tr.h"
 
 TFext_analog* Fext_analog = nullptr;
 
 TFext_analog::TFext_analog(Platform& platform)
-    : ext_probe_dialog("Fext_analog", platform, 5, "Analog probes") {
+    : ext_probe_dialog("Fext_analog", platform, 5, OSTREL_TR_NOOP("Fext_analog", "Analog probes")) {
     // the channels of the rows, top to bottom; the captions come from the channel table
     add_row(0, cb_s_0, &cbb_s_0, &ed_s_0, &lb_169);
     add_row(1, cb_s_1, &cbb_s_1, &ed_s_1, &lb_176);

@@ -1,8 +1,10 @@
 #include "acquisition/wext_fluorimeter.h"
+#include "lib/lib_tr.h"
 
 TFext* Fext = nullptr;
 
-TFext::TFext(Platform& platform) : ext_probe_dialog("Fext", platform, 6, "Fluorimeter") {
+TFext::TFext(Platform& platform)
+    : ext_probe_dialog("Fext", platform, 6, OSTREL_TR_NOOP("Fext", "Fluorimeter")) {
     // the channels of the rows, top to bottom; the captions come from the channel table
     add_row(0, cb_s_0, &cbb_s_0, &ed_s_0, &lb_144);
     add_row(1, cb_s_1, &cbb_s_1, &ed_s_1, &lb_145);

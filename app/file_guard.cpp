@@ -2,14 +2,19 @@
 
 #include "lib/lib_xml.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 #include <utility>
 
 std::string save_failure_headline(const std::string& name, const myXMLdocument& document) {
-    std::string headline = "The setup was not saved to \"" + name + "\"";
-    if (document.save_touched_file()) return headline + "; the file on disk may be incomplete.";
-    if (document.save_found_file()) return headline + "; the file on disk is unchanged.";
-    return headline + ".";
+    if (document.save_touched_file())
+        return ostrel_arg(
+            ostrel_tr("Fmain", "The setup was not saved to \"%1\"; the file on disk may be incomplete."),
+            name);
+    if (document.save_found_file())
+        return ostrel_arg(
+            ostrel_tr("Fmain", "The setup was not saved to \"%1\"; the file on disk is unchanged."), name);
+    return ostrel_arg(ostrel_tr("Fmain", "The setup was not saved to \"%1\"."), name);
 }
 
 FileGuard::FileGuard(Platform& platform) : platform_(platform) {}
@@ -17,9 +22,9 @@ FileGuard::FileGuard(Platform& platform) : platform_(platform) {}
 bool FileGuard::may_save(const std::string& name, const myXMLdocument& document) {
     if (name.empty() || name != file_name_) return true;
     if (file_changed_since(name, document.stamp()) == file_change::file_unchanged) return true;
-    return platform_.ask(replace_question(
-               name + " was changed on disk since it was opened. Replace it with this setup?")) ==
-           question_button::replace;
+    return platform_.ask(replace_question(ostrel_arg(
+               ostrel_tr("Fmain", "%1 was changed on disk since it was opened. Replace it with this setup?"),
+               name))) == question_button::replace;
 }
 
 void FileGuard::follow(const std::string& file_name, std::function<file_stamp()> stamp,
@@ -43,14 +48,17 @@ void FileGuard::changed_on_disk() {
     if (change == file_change::file_unchanged) return;
     noted_ = true;
     if (change == file_change::file_removed) {
-        platform_.show_status(file_name_ + " was removed from disk; Save writes it again.");
+        platform_.show_status(
+            ostrel_arg(ostrel_tr("Fmain", "%1 was removed from disk; Save writes it again."), file_name_));
     } else if (modified_ && modified_()) {
-        platform_.show_status(file_name_ + " was changed on disk; Save will ask before replacing it.");
-    } else if (platform_.ask(question_box{file_name_ + " was changed on disk. Reload it?",
-                                          {question_button::reload, question_button::keep_mine},
-                                          question_button::reload,
-                                          question_button::keep_mine,
-                                          true}) == question_button::reload) {
+        platform_.show_status(ostrel_arg(
+            ostrel_tr("Fmain", "%1 was changed on disk; Save will ask before replacing it."), file_name_));
+    } else if (platform_.ask(question_box{
+                   ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk. Reload it?"), file_name_),
+                   {question_button::reload, question_button::keep_mine},
+                   question_button::reload,
+                   question_button::keep_mine,
+                   true}) == question_button::reload) {
         // the reload follows the file anew, which replaces reload_ while it runs
         std::function<void()> reload = reload_;
         if (reload) reload();

@@ -211,10 +211,20 @@ void Recovery::offer(const std::function<bool(const std::string&, const recovery
 }
 
 std::string Recovery::question(const recovery_copy& leftover) {
-    char when[64] = "an earlier run";
+    char when[64] = "";
     std::time_t written = static_cast<std::time_t>(leftover.written);
     std::tm local;
-    if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
-    std::string name = leftover.file_name.empty() ? "A setup never saved" : leftover.file_name;
-    return name + " has unsaved changes from " + when + ". Restore them?";
+    bool dated =
+        ::localtime_r(&written, &local) && std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local) > 0;
+    if (leftover.file_name.empty())
+        return dated
+                   ? ostrel_arg(
+                         ostrel_tr("Fmain", "A setup never saved has unsaved changes from %1. Restore them?"),
+                         when)
+                   : ostrel_tr("Fmain",
+                               "A setup never saved has unsaved changes from an earlier run. Restore them?");
+    return dated ? ostrel_arg(ostrel_tr("Fmain", "%1 has unsaved changes from %2. Restore them?"),
+                              leftover.file_name, when)
+                 : ostrel_arg(ostrel_tr("Fmain", "%1 has unsaved changes from an earlier run. Restore them?"),
+                              leftover.file_name);
 }

@@ -2,6 +2,7 @@
 
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
+#include "lib/lib_tr.h"
 
 #include <algorithm>
 
@@ -180,5 +181,5 @@ bool station_list_view::shows(TiXmlElement* station) const {
 }
 
 std::string station_list_view::count_caption() const {
-    return std::to_string(shown_.size()) + " of " + std::to_string(entries_.size()) + " stations";
+    return ostrel_arg(ostrel_tr("Fmain", "%1 of %2 stations"), shown_.size(), entries_.size());
 }

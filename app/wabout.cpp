@@ -1,6 +1,7 @@
 #include "app/wabout.h"
 
 #include "app/version.h"
+#include "lib/lib_tr.h"
 
 #include <string>
 
@@ -10,18 +11,18 @@ constexpr int32_t blue = 0x0000FF;
 } // namespace
 
 TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
-    caption = "About us";
+    caption = OSTREL_TR_NOOP("Fabout", "About us");
     resizable = false;
     color = white;
 
     Image1.picture = "banner";
     Image1.width = 700;
     Image1.height = 200;
-    Label1.caption = "Visit us at";
+    Label1.caption = OSTREL_TR_NOOP("Fabout", "Visit us at");
     Label1.font_family = "Verdana";
     Label1.bold = true;
     Label1.pixel_size = 16;
-    Label2.caption = "www.ostrel.example";
+    Label2.caption = OSTREL_TR_NOOP("Fabout", "www.ostrel.example");
     Label2.font_family = "Verdana";
     Label2.bold = true;
     Label2.underline = true;
@@ -30,8 +31,8 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     // fixed when the program is built, the same at every start of one build
     lb_date.caption = __DATE__;
     lb_time.caption = __TIME__;
-    lb_version.caption = std::string("Version ") + program_version;
-    Button1.caption = "OK";
+    lb_version.caption = ostrel_arg(ostrel_tr("Fabout", "Version %1"), program_version);
+    Button1.caption = OSTREL_TR_NOOP("Fabout", "OK");
     Button1.is_default = true;
 
     Button1.on_click = [this] { Button1Click(); };

@@ -4,13 +4,14 @@
 #include "fleet/fleet_text.h"
 #include "fleet/station_apply.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 namespace {
 const std::vector<TiXmlElement*> no_stations;
 } // namespace
 
 TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_stations"), platform_(platform) {
-    caption = "Apply Settings to Stations";
+    caption = OSTREL_TR_NOOP("Fapply_stations", "Apply Settings to Stations");
     // every text it shows is the program's own, the document's values in it made UTF-8
     encoding = text_encoding::utf8;
     resizable = true;
@@ -18,37 +19,50 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
     width = 760;
     height = 560;
 
-    GroupBox1.caption = "Settings to apply";
-    cb_gsm_timing.caption = "GSM timing";
-    cb_sms.caption = "SMS numbers and texts";
-    cb_acq_intervals.caption = "Acquisition intervals";
-    cb_slow_sequence.caption = "Slow sequence";
-    cb_fast_sequence.caption = "Fast sequence";
-    cb_health_sequence.caption = "Health sequence";
-    cb_switches.caption = "Switches";
-    cb_gsm_timing.hint = "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target";
-    cb_sms.hint = "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target";
-    cb_acq_intervals.hint = "ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target";
-    cb_slow_sequence.hint =
-        "The whole slow sequence (entries, thresholds, actions, probes), stored in each target";
-    cb_fast_sequence.hint =
-        "The whole fast sequence (entries, thresholds, actions, probes), stored in each target";
-    cb_health_sequence.hint =
-        "The whole health sequence (entries, thresholds, actions, probes), stored in each target";
-    cb_switches.hint =
-        "acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store of SYSCTRL, stored in each target";
-    lb_targets.caption = "Apply to";
+    GroupBox1.caption = OSTREL_TR_NOOP("Fapply_stations", "Settings to apply");
+    cb_gsm_timing.caption = OSTREL_TR_NOOP("Fapply_stations", "GSM timing");
+    cb_sms.caption = OSTREL_TR_NOOP("Fapply_stations", "SMS numbers and texts");
+    cb_acq_intervals.caption = OSTREL_TR_NOOP("Fapply_stations", "Acquisition intervals");
+    cb_slow_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Slow sequence");
+    cb_fast_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Fast sequence");
+    cb_health_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Health sequence");
+    cb_switches.caption = OSTREL_TR_NOOP("Fapply_stations", "Switches");
+    cb_gsm_timing.hint =
+        OSTREL_TR_NOOP("Fapply_stations",
+                       "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target");
+    cb_sms.hint = OSTREL_TR_NOOP(
+        "Fapply_stations", "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target");
+    cb_acq_intervals.hint =
+        OSTREL_TR_NOOP("Fapply_stations", "ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target");
+    cb_slow_sequence.hint = OSTREL_TR_NOOP(
+        "Fapply_stations",
+        "The whole slow sequence (entries, thresholds, actions, probes), stored in each target");
+    cb_fast_sequence.hint = OSTREL_TR_NOOP(
+        "Fapply_stations",
+        "The whole fast sequence (entries, thresholds, actions, probes), stored in each target");
+    cb_health_sequence.hint = OSTREL_TR_NOOP(
+        "Fapply_stations",
+        "The whole health sequence (entries, thresholds, actions, probes), stored in each target");
+    cb_switches.hint = OSTREL_TR_NOOP("Fapply_stations", "acq_enabled, acq_automatic, gsm_enabled, acq_dump "
+                                                         "and flash_store of SYSCTRL, stored in each target");
+    lb_targets.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply to");
     lb_targets.focus_control = &cbb_targets;
-    cbb_targets.items = {"Selected stations", "Stations shown by the find box", "All stations"};
+    cbb_targets.items = {OSTREL_TR_NOOP("Fapply_stations", "Selected stations"),
+                         OSTREL_TR_NOOP("Fapply_stations", "Stations shown by the find box"),
+                         OSTREL_TR_NOOP("Fapply_stations", "All stations")};
     cbb_targets.width = 260;
-    cbb_targets.hint = "The stations whose settings are stored anew; the source station is never one of them";
+    cbb_targets.hint = OSTREL_TR_NOOP(
+        "Fapply_stations",
+        "The stations whose settings are stored anew; the source station is never one of them");
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.hint = "What changes in each station; nothing is stored before Apply";
+    StringGrid_preview.accessible_name = OSTREL_TR_NOOP("Fapply_stations", "Changes in each station");
+    StringGrid_preview.hint =
+        OSTREL_TR_NOOP("Fapply_stations", "What changes in each station; nothing is stored before Apply");
     lb_summary.word_wrap = true;
-    Button1.caption = "Apply";
+    Button1.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply");
     Button1.is_default = true;
-    Button2.caption = "Cancel";
+    Button2.caption = OSTREL_TR_NOOP("Fapply_stations", "Cancel");
 
     for (CheckBox* box : {&cb_gsm_timing, &cb_sms, &cb_acq_intervals, &cb_slow_sequence, &cb_fast_sequence,
                           &cb_health_sequence, &cb_switches})
@@ -115,7 +129,7 @@ void TFapply_stations::update_preview() {
     StringGrid& grid = StringGrid_preview;
     grid.fixed_rows = 0;
     grid.set_row_count(1);
-    grid.set_cell(0, 0, "Changes");
+    grid.set_cell(0, 0, OSTREL_TR_NOOP("Fapply_stations", "Changes"));
     grid.set_row_count(1 + static_cast<int>(preview.changes.size()));
     for (size_t i = 0; i < preview.changes.size(); ++i) {
         int row = static_cast<int>(i) + 1;
@@ -124,7 +138,8 @@ void TFapply_stations::update_preview() {
     }
     grid.fixed_rows = 1;
     preview_changes = static_cast<long>(preview.changes.size());
-    lb_summary.caption = chosen_parts() ? preview.summary() + "." : "Choose the settings to apply.";
+    lb_summary.caption = chosen_parts() ? preview.summary() + "."
+                                        : ostrel_tr("Fapply_stations", "Choose the settings to apply.");
     setup_display_conditions();
 }
 
@@ -141,7 +156,9 @@ long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_tar
     std::string id = utf8_of(xml_attr_text(source, "id"), document_encoding);
     std::string description = utf8_of(xml_attr_text(source, "description"), document_encoding);
     lb_source.caption =
-        "Settings of station ID " + id + (description.empty() ? "" : " (" + description + ")");
+        description.empty()
+            ? ostrel_arg(ostrel_tr("Fapply_stations", "Settings of station ID %1"), id)
+            : ostrel_arg(ostrel_tr("Fapply_stations", "Settings of station ID %1 (%2)"), id, description);
     // several stations selected: they are the natural targets; one alone: every other station
     bool others_selected = false;
     for (TiXmlElement* station : targets.selected)

@@ -1,6 +1,7 @@
 #include "app/wcompare.h"
 
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ int rank(difference_kind kind) {
 } // namespace
 
 TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform) {
-    caption = "Differences";
+    caption = OSTREL_TR_NOOP("Fcompare", "Differences");
     // every text it shows is the program's own, the document's values in it made UTF-8
     encoding = text_encoding::utf8;
     resizable = true;
@@ -38,10 +39,12 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     StringGrid& grid = StringGrid_differences;
     grid.set_col_count(4);
     grid.col_widths = {70, 380, 150, 150};
-    grid.hint =
-        "The differences, nothing stored; Enter or a double click opens the station in the station dialog";
+    grid.accessible_name = OSTREL_TR_NOOP("Fcompare", "Differences between the setups");
+    grid.hint = OSTREL_TR_NOOP(
+        "Fcompare",
+        "The differences, nothing stored; Enter or a double click opens the station in the station dialog");
     lb_summary.word_wrap = true;
-    Button1.caption = "Close";
+    Button1.caption = OSTREL_TR_NOOP("Fcompare", "Close");
     // Enter belongs to the list (it opens the station), so no button takes it
     grid.on_double_click = [this] { StringGrid_differencesDblClick(); };
     Button1.on_click = [this] { Button1Click(); };
@@ -64,10 +67,10 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
     int top = grid.selection_top();
     grid.fixed_rows = 0;
     grid.set_row_count(1);
-    grid.set_cell(0, 0, "Station");
-    grid.set_cell(1, 0, "Difference");
-    grid.set_cell(2, 0, "This setup");
-    grid.set_cell(3, 0, "Other file");
+    grid.set_cell(0, 0, OSTREL_TR_NOOP("Fcompare", "Station"));
+    grid.set_cell(1, 0, OSTREL_TR_NOOP("Fcompare", "Difference"));
+    grid.set_cell(2, 0, OSTREL_TR_NOOP("Fcompare", "This setup"));
+    grid.set_cell(3, 0, OSTREL_TR_NOOP("Fcompare", "Other file"));
     grid.set_row_count(1 + static_cast<int>(differences.size()));
     for (size_t i = 0; i < differences.size(); ++i) {
         const setup_difference& difference = differences[i];
@@ -76,13 +79,13 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
         grid.set_cell(0, row, difference.station);
         switch (difference.kind) {
         case difference_kind::station_only_in_first:
-            grid.set_cell(1, row, "only in this setup");
+            grid.set_cell(1, row, ostrel_tr("Fcompare", "only in this setup"));
             break;
         case difference_kind::station_only_in_second:
-            grid.set_cell(1, row, "only in the other file");
+            grid.set_cell(1, row, ostrel_tr("Fcompare", "only in the other file"));
             break;
         case difference_kind::station_element:
-        case difference_kind::setting_element:
+        case difference_kind::setting_element: {
             if (!difference.field.empty()) {
                 grid.set_cell(1, row, difference.field);
                 grid.set_cell(2, row, difference.first_shown);
@@ -90,9 +93,12 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
                 break;
             }
             grid.set_cell(1, row, difference.path);
-            grid.set_cell(2, row, difference.in_first ? "present" : "(none)");
-            grid.set_cell(3, row, difference.in_first ? "(none)" : "present");
+            const std::string present = ostrel_tr("Fcompare", "present"),
+                              none = ostrel_tr("Fcompare", "(none)");
+            grid.set_cell(2, row, difference.in_first ? present : none);
+            grid.set_cell(3, row, difference.in_first ? none : present);
             break;
+        }
         case difference_kind::setting:
         case difference_kind::station_value:
             if (!difference.field.empty()) {
@@ -114,10 +120,10 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
     grid.fixed_rows = count > 0 ? 1 : 0;
     top = count > 0 ? std::clamp(top, 1, count) : 0;
     grid.select(top, top);
-    lb_files.caption = "This setup compared with \"" + other_name + "\"";
-    lb_summary.caption = differences.empty()
-                             ? "The setups are the same."
-                             : std::to_string(count) + (count == 1 ? " difference." : " differences.");
+    lb_files.caption = ostrel_arg(ostrel_tr("Fcompare", "This setup compared with \"%1\""), other_name);
+    lb_summary.caption = differences.empty() ? ostrel_tr("Fcompare", "The setups are the same.")
+                         : count == 1        ? ostrel_tr("Fcompare", "1 difference.")
+                                             : ostrel_arg(ostrel_tr("Fcompare", "%1 differences."), count);
 }
 
 void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other,

@@ -18,6 +18,8 @@ TFdefaults_diff::TFdefaults_diff(Platform& platform) : Form("Fdefaults_diff"), p
     StringGrid_fields.set_cell(0, 0, OSTREL_TR_NOOP("Fdefaults_diff", "Field"));
     StringGrid_fields.set_cell(1, 0, OSTREL_TR_NOOP("Fdefaults_diff", "This station"));
     StringGrid_fields.set_cell(2, 0, OSTREL_TR_NOOP("Fdefaults_diff", "New station"));
+    StringGrid_fields.accessible_name =
+        OSTREL_TR_NOOP("Fdefaults_diff", "Fields that differ from a new station");
     StringGrid_fields.hint =
         "Every field of the station whose value differs from the value a new station "
         "receives, in the units of the dialogs; the Station ID is left out, the PIN never shown";

@@ -21,7 +21,8 @@ enum findings_column {
 std::string finding_cell(const finding& item, int column) {
     switch (column) {
     case column_severity:
-        return item.severity == severity_error ? "Error" : "Warning";
+        return item.severity == severity_error ? ostrel_tr("Ffindings", "Error")
+                                               : ostrel_tr("Ffindings", "Warning");
     case column_station:
         return item.station_id;
     case column_row:
@@ -40,7 +41,7 @@ std::string finding_cell(const finding& item, int column) {
 }
 
 TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platform) {
-    caption = "Check Setup";
+    caption = OSTREL_TR_NOOP("Ffindings", "Check Setup");
     resizable = true;
     key_preview = true;
     width = 900;
@@ -48,22 +49,23 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
 
     StringGrid_findings.set_col_count(column_count);
     StringGrid_findings.col_widths = {70, 80, 45, 130, 400};
-    StringGrid_findings.set_cell(column_severity, 0, "Severity");
-    StringGrid_findings.set_cell(column_station, 0, "Station ID");
-    StringGrid_findings.set_cell(column_row, 0, "Row");
-    StringGrid_findings.set_cell(column_field, 0, "Field");
-    StringGrid_findings.set_cell(column_message, 0, "Message");
-    StringGrid_findings.hint =
-        "What the check found in the open setup, computed again after each station "
-        "confirmed (nothing here is stored in the file). Enter or a double click opens "
-        "the station on the field; a click on a column title sorts by it";
-    cb_errors_only.caption = "&Errors only";
+    StringGrid_findings.set_cell(column_severity, 0, OSTREL_TR_NOOP("Ffindings", "Severity"));
+    StringGrid_findings.set_cell(column_station, 0, OSTREL_TR_NOOP("Ffindings", "Station ID"));
+    StringGrid_findings.set_cell(column_row, 0, OSTREL_TR_NOOP("Ffindings", "Row"));
+    StringGrid_findings.set_cell(column_field, 0, OSTREL_TR_NOOP("Ffindings", "Field"));
+    StringGrid_findings.set_cell(column_message, 0, OSTREL_TR_NOOP("Ffindings", "Message"));
+    StringGrid_findings.accessible_name = OSTREL_TR_NOOP("Ffindings", "Findings of the check");
+    StringGrid_findings.hint = OSTREL_TR_NOOP(
+        "Ffindings", "What the check found in the open setup, computed again after each station "
+                     "confirmed (nothing here is stored in the file). Enter or a double click opens "
+                     "the station on the field; a click on a column title sorts by it");
+    cb_errors_only.caption = OSTREL_TR_NOOP("Ffindings", "&Errors only");
     cb_errors_only.hint =
-        "Shows the errors alone, without the warnings; the counts above stay those of the whole "
-        "setup";
+        OSTREL_TR_NOOP("Ffindings", "Shows the errors alone, without the warnings; the counts "
+                                    "above stay those of the whole setup");
     cb_errors_only.on_click = [this] { refill(); };
-    Button1.caption = "Open Station";
-    Button2.caption = "Close";
+    Button1.caption = OSTREL_TR_NOOP("Ffindings", "Open Station");
+    Button2.caption = OSTREL_TR_NOOP("Ffindings", "Close");
 
     StringGrid_findings.on_double_click = [this] { Button1Click(); };
     StringGrid_findings.on_header_click = [this](int column) { sort_by(column); };
@@ -120,7 +122,8 @@ void TFfindings::refill() {
 }
 
 void TFfindings::fill() {
-    lb_counts.caption = count_.errors + count_.warnings == 0 ? "No problems found." : count_text(count_);
+    lb_counts.caption = count_.errors + count_.warnings == 0 ? ostrel_tr("Ffindings", "No problems found.")
+                                                             : count_text(count_);
     int top = StringGrid_findings.selection_top();
     StringGrid_findings.set_row_count(static_cast<int>(findings.size()) + 1);
     for (size_t i = 0; i < findings.size(); ++i) {

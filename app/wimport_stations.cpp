@@ -6,7 +6,7 @@
 
 TFimport_stations::TFimport_stations(Platform& platform)
     : dialog_form("Fimport_stations"), platform_(platform) {
-    caption = "Import Stations";
+    caption = OSTREL_TR_NOOP("Fimport_stations", "Import Stations");
     // every text it shows is the program's own, the document's values in it made UTF-8
     encoding = text_encoding::utf8;
     resizable = true;
@@ -17,12 +17,14 @@ TFimport_stations::TFimport_stations(Platform& platform)
     lb_file.word_wrap = true;
     StringGrid_preview.set_col_count(1);
     StringGrid_preview.col_widths = {720};
-    StringGrid_preview.hint = "The stations to add and to update, then the rows that cannot be imported; "
-                              "nothing is stored before Import";
+    StringGrid_preview.accessible_name = OSTREL_TR_NOOP("Fimport_stations", "Stations to import");
+    StringGrid_preview.hint = OSTREL_TR_NOOP(
+        "Fimport_stations", "The stations to add and to update, then the rows that cannot be imported; "
+                            "nothing is stored before Import");
     lb_summary.word_wrap = true;
-    Button1.caption = "Import";
+    Button1.caption = OSTREL_TR_NOOP("Fimport_stations", "Import");
     Button1.is_default = true;
-    Button2.caption = "Cancel";
+    Button2.caption = OSTREL_TR_NOOP("Fimport_stations", "Cancel");
     bind_ok_cancel(Button1, Button2);
 
     place(lb_file, nullptr, 0, 0, 2);
@@ -38,16 +40,18 @@ long TFimport_stations::import_from(const std::string& file_name, const std::str
                                     station_recorder& recorder) {
     plan = plan_station_import(csv_bytes, stations, document_encoding);
     if (!plan.error.empty()) {
-        platform_.show_error("The stations of \"" + file_name + "\" cannot be imported: " + plan.error + ".");
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
+                       file_name, plan.error));
         plan = station_import_plan();
         return 0;
     }
-    lb_file.caption = "Stations from \"" + file_name + "\"";
+    lb_file.caption = ostrel_arg(ostrel_tr("Fimport_stations", "Stations from \"%1\""), file_name);
     std::vector<std::string> lines = plan.lines("→");
     StringGrid& grid = StringGrid_preview;
     grid.fixed_rows = 0;
     grid.set_row_count(1);
-    grid.set_cell(0, 0, "Changes");
+    grid.set_cell(0, 0, OSTREL_TR_NOOP("Fimport_stations", "Changes"));
     grid.set_row_count(1 + static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i)
         grid.set_cell(0, static_cast<int>(i) + 1, lines[i]);

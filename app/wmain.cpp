@@ -12,7 +12,6 @@
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
-#include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -26,11 +25,6 @@
 #include <vector>
 
 namespace {
-
-// The one question of the program. Like every message text handed to the Platform it is
-// UTF-8 (this source file is UTF-8); it is not document data, which is Latin-1 or UTF-8
-// as the open file says.
-const char* const discard_question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
 
 const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
@@ -73,7 +67,7 @@ std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made) {
 
 void start_main_window(TFmain& window, const std::string& file) {
     window.offer_recovery();
-    if (!file.empty() && window.confirm_discard()) window.open_file(file);
+    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_file(file);
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -137,8 +131,8 @@ void TFmain::offer_recovery() {
             loaded_whole = loaded->load(copy.c_str()) != nullptr;
         }
         if (!loaded_whole) {
-            platform_.show_error(
-                failure_message("The unsaved changes could not be restored.", loaded->error()));
+            platform_.show_error(failure_message(
+                ostrel_tr("Fmain", "The unsaved changes could not be restored."), loaded->error()));
             return false;
         }
         // bound to the file it was made from, as that file was then
@@ -297,6 +291,8 @@ void TFmain::build_controls() {
         "Fmain",
         "Shows only the stations whose ID, phone number or description contains this text, "
         "whatever the letter case; the text is kept only while the setup is open, never stored in it");
+    StringGrid_stations.accessible_name = OSTREL_TR_NOOP("Fmain", "Stations of the setup");
+    ed_find.accessible_name = OSTREL_TR_NOOP("Fmain", "Find stations by ID, phone number or description");
     StringGrid_stations.hint =
         OSTREL_TR_NOOP("Fmain", "The stations of the setup, a row each, stored as the STATION elements of "
                                 "STATIONS; double-click a row "
@@ -312,6 +308,8 @@ void TFmain::build_controls() {
     ed_path_xml.width = 340;
     describe_control(ed_path_bin, *find_field("PATH_DATA_BIN/path"));
     describe_control(ed_path_xml, *find_field("PATH_DATA_XML/path"));
+    Button3.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the BIN directory");
+    Button4.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the XML directory");
     Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     Button4.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     // the file name under the tabs; a long path never widens the window
@@ -430,11 +428,38 @@ void TFmain::commit_edits() {
         commit_box(*box);
 }
 
-bool TFmain::confirm_discard() {
+std::string TFmain::discard_question(discard_reason why) const {
+    // one whole sentence for each case, so that a language words each its own way (in
+    // French the three are one question)
+    if (file_name.empty()) {
+        switch (why) {
+        case discard_reason::closing:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before closing?");
+        case discard_reason::opening:
+            return ostrel_tr("Fmain", "Save the changes to the new setup before opening another file?");
+        case discard_reason::new_setup:
+            break;
+        }
+        return ostrel_tr("Fmain", "Save the changes to the new setup before starting a new setup?");
+    }
+    const std::string shown_name = file_name_part(file_name);
+    switch (why) {
+    case discard_reason::closing:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before closing?"), shown_name);
+    case discard_reason::opening:
+        return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before opening another file?"),
+                          shown_name);
+    case discard_reason::new_setup:
+        break;
+    }
+    return ostrel_arg(ostrel_tr("Fmain", "Save the changes to %1 before starting a new setup?"), shown_name);
+}
+
+bool TFmain::confirm_discard(discard_reason why) {
     if (!modified) return true;
     // Return never throws changes away: Cancel is the default
     question_button answer =
-        platform_.ask(question_box{discard_question,
+        platform_.ask(question_box{discard_question(why),
                                    {question_button::save, question_button::discard, question_button::cancel},
                                    question_button::cancel,
                                    question_button::cancel,
@@ -486,7 +511,7 @@ bool TFmain::save_to(const std::string& path) {
 }
 
 void TFmain::New1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::new_setup)) return;
     document->clear();
     adopt_document(nullptr, "", true);
 }
@@ -504,7 +529,7 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
 }
 
 void TFmain::Open1Click() {
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
     open_file(OpenDialog1.file_name);
@@ -532,7 +557,10 @@ bool TFmain::open_file(const std::string& path) {
     std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
     if (!work->loaded) {
         platform_.show_error(failure_message(
-            "The file \"" + path + "\" could not be opened; the open setup is unchanged.", loaded->error()));
+            ostrel_arg(
+                ostrel_tr("Fmain", "The file \"%1\" could not be opened; the open setup is unchanged."),
+                path),
+            loaded->error()));
         return false;
     }
     if (loaded->undeclared_utf8()) {
@@ -562,8 +590,9 @@ bool TFmain::open_file(const std::string& path) {
         }
     }
     if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string text = path + " does not look like a setup file: its root element is " +
-                           xml_name(loaded->root) + ". Open it anyway?";
+        std::string text = ostrel_arg(
+            ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
+            path, xml_name(loaded->root));
         if (platform_.ask(question_box{text,
                                        {question_button::open, question_button::cancel},
                                        question_button::cancel,
@@ -595,7 +624,7 @@ void TFmain::browse_into(TiXmlElement* element, Edit& box) {
     bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
     if (!chosen) return;
     box.text = folder;
-    history.begin("Choose folder");
+    history.begin(ostrel_tr("Fmain", "Choose folder"));
     commit_box(box);
     history.end();
     note_change();
@@ -634,7 +663,7 @@ void TFmain::ed_path_xmlChange() {
 }
 
 bool TFmain::FormClose() {
-    if (!confirm_discard()) return false;
+    if (!confirm_discard(discard_reason::closing)) return false;
     // the next run opens the window where the user left it; a place that cannot be stored is
     // not worth a message as the program ends
     if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));

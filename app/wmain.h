@@ -127,9 +127,14 @@ public:
     void show_setup();
     // writes the four edit boxes into the document, as typed; modified unchanged
     void commit_edits();
-    // true when the caller may go on: modified is clear, or the user answered OK, or Save
-    // and the setup was written
-    bool confirm_discard();
+    // what the unsaved-changes question is asked before
+    enum class discard_reason { closing, opening, new_setup };
+    // true when the caller may go on: modified is clear, or the user answered Discard, or
+    // Save and the setup was written
+    bool confirm_discard(discard_reason why);
+    // the unsaved-changes question in the user's language: "Save the changes to fleet.xml
+    // before closing?" ("the new setup" for a setup never saved)
+    std::string discard_question(discard_reason why) const;
     // Save, or Save As for a setup never saved; true when the setup was written
     bool save_current();
     // Save As: asks for the name, and before replacing a file; true when the setup was written

@@ -32,17 +32,17 @@ bool exists(const std::string& path) {
 } // namespace
 
 TFmain::box_binding TFmain::binding_of(const Edit& box) const {
-    if (&box == &ed_COM_direct) return {el_com_direct, "port", "Change COM port"};
-    if (&box == &ed_COM_modem) return {el_com_modem, "port", "Change COM port"};
-    if (&box == &ed_path_bin) return {el_path_bin, "path", "Change folder"};
-    return {el_path_xml, "path", "Change folder"};
+    if (&box == &ed_COM_direct) return {el_com_direct, "port", OSTREL_TR_NOOP("Fmain", "Change COM port")};
+    if (&box == &ed_COM_modem) return {el_com_modem, "port", OSTREL_TR_NOOP("Fmain", "Change COM port")};
+    if (&box == &ed_path_bin) return {el_path_bin, "path", OSTREL_TR_NOOP("Fmain", "Change folder")};
+    return {el_path_xml, "path", OSTREL_TR_NOOP("Fmain", "Change folder")};
 }
 
 void TFmain::commit_box(Edit& box) {
     box_binding bound = binding_of(box);
     // a missing attribute reads as the empty text: an empty box changes nothing there
     if (box.text == xml_attr_text(bound.element, bound.attribute)) return;
-    history.begin(bound.caption);
+    history.begin(ostrel_tr("Fmain", bound.caption));
     history.set_attr(bound.element, bound.attribute, box.text.c_str());
     history.end();
     note_change();
@@ -69,8 +69,10 @@ void TFmain::update_window() {
         caption = file_name_part(file_name) + "[*] - " + program_caption;
     window_modified = modified;
 
-    Undo1.caption = history.can_undo() ? "&Undo " + history.undo_caption() : "&Undo";
-    Redo1.caption = history.can_redo() ? "&Redo " + history.redo_caption() : "&Redo";
+    Undo1.caption = history.can_undo() ? ostrel_arg(ostrel_tr("Fmain", "&Undo %1"), history.undo_caption())
+                                       : ostrel_tr("Fmain", "&Undo");
+    Redo1.caption = history.can_redo() ? ostrel_arg(ostrel_tr("Fmain", "&Redo %1"), history.redo_caption())
+                                       : ostrel_tr("Fmain", "&Redo");
     for (size_t i = 0; i < RecentFiles.size(); ++i) {
         RecentFiles[i]->caption = i < recent_files.size() ? recent_file_caption(i, recent_files[i]) : "";
         // the whole path, in the status bar while the item is under the pointer
@@ -193,11 +195,12 @@ bool TFmain::save_as() {
     std::string chosen = SaveDialog1.file_name;
     if (exists(chosen)) {
         if (is_folder(chosen)) {
-            platform_.show_error("\"" + chosen + "\" is a folder; the setup was not saved.");
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fmain", "\"%1\" is a folder; the setup was not saved."), chosen));
             return false;
         }
-        if (platform_.ask(replace_question(chosen + " already exists. Replace it?")) !=
-            question_button::replace)
+        if (platform_.ask(replace_question(ostrel_arg(ostrel_tr("Fmain", "%1 already exists. Replace it?"),
+                                                      chosen))) != question_button::replace)
             return false;
     }
     // only a written file becomes the current one
@@ -217,13 +220,14 @@ void TFmain::RecentFileClick(size_t index) {
     if (index >= recent_files.size()) return;
     std::string path = recent_files[index];
     if (!exists(path) || is_folder(path)) {
-        platform_.show_error("The file \"" + path + "\" no longer exists; it is taken off the recent files.");
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "The file \"%1\" no longer exists; it is taken off the recent files."), path));
         recent_files_remove(recent_files, path);
         store_recent_files();
         update_window();
         return;
     }
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     open_file(path);
 }
 
@@ -236,15 +240,16 @@ void TFmain::ClearRecent1Click() {
 void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
     if (paths.size() > 1) {
-        platform_.show_error(std::to_string(paths.size()) +
-                             " files were dropped; drop one setup file at a time.");
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "%1 files were dropped; drop one setup file at a time."), paths.size()));
         return;
     }
     if (is_folder(paths[0])) {
-        platform_.show_error("\"" + paths[0] + "\" is a folder; drop a setup file to open it.");
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "\"%1\" is a folder; drop a setup file to open it."), paths[0]));
         return;
     }
-    if (!confirm_discard()) return;
+    if (!confirm_discard(discard_reason::opening)) return;
     open_file(paths[0]);
 }
 
@@ -254,7 +259,8 @@ void TFmain::remember_file(const std::string& path) {
     std::string folder = folder_of(path);
     if (!folder.empty() && platform_.set_setting("last_folder", folder) && !settings_failure_told_) {
         settings_failure_told_ = true;
-        platform_.show_error("The last used folder could not be stored for the next run.");
+        platform_.show_error(
+            ostrel_tr("Fmain", "The last used folder could not be stored for the next run."));
     }
 }
 
@@ -262,7 +268,8 @@ void TFmain::store_recent_files() {
     if (platform_.set_setting("recent_files", recent_files_setting(recent_files)) &&
         !settings_failure_told_) {
         settings_failure_told_ = true;
-        platform_.show_error("The list of recent files could not be stored for the next run.");
+        platform_.show_error(
+            ostrel_tr("Fmain", "The list of recent files could not be stored for the next run."));
     }
 }
 

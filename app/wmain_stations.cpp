@@ -22,9 +22,10 @@ const char* const copy_prefix = "Copy of ";
 std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
     if (stations.size() == 1) {
         std::string id = xml_attr_text(stations.front(), "id");
-        return id.empty() ? "Delete station" : "Delete station " + id;
+        return id.empty() ? ostrel_tr("Fmain", "Delete station")
+                          : ostrel_arg(ostrel_tr("Fmain", "Delete station %1"), id);
     }
-    return "Delete " + std::to_string(stations.size()) + " stations";
+    return ostrel_arg(ostrel_tr("Fmain", "Delete %1 stations"), stations.size());
 }
 
 // what a command did to one station, in the status bar: "Station 12 added", or without
@@ -94,10 +95,10 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     } else if (stretch < stretch_before) {
         grid.remove_rows(1 + head + stretch, stretch_before - stretch);
     }
-    grid.set_cell(0, 0, "ID");
-    grid.set_cell(1, 0, "Phone Number");
-    grid.set_cell(2, 0, "PIN code");
-    grid.set_cell(3, 0, "Description");
+    grid.set_cell(0, 0, OSTREL_TR_NOOP("Fmain", "ID"));
+    grid.set_cell(1, 0, OSTREL_TR_NOOP("Fmain", "Phone Number"));
+    grid.set_cell(2, 0, OSTREL_TR_NOOP("Fmain", "PIN code"));
+    grid.set_cell(3, 0, OSTREL_TR_NOOP("Fmain", "Description"));
     for (int i = 0; i < count; ++i) {
         TiXmlElement* station = shown[static_cast<size_t>(i)];
         const int row = i + 1;
@@ -163,7 +164,7 @@ void TFmain::Button5Click() {
         marks_.update({});
         return;
     }
-    history.begin("Add station");
+    history.begin(ostrel_tr("Fmain", "Add station"));
     history.inserted(station);
     history.end();
     note_change();
@@ -200,7 +201,7 @@ void TFmain::Button8Click() {
         show_stations({original});
         return;
     }
-    history.begin("Duplicate station " + std::string(xml_attr_text(original, "id")));
+    history.begin(ostrel_arg(ostrel_tr("Fmain", "Duplicate station %1"), xml_attr_text(original, "id")));
     history.inserted(copy);
     history.end();
     note_change();
@@ -272,7 +273,7 @@ bool TFmain::edit_station_step(TiXmlElement* station) {
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
                                                                   xml_delete_detached);
     if (!Fedit->edit_station(station)) return false;
-    history.begin("Edit station " + std::string(xml_attr_text(station, "id")));
+    history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
     history.replaced(station, before.release());
     history.end();
     note_change();

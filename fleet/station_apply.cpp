@@ -3,6 +3,7 @@
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
 #include "station/station.h"
+#include "lib/lib_tr.h"
 
 #include <cstring>
 
@@ -40,9 +41,9 @@ struct sequence_part {
 };
 
 const sequence_part sequence_parts[] = {
-    {apply_slow_sequence, 0, "slow sequence"},
-    {apply_fast_sequence, 1, "fast sequence"},
-    {apply_health_sequence, 2, "health sequence"},
+    {apply_slow_sequence, 0, OSTREL_TR_NOOP("apply", "slow sequence")},
+    {apply_fast_sequence, 1, OSTREL_TR_NOOP("apply", "fast sequence")},
+    {apply_health_sequence, 2, OSTREL_TR_NOOP("apply", "health sequence")},
 };
 
 long count_entries(TiXmlElement* sequence) {
@@ -170,7 +171,7 @@ bool visit_target(const source_settings& source, TiXmlElement* target, target_el
             std::string after = utf8_of(wanted, encoding);
             std::string text = std::string(valued.element) + " ";
             if (!present)
-                text += "(none)";
+                text += ostrel_tr("apply", "(none)");
             else
                 text += valued.unit ? before : quoted(before);
             text += " → ";
@@ -196,8 +197,9 @@ bool visit_target(const source_settings& source, TiXmlElement* target, target_el
             xml_attr_equals(found.sysctrl, "gsm_call", wanted))
             continue;
         if (describe) {
-            note(std::string(switch_.attribute) + " " + (present ? utf8_of(present, encoding) : "(none)") +
-                 " → " + utf8_of(wanted, encoding));
+            note(std::string(switch_.attribute) + " " +
+                 (present ? utf8_of(present, encoding) : ostrel_tr("apply", "(none)")) + " → " +
+                 utf8_of(wanted, encoding));
         }
         differs = true;
         if (apply) {
@@ -214,13 +216,15 @@ bool visit_target(const source_settings& source, TiXmlElement* target, target_el
         TiXmlElement*& present = found.sequences[i];
         if (present && same_content(present, wanted, scratch_a, scratch_b)) continue;
         if (describe) {
+            const long before = count_entries(present), after = count_entries(wanted);
             if (present)
-                note(std::string(sequence.name) +
-                     " replaced: " + counted(count_entries(present), "entry", "entries") + " → " +
-                     std::to_string(count_entries(wanted)));
+                note(ostrel_arg(before == 1 ? ostrel_tr("apply", "%1 replaced: 1 entry → %3")
+                                            : ostrel_tr("apply", "%1 replaced: %2 entries → %3"),
+                                ostrel_tr("apply", sequence.name), before, after));
             else
-                note(std::string(sequence.name) +
-                     " added: " + counted(count_entries(wanted), "entry", "entries"));
+                note(ostrel_arg(after == 1 ? ostrel_tr("apply", "%1 added: 1 entry")
+                                           : ostrel_tr("apply", "%1 added: %2 entries"),
+                                ostrel_tr("apply", sequence.name), after));
         }
         differs = true;
         if (apply) {
@@ -237,8 +241,12 @@ bool visit_target(const source_settings& source, TiXmlElement* target, target_el
 
 std::string apply_preview::summary() const {
     long changing = static_cast<long>(changes.size());
-    return counted(changing, "station") + " will change, " + std::to_string(unchanged) +
-           (unchanged == 1 ? " already has these settings" : " already have these settings");
+    return ostrel_arg(changing == 1 ? ostrel_tr("apply", "1 station will change, %2")
+                                    : ostrel_tr("apply", "%1 stations will change, %2"),
+                      changing,
+                      unchanged == 1
+                          ? ostrel_tr("apply", "1 already has these settings")
+                          : ostrel_arg(ostrel_tr("apply", "%1 already have these settings"), unchanged));
 }
 
 apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement*>& targets, unsigned parts,

@@ -7,6 +7,8 @@
 // else a decimal with "." (5400 s in hours is 1.5); a stored text that is not a whole
 // number is converted from what the editor reads of it. An absent value is an empty field.
 
+#include "lib/lib_tr.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -27,18 +29,20 @@ enum station_csv_column {
     csv_gsm_call,         // SYSCTRL gsm_call, as written ("on", "off")
     station_csv_column_count
 };
+// written in English whatever the language (scripts read it); the import also accepts the
+// headers in the user's language
 inline constexpr const char* station_csv_columns[station_csv_column_count] = {
-    "ID",
-    "Phone Number",
-    "Description",
-    "GSM interval (h)",
-    "GSM duration (min)",
-    "GSM duration on alarm (min)",
-    "Slow acquisition interval (min)",
-    "Fast acquisition interval (min)",
-    "SMS number",
-    "Call number",
-    "gsm_call",
+    OSTREL_TR_NOOP("csv", "ID"),
+    OSTREL_TR_NOOP("csv", "Phone Number"),
+    OSTREL_TR_NOOP("csv", "Description"),
+    OSTREL_TR_NOOP("csv", "GSM interval (h)"),
+    OSTREL_TR_NOOP("csv", "GSM duration (min)"),
+    OSTREL_TR_NOOP("csv", "GSM duration on alarm (min)"),
+    OSTREL_TR_NOOP("csv", "Slow acquisition interval (min)"),
+    OSTREL_TR_NOOP("csv", "Fast acquisition interval (min)"),
+    OSTREL_TR_NOOP("csv", "SMS number"),
+    OSTREL_TR_NOOP("csv", "Call number"),
+    OSTREL_TR_NOOP("csv", "gsm_call"),
 };
 
 // the whole CSV text of the document's stations (the header row alone without stations)

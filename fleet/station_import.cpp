@@ -5,6 +5,7 @@
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
 #include "lib/lib_text.h"
+#include "lib/lib_tr.h"
 #include "station/field_table.h"
 #include "station/station.h"
 #include "station/station_rules.h"
@@ -19,7 +20,7 @@
 const import_column import_columns[] = {
     {station_csv_columns[csv_id], nullptr, "id", 0},
     {station_csv_columns[csv_phone_nbr], nullptr, "phone_nbr", 0},
-    {"PIN", nullptr, "pin", 0},
+    {OSTREL_TR_NOOP("csv", "PIN"), nullptr, "pin", 0},
     {station_csv_columns[csv_description], nullptr, "description", 0},
     {station_csv_columns[csv_gsm_interval], "GSM_INTERVAL", "value", 3600},
     {station_csv_columns[csv_gsm_duration], "GSM_DURATION", "value", 60},
@@ -79,8 +80,8 @@ bool seconds_of(const std::string& text, int unit_seconds, int64_t& seconds) {
     return seconds <= INT32_MAX;
 }
 
-const char* unit_name(int unit_seconds) {
-    return unit_seconds == 3600 ? "hours" : "minutes";
+std::string unit_name(int unit_seconds) {
+    return unit_seconds == 3600 ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
 }
 
 // the value's name in the preview: the element, or the station's attribute
@@ -154,11 +155,15 @@ std::vector<int> read_header(const csv_row& header, station_import_plan& plan) {
     std::unordered_set<std::string> ignored;
     for (size_t field = 0; field < header.fields.size(); ++field) {
         for (int column = 0; column < import_column_count; ++column) {
-            if (!same_header(header.fields[field], import_columns[column].header)) continue;
+            // the header the export writes, or the same in the user's language
+            const char* english = import_columns[column].header;
+            if (!same_header(header.fields[field], english) &&
+                !same_header(header.fields[field], ostrel_tr("csv", english).c_str()))
+                continue;
             if (field_of_column[column] < header.fields.size()) {
-                plan.error = "the header row names the column " + quoted(import_columns[column].header) +
-                             " twice (fields " + std::to_string(field_of_column[column] + 1) + " and " +
-                             std::to_string(field + 1) + ")";
+                plan.error = ostrel_arg(
+                    ostrel_tr("csv", "the header row names the column %1 twice (fields %2 and %3)"),
+                    quoted(ostrel_tr("csv", english)), field_of_column[column] + 1, field + 1);
                 return column_of;
             }
             field_of_column[column] = field;
@@ -207,9 +212,10 @@ std::string row_skip_reason(const csv_table& table, size_t r, const std::vector<
                             const id_index& index, const std::string& id) {
     const csv_row& row = table.rows[r];
     if (table.unclosed_line && row.line <= table.unclosed_line && r + 1 == table.rows.size())
-        return "a quoted field is never closed";
-    if (id.empty()) return "no ID";
-    if (index.keys[r].empty()) return "the ID " + quoted(id) + " is not a whole number";
+        return ostrel_tr("csv", "a quoted field is never closed");
+    if (id.empty()) return ostrel_tr("csv", "no ID");
+    if (index.keys[r].empty())
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 is not a whole number"), quoted(id));
     const std::vector<int>& lines = index.lines.at(index.keys[r]);
     if (lines.size() > 1) {
         // a few lines named, however often the ID comes back
@@ -217,19 +223,19 @@ std::string row_skip_reason(const csv_table& table, size_t r, const std::vector<
         for (size_t i = 0; i < lines.size() && i < max_lines_named; ++i)
             where += (where.empty() ? "" : ", ") + std::to_string(lines[i]);
         if (lines.size() > max_lines_named)
-            where += " and " + std::to_string(lines.size() - max_lines_named) + " more";
-        return "the ID " + id + " is repeated in the file (lines " + where + ")";
+            where += ostrel_arg(ostrel_tr("csv", " and %1 more"), lines.size() - max_lines_named);
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 is repeated in the file (lines %2)"), id, where);
     }
     bool extra = false;
     for (size_t field = column_of.size(); field < row.fields.size(); ++field)
         extra = extra || !trimmed(row.fields[field]).empty();
     if (extra)
-        return std::to_string(row.fields.size()) + " fields where the header row has " +
-               std::to_string(column_of.size());
+        return ostrel_arg(ostrel_tr("csv", "%1 fields where the header row has %2"), row.fields.size(),
+                          column_of.size());
     auto found = index.stations.find(index.keys[r]);
     if (found != index.stations.end() && found->second.size() > 1)
-        return "the ID " + id + " belongs to " + std::to_string(found->second.size()) +
-               " stations of the setup";
+        return ostrel_arg(ostrel_tr("csv", "the ID %1 belongs to %2 stations of the setup"), id,
+                          found->second.size());
     return "";
 }
 
@@ -245,8 +251,8 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
     if (known.unit_seconds) {
         int64_t seconds = 0;
         if (!seconds_of(text, known.unit_seconds, seconds)) {
-            reason = std::string(known.header) + " is not a whole number of seconds in " +
-                     unit_name(known.unit_seconds);
+            reason = ostrel_arg(ostrel_tr("csv", "%1 is not a whole number of seconds in %2"),
+                                ostrel_tr("csv", known.header), unit_name(known.unit_seconds));
             return value_step::refused;
         }
         utf8 = std::to_string(seconds);
@@ -257,13 +263,14 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
         else if (same_header(word, "off"))
             utf8 = "off";
         else {
-            reason = std::string(known.header) + " is neither on nor off";
+            reason = ostrel_arg(ostrel_tr("csv", "%1 is neither on nor off"), ostrel_tr("csv", known.header));
             return value_step::refused;
         }
     }
     value.column = column;
     if (!document_bytes_of(utf8, encoding, value.bytes)) {
-        reason = std::string(known.header) + " holds a character that the setup's encoding cannot hold";
+        reason = ostrel_arg(ostrel_tr("csv", "%1 holds a character that the setup's encoding cannot hold"),
+                            ostrel_tr("csv", known.header));
         return value_step::refused;
     }
     if (station) {
@@ -345,13 +352,13 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     plan.encoding = encoding;
     csv_table table = read_csv(csv_bytes);
     if (table.rows.empty()) {
-        plan.error = "the file holds no header row";
+        plan.error = ostrel_tr("csv", "the file holds no header row");
         return plan;
     }
     const std::vector<int> column_of = read_header(table.rows.front(), plan);
     if (!plan.error.empty()) return plan;
     if (std::find(column_of.begin(), column_of.end(), id_column) == column_of.end()) {
-        plan.error = "the header row has no \"ID\" column";
+        plan.error = ostrel_tr("csv", "the header row has no \"ID\" column");
         return plan;
     }
     // the marks the station list export puts before texts a spreadsheet would run as formulas
@@ -418,7 +425,7 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
 std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     std::vector<std::string> out;
     for (const import_row& row : additions) {
-        std::string line = "add ID " + row.id + ":";
+        std::string line = ostrel_arg(ostrel_tr("csv", "add ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             if (value.column == id_column) continue;
@@ -427,36 +434,41 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
             line += value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
             first = false;
         }
-        if (first) line += " the values of a new station";
+        if (first) line += " " + ostrel_tr("csv", "the values of a new station");
         out.push_back(line);
     }
     for (const import_row& row : updates) {
-        std::string line = "update ID " + row.id + ":";
+        std::string line = ostrel_arg(ostrel_tr("csv", "update ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             const import_column& column = import_columns[value.column];
             line += first ? " " : "; ";
             // the unit once, after the new value
             std::string before = column.unit_seconds ? value.before : shown(column, value.before);
-            line += value_name(column) + " " + (value.had_before ? before : "(none)") + " " + arrow + " " +
-                    shown(column, utf8_of(value.bytes.c_str(), encoding));
+            line += value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
+                    " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
             first = false;
         }
         out.push_back(line);
     }
     for (const import_skip& skip : skipped)
-        out.push_back("line " + std::to_string(skip.line) + " skipped: " + skip.reason);
+        out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 skipped: %2"), skip.line, skip.reason));
     for (const import_skip& warning : warnings)
-        out.push_back("line " + std::to_string(warning.line) + " imported with a warning: " + warning.reason);
+        out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 imported with a warning: %2"), warning.line,
+                                 warning.reason));
     for (const std::string& column : ignored_columns)
-        out.push_back("column " + quoted(column) + " ignored: not a column the editor imports");
+        out.push_back(ostrel_arg(ostrel_tr("csv", "column %1 ignored: not a column the editor imports"),
+                                 quoted(column)));
     return out;
 }
 
 std::string station_import_plan::summary() const {
-    return counted(static_cast<long>(additions.size()), "station") + " to add, " +
-           std::to_string(updates.size()) + " to update, " + std::to_string(unchanged) +
-           " already up to date, " + counted(static_cast<long>(skipped.size()), "row") + " skipped";
+    return ostrel_arg(ostrel_tr("csv", "%1 to add, %2 to update, %3 already up to date, %4 skipped"),
+                      additions.size() == 1 ? ostrel_tr("csv", "1 station")
+                                            : ostrel_arg(ostrel_tr("csv", "%1 stations"), additions.size()),
+                      updates.size(), unchanged,
+                      skipped.size() == 1 ? ostrel_tr("csv", "1 row")
+                                          : ostrel_arg(ostrel_tr("csv", "%1 rows"), skipped.size()));
 }
 
 long import_stations(const station_import_plan& plan, TiXmlElement* stations, station_recorder* recorder) {

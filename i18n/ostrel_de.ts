@@ -1,6 +1,1555 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>Fabout</name>
+    <message>
+        <source>About us</source>
+        <translation>Über uns</translation>
+    </message>
+    <message>
+        <source>Visit us at</source>
+        <translation>Besuchen Sie uns unter</translation>
+    </message>
+    <message>
+        <source>www.ostrel.example</source>
+        <translation>www.ostrel.example</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Facquisition_sequence</name>
+    <message>
+        <source>No threshold</source>
+        <translation>Keine Schwelle</translation>
+    </message>
+    <message>
+        <source>&gt;= Greater Or Equal</source>
+        <translation>&gt;= Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>&lt; Less Than</source>
+        <translation>&lt; Kleiner als</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Auf 0 setzen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>On-Board probes</source>
+        <translation>Interne Sonden</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>VBat messen</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Schwelle Lebensende</translation>
+    </message>
+    <message>
+        <source>[V]</source>
+        <translation>[V]</translation>
+    </message>
+    <message>
+        <source>Extension Probes</source>
+        <translation>Erweiterungssonden</translation>
+    </message>
+    <message>
+        <source>Extension Port #5</source>
+        <translation>Erweiterungsport Nr. 5</translation>
+    </message>
+    <message>
+        <source>Analog probes configuration</source>
+        <translation>Konfiguration der Analogsonden</translation>
+    </message>
+    <message>
+        <source>Extension Port #6</source>
+        <translation>Erweiterungsport Nr. 6</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe configuration</source>
+        <translation>Konfiguration der Fluorimetersonde</translation>
+    </message>
+    <message>
+        <source>Conditional actions</source>
+        <translation>Bedingte Aktionen</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>SMS senden bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>S3</source>
+        <translation>S3</translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>S0</source>
+        <translation>S0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 - Analog Probes setup</source>
+        <translation>%1 - Einstellung der Analogsonden</translation>
+    </message>
+    <message>
+        <source>%1 - Fluorimeter Probe setup</source>
+        <translation>%1 - Einstellung der Fluorimetersonde</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass, line %1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung, Zeile %1</translation>
+    </message>
+    <message>
+        <source>Digital output S%1, line %2</source>
+        <translation>Digitalausgang S%1, Zeile %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fapply_stations</name>
+    <message>
+        <source>Apply Settings to Stations</source>
+        <translation>Einstellungen auf Stationen anwenden</translation>
+    </message>
+    <message>
+        <source>Settings to apply</source>
+        <translation>Anzuwendende Einstellungen</translation>
+    </message>
+    <message>
+        <source>GSM timing</source>
+        <translation>GSM-Zeitsteuerung</translation>
+    </message>
+    <message>
+        <source>SMS numbers and texts</source>
+        <translation>SMS-Nummern und -Texte</translation>
+    </message>
+    <message>
+        <source>Acquisition intervals</source>
+        <translation>Erfassungsintervalle</translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target</source>
+        <translation>GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION und gsm_call, in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target</source>
+        <translation>SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ und SMS_TEXT_EOL, in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target</source>
+        <translation>ACQ_INTERVAL0 und ACQ_INTERVAL1 (Sekunden), in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>The whole slow sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Die ganze langsame Sequenz (Einträge, Schwellen, Aktionen, Sonden), in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>The whole fast sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Die ganze schnelle Sequenz (Einträge, Schwellen, Aktionen, Sonden), in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>The whole health sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Die ganze Zustandssequenz (Einträge, Schwellen, Aktionen, Sonden), in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store of SYSCTRL, stored in each target</source>
+        <translation>acq_enabled, acq_automatic, gsm_enabled, acq_dump und flash_store von SYSCTRL, in jeder Zielstation gespeichert</translation>
+    </message>
+    <message>
+        <source>Apply to</source>
+        <translation>Anwenden auf</translation>
+    </message>
+    <message>
+        <source>Selected stations</source>
+        <translation>Ausgewählte Stationen</translation>
+    </message>
+    <message>
+        <source>Stations shown by the find box</source>
+        <translation>Von der Suche angezeigte Stationen</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Alle Stationen</translation>
+    </message>
+    <message>
+        <source>The stations whose settings are stored anew; the source station is never one of them</source>
+        <translation>Die Stationen, deren Einstellungen neu gespeichert werden; die Quellstation ist nie darunter</translation>
+    </message>
+    <message>
+        <source>What changes in each station; nothing is stored before Apply</source>
+        <translation>Was sich in jeder Station ändert; vor „Anwenden“ wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Choose the settings to apply.</source>
+        <translation>Wählen Sie die anzuwendenden Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Settings of station ID %1</source>
+        <translation>Einstellungen der Station ID %1</translation>
+    </message>
+    <message>
+        <source>Settings of station ID %1 (%2)</source>
+        <translation>Einstellungen der Station ID %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes in each station</source>
+        <translation>Änderungen in jeder Station</translation>
+    </message>
+</context>
+<context>
+    <name>Fcompare</name>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>The differences, nothing stored; Enter or a double click opens the station in the station dialog</source>
+        <translation>Die Unterschiede, nichts wird gespeichert; Eingabetaste oder Doppelklick öffnet die Station im Stationsdialog</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>This setup</source>
+        <translation>Diese Konfiguration</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>Andere Datei</translation>
+    </message>
+    <message>
+        <source>only in this setup</source>
+        <translation>nur in dieser Konfiguration</translation>
+    </message>
+    <message>
+        <source>only in the other file</source>
+        <translation>nur in der anderen Datei</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>This setup compared with "%1"</source>
+        <translation>Diese Konfiguration verglichen mit „%1“</translation>
+    </message>
+    <message>
+        <source>The setups are the same.</source>
+        <translation>Die Konfigurationen sind gleich.</translation>
+    </message>
+    <message>
+        <source>1 difference.</source>
+        <translation>1 Unterschied.</translation>
+    </message>
+    <message>
+        <source>%1 differences.</source>
+        <translation>%1 Unterschiede.</translation>
+    </message>
+    <message>
+        <source>Differences between the setups</source>
+        <translation>Unterschiede zwischen den Konfigurationen</translation>
+    </message>
+</context>
+<context>
+    <name>Fdefault_pin</name>
+    <message>
+        <source>Default PIN code</source>
+        <translation>Standard-PIN-Code</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card that every new station receives, in pin of its STATION; kept in the editor's own settings, not in the setup file</source>
+        <translation>PIN-Code der SIM-Karte, den jede neue Station erhält, in pin ihres STATION; in den eigenen Einstellungen des Editors gespeichert, nicht in der Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card that every new station receives</source>
+        <translation>PIN-Code der SIM-Karte, den jede neue Station erhält</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Fdefaults_diff</name>
+    <message>
+        <source>Differences from Defaults</source>
+        <translation>Abweichungen von den Standardwerten</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This station</source>
+        <translation>Diese Station</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Neue Station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>without ID</source>
+        <translation>ohne ID</translation>
+    </message>
+    <message>
+        <source>Station %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>Station %1 (%2)</source>
+        <translation>Station %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not the default PIN</source>
+        <translation>nicht die Standard-PIN</translation>
+    </message>
+    <message>
+        <source>The station has the values of a new station.</source>
+        <translation>Die Station hat die Werte einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>1 field differs from a new station.</source>
+        <translation>1 Feld weicht von einer neuen Station ab.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ from a new station.</source>
+        <translation>%1 Felder weichen von einer neuen Station ab.</translation>
+    </message>
+    <message>
+        <source>Fields that differ from a new station</source>
+        <translation>Felder, die von einer neuen Station abweichen</translation>
+    </message>
+</context>
+<context>
+    <name>Fedit</name>
+    <message>
+        <source>Station configuration Editor</source>
+        <translation>Editor der Stationskonfiguration</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>GSM timing</source>
+        <translation>GSM-Zeitsteuerung</translation>
+    </message>
+    <message>
+        <source>Acquisitions</source>
+        <translation>Erfassungen</translation>
+    </message>
+    <message>
+        <source>Identification &amp;&amp; Communication</source>
+        <translation>Identifikation &amp;&amp; Kommunikation</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Unique number to identify the station. Chosen by the user</source>
+        <translation>Eindeutige Nummer der Station. Vom Benutzer gewählt</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Phone number to call the station (SIM number)</source>
+        <translation>Nummer, unter der die Station angerufen wird (SIM-Nummer)</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the module</source>
+        <translation>PIN-Code der SIM-Karte im Modul</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station</source>
+        <translation>Freier Text, der die Station beschreibt</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Nummer, an die die SMS gesendet werden</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
+        <translation>Nummer, die die Station beim Einschalten des GSM anruft (wenn gsm_call aktiv ist)</translation>
+    </message>
+    <message>
+        <source>GSM_CALL</source>
+        <translation>GSM_CALL</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervall zwischen zwei GSM-Einschaltungen</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>GSM_INTERVAL</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Einschaltdauer des GSM</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>GSM_DURATION</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Einschaltdauer des GSM bei Alarm</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>GSM_SMS_DURATION</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>SMS-Text bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>SMS-Text bei schwacher Batterie</translation>
+    </message>
+    <message>
+        <source>Slow Sequence </source>
+        <translation>Langsame Sequenz </translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im langsamen Modus</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #0</source>
+        <translation>ACQ-Intervall Nr. 0</translation>
+    </message>
+    <message>
+        <source>Slow sequence configuration</source>
+        <translation>Konfiguration der langsamen Sequenz</translation>
+    </message>
+    <message>
+        <source>Fast Sequence </source>
+        <translation>Schnelle Sequenz </translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im schnellen Modus</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #1</source>
+        <translation>ACQ-Intervall Nr. 1</translation>
+    </message>
+    <message>
+        <source>Fast sequence configuration</source>
+        <translation>Konfiguration der schnellen Sequenz</translation>
+    </message>
+    <message>
+        <source>Health Sequence </source>
+        <translation>Zustandssequenz </translation>
+    </message>
+    <message>
+        <source>Health sequence configuration</source>
+        <translation>Konfiguration der Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+</context>
+<context>
+    <name>Fext</name>
+    <message>
+        <source>Fluorimeter</source>
+        <translation>Fluorimeter</translation>
+    </message>
+</context>
+<context>
+    <name>Fext_analog</name>
+    <message>
+        <source>Analog probes</source>
+        <translation>Analogsonden</translation>
+    </message>
+</context>
+<context>
+    <name>Ffindings</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Konfiguration prüfen</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schweregrad</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>What the check found in the open setup, computed again after each station confirmed (nothing here is stored in the file). Enter or a double click opens the station on the field; a click on a column title sorts by it</source>
+        <translation>Was die Prüfung in der geöffneten Konfiguration gefunden hat, nach jeder bestätigten Station neu berechnet (nichts hiervon wird in der Datei gespeichert). Eingabetaste oder Doppelklick öffnet die Station beim Feld; ein Klick auf einen Spaltentitel sortiert danach</translation>
+    </message>
+    <message>
+        <source>Open Station</source>
+        <translation>Station öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>Findings of the check</source>
+        <translation>Befunde der Prüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Nur &amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
+        <translation>Zeigt nur die Fehler, ohne die Warnungen; die Zahlen darüber bleiben die der ganzen Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>Fimport_stations</name>
+    <message>
+        <source>Import Stations</source>
+        <translation>Stationen importieren</translation>
+    </message>
+    <message>
+        <source>The stations to add and to update, then the rows that cannot be imported; nothing is stored before Import</source>
+        <translation>Die hinzuzufügenden und zu aktualisierenden Stationen, dann die Zeilen, die nicht importiert werden können; vor „Importieren“ wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" cannot be imported: %2.</source>
+        <translation>Die Stationen aus „%1“ können nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Stations from "%1"</source>
+        <translation>Stationen aus „%1“</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Stations to import</source>
+        <translation>Zu importierende Stationen</translation>
+    </message>
+    <message>
+        <source>Imported: %1 added, %2 updated</source>
+        <translation>Importiert: %1 hinzugefügt, %2 aktualisiert</translation>
+    </message>
+    <message>
+        <source>, 1 row skipped</source>
+        <translation>, 1 Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>, %1 rows skipped</source>
+        <translation>, %1 Zeilen übersprungen</translation>
+    </message>
+</context>
+<context>
+    <name>Fmain</name>
+    <message>
+        <source>The setup was not saved to "%1"; the file on disk may be incomplete.</source>
+        <translation>Die Konfiguration wurde nicht in „%1“ gespeichert; die Datei auf dem Datenträger ist möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <source>The setup was not saved to "%1"; the file on disk is unchanged.</source>
+        <translation>Die Konfiguration wurde nicht in „%1“ gespeichert; die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The setup was not saved to "%1".</source>
+        <translation>Die Konfiguration wurde nicht in „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Replace it with this setup?</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Durch diese Konfiguration ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk; Save writes it again.</source>
+        <translation>%1 wurde vom Datenträger entfernt; Speichern schreibt die Datei neu.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk; Save will ask before replacing it.</source>
+        <translation>%1 wurde auf dem Datenträger geändert; Speichern fragt vor dem Ersetzen nach.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk. Reload it?</source>
+        <translation>%1 wurde auf dem Datenträger geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)|*.html|All files (*.*)|*.*</source>
+        <translation>HTML-Dateien (*.html)|*.html|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 — F7 to see them</source>
+        <translation>%1 — F7 zeigt sie an</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>A setup never saved has unsaved changes from %1. Restore them?</source>
+        <translation>Eine nie gespeicherte Konfiguration hat ungespeicherte Änderungen vom %1. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>A setup never saved has unsaved changes from an earlier run. Restore them?</source>
+        <translation>Eine nie gespeicherte Konfiguration hat ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2. Restore them?</source>
+        <translation>%1 hat ungespeicherte Änderungen vom %2. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from an earlier run. Restore them?</source>
+        <translation>%1 hat ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stations</source>
+        <translation>%1 von %2 Stationen</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)|*.xml|All files (*.*)|*.*</source>
+        <translation>XML-Dateien (*.xml)|*.xml|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The unsaved changes could not be restored.</source>
+        <translation>Die ungespeicherten Änderungen konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>COM ports</source>
+        <translation>COM-Ports</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>COM-Port für die Direktverbindung (Kabel)</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>COM-Port für die Modemverbindung</translation>
+    </message>
+    <message>
+        <source>Stations list</source>
+        <translation>Stationsliste</translation>
+    </message>
+    <message>
+        <source>Find: ID, phone or description</source>
+        <translation>Suchen: ID, Telefon oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>Shows only the stations whose ID, phone number or description contains this text, whatever the letter case; the text is kept only while the setup is open, never stored in it</source>
+        <translation>Zeigt nur die Stationen, deren ID, Telefonnummer oder Beschreibung diesen Text enthält, unabhängig von Groß- und Kleinschreibung; der Text bleibt nur erhalten, solange die Konfiguration geöffnet ist, und wird nie darin gespeichert</translation>
+    </message>
+    <message>
+        <source>The stations of the setup, a row each, stored as the STATION elements of STATIONS; double-click a row to edit its station</source>
+        <translation>Die Stationen der Konfiguration, eine pro Zeile, gespeichert als STATION-Elemente von STATIONS; Doppelklick auf eine Zeile bearbeitet ihre Station</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add a new station</source>
+        <translation>Neue Station hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete selected station</source>
+        <translation>Ausgewählte Station löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate station</source>
+        <translation>Station duplizieren</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Pfad zum BIN-Verzeichnis (aus dem Flash geladene Datei, Binärformat)</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Pfad zum XML-Verzeichnis (aus dem Flash geladene Datei, XML-Format)</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Menü &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stationen</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected</source>
+        <translation>Auswahl &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add a new station</source>
+        <translation>Neue Station &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate station</source>
+        <translation>Station d&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected station</source>
+        <translation>Ausgewählte Station &amp;löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Default &amp;PIN code...</source>
+        <translation>Standard-&amp;PIN-Code...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Quenborne</source>
+        <translation>Ü&amp;ber Quenborne</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be opened; the open setup is unchanged.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden; die geöffnete Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
+        <translation>%1 scheint keine Konfigurationsdatei zu sein: ihr Wurzelelement ist %2. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Change COM port</source>
+        <translation>COM-Port ändern</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Ordner ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder; the setup was not saved.</source>
+        <translation>„%1“ ist ein Ordner; die Konfiguration wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file "%1" no longer exists; it is taken off the recent files.</source>
+        <translation>Die Datei „%1“ existiert nicht mehr; sie wird aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 files were dropped; drop one setup file at a time.</source>
+        <translation>%1 Dateien wurden abgelegt; bitte nur eine Konfigurationsdatei auf einmal ablegen.</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder; drop a setup file to open it.</source>
+        <translation>„%1“ ist ein Ordner; legen Sie eine Konfigurationsdatei ab, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The last used folder could not be stored for the next run.</source>
+        <translation>Der zuletzt benutzte Ordner konnte nicht für den nächsten Start gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The list of recent files could not be stored for the next run.</source>
+        <translation>Die Liste der zuletzt geöffneten Dateien konnte nicht für den nächsten Start gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Stations…</source>
+        <translation>Stationen &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Adds and updates stations from a CSV file, with a preview</source>
+        <translation>Fügt Stationen aus einer CSV-Datei hinzu und aktualisiert sie, mit Vorschau</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File…</source>
+        <translation>Mit Datei &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>Lists the differences between this setup and another setup file</source>
+        <translation>Listet die Unterschiede zwischen dieser Konfiguration und einer anderen Konfigurationsdatei auf</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Settings to Stations…</source>
+        <translation>Einstellungen auf Stationen &amp;anwenden…</translation>
+    </message>
+    <message>
+        <source>Copies chosen settings of the selected station into other stations, with a preview</source>
+        <translation>Kopiert gewählte Einstellungen der ausgewählten Station in andere Stationen, mit Vorschau</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be opened for the comparison.</source>
+        <translation>Die Datei „%1“ konnte für den Vergleich nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Edit station</source>
+        <translation>Station bearbeiten</translation>
+    </message>
+    <message>
+        <source>Apply settings to stations</source>
+        <translation>Einstellungen auf Stationen anwenden</translation>
+    </message>
+    <message>
+        <source>Delete station</source>
+        <translation>Station löschen</translation>
+    </message>
+    <message>
+        <source>Delete station %1</source>
+        <translation>Station %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete %1 stations</source>
+        <translation>%1 Stationen löschen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation>Station hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate station %1</source>
+        <translation>Station %1 duplizieren</translation>
+    </message>
+    <message>
+        <source>Edit station %1</source>
+        <translation>Station %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Check Setup</source>
+        <translation>Konfiguration &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Checks every station and the ports for values that would fail in the field</source>
+        <translation>Prüft jede Station und die Ports auf Werte, die im Feld scheitern würden</translation>
+    </message>
+    <message>
+        <source>Writes the setup as one HTML page, without the PIN codes</source>
+        <translation>Schreibt die Konfiguration als eine HTML-Seite, ohne die PIN-Codes</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Prints the report of the setup (or writes it as PDF)</source>
+        <translation>Druckt den Bericht der Konfiguration (oder schreibt ihn als PDF)</translation>
+    </message>
+    <message>
+        <source>Export Station &amp;List...</source>
+        <translation>Stations&amp;liste exportieren...</translation>
+    </message>
+    <message>
+        <source>Writes the station list as CSV for a spreadsheet, without the PIN codes</source>
+        <translation>Schreibt die Stationsliste als CSV für eine Tabellenkalkulation, ohne die PIN-Codes</translation>
+    </message>
+    <message>
+        <source>Stations of the setup</source>
+        <translation>Stationen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>Find stations by ID, phone number or description</source>
+        <translation>Stationen nach ID, Telefonnummer oder Beschreibung suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the BIN directory</source>
+        <translation>BIN-Verzeichnis suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the XML directory</source>
+        <translation>XML-Verzeichnis suchen</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The tasks step by step and every field, inside the program</source>
+        <translation>Die Aufgaben Schritt für Schritt und jedes Feld, im Programm</translation>
+    </message>
+    <message>
+        <source>Differences from Defaul&amp;ts…</source>
+        <translation>Abweichungen von Standard&amp;werten…</translation>
+    </message>
+    <message>
+        <source>Lists every field of the selected station whose value differs from a new station's</source>
+        <translation>Listet jedes Feld der ausgewählten Station auf, dessen Wert von dem einer neuen Station abweicht</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>%1 has no encoding declaration, and its text reads as UTF-8 (for example "é" written as two bytes). Files without a declaration are read as Latin-1, which would show such a letter as two others.
+
+Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
+        <translation>%1 hat keine Kodierungsdeklaration, und sein Text liest sich als UTF-8 (zum Beispiel „é“ als zwei Bytes geschrieben). Dateien ohne Deklaration werden als Latin-1 gelesen, das einen solchen Buchstaben als zwei andere zeigen würde.
+
+Als UTF-8 lesen (beim Speichern bleibt es UTF-8) oder als Latin-1?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to check the setup; the setup is unchanged.</source>
+        <translation>Nicht genug Speicher, um die Konfiguration zu prüfen; die Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>"%1" is the open setup's file; the export was not written.</source>
+        <translation>„%1“ ist die Datei der geöffneten Konfiguration; der Export wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+not enough memory to write the report</source>
+        <translation>Der Bericht wurde nicht in „%1“ geschrieben.
+nicht genug Speicher, um den Bericht zu schreiben</translation>
+    </message>
+    <message>
+        <source>The setup was not printed.
+not enough memory to make the report</source>
+        <translation>Die Konfiguration wurde nicht gedruckt.
+nicht genug Speicher, um den Bericht zu erstellen</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+not enough memory to write the station list</source>
+        <translation>Die Stationsliste wurde nicht in „%1“ geschrieben.
+nicht genug Speicher, um die Stationsliste zu schreiben</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) before it wrote %2; the file is as it was before that save. Write the content that was being saved?</source>
+        <translation>Der Editor wurde beendet (%1), bevor er %2 schrieb; die Datei ist wie vor diesem Speichern. Den Inhalt schreiben, der gespeichert werden sollte?</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) while it was writing %2 in place; the file may be incomplete. Put back the whole content that was being saved?</source>
+        <translation>Der Editor wurde beendet (%1), während er %2 an Ort und Stelle schrieb; die Datei ist möglicherweise unvollständig. Den ganzen Inhalt, der gespeichert werden sollte, zurückschreiben?</translation>
+    </message>
+    <message>
+        <source>The content could not be put back; it is kept for later.</source>
+        <translation>Der Inhalt konnte nicht zurückgeschrieben werden; er wird für später aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported; the setup is as it was.
+not enough memory to import %1</source>
+        <translation>Die Stationen aus „%1“ wurden nicht importiert; die Konfiguration ist unverändert.
+nicht genug Speicher, um %1 zu importieren</translation>
+    </message>
+    <message>
+        <source>The setup was not compared with "%1".
+not enough memory to compare %1</source>
+        <translation>Die Konfiguration wurde nicht mit „%1“ verglichen.
+nicht genug Speicher, um %1 zu vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report...</source>
+        <translation>Bericht &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>The find text was cleared to show station %1</source>
+        <translation>Der Suchtext wurde gelöscht, um Station %1 zu zeigen</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+%2</source>
+        <translation>Der Bericht wurde nicht in „%1“ geschrieben.
+%2</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+%2</source>
+        <translation>Die Stationsliste wurde nicht in „%1“ geschrieben.
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Open cancelled; the open setup is unchanged.</source>
+        <translation>Öffnen abgebrochen; die geöffnete Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Settings to Stations…</source>
+        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+    </message>
+    <message>
+        <source>Import stations</source>
+        <translation>Stationen importieren</translation>
+    </message>
+    <message>
+        <source>it is far larger than a list of stations</source>
+        <translation>sie ist weit größer als eine Stationsliste</translation>
+    </message>
+    <message>
+        <source>Applied to 1 station</source>
+        <translation>Auf 1 Station übertragen</translation>
+    </message>
+    <message>
+        <source>Applied to %1 stations</source>
+        <translation>Auf %1 Stationen übertragen</translation>
+    </message>
+    <message>
+        <source>Station %1 deleted — Ctrl+Z to undo</source>
+        <translation>Station %1 gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>Station deleted — Ctrl+Z to undo</source>
+        <translation>Station gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 stations deleted — Ctrl+Z to undo</source>
+        <translation>%1 Stationen gelöscht — Strg+Z macht es rückgängig</translation>
+    </message>
+    <message>
+        <source>Station %1 added</source>
+        <translation>Station %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Station added, a copy</source>
+        <translation>Station hinzugefügt, eine Kopie</translation>
+    </message>
+    <message>
+        <source>Station %1 added, a copy of station %2</source>
+        <translation>Station %1 hinzugefügt, eine Kopie von Station %2</translation>
+    </message>
+    <message>
+        <source>Station %1 changed</source>
+        <translation>Station %1 geändert</translation>
+    </message>
+    <message>
+        <source>Station changed</source>
+        <translation>Station geändert</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before closing?</source>
+        <translation>Änderungen an der neuen Konfiguration vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before opening another file?</source>
+        <translation>Änderungen an der neuen Konfiguration speichern, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before starting a new setup?</source>
+        <translation>Änderungen an der neuen Konfiguration speichern, bevor eine neue Konfiguration begonnen wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Änderungen an %1 speichern, bevor eine andere Datei geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before starting a new setup?</source>
+        <translation>Änderungen an %1 speichern, bevor eine neue Konfiguration begonnen wird?</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
+        <translation>Die Stationen aus „%1“ wurden nicht importiert: mit ihnen wäre die Konfiguration größer als %2 MB, mehr als der Editor öffnet. Die Konfiguration ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>FormView</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
+        <translation>Der Ordnername „%1“ enthält Zeichen, die diese Konfigurationsdatei nicht speichern kann. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>apply</name>
+    <message>
+        <source>slow sequence</source>
+        <translation>langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>fast sequence</source>
+        <translation>schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>%1 replaced: 1 entry → %3</source>
+        <translation>%1 ersetzt: 1 Eintrag → %3</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 entries → %3</source>
+        <translation>%1 ersetzt: %2 Einträge → %3</translation>
+    </message>
+    <message>
+        <source>%1 added: 1 entry</source>
+        <translation>%1 hinzugefügt: 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 added: %2 entries</source>
+        <translation>%1 hinzugefügt: %2 Einträge</translation>
+    </message>
+    <message>
+        <source>1 station will change, %2</source>
+        <translation>1 Station wird geändert, %2</translation>
+    </message>
+    <message>
+        <source>%1 stations will change, %2</source>
+        <translation>%1 Stationen werden geändert, %2</translation>
+    </message>
+    <message>
+        <source>1 already has these settings</source>
+        <translation>1 hat diese Einstellungen bereits</translation>
+    </message>
+    <message>
+        <source>%1 already have these settings</source>
+        <translation>%1 haben diese Einstellungen bereits</translation>
+    </message>
+</context>
+<context>
+    <name>channel</name>
+    <message>
+        <source>[163] channel 1 : Digital inputs</source>
+        <translation>[163] Kanal 1 : Digitaleingänge</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>ohne Einheit</translation>
+    </message>
+    <message>
+        <source>[144] channel 2 : On-board Temperature</source>
+        <translation>[144] Kanal 2 : Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source>[168] Channel 9 : Relative pulse counter #0</source>
+        <translation>[168] Kanal 9 : Relativer Impulszähler Nr. 0</translation>
+    </message>
+    <message>
+        <source>[pulse]</source>
+        <translation>[Impuls]</translation>
+    </message>
+    <message>
+        <source>pulses</source>
+        <translation>Impulse</translation>
+    </message>
+    <message>
+        <source>[171] Channel 11 : Relative pulse counter #1</source>
+        <translation>[171] Kanal 11 : Relativer Impulszähler Nr. 1</translation>
+    </message>
+    <message>
+        <source>[173] Channel 13 : Relative pulse counter #2</source>
+        <translation>[173] Kanal 13 : Relativer Impulszähler Nr. 2</translation>
+    </message>
+    <message>
+        <source>[175] Channel 15 : Relative pulse counter #3</source>
+        <translation>[175] Kanal 15 : Relativer Impulszähler Nr. 3</translation>
+    </message>
+    <message>
+        <source>[169] Channel 0 : Voltage input 0-3V</source>
+        <translation>[169] Kanal 0 : Spannungseingang 0-3V</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>[176] Channel 1 : Voltage input 0-5V</source>
+        <translation>[176] Kanal 1 : Spannungseingang 0-5V</translation>
+    </message>
+    <message>
+        <source>[178] Channel 2 : Current input 4-20mA</source>
+        <translation>[178] Kanal 2 : Stromeingang 4-20mA</translation>
+    </message>
+    <message>
+        <source>milliamperes</source>
+        <translation>Milliampere</translation>
+    </message>
+    <message>
+        <source>[161] Channel 3 : Current input 4-20mA</source>
+        <translation>[161] Kanal 3 : Stromeingang 4-20mA</translation>
+    </message>
+    <message>
+        <source>[170] Channel 4 : Voltage input 0-3V</source>
+        <translation>[170] Kanal 4 : Spannungseingang 0-3V</translation>
+    </message>
+    <message>
+        <source>[162] Channel 7 : Current input 4-20mA</source>
+        <translation>[162] Kanal 7 : Stromeingang 4-20mA</translation>
+    </message>
+    <message>
+        <source>[144] Channel 0 : Temperature</source>
+        <translation>[144] Kanal 0 : Temperatur</translation>
+    </message>
+    <message>
+        <source>[145] Channel 1 : Uranine delta (on-off)</source>
+        <translation>[145] Kanal 1 : Uranin-Delta (ein-aus)</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>[146] Channel 2 : Rhodamine delta (on-off)</source>
+        <translation>[146] Kanal 2 : Rhodamin-Delta (ein-aus)</translation>
+    </message>
+    <message>
+        <source>[147] Channel 3 : Tinopal delta (on-off)</source>
+        <translation>[147] Kanal 3 : Tinopal-Delta (ein-aus)</translation>
+    </message>
+    <message>
+        <source>[148] Channel 4 : Turbidity delta (on-off)</source>
+        <translation>[148] Kanal 4 : Trübungs-Delta (ein-aus)</translation>
+    </message>
+    <message>
+        <source>[17] Channel 5 : Uranine on and off</source>
+        <translation>[17] Kanal 5 : Uranin ein und aus</translation>
+    </message>
+    <message>
+        <source>[18] Channel 6 : Rhodamine on and off</source>
+        <translation>[18] Kanal 6 : Rhodamin ein und aus</translation>
+    </message>
+    <message>
+        <source>[19] Channel 7 : Tinopal on and off</source>
+        <translation>[19] Kanal 7 : Tinopal ein und aus</translation>
+    </message>
+    <message>
+        <source>[20] Channel 8 : Turbidity on and off</source>
+        <translation>[20] Kanal 8 : Trübung ein und aus</translation>
+    </message>
+    <message>
+        <source>[22] Channel 9 : Conductivity</source>
+        <translation>[22] Kanal 9 : Leitfähigkeit</translation>
+    </message>
+    <message>
+        <source>[-] (m1/m0 ratio)</source>
+        <translation>[-] (Verhältnis m1/m0)</translation>
+    </message>
+    <message>
+        <source>m1/m0 ratio, no unit</source>
+        <translation>Verhältnis m1/m0, ohne Einheit</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1: Schwellentest</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1: Schwelle</translation>
+    </message>
+</context>
 <context>
     <name>command_line</name>
     <message>
@@ -57,12 +1606,826 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>the window opens one FILE at most.</source>
         <translation>das Fenster öffnet höchstens eine Datei (FILE).</translation>
     </message>
+    <message>
+        <source>Print each field of the stations of FILE that differs from a new station's default, one a line: --defaults-diff FILE [--station ID]; exit 1 when a field differs.</source>
+        <translation>Gibt jedes Feld der Stationen von FILE aus, das vom Standardwert einer neuen Station abweicht, eines pro Zeile: --defaults-diff FILE [--station ID]; Exit-Code 1, wenn ein Feld abweicht.</translation>
+    </message>
+    <message>
+        <source>The user guide: Help &gt; User Guide in the window, or %1.</source>
+        <translation>Das Benutzerhandbuch: Hilfe &gt; Benutzerhandbuch im Fenster, oder %1.</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, by its ID.</source>
+        <translation>Die Station für --defaults-diff, nach ihrer ID.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff.</source>
+        <translation>--station gilt für --defaults-diff.</translation>
+    </message>
+</context>
+<context>
+    <name>csv</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>GSM interval (h)</source>
+        <translation>GSM-Intervall (h)</translation>
+    </message>
+    <message>
+        <source>GSM duration (min)</source>
+        <translation>GSM-Dauer (min)</translation>
+    </message>
+    <message>
+        <source>GSM duration on alarm (min)</source>
+        <translation>GSM-Dauer bei Alarm (min)</translation>
+    </message>
+    <message>
+        <source>Slow acquisition interval (min)</source>
+        <translation>Langsames Erfassungsintervall (min)</translation>
+    </message>
+    <message>
+        <source>Fast acquisition interval (min)</source>
+        <translation>Schnelles Erfassungsintervall (min)</translation>
+    </message>
+    <message>
+        <source>SMS number</source>
+        <translation>SMS-Nummer</translation>
+    </message>
+    <message>
+        <source>Call number</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>gsm_call</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>die Datei enthält keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the header row has no "ID" column</source>
+        <translation>die Kopfzeile hat keine Spalte „ID“</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>no ID</source>
+        <translation>keine ID</translation>
+    </message>
+    <message>
+        <source>the ID %1 is not a whole number</source>
+        <translation>die ID %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row has %2</source>
+        <translation>%1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>the ID %1 belongs to %2 stations of the setup</source>
+        <translation>die ID %1 gehört zu %2 Stationen der Konfiguration</translation>
+    </message>
+    <message>
+        <source>add ID %1:</source>
+        <translation>ID %1 hinzufügen:</translation>
+    </message>
+    <message>
+        <source>the values of a new station</source>
+        <translation>die Werte einer neuen Station</translation>
+    </message>
+    <message>
+        <source>update ID %1:</source>
+        <translation>ID %1 aktualisieren:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>line %1 skipped: %2</source>
+        <translation>Zeile %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>column %1 ignored: not a column the editor imports</source>
+        <translation>Spalte %1 ignoriert: keine Spalte, die der Editor importiert</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 already up to date, %4 skipped</source>
+        <translation>%1 hinzuzufügen, %2 zu aktualisieren, %3 bereits aktuell, %4 übersprungen</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 Station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Stationen</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1 imported with a warning: %2</source>
+        <translation>Zeile %1 mit einer Warnung importiert: %2</translation>
+    </message>
+    <message>
+        <source>the header row names the column %1 twice (fields %2 and %3)</source>
+        <translation>die Kopfzeile nennt die Spalte %1 zweimal (Felder %2 und %3)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number of seconds in %2</source>
+        <translation>%1 ist keine ganze Zahl von Sekunden in %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 ist weder on noch off</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1 enthält ein Zeichen, das die Kodierung der Konfiguration nicht aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>ext_probe_dialog</name>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>fields</name>
+    <message>
+        <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Warnung, wenn es keine Telefonnummer ist (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>an optional "+" and 3 to 20 digits</source>
+        <translation>ein optionales „+“ und 3 bis 20 Ziffern</translation>
+    </message>
+    <message>
+        <source>Warning when it is longer than one SMS (160 characters).</source>
+        <translation>Warnung, wenn er länger als eine SMS ist (160 Zeichen).</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Unique number that identifies the station, chosen by the user. Two stations of one setup never share it.</source>
+        <translation>Eindeutige Nummer, die die Station kennzeichnet, vom Benutzer gewählt. Zwei Stationen einer Konfiguration teilen sie nie.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation>eine ganze Zahl von 1 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>Error when it is missing or not a whole number from 1 to 2147483647.</source>
+        <translation>Fehler, wenn sie fehlt oder keine ganze Zahl von 1 bis 2147483647 ist.</translation>
+    </message>
+    <message>
+        <source>Error when another station has the same ID.</source>
+        <translation>Fehler, wenn eine andere Station dieselbe ID hat.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Phone number of the station's SIM card: the number to call to reach the station.</source>
+        <translation>Nummer der SIM-Karte der Station: die Nummer, unter der die Station erreicht wird.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty, not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Warnung, wenn sie leer ist, keine Telefonnummer (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
+    </message>
+    <message>
+        <source>Warning when another station has the same number.</source>
+        <translation>Warnung, wenn eine andere Station dieselbe Nummer hat.</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>the default PIN (6093 until set)</source>
+        <translation>die Standard-PIN (6093, solange nicht festgelegt)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the station's GSM module; the module unlocks the card with it. It is never shown, printed or exported.</source>
+        <translation>PIN-Code der SIM-Karte im GSM-Modul der Station; das Modul entsperrt damit die Karte. Er wird nie angezeigt, gedruckt oder exportiert.</translation>
+    </message>
+    <message>
+        <source>empty, or 4 to 8 digits</source>
+        <translation>leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>Error when it is not empty and not 4 to 8 digits.</source>
+        <translation>Fehler, wenn er weder leer ist noch aus 4 bis 8 Ziffern besteht.</translation>
+    </message>
+    <message>
+        <source>new station</source>
+        <translation>neue Station</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station, such as its site; only for people, the station does not read it.</source>
+        <translation>Freier Text, der die Station beschreibt, etwa ihren Standort; nur für Menschen, die Station liest ihn nicht.</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>beliebiger Text</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Nummer, an die die SMS gesendet werden</translation>
+    </message>
+    <message>
+        <source>Phone number that receives the station's SMS messages: the alarm when a threshold is passed and the low battery warning.</source>
+        <translation>Nummer, die die SMS der Station empfängt: den Alarm bei Schwellenüberschreitung und die Warnung bei schwacher Batterie.</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on</source>
+        <translation>Nummer, die die Station beim Einschalten des GSM anruft</translation>
+    </message>
+    <message>
+        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked.</source>
+        <translation>Nummer, die die Station bei jedem Einschalten ihres GSM anruft, wenn GSM_CALL angekreuzt ist.</translation>
+    </message>
+    <message>
+        <source>Warning when GSM_CALL is checked and the number is empty.</source>
+        <translation>Warnung, wenn GSM_CALL angekreuzt und die Nummer leer ist.</translation>
+    </message>
+    <message>
+        <source>When checked, the station calls the phone number beside it each time its GSM is powered on.</source>
+        <translation>Wenn angekreuzt, ruft die Station bei jedem Einschalten ihres GSM die Nummer daneben an.</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on oder off</translation>
+    </message>
+    <message>
+        <source>Warning when it is on and the phone number to call is empty.</source>
+        <translation>Warnung, wenn es aktiv ist und die anzurufende Nummer leer ist.</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervall zwischen zwei GSM-Einschaltungen</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Time from one switch-on of the station's GSM to the next. Between two switch-ons the GSM is off and the station cannot be reached.</source>
+        <translation>Zeit von einer Einschaltung des GSM der Station bis zur nächsten. Dazwischen ist das GSM aus und die Station nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The GSM power On durations must be shorter than it.</source>
+        <translation>Die Einschaltdauern des GSM müssen kürzer sein.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Einschaltdauer des GSM</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on and ready to communicate at each switch-on.</source>
+        <translation>Wie lange das GSM bei jeder Einschaltung an und kommunikationsbereit bleibt.</translation>
+    </message>
+    <message>
+        <source>Error when it is not shorter than the interval between two GSM switch on: the GSM would never switch off.</source>
+        <translation>Fehler, wenn sie nicht kürzer als das Intervall zwischen zwei GSM-Einschaltungen ist: das GSM würde sich nie ausschalten.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Einschaltdauer des GSM bei Alarm</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on after the station has sent an alarm SMS, so that it can be called back.</source>
+        <translation>Wie lange das GSM nach einer Alarm-SMS an bleibt, damit die Station zurückgerufen werden kann.</translation>
+    </message>
+    <message>
+        <source>Warning when it is not shorter than the interval between two GSM switch on.</source>
+        <translation>Warnung, wenn sie nicht kürzer als das Intervall zwischen zwei GSM-Einschaltungen ist.</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>SMS-Text bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>ALARM ! Station </source>
+        <translation>ALARM ! Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when a measure passes its threshold.</source>
+        <translation>Text der SMS, die die Station sendet, wenn ein Messwert seine Schwelle überschreitet.</translation>
+    </message>
+    <message>
+        <source>any text of at most 160 characters</source>
+        <translation>beliebiger Text mit höchstens 160 Zeichen</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>SMS-Text bei schwacher Batterie</translation>
+    </message>
+    <message>
+        <source>Low Bat. Station </source>
+        <translation>Low Bat. Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when its battery reaches the end of its life.</source>
+        <translation>Text der SMS, die die Station sendet, wenn ihre Batterie das Lebensende erreicht.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im langsamen Modus</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the slow sequence: how often the station measures in normal times.</source>
+        <translation>Zeit zwischen zwei Erfassungen der langsamen Sequenz: wie oft die Station im Normalfall misst.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervall zwischen zwei Erfassungen im schnellen Modus</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the fast sequence, which the station runs while a threshold is passed.</source>
+        <translation>Zeit zwischen zwei Erfassungen der schnellen Sequenz, die die Station ausführt, solange eine Schwelle überschritten ist.</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>COM-Port für die Direktverbindung (Kabel)</translation>
+    </message>
+    <message>
+        <source>a port name such as COM1</source>
+        <translation>ein Portname wie COM1</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer that reaches a station by cable. The editor keeps the name for the programs that talk to the stations; it does not open the port.</source>
+        <translation>Serielle Schnittstelle dieses Computers, über die eine Station per Kabel erreicht wird. Der Editor hält den Namen für die Programme bereit, die mit den Stationen sprechen; er öffnet den Port nicht.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty.</source>
+        <translation>Warnung, wenn er leer ist.</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>COM-Port für die Modemverbindung</translation>
+    </message>
+    <message>
+        <source>a port name such as COM2</source>
+        <translation>ein Portname wie COM2</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer where the modem that calls the stations is connected.</source>
+        <translation>Serielle Schnittstelle dieses Computers, an der das Modem hängt, das die Stationen anruft.</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Pfad zum BIN-Verzeichnis (aus dem Flash geladene Datei, Binärformat)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in binary form.</source>
+        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im Binärformat abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Pfad zum XML-Verzeichnis (aus dem Flash geladene Datei, XML-Format)</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in XML form.</source>
+        <translation>Ordner, in dem die aus dem Flash-Speicher einer Station geladenen Daten im XML-Format abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error when a threshold test is chosen and the threshold is not a decimal number such as 12.5.</source>
+        <translation>Fehler, wenn ein Schwellentest gewählt ist und die Schwelle keine Dezimalzahl wie 12.5 ist.</translation>
+    </message>
+    <message>
+        <source>Warning when the sequence sends an SMS or forces outputs but no measured channel of the sequence has a threshold test.</source>
+        <translation>Warnung, wenn die Sequenz eine SMS sendet oder Ausgänge setzt, aber kein gemessener Kanal der Sequenz einen Schwellentest hat.</translation>
+    </message>
+    <message>
+        <source>measured or not measured</source>
+        <translation>gemessen oder nicht gemessen</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>No threshold, &gt;= Greater Or Equal or &lt; Less Than</source>
+        <translation>Keine Schwelle, &gt;= Größer oder gleich oder &lt; Kleiner als</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>ohne Einheit</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 12.5</source>
+        <translation>eine Dezimalzahl mit Punkt, etwa 12.5</translation>
+    </message>
+    <message>
+        <source>Acquisition sequence</source>
+        <translation>Erfassungssequenz</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>VBat messen</translation>
+    </message>
+    <message>
+        <source>Measures the voltage of the station's battery at each acquisition of the sequence. Stored as the ACQ_VBAT entry of channel 0.</source>
+        <translation>Misst die Batteriespannung der Station bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ_VBAT von Kanal 0.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Schwelle Lebensende</translation>
+    </message>
+    <message>
+        <source>Watches the battery for the end of its life: below the threshold the station sends the SMS message in case of low battery.</source>
+        <translation>Überwacht das Lebensende der Batterie: unter der Schwelle sendet die Station den SMS-Text bei schwacher Batterie.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold: voltage</source>
+        <translation>Schwelle Lebensende: Spannung</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 11.9</source>
+        <translation>eine Dezimalzahl mit Punkt, etwa 11.9</translation>
+    </message>
+    <message>
+        <source>The battery voltage below which the station counts its battery as at its end of life.</source>
+        <translation>Die Batteriespannung, unter der die Station ihre Batterie als am Lebensende betrachtet.</translation>
+    </message>
+    <message>
+        <source>Error when it is not a decimal number such as 11.9.</source>
+        <translation>Fehler, wenn es keine Dezimalzahl wie 11.9 ist.</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>SMS senden bei Schwellenüberschreitung</translation>
+    </message>
+    <message>
+        <source>The station sends the SMS message in case of threshold passing to the SMS number when a measure of the sequence passes its threshold test.</source>
+        <translation>Die Station sendet den SMS-Text bei Schwellenüberschreitung an die SMS-Nummer, wenn ein Messwert der Sequenz seinen Schwellentest besteht.</translation>
+    </message>
+    <message>
+        <source>Forces the digital outputs S0 to S3 as chosen on its line when a measure of the sequence passes its threshold test.</source>
+        <translation>Setzt die Digitalausgänge S0 bis S3 wie in ihrer Zeile gewählt, wenn ein Messwert der Sequenz seinen Schwellentest besteht.</translation>
+    </message>
+    <message>
+        <source>Force 1, Force 0 or Keep</source>
+        <translation>Auf 1 setzen, Auf 0 setzen oder Beibehalten</translation>
+    </message>
+    <message>
+        <source>Unit: %1.</source>
+        <translation>Einheit: %1.</translation>
+    </message>
+    <message>
+        <source>Values: %1.</source>
+        <translation>Werte: %1.</translation>
+    </message>
+    <message>
+        <source>F1: more about this field.</source>
+        <translation>F1: mehr über dieses Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>dem Link kann nicht gefolgt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>die Datei kann nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>not enough memory to open %1</source>
+        <translation>nicht genug Speicher, um %1 zu öffnen</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1 MB).</source>
+        <translation>die Datei ist zu groß (mehr als %1 MB).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.</source>
+        <translation>UTF-16- und UTF-32-Dateien werden nicht unterstützt; speichern Sie sie als UTF-8 oder Latin-1.</translation>
+    </message>
+    <message>
+        <source>the file holds a zero byte.</source>
+        <translation>die Datei enthält ein Nullbyte.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>die Datei endet innerhalb einer XML-Deklaration.</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>die Datei enthält kein Element.</translation>
+    </message>
+    <message>
+        <source>not enough memory to save %1</source>
+        <translation>nicht genug Speicher, um %1 zu speichern</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being saved</source>
+        <translation>die Datei hat sich während des Speicherns geändert</translation>
+    </message>
+    <message>
+        <source>cannot read the file before writing it in place</source>
+        <translation>die Datei kann vor dem Überschreiben an ihrer Stelle nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot make the file private</source>
+        <translation>die Datei kann nicht privat gemacht werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place (it was put back as it was)</source>
+        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden (sie wurde wiederhergestellt, wie sie war)</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>die Datei kann nicht an ihrer Stelle geschrieben werden</translation>
+    </message>
+    <message>
+        <source>; the content being saved is kept in %1</source>
+        <translation>; der zu speichernde Inhalt ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>belongs to another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>may be written by others</source>
+        <translation>kann von anderen beschrieben werden</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>in ihrem Ordner kann keine Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot set the new content aside before writing the file in place</source>
+        <translation>der neue Inhalt kann vor dem Schreiben an Ort und Stelle nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the content set aside cannot be read whole</source>
+        <translation>der beiseitegelegte Inhalt kann nicht vollständig gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>An unexpected error stopped the editor.</source>
         <translation>Ein unerwarteter Fehler hat den Editor beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>GSM ready to communicate</source>
+        <translation>GSM kommunikationsbereit</translation>
+    </message>
+    <message>
+        <source>Setup of GSM data-logging stations</source>
+        <translation>Konfiguration von GSM-Datenlogger-Stationen</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Als UTF-8 lesen</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Als Latin-1 lesen</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
+        <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>unsaved_changes</name>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>xml</name>
+    <message>
+        <source>content after the root element.</source>
+        <translation>Inhalt nach dem Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>a character reference without digits: %1.</source>
+        <translation>ein Zeichenverweis ohne Ziffern: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference to the zero byte: %1.</source>
+        <translation>ein Zeichenverweis auf das Nullbyte: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond 0xFF in a Latin-1 document: %1.</source>
+        <translation>ein Zeichenverweis über 0xFF in einem Latin-1-Dokument: %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond U+10FFFF: %1.</source>
+        <translation>ein Zeichenverweis über U+10FFFF: %1.</translation>
+    </message>
+    <message>
+        <source>an "&amp;" that starts no known entity: %1.</source>
+        <translation>ein „&amp;“, das keine bekannte Entität beginnt: %1.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>die Datei endet innerhalb einer XML-Deklaration.</translation>
+    </message>
+    <message>
+        <source>the comment is not closed.</source>
+        <translation>der Kommentar ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the CDATA section is not closed.</source>
+        <translation>der CDATA-Abschnitt ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not closed.</source>
+        <translation>die Verarbeitungsanweisung ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the declaration is not closed.</source>
+        <translation>die Deklaration ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the markup is not closed.</source>
+        <translation>das Markup ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels.</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes.</source>
+        <translation>ein Element mit mehr als %1 Attributen.</translation>
     </message>
 </context>
 </TS>

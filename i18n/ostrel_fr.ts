@@ -1,6 +1,1555 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>Fabout</name>
+    <message>
+        <source>About us</source>
+        <translation>À propos de nous</translation>
+    </message>
+    <message>
+        <source>Visit us at</source>
+        <translation>Rendez-nous visite sur</translation>
+    </message>
+    <message>
+        <source>www.ostrel.example</source>
+        <translation>www.ostrel.example</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Facquisition_sequence</name>
+    <message>
+        <source>No threshold</source>
+        <translation>Pas de seuil</translation>
+    </message>
+    <message>
+        <source>&gt;= Greater Or Equal</source>
+        <translation>&gt;= Supérieur ou égal</translation>
+    </message>
+    <message>
+        <source>&lt; Less Than</source>
+        <translation>&lt; Inférieur à</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Forcer à 1</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Forcer à 0</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>On-Board probes</source>
+        <translation>Sondes internes</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>Mesurer VBat</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>[V]</source>
+        <translation>[V]</translation>
+    </message>
+    <message>
+        <source>Extension Probes</source>
+        <translation>Sondes d'extension</translation>
+    </message>
+    <message>
+        <source>Extension Port #5</source>
+        <translation>Port d'extension n° 5</translation>
+    </message>
+    <message>
+        <source>Analog probes configuration</source>
+        <translation>Configuration des sondes analogiques</translation>
+    </message>
+    <message>
+        <source>Extension Port #6</source>
+        <translation>Port d'extension n° 6</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe configuration</source>
+        <translation>Configuration de la sonde fluorimètre</translation>
+    </message>
+    <message>
+        <source>Conditional actions</source>
+        <translation>Actions conditionnelles</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>Envoyer un SMS si le seuil est franchi</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi</translation>
+    </message>
+    <message>
+        <source>S3</source>
+        <translation>S3</translation>
+    </message>
+    <message>
+        <source>S2</source>
+        <translation>S2</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>S0</source>
+        <translation>S0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 - Analog Probes setup</source>
+        <translation>%1 - Réglage des sondes analogiques</translation>
+    </message>
+    <message>
+        <source>%1 - Fluorimeter Probe setup</source>
+        <translation>%1 - Réglage de la sonde fluorimètre</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass, line %1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi, ligne %1</translation>
+    </message>
+    <message>
+        <source>Digital output S%1, line %2</source>
+        <translation>Sortie numérique S%1, ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fapply_stations</name>
+    <message>
+        <source>Apply Settings to Stations</source>
+        <translation>Appliquer des réglages aux stations</translation>
+    </message>
+    <message>
+        <source>Settings to apply</source>
+        <translation>Réglages à appliquer</translation>
+    </message>
+    <message>
+        <source>GSM timing</source>
+        <translation>Cadencement GSM</translation>
+    </message>
+    <message>
+        <source>SMS numbers and texts</source>
+        <translation>Numéros et textes des SMS</translation>
+    </message>
+    <message>
+        <source>Acquisition intervals</source>
+        <translation>Intervalles d'acquisition</translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Séquence lente</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Séquence rapide</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Séquence de santé</translation>
+    </message>
+    <message>
+        <source>Switches</source>
+        <translation>Commutateurs</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target</source>
+        <translation>GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION et gsm_call, enregistrés dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target</source>
+        <translation>SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ et SMS_TEXT_EOL, enregistrés dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target</source>
+        <translation>ACQ_INTERVAL0 et ACQ_INTERVAL1 (secondes), enregistrés dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>The whole slow sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Toute la séquence lente (entrées, seuils, actions, sondes), enregistrée dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>The whole fast sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Toute la séquence rapide (entrées, seuils, actions, sondes), enregistrée dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>The whole health sequence (entries, thresholds, actions, probes), stored in each target</source>
+        <translation>Toute la séquence de santé (entrées, seuils, actions, sondes), enregistrée dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>acq_enabled, acq_automatic, gsm_enabled, acq_dump and flash_store of SYSCTRL, stored in each target</source>
+        <translation>acq_enabled, acq_automatic, gsm_enabled, acq_dump et flash_store de SYSCTRL, enregistrés dans chaque station cible</translation>
+    </message>
+    <message>
+        <source>Apply to</source>
+        <translation>Appliquer à</translation>
+    </message>
+    <message>
+        <source>Selected stations</source>
+        <translation>Stations sélectionnées</translation>
+    </message>
+    <message>
+        <source>Stations shown by the find box</source>
+        <translation>Stations affichées par la recherche</translation>
+    </message>
+    <message>
+        <source>All stations</source>
+        <translation>Toutes les stations</translation>
+    </message>
+    <message>
+        <source>The stations whose settings are stored anew; the source station is never one of them</source>
+        <translation>Les stations dont les réglages sont réenregistrés ; la station source n'en fait jamais partie</translation>
+    </message>
+    <message>
+        <source>What changes in each station; nothing is stored before Apply</source>
+        <translation>Ce qui change dans chaque station ; rien n'est enregistré avant Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Choose the settings to apply.</source>
+        <translation>Choisissez les réglages à appliquer.</translation>
+    </message>
+    <message>
+        <source>Settings of station ID %1</source>
+        <translation>Réglages de la station ID %1</translation>
+    </message>
+    <message>
+        <source>Settings of station ID %1 (%2)</source>
+        <translation>Réglages de la station ID %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changes in each station</source>
+        <translation>Modifications de chaque station</translation>
+    </message>
+</context>
+<context>
+    <name>Fcompare</name>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>The differences, nothing stored; Enter or a double click opens the station in the station dialog</source>
+        <translation>Les différences, rien n'est enregistré ; Entrée ou un double-clic ouvre la station dans la fenêtre de la station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>This setup</source>
+        <translation>Cette configuration</translation>
+    </message>
+    <message>
+        <source>Other file</source>
+        <translation>Autre fichier</translation>
+    </message>
+    <message>
+        <source>only in this setup</source>
+        <translation>seulement dans cette configuration</translation>
+    </message>
+    <message>
+        <source>only in the other file</source>
+        <translation>seulement dans l'autre fichier</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>This setup compared with "%1"</source>
+        <translation>Cette configuration comparée à « %1 »</translation>
+    </message>
+    <message>
+        <source>The setups are the same.</source>
+        <translation>Les configurations sont identiques.</translation>
+    </message>
+    <message>
+        <source>1 difference.</source>
+        <translation>1 différence.</translation>
+    </message>
+    <message>
+        <source>%1 differences.</source>
+        <translation>%1 différences.</translation>
+    </message>
+    <message>
+        <source>Differences between the setups</source>
+        <translation>Différences entre les configurations</translation>
+    </message>
+</context>
+<context>
+    <name>Fdefault_pin</name>
+    <message>
+        <source>Default PIN code</source>
+        <translation>Code PIN par défaut</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card that every new station receives, in pin of its STATION; kept in the editor's own settings, not in the setup file</source>
+        <translation>Code PIN de la carte SIM que reçoit chaque nouvelle station, dans pin de son STATION ; conservé dans les réglages propres de l'éditeur, pas dans le fichier de configuration</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card that every new station receives</source>
+        <translation>Code PIN de la carte SIM que reçoit chaque nouvelle station</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Fdefaults_diff</name>
+    <message>
+        <source>Differences from Defaults</source>
+        <translation>Différences avec les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>This station</source>
+        <translation>Cette station</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Nouvelle station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>without ID</source>
+        <translation>sans ID</translation>
+    </message>
+    <message>
+        <source>Station %1</source>
+        <translation>Station %1</translation>
+    </message>
+    <message>
+        <source>Station %1 (%2)</source>
+        <translation>Station %1 (%2)</translation>
+    </message>
+    <message>
+        <source>not the default PIN</source>
+        <translation>pas le PIN par défaut</translation>
+    </message>
+    <message>
+        <source>The station has the values of a new station.</source>
+        <translation>La station a les valeurs d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>1 field differs from a new station.</source>
+        <translation>1 champ diffère d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ from a new station.</source>
+        <translation>%1 champs diffèrent d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>Fields that differ from a new station</source>
+        <translation>Champs qui diffèrent d'une nouvelle station</translation>
+    </message>
+</context>
+<context>
+    <name>Fedit</name>
+    <message>
+        <source>Station configuration Editor</source>
+        <translation>Éditeur de configuration de la station</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>GSM timing</source>
+        <translation>Cadencement GSM</translation>
+    </message>
+    <message>
+        <source>Acquisitions</source>
+        <translation>Acquisitions</translation>
+    </message>
+    <message>
+        <source>Identification &amp;&amp; Communication</source>
+        <translation>Identification &amp;&amp; communication</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Unique number to identify the station. Chosen by the user</source>
+        <translation>Numéro unique qui identifie la station. Choisi par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Phone number to call the station (SIM number)</source>
+        <translation>Numéro pour appeler la station (numéro de la SIM)</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the module</source>
+        <translation>Code PIN de la carte SIM du module</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station</source>
+        <translation>Texte libre qui décrit la station</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Numéro auquel envoyer les SMS</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
+        <translation>Numéro que la station appelle à la mise sous tension du GSM (si gsm_call est activé)</translation>
+    </message>
+    <message>
+        <source>GSM_CALL</source>
+        <translation>GSM_CALL</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervalle entre deux mises sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>GSM_INTERVAL</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Durée de mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>GSM_DURATION</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Durée de mise sous tension du GSM en cas d'alarme</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>GSM_SMS_DURATION</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>Message SMS en cas de franchissement de seuil</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>Message SMS en cas de batterie faible</translation>
+    </message>
+    <message>
+        <source>Slow Sequence </source>
+        <translation>Séquence lente </translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervalle entre deux acquisitions en mode lent</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #0</source>
+        <translation>Intervalle ACQ n° 0</translation>
+    </message>
+    <message>
+        <source>Slow sequence configuration</source>
+        <translation>Configuration de la séquence lente</translation>
+    </message>
+    <message>
+        <source>Fast Sequence </source>
+        <translation>Séquence rapide </translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervalle entre deux acquisitions en mode rapide</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #1</source>
+        <translation>Intervalle ACQ n° 1</translation>
+    </message>
+    <message>
+        <source>Fast sequence configuration</source>
+        <translation>Configuration de la séquence rapide</translation>
+    </message>
+    <message>
+        <source>Health Sequence </source>
+        <translation>Séquence de santé </translation>
+    </message>
+    <message>
+        <source>Health sequence configuration</source>
+        <translation>Configuration de la séquence de santé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Séquence lente</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Séquence rapide</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Séquence de santé</translation>
+    </message>
+</context>
+<context>
+    <name>Fext</name>
+    <message>
+        <source>Fluorimeter</source>
+        <translation>Fluorimètre</translation>
+    </message>
+</context>
+<context>
+    <name>Fext_analog</name>
+    <message>
+        <source>Analog probes</source>
+        <translation>Sondes analogiques</translation>
+    </message>
+</context>
+<context>
+    <name>Ffindings</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Check Setup</source>
+        <translation>Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>What the check found in the open setup, computed again after each station confirmed (nothing here is stored in the file). Enter or a double click opens the station on the field; a click on a column title sorts by it</source>
+        <translation>Ce que la vérification a trouvé dans la configuration ouverte, recalculé après chaque station validée (rien ici n'est enregistré dans le fichier). Entrée ou un double-clic ouvre la station sur le champ ; un clic sur un titre de colonne trie selon celle-ci</translation>
+    </message>
+    <message>
+        <source>Open Station</source>
+        <translation>Ouvrir la station</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Aucun problème trouvé.</translation>
+    </message>
+    <message>
+        <source>Findings of the check</source>
+        <translation>Constats de la vérification</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>&amp;Erreurs seulement</translation>
+    </message>
+    <message>
+        <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
+        <translation>N'affiche que les erreurs, sans les avertissements ; les totaux au-dessus restent ceux de toute la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Fimport_stations</name>
+    <message>
+        <source>Import Stations</source>
+        <translation>Importer des stations</translation>
+    </message>
+    <message>
+        <source>The stations to add and to update, then the rows that cannot be imported; nothing is stored before Import</source>
+        <translation>Les stations à ajouter et à mettre à jour, puis les lignes impossibles à importer ; rien n'est enregistré avant Importer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" cannot be imported: %2.</source>
+        <translation>Les stations de « %1 » ne peuvent pas être importées : %2.</translation>
+    </message>
+    <message>
+        <source>Stations from "%1"</source>
+        <translation>Stations de « %1 »</translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>Stations to import</source>
+        <translation>Stations à importer</translation>
+    </message>
+    <message>
+        <source>Imported: %1 added, %2 updated</source>
+        <translation>Importé : %1 ajoutées, %2 mises à jour</translation>
+    </message>
+    <message>
+        <source>, 1 row skipped</source>
+        <translation>, 1 ligne ignorée</translation>
+    </message>
+    <message>
+        <source>, %1 rows skipped</source>
+        <translation>, %1 lignes ignorées</translation>
+    </message>
+</context>
+<context>
+    <name>Fmain</name>
+    <message>
+        <source>The setup was not saved to "%1"; the file on disk may be incomplete.</source>
+        <translation>La configuration n'a pas été enregistrée dans « %1 » ; le fichier sur le disque est peut-être incomplet.</translation>
+    </message>
+    <message>
+        <source>The setup was not saved to "%1"; the file on disk is unchanged.</source>
+        <translation>La configuration n'a pas été enregistrée dans « %1 » ; le fichier sur le disque est inchangé.</translation>
+    </message>
+    <message>
+        <source>The setup was not saved to "%1".</source>
+        <translation>La configuration n'a pas été enregistrée dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Replace it with this setup?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture. Le remplacer par cette configuration ?</translation>
+    </message>
+    <message>
+        <source>%1 was removed from disk; Save writes it again.</source>
+        <translation>%1 a été supprimé du disque ; Enregistrer l'écrit à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk; Save will ask before replacing it.</source>
+        <translation>%1 a été modifié sur le disque ; Enregistrer demandera avant de le remplacer.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk. Reload it?</source>
+        <translation>%1 a été modifié sur le disque. Le recharger ?</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)|*.html|All files (*.*)|*.*</source>
+        <translation>Fichiers HTML (*.html)|*.html|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>Fichiers CSV (*.csv)|*.csv|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 — F7 to see them</source>
+        <translation>%1 — F7 pour les voir</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>A setup never saved has unsaved changes from %1. Restore them?</source>
+        <translation>Une configuration jamais enregistrée a des modifications non enregistrées du %1. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>A setup never saved has unsaved changes from an earlier run. Restore them?</source>
+        <translation>Une configuration jamais enregistrée a des modifications non enregistrées d'une session précédente. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from %2. Restore them?</source>
+        <translation>%1 a des modifications non enregistrées du %2. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes from an earlier run. Restore them?</source>
+        <translation>%1 a des modifications non enregistrées d'une session précédente. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 stations</source>
+        <translation>%1 stations sur %2</translation>
+    </message>
+    <message>
+        <source>XML files (*.xml)|*.xml|All files (*.*)|*.*</source>
+        <translation>Fichiers XML (*.xml)|*.xml|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The unsaved changes could not be restored.</source>
+        <translation>Les modifications non enregistrées n'ont pas pu être restaurées.</translation>
+    </message>
+    <message>
+        <source>COM ports</source>
+        <translation>Ports COM</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>Port COM pour la liaison directe (câble)</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>Port COM pour la liaison par modem</translation>
+    </message>
+    <message>
+        <source>Stations list</source>
+        <translation>Liste des stations</translation>
+    </message>
+    <message>
+        <source>Find: ID, phone or description</source>
+        <translation>Rechercher : ID, téléphone ou description</translation>
+    </message>
+    <message>
+        <source>Shows only the stations whose ID, phone number or description contains this text, whatever the letter case; the text is kept only while the setup is open, never stored in it</source>
+        <translation>N'affiche que les stations dont l'ID, le numéro de téléphone ou la description contient ce texte, sans tenir compte de la casse ; le texte n'est gardé que tant que la configuration est ouverte, jamais enregistré dedans</translation>
+    </message>
+    <message>
+        <source>The stations of the setup, a row each, stored as the STATION elements of STATIONS; double-click a row to edit its station</source>
+        <translation>Les stations de la configuration, une par ligne, enregistrées comme éléments STATION de STATIONS ; double-cliquez sur une ligne pour modifier sa station</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Add a new station</source>
+        <translation>Ajouter une station</translation>
+    </message>
+    <message>
+        <source>Delete selected station</source>
+        <translation>Supprimer la station sélectionnée</translation>
+    </message>
+    <message>
+        <source>Duplicate station</source>
+        <translation>Dupliquer la station</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Chemin du dossier BIN (fichier téléchargé de la flash, format binaire)</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Chemin du dossier XML (fichier téléchargé de la flash, format XML)</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vider le menu</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stations</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected</source>
+        <translation>&amp;Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Add a new station</source>
+        <translation>A&amp;jouter une station</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate station</source>
+        <translation>D&amp;upliquer la station</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected station</source>
+        <translation>&amp;Supprimer la station sélectionnée</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;upliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>Default &amp;PIN code...</source>
+        <translation>Code &amp;PIN par défaut...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Quenborne</source>
+        <translation>À &amp;propos de Quenborne</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be opened; the open setup is unchanged.</source>
+        <translation>Le fichier « %1 » n'a pas pu être ouvert ; la configuration ouverte est inchangée.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
+        <translation>%1 ne semble pas être un fichier de configuration : son élément racine est %2. L'ouvrir tout de même ?</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choisir le dossier</translation>
+    </message>
+    <message>
+        <source>Change COM port</source>
+        <translation>Changer le port COM</translation>
+    </message>
+    <message>
+        <source>Change folder</source>
+        <translation>Changer le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder; the setup was not saved.</source>
+        <translation>« %1 » est un dossier ; la configuration n'a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The file "%1" no longer exists; it is taken off the recent files.</source>
+        <translation>Le fichier « %1 » n'existe plus ; il est retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>%1 files were dropped; drop one setup file at a time.</source>
+        <translation>%1 fichiers ont été déposés ; déposez un seul fichier de configuration à la fois.</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder; drop a setup file to open it.</source>
+        <translation>« %1 » est un dossier ; déposez un fichier de configuration pour l'ouvrir.</translation>
+    </message>
+    <message>
+        <source>The last used folder could not be stored for the next run.</source>
+        <translation>Le dernier dossier utilisé n'a pas pu être mémorisé pour la prochaine session.</translation>
+    </message>
+    <message>
+        <source>The list of recent files could not be stored for the next run.</source>
+        <translation>La liste des fichiers récents n'a pas pu être mémorisée pour la prochaine session.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Stations…</source>
+        <translation>&amp;Importer des stations…</translation>
+    </message>
+    <message>
+        <source>Adds and updates stations from a CSV file, with a preview</source>
+        <translation>Ajoute et met à jour des stations depuis un fichier CSV, avec un aperçu</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With File…</source>
+        <translation>&amp;Comparer avec un fichier…</translation>
+    </message>
+    <message>
+        <source>Lists the differences between this setup and another setup file</source>
+        <translation>Liste les différences entre cette configuration et un autre fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Settings to Stations…</source>
+        <translation>&amp;Appliquer des réglages aux stations…</translation>
+    </message>
+    <message>
+        <source>Copies chosen settings of the selected station into other stations, with a preview</source>
+        <translation>Copie des réglages choisis de la station sélectionnée dans d'autres stations, avec un aperçu</translation>
+    </message>
+    <message>
+        <source>The file "%1" could not be opened for the comparison.</source>
+        <translation>Le fichier « %1 » n'a pas pu être ouvert pour la comparaison.</translation>
+    </message>
+    <message>
+        <source>Edit station</source>
+        <translation>Modifier la station</translation>
+    </message>
+    <message>
+        <source>Apply settings to stations</source>
+        <translation>Appliquer des réglages aux stations</translation>
+    </message>
+    <message>
+        <source>Delete station</source>
+        <translation>Supprimer la station</translation>
+    </message>
+    <message>
+        <source>Delete station %1</source>
+        <translation>Supprimer la station %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 stations</source>
+        <translation>Supprimer %1 stations</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation>Ajouter une station</translation>
+    </message>
+    <message>
+        <source>Duplicate station %1</source>
+        <translation>Dupliquer la station %1</translation>
+    </message>
+    <message>
+        <source>Edit station %1</source>
+        <translation>Modifier la station %1</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Check Setup</source>
+        <translation>&amp;Vérifier la configuration</translation>
+    </message>
+    <message>
+        <source>Checks every station and the ports for values that would fail in the field</source>
+        <translation>Vérifie chaque station et les ports : valeurs qui échoueraient sur le terrain</translation>
+    </message>
+    <message>
+        <source>Writes the setup as one HTML page, without the PIN codes</source>
+        <translation>Écrit la configuration dans une page HTML, sans les codes PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Prints the report of the setup (or writes it as PDF)</source>
+        <translation>Imprime le rapport de la configuration (ou l'écrit en PDF)</translation>
+    </message>
+    <message>
+        <source>Export Station &amp;List...</source>
+        <translation>Exporter la &amp;liste des stations...</translation>
+    </message>
+    <message>
+        <source>Writes the station list as CSV for a spreadsheet, without the PIN codes</source>
+        <translation>Écrit la liste des stations en CSV pour un tableur, sans les codes PIN</translation>
+    </message>
+    <message>
+        <source>Stations of the setup</source>
+        <translation>Stations de la configuration</translation>
+    </message>
+    <message>
+        <source>Find stations by ID, phone number or description</source>
+        <translation>Rechercher des stations par ID, numéro de téléphone ou description</translation>
+    </message>
+    <message>
+        <source>Browse for the BIN directory</source>
+        <translation>Parcourir pour choisir le dossier BIN</translation>
+    </message>
+    <message>
+        <source>Browse for the XML directory</source>
+        <translation>Parcourir pour choisir le dossier XML</translation>
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>The tasks step by step and every field, inside the program</source>
+        <translation>Les tâches pas à pas et chaque champ, dans le programme</translation>
+    </message>
+    <message>
+        <source>Differences from Defaul&amp;ts…</source>
+        <translation>Différences avec les valeurs par &amp;défaut…</translation>
+    </message>
+    <message>
+        <source>Lists every field of the selected station whose value differs from a new station's</source>
+        <translation>Liste chaque champ de la station sélectionnée dont la valeur diffère de celle d'une nouvelle station</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 has no encoding declaration, and its text reads as UTF-8 (for example "é" written as two bytes). Files without a declaration are read as Latin-1, which would show such a letter as two others.
+
+Read it as UTF-8 (it stays UTF-8 when saved), or as Latin-1?</source>
+        <translation>%1 n'a pas de déclaration d'encodage, et son texte se lit comme de l'UTF-8 (par exemple « é » écrit sur deux octets). Les fichiers sans déclaration sont lus en Latin-1, qui afficherait une telle lettre comme deux autres.
+
+Le lire en UTF-8 (il reste en UTF-8 à l'enregistrement), ou en Latin-1 ?</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to check the setup; the setup is unchanged.</source>
+        <translation>La mémoire est insuffisante pour vérifier la configuration ; la configuration est inchangée.</translation>
+    </message>
+    <message>
+        <source>"%1" is the open setup's file; the export was not written.</source>
+        <translation>« %1 » est le fichier de la configuration ouverte ; l'export n'a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+not enough memory to write the report</source>
+        <translation>Le rapport n'a pas été écrit dans « %1 ».
+mémoire insuffisante pour écrire le rapport</translation>
+    </message>
+    <message>
+        <source>The setup was not printed.
+not enough memory to make the report</source>
+        <translation>La configuration n'a pas été imprimée.
+mémoire insuffisante pour produire le rapport</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+not enough memory to write the station list</source>
+        <translation>La liste des stations n'a pas été écrite dans « %1 ».
+mémoire insuffisante pour écrire la liste des stations</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) before it wrote %2; the file is as it was before that save. Write the content that was being saved?</source>
+        <translation>L'éditeur s'est arrêté (%1) avant d'écrire %2 ; le fichier est tel qu'avant cet enregistrement. Écrire le contenu qui était en cours d'enregistrement ?</translation>
+    </message>
+    <message>
+        <source>The editor stopped (%1) while it was writing %2 in place; the file may be incomplete. Put back the whole content that was being saved?</source>
+        <translation>L'éditeur s'est arrêté (%1) pendant qu'il écrivait %2 à sa place ; le fichier est peut-être incomplet. Remettre tout le contenu qui était en cours d'enregistrement ?</translation>
+    </message>
+    <message>
+        <source>The content could not be put back; it is kept for later.</source>
+        <translation>Le contenu n'a pas pu être remis ; il est conservé pour plus tard.</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported; the setup is as it was.
+not enough memory to import %1</source>
+        <translation>Les stations de « %1 » n'ont pas été importées ; la configuration est inchangée.
+mémoire insuffisante pour importer %1</translation>
+    </message>
+    <message>
+        <source>The setup was not compared with "%1".
+not enough memory to compare %1</source>
+        <translation>La configuration n'a pas été comparée à « %1 ».
+mémoire insuffisante pour comparer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Export Report...</source>
+        <translation>&amp;Exporter le rapport...</translation>
+    </message>
+    <message>
+        <source>The find text was cleared to show station %1</source>
+        <translation>Le texte recherché a été effacé pour montrer la station %1</translation>
+    </message>
+    <message>
+        <source>The report was not written to "%1".
+%2</source>
+        <translation>Le rapport n'a pas été écrit dans « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>The station list was not written to "%1".
+%2</source>
+        <translation>La liste des stations n'a pas été écrite dans « %1 ».
+%2</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Open cancelled; the open setup is unchanged.</source>
+        <translation>Ouverture annulée ; la configuration ouverte n'a pas changé.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Settings to Stations…</source>
+        <translation>A&amp;ppliquer des réglages aux stations…</translation>
+    </message>
+    <message>
+        <source>Import stations</source>
+        <translation>Importer des stations</translation>
+    </message>
+    <message>
+        <source>it is far larger than a list of stations</source>
+        <translation>il est bien plus gros qu'une liste de stations</translation>
+    </message>
+    <message>
+        <source>Applied to 1 station</source>
+        <translation>Appliqué à 1 station</translation>
+    </message>
+    <message>
+        <source>Applied to %1 stations</source>
+        <translation>Appliqué à %1 stations</translation>
+    </message>
+    <message>
+        <source>Station %1 deleted — Ctrl+Z to undo</source>
+        <translation>Station %1 supprimée — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>Station deleted — Ctrl+Z to undo</source>
+        <translation>Station supprimée — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>%1 stations deleted — Ctrl+Z to undo</source>
+        <translation>%1 stations supprimées — Ctrl+Z pour annuler</translation>
+    </message>
+    <message>
+        <source>Station %1 added</source>
+        <translation>Station %1 ajoutée</translation>
+    </message>
+    <message>
+        <source>Station added</source>
+        <translation>Station ajoutée</translation>
+    </message>
+    <message>
+        <source>Station added, a copy</source>
+        <translation>Station ajoutée, une copie</translation>
+    </message>
+    <message>
+        <source>Station %1 added, a copy of station %2</source>
+        <translation>Station %1 ajoutée, une copie de la station %2</translation>
+    </message>
+    <message>
+        <source>Station %1 changed</source>
+        <translation>Station %1 modifiée</translation>
+    </message>
+    <message>
+        <source>Station changed</source>
+        <translation>Station modifiée</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before closing?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before opening another file?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to the new setup before starting a new setup?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before opening another file?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before starting a new setup?</source>
+        <translation>Fichier courant modifié et non enregistré ! Continuer tout de même ?</translation>
+    </message>
+    <message>
+        <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
+        <translation>Les stations de « %1 » n'ont pas été importées : avec elles, la configuration dépasserait %2 Mo, plus que ce que l'éditeur ouvre. La configuration est restée telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>FormView</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s'est produite.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>The folder name "%1" has characters that this setup file cannot store. Please choose another folder.</source>
+        <translation>Le nom de dossier « %1 » contient des caractères que ce fichier de configuration ne peut pas stocker. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>apply</name>
+    <message>
+        <source>slow sequence</source>
+        <translation>séquence lente</translation>
+    </message>
+    <message>
+        <source>fast sequence</source>
+        <translation>séquence rapide</translation>
+    </message>
+    <message>
+        <source>health sequence</source>
+        <translation>séquence de santé</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1 replaced: 1 entry → %3</source>
+        <translation>%1 remplacée : 1 entrée → %3</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 entries → %3</source>
+        <translation>%1 remplacée : %2 entrées → %3</translation>
+    </message>
+    <message>
+        <source>%1 added: 1 entry</source>
+        <translation>%1 ajoutée : 1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 added: %2 entries</source>
+        <translation>%1 ajoutée : %2 entrées</translation>
+    </message>
+    <message>
+        <source>1 station will change, %2</source>
+        <translation>1 station va changer, %2</translation>
+    </message>
+    <message>
+        <source>%1 stations will change, %2</source>
+        <translation>%1 stations vont changer, %2</translation>
+    </message>
+    <message>
+        <source>1 already has these settings</source>
+        <translation>1 a déjà ces réglages</translation>
+    </message>
+    <message>
+        <source>%1 already have these settings</source>
+        <translation>%1 ont déjà ces réglages</translation>
+    </message>
+</context>
+<context>
+    <name>channel</name>
+    <message>
+        <source>[163] channel 1 : Digital inputs</source>
+        <translation>[163] canal 1 : Entrées numériques</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>sans unité</translation>
+    </message>
+    <message>
+        <source>[144] channel 2 : On-board Temperature</source>
+        <translation>[144] canal 2 : Température interne</translation>
+    </message>
+    <message>
+        <source>degrees Celsius</source>
+        <translation>degrés Celsius</translation>
+    </message>
+    <message>
+        <source>[168] Channel 9 : Relative pulse counter #0</source>
+        <translation>[168] Canal 9 : Compteur d'impulsions relatif n° 0</translation>
+    </message>
+    <message>
+        <source>[pulse]</source>
+        <translation>[impulsion]</translation>
+    </message>
+    <message>
+        <source>pulses</source>
+        <translation>impulsions</translation>
+    </message>
+    <message>
+        <source>[171] Channel 11 : Relative pulse counter #1</source>
+        <translation>[171] Canal 11 : Compteur d'impulsions relatif n° 1</translation>
+    </message>
+    <message>
+        <source>[173] Channel 13 : Relative pulse counter #2</source>
+        <translation>[173] Canal 13 : Compteur d'impulsions relatif n° 2</translation>
+    </message>
+    <message>
+        <source>[175] Channel 15 : Relative pulse counter #3</source>
+        <translation>[175] Canal 15 : Compteur d'impulsions relatif n° 3</translation>
+    </message>
+    <message>
+        <source>[169] Channel 0 : Voltage input 0-3V</source>
+        <translation>[169] Canal 0 : Entrée tension 0-3V</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>[176] Channel 1 : Voltage input 0-5V</source>
+        <translation>[176] Canal 1 : Entrée tension 0-5V</translation>
+    </message>
+    <message>
+        <source>[178] Channel 2 : Current input 4-20mA</source>
+        <translation>[178] Canal 2 : Entrée courant 4-20mA</translation>
+    </message>
+    <message>
+        <source>milliamperes</source>
+        <translation>milliampères</translation>
+    </message>
+    <message>
+        <source>[161] Channel 3 : Current input 4-20mA</source>
+        <translation>[161] Canal 3 : Entrée courant 4-20mA</translation>
+    </message>
+    <message>
+        <source>[170] Channel 4 : Voltage input 0-3V</source>
+        <translation>[170] Canal 4 : Entrée tension 0-3V</translation>
+    </message>
+    <message>
+        <source>[162] Channel 7 : Current input 4-20mA</source>
+        <translation>[162] Canal 7 : Entrée courant 4-20mA</translation>
+    </message>
+    <message>
+        <source>[144] Channel 0 : Temperature</source>
+        <translation>[144] Canal 0 : Température</translation>
+    </message>
+    <message>
+        <source>[145] Channel 1 : Uranine delta (on-off)</source>
+        <translation>[145] Canal 1 : Delta uranine (on-off)</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message>
+        <source>[146] Channel 2 : Rhodamine delta (on-off)</source>
+        <translation>[146] Canal 2 : Delta rhodamine (on-off)</translation>
+    </message>
+    <message>
+        <source>[147] Channel 3 : Tinopal delta (on-off)</source>
+        <translation>[147] Canal 3 : Delta tinopal (on-off)</translation>
+    </message>
+    <message>
+        <source>[148] Channel 4 : Turbidity delta (on-off)</source>
+        <translation>[148] Canal 4 : Delta turbidité (on-off)</translation>
+    </message>
+    <message>
+        <source>[17] Channel 5 : Uranine on and off</source>
+        <translation>[17] Canal 5 : Uranine on et off</translation>
+    </message>
+    <message>
+        <source>[18] Channel 6 : Rhodamine on and off</source>
+        <translation>[18] Canal 6 : Rhodamine on et off</translation>
+    </message>
+    <message>
+        <source>[19] Channel 7 : Tinopal on and off</source>
+        <translation>[19] Canal 7 : Tinopal on et off</translation>
+    </message>
+    <message>
+        <source>[20] Channel 8 : Turbidity on and off</source>
+        <translation>[20] Canal 8 : Turbidité on et off</translation>
+    </message>
+    <message>
+        <source>[22] Channel 9 : Conductivity</source>
+        <translation>[22] Canal 9 : Conductivité</translation>
+    </message>
+    <message>
+        <source>[-] (m1/m0 ratio)</source>
+        <translation>[-] (rapport m1/m0)</translation>
+    </message>
+    <message>
+        <source>m1/m0 ratio, no unit</source>
+        <translation>rapport m1/m0, sans unité</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1 : test de seuil</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1 : seuil</translation>
+    </message>
+</context>
 <context>
     <name>command_line</name>
     <message>
@@ -17,7 +1566,7 @@
     </message>
     <message>
         <source>Import the stations of a CSV file into a setup and write the result: --import-csv FILE.csv SETUP.xml -o OUT.xml; exit 1 when rows were skipped.</source>
-        <translation>Importe les stations d&apos;un fichier CSV dans une configuration et écrit le résultat : --import-csv FILE.csv SETUP.xml -o OUT.xml ; code de sortie 1 quand des lignes ont été ignorées.</translation>
+        <translation>Importe les stations d'un fichier CSV dans une configuration et écrit le résultat : --import-csv FILE.csv SETUP.xml -o OUT.xml ; code de sortie 1 quand des lignes ont été ignorées.</translation>
     </message>
     <message>
         <source>Print the differences between two setups, one a line: --diff A.xml B.xml; exit 1 when they differ.</source>
@@ -26,8 +1575,8 @@
     <message>
         <source>Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.
 Without an option it opens the window, on FILE when one is given.</source>
-        <translation>Ostrel Editor V2 : tient le fichier de configuration d&apos;un parc de stations d&apos;acquisition GSM.
-Sans option, il ouvre la fenêtre, sur FILE s&apos;il est indiqué.</translation>
+        <translation>Ostrel Editor V2 : tient le fichier de configuration d'un parc de stations d'acquisition GSM.
+Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     </message>
     <message>
         <source>Setup files (XML).</source>
@@ -43,7 +1592,7 @@ Sans option, il ouvre la fenêtre, sur FILE s&apos;il est indiqué.</translation
     </message>
     <message>
         <source>The file a mode writes.</source>
-        <translation>Le fichier qu&apos;écrit un mode.</translation>
+        <translation>Le fichier qu'écrit un mode.</translation>
     </message>
     <message>
         <source>choose one mode at a time.</source>
@@ -51,18 +1600,832 @@ Sans option, il ouvre la fenêtre, sur FILE s&apos;il est indiqué.</translation
     </message>
     <message>
         <source>-o is for a mode such as --report.</source>
-        <translation>-o s&apos;utilise avec un mode tel que --report.</translation>
+        <translation>-o s'utilise avec un mode tel que --report.</translation>
     </message>
     <message>
         <source>the window opens one FILE at most.</source>
-        <translation>la fenêtre n&apos;ouvre qu&apos;un seul FILE à la fois.</translation>
+        <translation>la fenêtre n'ouvre qu'un seul FILE à la fois.</translation>
+    </message>
+    <message>
+        <source>Print each field of the stations of FILE that differs from a new station's default, one a line: --defaults-diff FILE [--station ID]; exit 1 when a field differs.</source>
+        <translation>Affiche chaque champ des stations de FILE qui diffère de la valeur par défaut d'une nouvelle station, un par ligne : --defaults-diff FILE [--station ID] ; code de sortie 1 quand un champ diffère.</translation>
+    </message>
+    <message>
+        <source>The user guide: Help &gt; User Guide in the window, or %1.</source>
+        <translation>Le guide de l'utilisateur : Aide &gt; Guide de l'utilisateur dans la fenêtre, ou %1.</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, by its ID.</source>
+        <translation>La station de --defaults-diff, par son ID.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff.</source>
+        <translation>--station s'utilise avec --defaults-diff.</translation>
+    </message>
+</context>
+<context>
+    <name>csv</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>GSM interval (h)</source>
+        <translation>Intervalle GSM (h)</translation>
+    </message>
+    <message>
+        <source>GSM duration (min)</source>
+        <translation>Durée GSM (min)</translation>
+    </message>
+    <message>
+        <source>GSM duration on alarm (min)</source>
+        <translation>Durée GSM en alarme (min)</translation>
+    </message>
+    <message>
+        <source>Slow acquisition interval (min)</source>
+        <translation>Intervalle d'acquisition lent (min)</translation>
+    </message>
+    <message>
+        <source>Fast acquisition interval (min)</source>
+        <translation>Intervalle d'acquisition rapide (min)</translation>
+    </message>
+    <message>
+        <source>SMS number</source>
+        <translation>Numéro SMS</translation>
+    </message>
+    <message>
+        <source>Call number</source>
+        <translation>Numéro d'appel</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>gsm_call</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>le fichier ne contient pas de ligne d'en-tête</translation>
+    </message>
+    <message>
+        <source>the header row has no "ID" column</source>
+        <translation>la ligne d'en-tête n'a pas de colonne « ID »</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n'est jamais fermé</translation>
+    </message>
+    <message>
+        <source>no ID</source>
+        <translation>pas d'ID</translation>
+    </message>
+    <message>
+        <source>the ID %1 is not a whole number</source>
+        <translation>l'ID %1 n'est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header row has %2</source>
+        <translation>%1 champs alors que la ligne d'en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>the ID %1 belongs to %2 stations of the setup</source>
+        <translation>l'ID %1 appartient à %2 stations de la configuration</translation>
+    </message>
+    <message>
+        <source>add ID %1:</source>
+        <translation>ajouter l'ID %1 :</translation>
+    </message>
+    <message>
+        <source>the values of a new station</source>
+        <translation>les valeurs d'une nouvelle station</translation>
+    </message>
+    <message>
+        <source>update ID %1:</source>
+        <translation>mettre à jour l'ID %1 :</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>line %1 skipped: %2</source>
+        <translation>ligne %1 ignorée : %2</translation>
+    </message>
+    <message>
+        <source>column %1 ignored: not a column the editor imports</source>
+        <translation>colonne %1 ignorée : ce n'est pas une colonne que l'éditeur importe</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 already up to date, %4 skipped</source>
+        <translation>%1 à ajouter, %2 à mettre à jour, %3 déjà à jour, %4 ignorée(s)</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 stations</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>line %1 imported with a warning: %2</source>
+        <translation>ligne %1 importée avec un avertissement : %2</translation>
+    </message>
+    <message>
+        <source>the header row names the column %1 twice (fields %2 and %3)</source>
+        <translation>la ligne d'en-tête nomme la colonne %1 deux fois (champs %2 et %3)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>the ID %1 is repeated in the file (lines %2)</source>
+        <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number of seconds in %2</source>
+        <translation>%1 n'est pas un nombre entier de secondes en %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 n'est ni on ni off</translation>
+    </message>
+    <message>
+        <source>%1 holds a character that the setup's encoding cannot hold</source>
+        <translation>%1 contient un caractère que l'encodage de la configuration ne peut pas contenir</translation>
+    </message>
+</context>
+<context>
+    <name>ext_probe_dialog</name>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>fields</name>
+    <message>
+        <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Avertissement quand ce n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>an optional "+" and 3 to 20 digits</source>
+        <translation>un « + » facultatif et 3 à 20 chiffres</translation>
+    </message>
+    <message>
+        <source>Warning when it is longer than one SMS (160 characters).</source>
+        <translation>Avertissement quand il dépasse un SMS (160 caractères).</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Unique number that identifies the station, chosen by the user. Two stations of one setup never share it.</source>
+        <translation>Numéro unique qui identifie la station, choisi par l'utilisateur. Deux stations d'une même configuration ne le partagent jamais.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 2147483647</source>
+        <translation>un nombre entier de 1 à 2147483647</translation>
+    </message>
+    <message>
+        <source>Error when it is missing or not a whole number from 1 to 2147483647.</source>
+        <translation>Erreur quand il manque ou n'est pas un nombre entier de 1 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>Error when another station has the same ID.</source>
+        <translation>Erreur quand une autre station a le même ID.</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Phone number of the station's SIM card: the number to call to reach the station.</source>
+        <translation>Numéro de la carte SIM de la station : le numéro à appeler pour joindre la station.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty, not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
+        <translation>Avertissement quand il est vide, n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
+    </message>
+    <message>
+        <source>Warning when another station has the same number.</source>
+        <translation>Avertissement quand une autre station a le même numéro.</translation>
+    </message>
+    <message>
+        <source>PIN code</source>
+        <translation>Code PIN</translation>
+    </message>
+    <message>
+        <source>the default PIN (6093 until set)</source>
+        <translation>le PIN par défaut (6093 tant qu'il n'est pas réglé)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the station's GSM module; the module unlocks the card with it. It is never shown, printed or exported.</source>
+        <translation>Code PIN de la carte SIM du module GSM de la station ; le module déverrouille la carte avec. Il n'est jamais affiché, imprimé ni exporté.</translation>
+    </message>
+    <message>
+        <source>empty, or 4 to 8 digits</source>
+        <translation>vide, ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>Error when it is not empty and not 4 to 8 digits.</source>
+        <translation>Erreur quand il n'est ni vide ni composé de 4 à 8 chiffres.</translation>
+    </message>
+    <message>
+        <source>new station</source>
+        <translation>nouvelle station</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station, such as its site; only for people, the station does not read it.</source>
+        <translation>Texte libre qui décrit la station, par exemple son site ; seulement pour les personnes, la station ne le lit pas.</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>n'importe quel texte</translation>
+    </message>
+    <message>
+        <source>Phone number where to send the SMS</source>
+        <translation>Numéro auquel envoyer les SMS</translation>
+    </message>
+    <message>
+        <source>Phone number that receives the station's SMS messages: the alarm when a threshold is passed and the low battery warning.</source>
+        <translation>Numéro qui reçoit les SMS de la station : l'alarme quand un seuil est franchi et l'avertissement de batterie faible.</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on</source>
+        <translation>Numéro que la station appelle à la mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>Phone number that the station calls each time its GSM is powered on, when GSM_CALL is checked.</source>
+        <translation>Numéro que la station appelle à chaque mise sous tension de son GSM, quand GSM_CALL est coché.</translation>
+    </message>
+    <message>
+        <source>Warning when GSM_CALL is checked and the number is empty.</source>
+        <translation>Avertissement quand GSM_CALL est coché et que le numéro est vide.</translation>
+    </message>
+    <message>
+        <source>When checked, the station calls the phone number beside it each time its GSM is powered on.</source>
+        <translation>Coché, la station appelle le numéro voisin à chaque mise sous tension de son GSM.</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on ou off</translation>
+    </message>
+    <message>
+        <source>Warning when it is on and the phone number to call is empty.</source>
+        <translation>Avertissement quand il est activé et que le numéro à appeler est vide.</translation>
+    </message>
+    <message>
+        <source>Interval between two GSM switch on</source>
+        <translation>Intervalle entre deux mises sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>Time from one switch-on of the station's GSM to the next. Between two switch-ons the GSM is off and the station cannot be reached.</source>
+        <translation>Temps entre une mise sous tension du GSM de la station et la suivante. Entre les deux, le GSM est éteint et la station injoignable.</translation>
+    </message>
+    <message>
+        <source>The GSM power On durations must be shorter than it.</source>
+        <translation>Les durées de mise sous tension du GSM doivent être plus courtes.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration</source>
+        <translation>Durée de mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>20 min</source>
+        <translation>20 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on and ready to communicate at each switch-on.</source>
+        <translation>Combien de temps le GSM reste allumé et prêt à communiquer à chaque mise sous tension.</translation>
+    </message>
+    <message>
+        <source>Error when it is not shorter than the interval between two GSM switch on: the GSM would never switch off.</source>
+        <translation>Erreur quand elle n'est pas plus courte que l'intervalle entre deux mises sous tension du GSM : le GSM ne s'éteindrait jamais.</translation>
+    </message>
+    <message>
+        <source>GSM power On duration in case of alarm</source>
+        <translation>Durée de mise sous tension du GSM en cas d'alarme</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>How long the GSM stays on after the station has sent an alarm SMS, so that it can be called back.</source>
+        <translation>Combien de temps le GSM reste allumé après l'envoi d'un SMS d'alarme, pour que la station puisse être rappelée.</translation>
+    </message>
+    <message>
+        <source>Warning when it is not shorter than the interval between two GSM switch on.</source>
+        <translation>Avertissement quand elle n'est pas plus courte que l'intervalle entre deux mises sous tension du GSM.</translation>
+    </message>
+    <message>
+        <source>SMS message in case of threshold passing</source>
+        <translation>Message SMS en cas de franchissement de seuil</translation>
+    </message>
+    <message>
+        <source>ALARM ! Station </source>
+        <translation>ALARM ! Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when a measure passes its threshold.</source>
+        <translation>Texte du SMS que la station envoie quand une mesure franchit son seuil.</translation>
+    </message>
+    <message>
+        <source>any text of at most 160 characters</source>
+        <translation>n'importe quel texte d'au plus 160 caractères</translation>
+    </message>
+    <message>
+        <source>SMS message in case of low battery</source>
+        <translation>Message SMS en cas de batterie faible</translation>
+    </message>
+    <message>
+        <source>Low Bat. Station </source>
+        <translation>Low Bat. Station </translation>
+    </message>
+    <message>
+        <source>Text of the SMS that the station sends when its battery reaches the end of its life.</source>
+        <translation>Texte du SMS que la station envoie quand sa batterie arrive en fin de vie.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in slow mode</source>
+        <translation>Intervalle entre deux acquisitions en mode lent</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the slow sequence: how often the station measures in normal times.</source>
+        <translation>Temps entre deux acquisitions de la séquence lente : la fréquence des mesures en temps normal.</translation>
+    </message>
+    <message>
+        <source>Interval between two acquisition in fast mode</source>
+        <translation>Intervalle entre deux acquisitions en mode rapide</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>Time between two acquisitions of the fast sequence, which the station runs while a threshold is passed.</source>
+        <translation>Temps entre deux acquisitions de la séquence rapide, que la station suit tant qu'un seuil est franchi.</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>COM port for direct (cable) connection</source>
+        <translation>Port COM pour la liaison directe (câble)</translation>
+    </message>
+    <message>
+        <source>a port name such as COM1</source>
+        <translation>un nom de port comme COM1</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer that reaches a station by cable. The editor keeps the name for the programs that talk to the stations; it does not open the port.</source>
+        <translation>Port série de cet ordinateur qui joint une station par câble. L'éditeur garde le nom pour les programmes qui dialoguent avec les stations ; il n'ouvre pas le port.</translation>
+    </message>
+    <message>
+        <source>Warning when it is empty.</source>
+        <translation>Avertissement quand il est vide.</translation>
+    </message>
+    <message>
+        <source>COM port for modem connection</source>
+        <translation>Port COM pour la liaison par modem</translation>
+    </message>
+    <message>
+        <source>a port name such as COM2</source>
+        <translation>un nom de port comme COM2</translation>
+    </message>
+    <message>
+        <source>Serial port of this computer where the modem that calls the stations is connected.</source>
+        <translation>Port série de cet ordinateur où est branché le modem qui appelle les stations.</translation>
+    </message>
+    <message>
+        <source>Path to BIN directory (flash downloaded file, binary format)</source>
+        <translation>Chemin du dossier BIN (fichier téléchargé de la flash, format binaire)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in binary form.</source>
+        <translation>Dossier où sont gardées, en binaire, les données téléchargées de la mémoire flash d'une station.</translation>
+    </message>
+    <message>
+        <source>Path to XML directory (flash downloaded file, XML format)</source>
+        <translation>Chemin du dossier XML (fichier téléchargé de la flash, format XML)</translation>
+    </message>
+    <message>
+        <source>Folder where the data downloaded from a station's flash memory is kept in XML form.</source>
+        <translation>Dossier où sont gardées, en XML, les données téléchargées de la mémoire flash d'une station.</translation>
+    </message>
+    <message>
+        <source>Error when a threshold test is chosen and the threshold is not a decimal number such as 12.5.</source>
+        <translation>Erreur quand un test de seuil est choisi et que le seuil n'est pas un nombre décimal comme 12.5.</translation>
+    </message>
+    <message>
+        <source>Warning when the sequence sends an SMS or forces outputs but no measured channel of the sequence has a threshold test.</source>
+        <translation>Avertissement quand la séquence envoie un SMS ou force des sorties mais qu'aucun canal mesuré de la séquence n'a de test de seuil.</translation>
+    </message>
+    <message>
+        <source>measured or not measured</source>
+        <translation>mesuré ou non mesuré</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>No threshold, &gt;= Greater Or Equal or &lt; Less Than</source>
+        <translation>Pas de seuil, &gt;= Supérieur ou égal ou &lt; Inférieur à</translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation>sans unité</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 12.5</source>
+        <translation>un nombre décimal avec un point, comme 12.5</translation>
+    </message>
+    <message>
+        <source>Acquisition sequence</source>
+        <translation>Séquence d'acquisition</translation>
+    </message>
+    <message>
+        <source>Measure VBat</source>
+        <translation>Mesurer VBat</translation>
+    </message>
+    <message>
+        <source>Measures the voltage of the station's battery at each acquisition of the sequence. Stored as the ACQ_VBAT entry of channel 0.</source>
+        <translation>Mesure la tension de la batterie de la station à chaque acquisition de la séquence. Enregistré comme entrée ACQ_VBAT du canal 0.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold</source>
+        <translation>Seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Watches the battery for the end of its life: below the threshold the station sends the SMS message in case of low battery.</source>
+        <translation>Surveille la fin de vie de la batterie : sous le seuil, la station envoie le message SMS de batterie faible.</translation>
+    </message>
+    <message>
+        <source>End-Of-Life Threshold: voltage</source>
+        <translation>Seuil de fin de vie : tension</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 11.9</source>
+        <translation>un nombre décimal avec un point, comme 11.9</translation>
+    </message>
+    <message>
+        <source>The battery voltage below which the station counts its battery as at its end of life.</source>
+        <translation>La tension sous laquelle la station considère sa batterie en fin de vie.</translation>
+    </message>
+    <message>
+        <source>Error when it is not a decimal number such as 11.9.</source>
+        <translation>Erreur quand ce n'est pas un nombre décimal comme 11.9.</translation>
+    </message>
+    <message>
+        <source>Send SMS if threshold pass</source>
+        <translation>Envoyer un SMS si le seuil est franchi</translation>
+    </message>
+    <message>
+        <source>The station sends the SMS message in case of threshold passing to the SMS number when a measure of the sequence passes its threshold test.</source>
+        <translation>La station envoie le message SMS de franchissement de seuil au numéro SMS quand une mesure de la séquence passe son test de seuil.</translation>
+    </message>
+    <message>
+        <source>Forces the digital outputs S0 to S3 as chosen on its line when a measure of the sequence passes its threshold test.</source>
+        <translation>Force les sorties numériques S0 à S3 comme choisi sur sa ligne quand une mesure de la séquence passe son test de seuil.</translation>
+    </message>
+    <message>
+        <source>Force 1, Force 0 or Keep</source>
+        <translation>Forcer à 1, Forcer à 0 ou Conserver</translation>
+    </message>
+    <message>
+        <source>Unit: %1.</source>
+        <translation>Unité : %1.</translation>
+    </message>
+    <message>
+        <source>Values: %1.</source>
+        <translation>Valeurs : %1.</translation>
+    </message>
+    <message>
+        <source>F1: more about this field.</source>
+        <translation>F1 : plus d'informations sur ce champ.</translation>
+    </message>
+</context>
+<context>
+    <name>files</name>
+    <message>
+        <source>cannot follow the link</source>
+        <translation>impossible de suivre le lien</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d'écrire le fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>impossible de remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>no file name given</source>
+        <translation>aucun nom de fichier indiqué</translation>
+    </message>
+    <message>
+        <source>not enough memory to open %1</source>
+        <translation>mémoire insuffisante pour ouvrir %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file</source>
+        <translation>impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1 MB).</source>
+        <translation>le fichier est trop gros (plus de %1 Mo).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.</source>
+        <translation>les fichiers UTF-16 et UTF-32 ne sont pas pris en charge ; enregistrez-le en UTF-8 ou Latin-1.</translation>
+    </message>
+    <message>
+        <source>the file holds a zero byte.</source>
+        <translation>le fichier contient un octet nul.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>le fichier se termine au milieu d'une déclaration XML.</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>le fichier ne contient aucun élément.</translation>
+    </message>
+    <message>
+        <source>not enough memory to save %1</source>
+        <translation>mémoire insuffisante pour enregistrer %1</translation>
+    </message>
+    <message>
+        <source>the file changed while it was being saved</source>
+        <translation>le fichier a changé pendant l'enregistrement</translation>
+    </message>
+    <message>
+        <source>cannot read the file before writing it in place</source>
+        <translation>impossible de lire le fichier avant de l'écrire à sa place</translation>
+    </message>
+    <message>
+        <source>cannot make the file private</source>
+        <translation>impossible de rendre le fichier privé</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place (it was put back as it was)</source>
+        <translation>impossible d'écrire le fichier à sa place (il a été remis tel qu'il était)</translation>
+    </message>
+    <message>
+        <source>cannot write the file in place</source>
+        <translation>impossible d'écrire le fichier à sa place</translation>
+    </message>
+    <message>
+        <source>; the content being saved is kept in %1</source>
+        <translation>; le contenu en cours d'enregistrement est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>belongs to another user</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>may be written by others</source>
+        <translation>peut être modifié par d'autres</translation>
+    </message>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder</source>
+        <translation>impossible de créer un fichier dans son dossier</translation>
+    </message>
+    <message>
+        <source>cannot set the new content aside before writing the file in place</source>
+        <translation>impossible de mettre le nouveau contenu de côté avant d'écrire le fichier à sa place</translation>
+    </message>
+    <message>
+        <source>the content set aside cannot be read whole</source>
+        <translation>le contenu mis de côté ne peut pas être lu en entier</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide : %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>An unexpected error stopped the editor.</source>
-        <translation>Une erreur inattendue a arrêté l&apos;éditeur.</translation>
+        <translation>Une erreur inattendue a arrêté l'éditeur.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>TIME</source>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>GSM ready to communicate</source>
+        <translation>GSM prêt à communiquer</translation>
+    </message>
+    <message>
+        <source>Setup of GSM data-logging stations</source>
+        <translation>Configuration de stations d'acquisition GSM</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Garder la mienne</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Read as UTF-8</source>
+        <translation>Lire en UTF-8</translation>
+    </message>
+    <message>
+        <source>Read as Latin-1</source>
+        <translation>Lire en Latin-1</translation>
+    </message>
+</context>
+<context>
+    <name>recovery</name>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
+        <translation>L'éditeur ne garde aucune copie de secours : son dossier d'état %1 %2. Seul un dossier à vous, où les autres ne peuvent pas écrire, est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>unsaved_changes</name>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>xml</name>
+    <message>
+        <source>content after the root element.</source>
+        <translation>du contenu après l'élément racine.</translation>
+    </message>
+    <message>
+        <source>a character reference without digits: %1.</source>
+        <translation>une référence de caractère sans chiffres : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference to the zero byte: %1.</source>
+        <translation>une référence de caractère à l'octet nul : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond 0xFF in a Latin-1 document: %1.</source>
+        <translation>une référence de caractère au-delà de 0xFF dans un document Latin-1 : %1.</translation>
+    </message>
+    <message>
+        <source>a character reference beyond U+10FFFF: %1.</source>
+        <translation>une référence de caractère au-delà de U+10FFFF : %1.</translation>
+    </message>
+    <message>
+        <source>an "&amp;" that starts no known entity: %1.</source>
+        <translation>un « &amp; » qui n'ouvre aucune entité connue : %1.</translation>
+    </message>
+    <message>
+        <source>the file ends inside an XML declaration.</source>
+        <translation>le fichier se termine au milieu d'une déclaration XML.</translation>
+    </message>
+    <message>
+        <source>the comment is not closed.</source>
+        <translation>le commentaire n'est pas fermé.</translation>
+    </message>
+    <message>
+        <source>the CDATA section is not closed.</source>
+        <translation>la section CDATA n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not closed.</source>
+        <translation>l'instruction de traitement n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the declaration is not closed.</source>
+        <translation>la déclaration n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the markup is not closed.</source>
+        <translation>la balise n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>elements are nested deeper than %1 levels.</source>
+        <translation>des éléments sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes.</source>
+        <translation>un élément avec plus de %1 attributs.</translation>
     </message>
 </context>
 </TS>

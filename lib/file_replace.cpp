@@ -1,4 +1,5 @@
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 
 #include "lib/unfinished_save.h"
 
@@ -112,7 +113,7 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
             next = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + next;
         path = next;
     }
-    *error = file_reason(name, "cannot follow the link", ELOOP);
+    *error = file_reason(name, OSTREL_TR_NOOP("files", "cannot follow the link"), ELOOP);
     return false;
 }
 
@@ -127,14 +128,14 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     outcome->in_place = true;
     int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        *error = file_reason(label, "cannot write the file", errno);
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
         return true;
     }
     struct stat opened;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
         opened.st_ino != existing.st_ino) {
         file_calls().close(fd);
-        *error = label + ": the file changed while it was being saved";
+        *error = label + ": " + ostrel_tr("files", "the file changed while it was being saved");
         return true;
     }
     // the old text, to put back if the write fails
@@ -149,7 +150,9 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     if (got != old_text.size()) {
         int saved = errno;
         file_calls().close(fd);
-        *error = file_reason(label, "cannot read the file before writing it in place", saved ? saved : EIO);
+        *error =
+            file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file before writing it in place"),
+                        saved ? saved : EIO);
         return true;
     }
     std::string journal = set_save_aside(target, text, bytes_hash(old_text.data(), old_text.size()), error);
@@ -164,7 +167,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         return true;
     };
     if ((opened.st_mode & 07777 & ~mode_limit) != 0 && ::fchmod(fd, opened.st_mode & 07777 & mode_limit) != 0)
-        return give_up("cannot make the file private", errno);
+        return give_up(OSTREL_TR_NOOP("files", "cannot make the file private"), errno);
     off_t old_size = opened.st_size;
     if (static_cast<off_t>(text.size()) > old_size) {
         int result = ::posix_fallocate(fd, old_size, static_cast<off_t>(text.size()) - old_size);
@@ -172,7 +175,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
             // the room taken, if any, goes again
             if (::ftruncate(fd, old_size) != 0) {
             }
-            return give_up("cannot write the file", result);
+            return give_up(OSTREL_TR_NOOP("files", "cannot write the file"), result);
         }
     }
     outcome->touched = true;
@@ -187,18 +190,20 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         if (back) {
             outcome->touched = false;
             drop_set_aside(journal);
-            *error =
-                file_reason(label, "cannot write the file in place (it was put back as it was)", saved_errno);
+            *error = file_reason(
+                label, OSTREL_TR_NOOP("files", "cannot write the file in place (it was put back as it was)"),
+                saved_errno);
         } else {
-            *error = file_reason(label, "cannot write the file in place", saved_errno) +
-                     "; the content being saved is kept in " + journal;
+            *error =
+                file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), saved_errno) +
+                ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
         }
         return true;
     }
     if (file_calls().close(fd) != 0) {
         // written and flushed; only the close said otherwise: the content set aside stays
-        *error = file_reason(label, "cannot write the file in place", errno) +
-                 "; the content being saved is kept in " + journal;
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), errno) +
+                 ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
         return true;
     }
     drop_set_aside(journal);
@@ -236,7 +241,7 @@ void ignore_file_size_signal() {
 }
 
 std::string file_reason(const std::string& label, const char* what, int error) {
-    return label + ": " + what + ": " + std::strerror(error);
+    return label + ": " + ostrel_tr("files", what) + ": " + std::strerror(error);
 }
 
 bool same_file(const std::string& first, const std::string& second) {
@@ -253,10 +258,10 @@ mode_t file_permissions(const std::string& path) {
 std::string private_folder_problem(const std::string& path) {
     struct stat status;
     if (::lstat(path.c_str(), &status) != 0) return std::strerror(errno);
-    if (S_ISLNK(status.st_mode)) return "is a symbolic link";
-    if (!S_ISDIR(status.st_mode)) return "is not a folder";
-    if (status.st_uid != ::geteuid()) return "belongs to another user";
-    if (status.st_mode & (S_IWGRP | S_IWOTH)) return "may be written by others";
+    if (S_ISLNK(status.st_mode)) return ostrel_tr("files", "is a symbolic link");
+    if (!S_ISDIR(status.st_mode)) return ostrel_tr("files", "is not a folder");
+    if (status.st_uid != ::geteuid()) return ostrel_tr("files", "belongs to another user");
+    if (status.st_mode & (S_IWGRP | S_IWOTH)) return ostrel_tr("files", "may be written by others");
     return std::string();
 }
 
@@ -268,7 +273,8 @@ int open_regular_file(const std::string& path, std::string* reason) {
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *reason = S_ISDIR(status.st_mode) ? "a folder, not a file" : "not a regular file";
+        *reason = S_ISDIR(status.st_mode) ? ostrel_tr("files", "a folder, not a file")
+                                          : ostrel_tr("files", "not a regular file");
         ::close(fd);
         return -1;
     }
@@ -316,12 +322,12 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (exists) {
         // a device or a folder is never replaced by a plain file
         if (!S_ISREG(existing.st_mode)) {
-            *error = label + ": not a regular file";
+            *error = label + ": " + ostrel_tr("files", "not a regular file");
             return true;
         }
         // as writing the file in place would, a file we may not write stays as it is
         if (::access(target.c_str(), W_OK) != 0) {
-            *error = file_reason(label, "cannot write the file", errno);
+            *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
             return true;
         }
     }
@@ -344,7 +350,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (fd < 0) {
         // a file we may write in a folder where we may not create one
         if (exists) return write_in_place(target, label, text, existing, mode_limit, error, outcome);
-        *error = file_reason(label, "cannot create a file in its folder", errno);
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot create a file in its folder"), errno);
         return true;
     }
 
@@ -368,7 +374,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
         // some file systems keep no permissions; the save still counts
     }
 
-    const char* step = "cannot write the file";
+    const char* step = OSTREL_TR_NOOP("files", "cannot write the file");
     bool failed = !write_all(fd, text) || !flush(fd);
     int saved_errno = errno;
     if (file_calls().close(fd) != 0 && !failed) {
@@ -378,7 +384,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (!failed && file_calls().rename(temporary.data(), target.c_str()) != 0) {
         failed = true;
         saved_errno = errno;
-        step = "cannot replace the file";
+        step = OSTREL_TR_NOOP("files", "cannot replace the file");
     }
     if (failed) {
         ::unlink(temporary.data());

@@ -1,6 +1,7 @@
 #include "lib/lib_32.h"
 
 #include "lib/lib_text.h"
+#include "lib/lib_tr.h"
 
 #include <cstring>
 
@@ -14,7 +15,7 @@ bool choose_folder(const folder_browser& browser, char* buffer, int size, const 
     start.resize(std::strlen(start.c_str()));
 
     std::string chosen;
-    bool picked = browser("Choose a Folder", start, chosen);
+    bool picked = browser(ostrel_tr("files", "Choose a Folder"), start, chosen);
     if (!picked || !buffer) return false;
 
     size_t length = std::strlen(chosen.c_str());

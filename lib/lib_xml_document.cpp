@@ -5,6 +5,7 @@
 #include "lib/lib_xml_scan.h"
 #include "lib/xml_limits.h"
 #include "lib/lib_xml_wellformed.h"
+#include "lib/lib_tr.h"
 
 #include <tinyxml.h>
 
@@ -78,7 +79,7 @@ std::string place(const std::string& label, const std::vector<char>& text, size_
             ++column;
         }
     }
-    return label + ", line " + std::to_string(line) + ", column " + std::to_string(column);
+    return ostrel_arg(ostrel_tr("files", "%1, line %2, column %3"), label, line, column);
 }
 
 // The parser keeps, without a word, a declaration that the end of the file cuts off, and
@@ -116,7 +117,7 @@ myXMLdocument::~myXMLdocument() {
 TiXmlElement* myXMLdocument::load(const char* file_name) {
     root = nullptr;
     if (!file_name) {
-        error_ = "no file name given";
+        error_ = ostrel_tr("files", "no file name given");
         return nullptr;
     }
     document_->Clear();
@@ -130,7 +131,7 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
     } catch (const std::bad_alloc&) {
         document_->Clear();
         root = nullptr;
-        error_ = std::string("not enough memory to open ") + file_name;
+        error_ = ostrel_arg(ostrel_tr("files", "not enough memory to open %1"), file_name);
         return nullptr;
     }
 }
@@ -139,18 +140,18 @@ TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string&
     // a pipe or a device in the file's place would block the open or the read for ever
     int fd = ::open(file_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        error_ = file_reason(label, "cannot read the file", errno);
+        error_ = file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file"), errno);
         return nullptr;
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        error_ = label + ": not a regular file";
+        error_ = label + ": " + ostrel_tr("files", "not a regular file");
         return nullptr;
     }
     FILE* file = ::fdopen(fd, "rb");
     if (!file) {
-        error_ = file_reason(label, "cannot read the file", errno);
+        error_ = file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file"), errno);
         ::close(fd);
         return nullptr;
     }
@@ -183,12 +184,13 @@ TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string&
     file_stamp stamp = read_failed || too_large ? file_stamp() : stamp_of_open_file(fd, text.data(), size);
     std::fclose(file);
     if (read_failed) {
-        error_ = file_reason(label, "cannot read the file", read_errno);
+        error_ = file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file"), read_errno);
         return nullptr;
     }
     if (too_large) {
         error_ =
-            label + ": the file is too large (more than " + std::to_string(max_file_size >> 20) + " MB).";
+            label + ": " +
+            ostrel_arg(ostrel_tr("files", "the file is too large (more than %1 MB)."), max_file_size >> 20);
         return nullptr;
     }
     TiXmlElement* loaded = parse_text(text, size, label);
@@ -215,14 +217,14 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     } catch (const std::bad_alloc&) {
         document_->Clear();
         root = nullptr;
-        error_ = "not enough memory to open " + label;
+        error_ = ostrel_arg(ostrel_tr("files", "not enough memory to open %1"), label);
         return nullptr;
     }
 }
 
 TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
     if (size == 0) {
-        error_ = label + ": the file is empty.";
+        error_ = label + ": " + ostrel_tr("files", "the file is empty.");
         return nullptr;
     }
 
@@ -230,7 +232,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     bool wide_mark = size >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
     bool wide_start = size >= 2 && (raw[0] == 0 || raw[1] == 0);
     if (wide_mark || wide_start) {
-        error_ = label + ": UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.";
+        error_ =
+            label + ": " +
+            ostrel_tr("files", "UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.");
         return nullptr;
     }
 
@@ -252,7 +256,7 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         i += i + 1 < scan_end && bytes_in[i + 1] == '\n' ? 2 : 1;
     }
     if (zero) {
-        error_ = place(label, text, length) + ": the file holds a zero byte.";
+        error_ = place(label, text, length) + ": " + ostrel_tr("files", "the file holds a zero byte.");
         return nullptr;
     }
     // the zero bytes after the text end it for the parser
@@ -307,8 +311,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         std::string description = document_->ErrorDesc();
         if (description.empty() || description.back() != '.') description += '.';
         if (document_->ErrorRow() > 0)
-            error_ = label + ", line " + std::to_string(document_->ErrorRow()) + ", column " +
-                     std::to_string(document_->ErrorCol()) + ": " + description;
+            error_ = ostrel_arg(ostrel_tr("files", "%1, line %2, column %3"), label, document_->ErrorRow(),
+                                document_->ErrorCol()) +
+                     ": " + description;
         else // the parser kept no place for some errors: where the scan saw the text end
             error_ = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length) +
                      ": " + description;
@@ -316,13 +321,13 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         return nullptr;
     }
     if (utf8 && cut_declaration(document_, byte_order_mark)) {
-        error_ = label + ": the file ends inside an XML declaration.";
+        error_ = label + ": " + ostrel_tr("files", "the file ends inside an XML declaration.");
         document_->Clear();
         return nullptr;
     }
     TiXmlElement* first = document_->FirstChildElement();
     if (!first) {
-        error_ = label + ": the file holds no element.";
+        error_ = label + ": " + ostrel_tr("files", "the file holds no element.");
         document_->Clear();
         return nullptr;
     }
@@ -345,7 +350,7 @@ std::string myXMLdocument::text() const {
 
 bool myXMLdocument::save(const char* file_name) {
     if (!file_name || !*file_name) {
-        error_ = "no file name given";
+        error_ = ostrel_tr("files", "no file name given");
         return true;
     }
     save_touched_ = false;
@@ -355,7 +360,7 @@ bool myXMLdocument::save(const char* file_name) {
     try {
         failed = replace_file(file_name, text(), &error_, &outcome);
     } catch (const std::bad_alloc&) {
-        error_ = std::string("not enough memory to save ") + file_name;
+        error_ = ostrel_arg(ostrel_tr("files", "not enough memory to save %1"), file_name);
         save_found_ = ::access(file_name, F_OK) == 0;
         return true;
     }

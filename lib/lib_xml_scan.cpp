@@ -1,4 +1,5 @@
 #include "lib/lib_xml_scan.h"
+#include "lib/lib_tr.h"
 
 #include <cctype>
 #include <cstdint>
@@ -84,7 +85,7 @@ private:
             // whatever follows would be lost
             if (strict_ && rooted &&
                 (kind == node_kind::element || kind == node_kind::cdata || starts_with(p, "</"))) {
-                refuse(p, "content after the root element.");
+                refuse(p, ostrel_tr("xml", "content after the root element."));
                 return;
             }
             p = kind == node_kind::element ? element(p) : other_node(kind, p);
@@ -96,7 +97,7 @@ private:
             }
             p = skip_space(p);
         }
-        if (strict_ && rooted && s_[p]) refuse(p, "content after the root element.");
+        if (strict_ && rooted && s_[p]) refuse(p, ostrel_tr("xml", "content after the root element."));
     }
 
     // stops the scan at a fault the parser would pass over
@@ -205,14 +206,22 @@ private:
                 // the parser would store a zero byte, which ends the value at the next save, or
                 // keep only the low byte of a character a Latin-1 document cannot hold
                 if (end == p + (hex ? 3 : 2))
-                    return refuse(p, "a character reference without digits: " + quoted_entity(p) + ".");
+                    return refuse(p, ostrel_arg(ostrel_tr("xml", "a character reference without digits: %1."),
+                                                quoted_entity(p)));
                 if (code == 0)
-                    return refuse(p, "a character reference to the zero byte: " + quoted_entity(p) + ".");
+                    return refuse(p,
+                                  ostrel_arg(ostrel_tr("xml", "a character reference to the zero byte: %1."),
+                                             quoted_entity(p)));
                 if (!utf8_ && (too_large || code > 0xFF))
-                    return refuse(p, "a character reference beyond 0xFF in a Latin-1 document: " +
-                                         quoted_entity(p) + ".");
+                    return refuse(
+                        p,
+                        ostrel_arg(
+                            ostrel_tr("xml", "a character reference beyond 0xFF in a Latin-1 document: %1."),
+                            quoted_entity(p)));
                 if (too_large || code > largest)
-                    return refuse(p, "a character reference beyond U+10FFFF: " + quoted_entity(p) + ".");
+                    return refuse(p,
+                                  ostrel_arg(ostrel_tr("xml", "a character reference beyond U+10FFFF: %1."),
+                                             quoted_entity(p)));
             }
             if (value) value->push_back(static_cast<char>(code));
             return end + 1;
@@ -227,7 +236,9 @@ private:
                 return p + std::strlen(entity.text);
             }
         // the parser drops an "&" that starts no entity it knows
-        if (strict_) return refuse(p, "an \"&\" that starts no known entity: " + quoted_entity(p) + ".");
+        if (strict_)
+            return refuse(p, ostrel_arg(ostrel_tr("xml", "an \"&\" that starts no known entity: %1."),
+                                        quoted_entity(p)));
         if (value) value->push_back('&');
         return p + 1;
     }
@@ -282,7 +293,7 @@ private:
             if (p == npos) break;
         }
         // the parser keeps a declaration that the end of the file cuts off, without a word
-        return strict_ ? refuse(start, "the file ends inside an XML declaration.") : npos;
+        return strict_ ? refuse(start, ostrel_tr("xml", "the file ends inside an XML declaration.")) : npos;
     }
 
     // a node that is not an element; may return the end of the text
@@ -295,21 +306,23 @@ private:
         case node_kind::comment:
             for (p += 4; s_[p] && !starts_with(p, "-->"); ++p) {
             }
-            if (!s_[p] && strict_) return refuse(start, "the comment is not closed.");
+            if (!s_[p] && strict_) return refuse(start, ostrel_tr("xml", "the comment is not closed."));
             return s_[p] ? p + 3 : p;
         case node_kind::cdata:
             for (p += 9; s_[p] && !starts_with(p, "]]>"); ++p) {
             }
-            if (!s_[p] && strict_) return refuse(start, "the CDATA section is not closed.");
+            if (!s_[p] && strict_) return refuse(start, ostrel_tr("xml", "the CDATA section is not closed."));
             if (!s_[p] || !s_[p + 3]) return fail(p);
             return p + 3;
         case node_kind::unknown:
             for (++p; s_[p] && s_[p] != '>'; ++p) {
             }
             if (!s_[p] && strict_)
-                return refuse(start, s_[start + 1] == '?'   ? "the processing instruction is not closed."
-                                     : s_[start + 1] == '!' ? "the declaration is not closed."
-                                                            : "the markup is not closed.");
+                return refuse(start, s_[start + 1] == '?'
+                                         ? ostrel_tr("xml", "the processing instruction is not closed.")
+                                     : s_[start + 1] == '!'
+                                         ? ostrel_tr("xml", "the declaration is not closed.")
+                                         : ostrel_tr("xml", "the markup is not closed."));
             return s_[p] ? p + 1 : p;
         case node_kind::element:
             break;
@@ -331,7 +344,8 @@ private:
         // the parser has entered the element once it has seen "<" and a letter
         if (open.size() >= static_cast<size_t>(max_nesting_)) {
             deep_at_ = p;
-            return refuse(p, "elements are nested deeper than " + std::to_string(max_nesting_) + " levels.");
+            return refuse(
+                p, ostrel_arg(ostrel_tr("xml", "elements are nested deeper than %1 levels."), max_nesting_));
         }
         size_t start = p;
         p = skip_space(p + 1);
@@ -346,8 +360,8 @@ private:
         // the reading linear in the text however its attributes are spread
         for (int attributes = 0;; ++attributes) {
             if (strict_ && attributes > max_attributes_)
-                return refuse(start, "an element with more than " + std::to_string(max_attributes_) +
-                                         " attributes.");
+                return refuse(start, ostrel_arg(ostrel_tr("xml", "an element with more than %1 attributes."),
+                                                max_attributes_));
             if (attributes > free_lookups) lookups_ += static_cast<uint64_t>(attributes - free_lookups);
             if (strict_ && lookups_ > max_lookups)
                 return refuse(start, "too many elements with hundreds of attributes (a setup's elements have "

@@ -2,6 +2,7 @@
 
 #include "lib/file_replace.h"
 #include "lib/file_stamp.h"
+#include "lib/lib_tr.h"
 
 #include <cerrno>
 #include <csignal>
@@ -209,8 +210,9 @@ std::string set_save_aside(const std::string& target, const std::string& text, u
         if (!made.empty()) return made;
         beside_error = errno;
     }
-    *error = file_reason(target, "cannot set the new content aside before writing the file in place",
-                         beside_error);
+    *error = file_reason(
+        target, OSTREL_TR_NOOP("files", "cannot set the new content aside before writing the file in place"),
+        beside_error);
     return std::string();
 }
 
@@ -267,7 +269,7 @@ unfinished_state state_of(const unfinished_save& save) {
 bool restore_unfinished_save(const unfinished_save& save, std::string* error) {
     std::string text;
     if (!read_set_aside(save, text)) {
-        *error = save.journal + ": the content set aside cannot be read whole";
+        *error = save.journal + ": " + ostrel_tr("files", "the content set aside cannot be read whole");
         return true;
     }
     // the same careful save as any other: this one sets its own content aside first

@@ -3,6 +3,7 @@
 #include "qt/form_windows.h"
 #include "qt/grid_view.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 #include "qt/widget_style.h"
 
 #include <QCheckBox>
@@ -34,11 +35,12 @@ bool never(const Control&) {
     return false;
 }
 
-// a caption as shown: with the access key it was given among the window's captions
+// a caption as shown: in the user's language, with the access key it was given among the
+// window's captions
 QString shown_caption(const builder_context& context, const Control& control, int tab,
                       const std::string& caption) {
     auto found = context.keyed.find({&control, tab});
-    return found != context.keyed.end() ? found->second : ui_text(caption);
+    return found != context.keyed.end() ? found->second : shown_text(context.form.name, caption);
 }
 
 QWidget* build_edit(Control& control, builder_context& context) {
@@ -64,7 +66,7 @@ QWidget* build_edit(Control& control, builder_context& context) {
         set_masked(line, edit->masked);
         const QString text = to_qstring(edit->text, ctx->form.encoding);
         if (line->text() != text) line->setText(text);
-        const QString placeholder = ui_text(edit->placeholder);
+        const QString placeholder = shown_text(ctx->form.name, edit->placeholder);
         if (line->placeholderText() != placeholder) line->setPlaceholderText(placeholder);
         // a problem frames the box in red; typing goes on and OK stays allowed
         const QString frame =
@@ -82,7 +84,7 @@ bool edit_fills_width(const Control& control) {
 // what is wrong with the text comes first
 QString edit_tool_tip(const Control& control, const Form& form) {
     const auto& edit = static_cast<const Edit&>(control);
-    const QString hint = ui_text(edit.hint);
+    const QString hint = shown_text(form.name, edit.hint);
     if (edit.problem.empty()) return hint;
     return to_qstring(edit.problem, form.encoding) +
            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
@@ -91,7 +93,7 @@ QString edit_tool_tip(const Control& control, const Form& form) {
 // a picture's problem comes first, as a field's
 QString image_tool_tip(const Control& control, const Form& form) {
     const auto& image = static_cast<const Image&>(control);
-    const QString hint = ui_text(image.hint);
+    const QString hint = shown_text(form.name, image.hint);
     if (image.problem.empty()) return hint;
     return to_qstring(image.problem, form.encoding) +
            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint);
@@ -123,10 +125,10 @@ QWidget* build_combo_box(Control& control, builder_context& context) {
         combo->item_index = index;
         ctx->run(combo->on_change);
     });
-    context.refreshers.push_back([list, combo] {
+    context.refreshers.push_back([ctx, list, combo] {
         QStringList items;
         for (const std::string& item : combo->items)
-            items << ui_text(item);
+            items << shown_text(ctx->form.name, item);
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->itemText(i);
@@ -158,7 +160,9 @@ QWidget* build_label(Control& control, builder_context& context) {
     auto fitted = std::make_shared<QString>();
     builder_context* ctx = &context;
     context.refreshers.push_back([ctx, text, eliding, label, fitted] {
-        const QString caption = shown_caption(*ctx, *label, -1, label->caption);
+        // a label cut in its middle shows a path or a name: it is shown as it is
+        const QString caption =
+            eliding ? ui_text(label->caption) : shown_caption(*ctx, *label, -1, label->caption);
         if (eliding) {
             eliding->setFullText(caption);
         } else if (text->text() != caption) {
@@ -196,10 +200,10 @@ bool label_fills_width(const Control& control) {
 }
 
 // a caption cut in its middle is shown whole in the tool tip
-QString label_tool_tip(const Control& control, const Form&) {
+QString label_tool_tip(const Control& control, const Form& form) {
     const auto& label = static_cast<const Label&>(control);
     if (label.elide_middle && label.hint.empty()) return ui_text(label.caption);
-    return ui_text(label.hint);
+    return shown_text(form.name, label.hint);
 }
 
 QWidget* build_button(Control& control, builder_context& context) {
@@ -235,8 +239,9 @@ QWidget* build_group_box(Control& control, builder_context& context) {
     auto* group = static_cast<GroupBox*>(&control);
     auto* box = new QGroupBox;
     context.grids[{group, 0}] = new QGridLayout(box);
-    context.refreshers.push_back([box, group] {
-        box->setTitle(ui_text(group->caption));
+    builder_context* ctx = &context;
+    context.refreshers.push_back([ctx, box, group] {
+        box->setTitle(shown_text(ctx->form.name, group->caption));
         set_background(box, group->color);
     });
     return box;

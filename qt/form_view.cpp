@@ -70,7 +70,7 @@ bool is_button(const Control* control) {
 }
 
 void report_exception(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QStringLiteral("Error"), text);
+    QMessageBox::critical(parent, ui_tr("QtPlatform", "Error"), text);
 }
 
 QIcon standard_icon(const std::string& name) {
@@ -268,6 +268,7 @@ void FormView::build() {
         // controls of a window that never grows by itself
         main_window->statusBar();
         refreshers_.push_back([this, main_window] {
+            // the note and the finding count are translated when the logic makes them
             const QString text = ui_text(form_.status_line());
             if (main_window->statusBar()->currentMessage() != text)
                 main_window->statusBar()->showMessage(text);
@@ -286,10 +287,75 @@ QWidget* FormView::create_widget(Control& control) {
     refreshers_.push_back([this, widget, kind, &control] {
         if (widget->isEnabled() != control.enabled) widget->setEnabled(control.enabled);
         if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
-        const QString hint = kind && kind->tool_tip ? kind->tool_tip(control, form_) : ui_text(control.hint);
+        const QString hint =
+            kind && kind->tool_tip ? kind->tool_tip(control, form_) : shown_text(form_.name, control.hint);
         if (widget->toolTip() != hint) widget->setToolTip(hint);
+        set_accessible(control, widget);
     });
     return widget;
+}
+
+namespace {
+
+// a caption as a screen reader says it: without the underlined letter's "&" and a closing colon
+QString spoken(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text = text.left(text.size() - 1).trimmed();
+    return text;
+}
+
+// the label that names a control: the one whose access key leads to it, else the one just
+// left of it in its row, else the one just above
+const Label* label_of(const Form& form, const Control& control) {
+    const layout_entry* placed = nullptr;
+    for (const layout_entry& entry : form.layout) {
+        const auto* label = dynamic_cast<const Label*>(entry.control);
+        if (label && label->focus_control == &control) return label;
+        if (entry.control == &control) placed = &entry;
+    }
+    if (!placed) return nullptr;
+    const Label* above = nullptr;
+    for (const layout_entry& other : form.layout) {
+        const auto* label = dynamic_cast<const Label*>(other.control);
+        if (!label || other.container != placed->container || other.page != placed->page) continue;
+        if (other.row == placed->row && other.column + other.column_span == placed->column) return label;
+        if (other.row + other.row_span == placed->row && other.column <= placed->column &&
+            placed->column < other.column + other.column_span)
+            above = label;
+    }
+    return above;
+}
+
+} // namespace
+
+void FormView::set_accessible(const Control& control, QWidget* widget) {
+    // a tab control is reached through its row of tabs
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) widget = tabs->tabBar();
+    QString name;
+    if (!control.accessible_name.empty()) {
+        name = shown_text(form_.name, control.accessible_name);
+    } else if (const auto* button = dynamic_cast<const Button*>(&control)) {
+        name = shown_text(form_.name, button->caption);
+    } else if (const auto* check = dynamic_cast<const CheckBox*>(&control)) {
+        name = shown_text(form_.name, check->caption);
+    } else if (dynamic_cast<const PageControl*>(&control)) {
+        name = ui_tr("FormView", "Pages");
+    } else if (const Label* label = label_of(form_, control)) {
+        name = shown_text(form_.name, label->caption);
+    } else if (const auto* edit = dynamic_cast<const Edit*>(&control)) {
+        name = shown_text(form_.name, edit->placeholder);
+    }
+    name = spoken(name);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    // the help, without what is wrong with the text (the tool tip says both)
+    const QString description = shown_text(form_.name, control.hint);
+    if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 void FormView::create_menu() {
@@ -335,12 +401,13 @@ void FormView::create_menu() {
         action->setShortcuts(keys);
         owner->addAction(action);
         QObject::connect(action, &QAction::triggered, action, [this, &item] { run_command(item.on_click); });
-        refreshers_.push_back([action, &item] {
+        refreshers_.push_back([this, action, &item] {
             action->setEnabled(item.enabled);
             action->setVisible(item.visible);
             if (!item.hint.empty()) {
-                action->setToolTip(ui_text(item.hint));
-                action->setStatusTip(ui_text(item.hint));
+                const QString hint = shown_text(form_.name, item.hint);
+                action->setToolTip(hint);
+                action->setStatusTip(hint);
             }
         });
         return action;
@@ -454,6 +521,13 @@ void FormView::set_tab_order() {
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }
+    // a screen reader reads a container's widgets in the order of its children: put them in
+    // the keyboard's order
+    for (Control* control : form_.tab_order)
+        if (QWidget* placed = control ? widget(*control) : nullptr) placed->raise();
+    // the tabs before the page they show
+    for (const auto& [control, placed] : widgets_)
+        if (auto* tabs = qobject_cast<QTabWidget*>(placed)) tabs->tabBar()->lower();
 }
 
 void FormView::watch_keys(QWidget* widget, Control* control) {
@@ -465,7 +539,7 @@ void FormView::refresh() {
     if (!window_) return;
     refresh_guard guard;
     if (form_.on_refresh) form_.on_refresh();
-    const QString title = ui_text(form_.caption);
+    const QString title = shown_text(form_.name, form_.caption);
     if (window_->windowTitle() != title) window_->setWindowTitle(title);
     if (window_->isWindowModified() != form_.window_modified)
         window_->setWindowModified(form_.window_modified);
@@ -525,7 +599,7 @@ void FormView::run(const std::function<void()>& handler) {
         } catch (const std::exception& error) {
             report_exception(window_, ui_text(error.what()));
         } catch (...) {
-            report_exception(window_, QStringLiteral("An unexpected error occurred."));
+            report_exception(window_, ui_tr("FormView", "An unexpected error occurred."));
         }
     }
     finish_handler();

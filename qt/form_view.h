@@ -74,6 +74,8 @@ private:
     bool window_key(QKeyEvent* event);
     bool close_requested();
     void watch_keys(QWidget* widget, Control* control);
+    // the name and description a screen reader gives the control's widget
+    void set_accessible(const Control& control, QWidget* widget);
     // the text a caption of this form is shown in (its translation), UTF-8
     std::function<std::string(const std::string&)> shown_utf8() const;
     // where the focus goes each time the dialog opens: the form's initial focus, else the

@@ -1,6 +1,7 @@
 #include "qt/grid_model.h"
 
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -68,7 +69,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= columnCount_ || !hasHeader()) return QVariant();
-        return to_qstring(grid_.cell(section, 0), encoding_);
+        // the column titles are the program's own words, in the user's language
+        return shown_text(std::string(), grid_.cell(section, 0));
     }
     if (section < 0 || section >= rowCount_) return QVariant();
     return section + firstRow_;

@@ -2,6 +2,7 @@
 
 #include "qt/grid_model.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -52,14 +53,14 @@ void add_menu_items(QMenu& menu, const std::vector<MenuItem*>& items, std::map<Q
         if (item->caption == "-") {
             menu.addSeparator();
         } else if (!item->items.empty()) {
-            QMenu* sub = menu.addMenu(ui_text(item->caption));
+            QMenu* sub = menu.addMenu(shown_text(std::string(), item->caption));
             sub->setEnabled(item->enabled);
             add_menu_items(*sub, item->items, chosen);
         } else {
-            QAction* action = menu.addAction(ui_text(item->caption));
+            QAction* action = menu.addAction(shown_text(std::string(), item->caption));
             action->setObjectName(QString::fromStdString(item->name));
             action->setEnabled(item->enabled);
-            if (!item->hint.empty()) action->setToolTip(ui_text(item->hint));
+            if (!item->hint.empty()) action->setToolTip(shown_text(std::string(), item->hint));
             chosen[action] = item;
         }
     }

@@ -4,6 +4,7 @@
 #include "qt/qt_platform.h"
 
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -67,7 +68,7 @@ bool QtPlatform::run_long_work(const std::string& caption, bool can_cancel,
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!finished) {
-        QProgressDialog window(ui_text(caption), can_cancel ? QStringLiteral("Cancel") : QString(), 0, 0,
+        QProgressDialog window(ui_text(caption), can_cancel ? ui_tr("QtPlatform", "Cancel") : QString(), 0, 0,
                                dialog_parent());
         window.setWindowTitle(QStringLiteral("Ostrel Editor V2"));
         window.setWindowModality(Qt::ApplicationModal);

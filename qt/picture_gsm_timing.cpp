@@ -1,6 +1,7 @@
 // The GSM timing diagram of the station dialog, drawn to the proportion its Image holds.
 
 #include "qt/pictures.h"
+#include "qt/translation.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -49,7 +50,7 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
     const double line = metrics.height();
 
     const double left = area.left() + 8;
-    const double axis_end = area.right() - metrics.horizontalAdvance(QStringLiteral("TIME")) - 14;
+    const double axis_end = area.right() - metrics.horizontalAdvance(ui_tr("pictures", "TIME")) - 14;
     const double high = area.top() + 2 * line + 8;    // the GSM is on
     const double low = area.bottom() - 2 * line - 10; // off, and the time axis
     const double interval_y = low + line * 0.8;
@@ -85,7 +86,7 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
     painter.drawLine(QPointF(left, low), QPointF(axis_end + 6, low));
     arrow_head(painter, QPointF(axis_end + 8, low), 1, 8);
     painter.drawText(QRectF(axis_end + 12, low - line / 2, area.right() - axis_end - 12, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TIME"));
+                     Qt::AlignLeft | Qt::AlignVCenter, ui_tr("pictures", "TIME"));
 
     // GSM_DURATION across the first pulse, above it
     const double duration_y = high - 6;
@@ -99,7 +100,7 @@ void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image) {
     painter.setPen(QPen(ink, 1));
 
     // what the pulse means, over the second one
-    const QString ready = QStringLiteral("GSM ready to communicate");
+    const QString ready = ui_tr("pictures", "GSM ready to communicate");
     const double ready_width = metrics.horizontalAdvance(ready);
     const double ready_x =
         std::min<double>(area.right() - ready_width - 2, rises[1] + pulse / 2 - ready_width / 2);

@@ -1,5 +1,6 @@
 #include "app/version.h"
 #include "qt/pictures.h"
+#include "qt/translation.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -105,6 +106,6 @@ void draw_banner(QPainter& painter, const QRect& area, const Image&) {
     painter.setPen(QColor(0xd6, 0xe9, 0xf0));
     const QRectF sub_area(text_area.left() + 2, text_area.bottom(), w * 0.7, h * 0.14);
     painter.drawText(sub_area, Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Setup of GSM data-logging stations"));
+                     ui_tr("pictures", "Setup of GSM data-logging stations"));
     painter.restore();
 }

@@ -1,6 +1,7 @@
 // Printing a page of HTML through the system's print dialog (Qt Print Support), which
 // also offers a PDF file.
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -18,7 +19,7 @@ bool QtPlatform::print_html(const std::string& title, const std::string& html) {
                                   QStringLiteral(".pdf"));
     }
     QPrintDialog dialog(&printer, dialog_parent());
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(ui_tr("QtPlatform", "Print"));
     if (dialog.exec() != QDialog::Accepted) return false;
     QTextDocument document;
     document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));

@@ -4,6 +4,7 @@
 #include "qt/settings.h"
 #include "qt/program_icon.h"
 #include "qt/text_convert.h"
+#include "qt/translation.h"
 
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
@@ -93,8 +94,8 @@ void QtPlatform::hide(Form& form) {
 
 question_button QtPlatform::ask(const question_box& asked) {
     QMessageBox box(asked.warning ? QMessageBox::Warning : QMessageBox::Question,
-                    asked.warning ? QStringLiteral("Warning") : QStringLiteral("Question"),
-                    ui_text(asked.text), QMessageBox::NoButton, dialog_parent());
+                    asked.warning ? ui_tr("QtPlatform", "Warning") : ui_tr("QtPlatform", "Question"),
+                    shown_text(std::string(), asked.text), QMessageBox::NoButton, dialog_parent());
     std::vector<std::pair<QPushButton*, question_button>> pushed;
     for (question_button button : asked.buttons) {
         // a button the window system knows keeps its place and role there; its caption is the
@@ -108,7 +109,7 @@ question_button QtPlatform::ask(const question_box& asked) {
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
         if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
-        const QString caption = ui_text(ostrel_tr("question", button_caption(button)));
+        const QString caption = ui_text(button_text(button, asked));
         QPushButton* push =
             standard != QMessageBox::NoButton ? box.addButton(standard) : box.addButton(caption, role);
         push->setText(caption);
@@ -127,7 +128,8 @@ void QtPlatform::show_status(const std::string& text) {
     // the main window's view draws the note with the form's own status text
     for (const auto& view : views_) {
         if (!view->dialog()) {
-            view->form().status_note = text;
+            // a text marked but not yet translated is shown in the user's language too
+            view->form().status_note = ui_bytes(shown_text(std::string(), text));
             view->refresh();
             return;
         }
@@ -223,19 +225,19 @@ void QtPlatform::close(Form& form) {
 }
 
 void QtPlatform::show_error(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ui_text(text), QMessageBox::Ok,
-                    dialog_parent());
+    QMessageBox box(QMessageBox::Critical, ui_tr("QtPlatform", "Error"), shown_text(std::string(), text),
+                    QMessageBox::Ok, dialog_parent());
     box.exec();
 }
 
 void QtPlatform::show_information(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(program_name), ui_text(text), QMessageBox::Ok,
-                    dialog_parent());
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(program_name),
+                    shown_text(std::string(), text), QMessageBox::Ok, dialog_parent());
     box.exec();
 }
 
 QStringList qt_name_filters(const std::string& filter) {
-    QStringList parts = ui_text(filter).split(QLatin1Char('|'));
+    QStringList parts = shown_text(std::string(), filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
@@ -251,7 +253,7 @@ QStringList qt_name_filters(const std::string& filter) {
             description = description.left(open).trimmed();
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
-    if (filters.isEmpty()) filters << QStringLiteral("All files (*)");
+    if (filters.isEmpty()) filters << ui_tr("QtPlatform", "All files (*)");
     return filters;
 }
 
@@ -270,7 +272,7 @@ bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {
     chooser.setNameFilters(qt_name_filters(dialog.filter));
     chooser.setDefaultSuffix(ui_text(dialog.default_ext));
     if (saving) chooser.setOption(QFileDialog::DontConfirmOverwrite);
-    chooser.setWindowTitle(saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    chooser.setWindowTitle(saving ? ui_tr("QtPlatform", "Save As") : ui_tr("QtPlatform", "Open"));
     if (!dialog.file_name.empty()) {
         const QFileInfo start(file_path_text(dialog.file_name));
         chooser.setDirectory(start.absolutePath());
@@ -309,7 +311,7 @@ bool QtPlatform::browse_folder(const std::string& title, const std::string& star
         if (form_view->window() == parent || (!form_view->dialog() && !parent))
             encoding = form_view->form().encoding;
     }
-    QFileDialog chooser(parent, ui_text(title));
+    QFileDialog chooser(parent, shown_text(std::string(), title));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
@@ -323,9 +325,9 @@ bool QtPlatform::browse_folder(const std::string& title, const std::string& star
             chosen = to_bytes(folder, encoding);
             return true;
         }
-        QMessageBox::warning(&chooser, QStringLiteral("Warning"),
-                             QStringLiteral("The folder name \"%1\" has characters that this setup file "
-                                            "cannot store. Please choose another folder.")
+        QMessageBox::warning(&chooser, ui_tr("QtPlatform", "Warning"),
+                             ui_tr("QtPlatform", "The folder name \"%1\" has characters that this setup file "
+                                                 "cannot store. Please choose another folder.")
                                  .arg(folder));
     }
     return false;

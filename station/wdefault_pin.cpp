@@ -2,6 +2,7 @@
 
 #include "station/station.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 namespace {
 const char* const not_kept_message =
@@ -15,21 +16,23 @@ std::optional<std::string> stored_default_pin(Platform& platform) {
 }
 
 TFdefault_pin::TFdefault_pin(Platform& platform) : dialog_form("Fdefault_pin"), platform_(platform) {
-    caption = "Default PIN code";
+    caption = OSTREL_TR_NOOP("Fdefault_pin", "Default PIN code");
     key_preview = true;
 
-    lb_pin.caption = "PIN code";
+    lb_pin.caption = OSTREL_TR_NOOP("Fdefault_pin", "PIN code");
     lb_pin.focus_control = &ed_pin;
     ed_pin.masked = true;
     ed_pin.width = 120;
-    ed_pin.hint =
+    ed_pin.hint = OSTREL_TR_NOOP(
+        "Fdefault_pin",
         "PIN code of the SIM card that every new station receives, in pin of its STATION; kept in the "
-        "editor's own settings, not in the setup file";
-    lb_pin_help.caption = "PIN code of the SIM card that every new station receives";
+        "editor's own settings, not in the setup file");
+    lb_pin_help.caption =
+        OSTREL_TR_NOOP("Fdefault_pin", "PIN code of the SIM card that every new station receives");
 
-    Button1.caption = "OK";
+    Button1.caption = OSTREL_TR_NOOP("Fdefault_pin", "OK");
     Button1.is_default = true;
-    Button2.caption = "Cancel";
+    Button2.caption = OSTREL_TR_NOOP("Fdefault_pin", "Cancel");
     bind_ok_cancel(Button1, Button2);
 
     place(lb_pin_help, nullptr, 0, 0, 2);

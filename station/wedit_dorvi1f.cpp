@@ -7,6 +7,7 @@
 #include "station/gsm_timing.h"
 #include "station/station_rules.h"
 #include "ui/platform.h"
+#include "lib/lib_tr.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -62,15 +63,16 @@ bool is_on(const char* value) {
 } // namespace
 
 TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STATION") {
-    caption = "Station configuration Editor";
+    caption = OSTREL_TR_NOOP("Fedit", "Station configuration Editor");
     key_preview = true;
 
-    PageControl1.tabs = {"General", "GSM timing", "Acquisitions"};
+    PageControl1.tabs = {OSTREL_TR_NOOP("Fedit", "General"), OSTREL_TR_NOOP("Fedit", "GSM timing"),
+                         OSTREL_TR_NOOP("Fedit", "Acquisitions")};
 
     // group, check box and button captions mark a keyboard mnemonic with "&", as their
     // widgets do: the doubled ampersand shows as one "&"
-    gb_identification.caption = "Identification && Communication";
-    lb_ID.caption = "Station ID";
+    gb_identification.caption = OSTREL_TR_NOOP("Fedit", "Identification && Communication");
+    lb_ID.caption = OSTREL_TR_NOOP("Fedit", "Station ID");
     // each field's caption names it: its access key puts the focus there
     for (auto [label, field] : {std::pair<Label*, Control*>{&lb_ID, &ed_ID},
                                 {&lb_phone_nbr, &ed_phone_nbr},
@@ -86,37 +88,38 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
                                 {&lb_acq_interval0, &ed_acq_interval0},
                                 {&lb_acq_interval1, &ed_acq_interval1}})
         label->focus_control = field;
-    lb_ID_help.caption = "Unique number to identify the station. Chosen by the user";
-    lb_phone_nbr.caption = "Phone Number";
-    lb_phone_nbr_help.caption = "Phone number to call the station (SIM number)";
-    lb_pin.caption = "PIN code";
+    lb_ID_help.caption = OSTREL_TR_NOOP("Fedit", "Unique number to identify the station. Chosen by the user");
+    lb_phone_nbr.caption = OSTREL_TR_NOOP("Fedit", "Phone Number");
+    lb_phone_nbr_help.caption = OSTREL_TR_NOOP("Fedit", "Phone number to call the station (SIM number)");
+    lb_pin.caption = OSTREL_TR_NOOP("Fedit", "PIN code");
     ed_pin.masked = true;
-    lb_pin_help.caption = "PIN code of the SIM card in the module";
-    lb_description.caption = "Description";
-    lb_description_help.caption = "Free text that describes the station";
+    lb_pin_help.caption = OSTREL_TR_NOOP("Fedit", "PIN code of the SIM card in the module");
+    lb_description.caption = OSTREL_TR_NOOP("Fedit", "Description");
+    lb_description_help.caption = OSTREL_TR_NOOP("Fedit", "Free text that describes the station");
     ed_ID.width = 120;
     ed_phone_nbr.width = 120;
     ed_pin.width = 120;
     ed_description.width = 420;
 
-    gb_gsm.caption = "GSM";
-    lb_sms.caption = "Phone number where to send the SMS";
-    lb_phone_number.caption =
-        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)";
+    gb_gsm.caption = OSTREL_TR_NOOP("Fedit", "GSM");
+    lb_sms.caption = OSTREL_TR_NOOP("Fedit", "Phone number where to send the SMS");
+    lb_phone_number.caption = OSTREL_TR_NOOP(
+        "Fedit",
+        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)");
     lb_phone_number.word_wrap = true;
     lb_phone_number.wrap_lines = 2;
-    cb_gsm_call.caption = "GSM_CALL";
-    lb_gsm_interval.caption = "Interval between two GSM switch on";
-    lb_gsm_interval_unit.caption = "hours";
-    lb_gsm_interval_name.caption = "GSM_INTERVAL";
-    lb_gsm_duration.caption = "GSM power On duration";
-    lb_gsm_duration_unit.caption = "minutes";
-    lb_gsm_duration_name.caption = "GSM_DURATION";
-    lb_gsm_sms_duration.caption = "GSM power On duration in case of alarm";
-    lb_gsm_sms_duration_unit.caption = "minutes";
-    lb_gsm_sms_duration_name.caption = "GSM_SMS_DURATION";
-    lb_sms_text_acq.caption = "SMS message in case of threshold passing";
-    lb_sms_text_eol.caption = "SMS message in case of low battery";
+    cb_gsm_call.caption = OSTREL_TR_NOOP("Fedit", "GSM_CALL");
+    lb_gsm_interval.caption = OSTREL_TR_NOOP("Fedit", "Interval between two GSM switch on");
+    lb_gsm_interval_unit.caption = OSTREL_TR_NOOP("Fedit", "hours");
+    lb_gsm_interval_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_INTERVAL");
+    lb_gsm_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration");
+    lb_gsm_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_gsm_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_DURATION");
+    lb_gsm_sms_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration in case of alarm");
+    lb_gsm_sms_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_gsm_sms_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_SMS_DURATION");
+    lb_sms_text_acq.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of threshold passing");
+    lb_sms_text_eol.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of low battery");
     ed_sms.width = 140;
     ed_phone_number.width = 140;
     ed_gsm_interval.width = 60;
@@ -128,28 +131,28 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
     Image1.width = 560;
     Image1.height = 150;
 
-    gb_slow.caption = "Slow Sequence ";
+    gb_slow.caption = OSTREL_TR_NOOP("Fedit", "Slow Sequence ");
     gb_slow.color = sequence_group_tint;
-    lb_acq_interval0.caption = "Interval between two acquisition in slow mode";
-    lb_acq_interval0_unit.caption = "minutes";
-    lb_acq_interval0_name.caption = "ACQ Interval #0";
-    Button7.caption = "Slow sequence configuration";
-    gb_fast.caption = "Fast Sequence ";
-    lb_acq_interval1.caption = "Interval between two acquisition in fast mode";
-    lb_acq_interval1_unit.caption = "minutes";
-    lb_acq_interval1_name.caption = "ACQ Interval #1";
-    Button3.caption = "Fast sequence configuration";
-    gb_health.caption = "Health Sequence ";
+    lb_acq_interval0.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in slow mode");
+    lb_acq_interval0_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_acq_interval0_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #0");
+    Button7.caption = OSTREL_TR_NOOP("Fedit", "Slow sequence configuration");
+    gb_fast.caption = OSTREL_TR_NOOP("Fedit", "Fast Sequence ");
+    lb_acq_interval1.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in fast mode");
+    lb_acq_interval1_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
+    lb_acq_interval1_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #1");
+    Button3.caption = OSTREL_TR_NOOP("Fedit", "Fast sequence configuration");
+    gb_health.caption = OSTREL_TR_NOOP("Fedit", "Health Sequence ");
     gb_health.color = sequence_group_tint;
-    Button4.caption = "Health sequence configuration";
+    Button4.caption = OSTREL_TR_NOOP("Fedit", "Health sequence configuration");
     // the same width in both groups keeps their fields one under the other
     lb_acq_interval0.width = 300;
     lb_acq_interval1.width = 300;
     ed_acq_interval0.width = 60;
     ed_acq_interval1.width = 60;
 
-    Button1.caption = "OK";
-    Button2.caption = "Cancel";
+    Button1.caption = OSTREL_TR_NOOP("Fedit", "OK");
+    Button2.caption = OSTREL_TR_NOOP("Fedit", "Cancel");
     set_hints();
 
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
@@ -413,16 +416,19 @@ void TFedit::FormKeyDown(int key) {
 // copy: a change confirmed there reaches the document only when this dialog is confirmed too.
 void TFedit::Button7Click() {
     if (Facquisition_sequence)
-        Facquisition_sequence->edit_acquisition_sequence(parts.slow, true, "Slow sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.slow, true,
+                                                         ostrel_tr("Fedit", "Slow sequence").c_str());
 }
 
 void TFedit::Button3Click() {
     if (Facquisition_sequence)
-        Facquisition_sequence->edit_acquisition_sequence(parts.fast, true, "Fast sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.fast, true,
+                                                         ostrel_tr("Fedit", "Fast sequence").c_str());
 }
 
 void TFedit::Button4Click() {
     if (Facquisition_sequence) {
-        Facquisition_sequence->edit_acquisition_sequence(parts.health, false, "Health sequence");
+        Facquisition_sequence->edit_acquisition_sequence(parts.health, false,
+                                                         ostrel_tr("Fedit", "Health sequence").c_str());
     }
 }

@@ -35,6 +35,9 @@ struct Control {
     bool enabled = true;
     bool visible = true;
     std::string hint; // tool tip; empty: none
+    // what a screen reader calls the control (English, marked for translation); empty: the
+    // label just left of it or just above it in the layout, else its caption or placeholder
+    std::string accessible_name;
     // the field of the document it edits, as the field table names it; F1 on the control
     // opens that field's help. Empty: no field (F1 opens the user guide)
     std::string help_key;

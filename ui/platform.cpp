@@ -3,6 +3,8 @@
 #include "lib/lib_32.h"
 #include "lib/lib_tr.h"
 
+#include <algorithm>
+
 bool choose_folder(Platform& platform, char* buffer, int size, const char* initial_folder) {
     return choose_folder(
         [&platform](const std::string& title, const std::string& start_folder, std::string& chosen) {
@@ -37,6 +39,14 @@ const char* button_caption(question_button button) {
         return OSTREL_TR_NOOP("question", "Read as Latin-1");
     }
     return OSTREL_TR_NOOP("question", "OK");
+}
+
+std::string button_text(question_button button, const question_box& asked) {
+    const bool beside_save =
+        button == question_button::discard &&
+        std::find(asked.buttons.begin(), asked.buttons.end(), question_button::save) != asked.buttons.end();
+    if (beside_save) return ostrel_tr("unsaved_changes", "Discard");
+    return ostrel_tr("question", button_caption(button));
 }
 
 button_role role_of(question_button button) {

@@ -48,6 +48,10 @@ struct question_box {
     question_button escape_button = question_button::cancel;
     bool warning = true; // a warning (something may be lost or replaced), else a plain question
 };
+// the caption a question shows on a button, in the user's language. Discard beside Save
+// gives up unsaved changes and is translated as such ("Ne pas enregistrer" in French); in
+// other questions it gives up a copy kept aside
+std::string button_text(question_button button, const question_box& asked);
 // the usual questions: "Replace it?" (Replace / Cancel, Cancel the default: Return never
 // replaces a file), and the OK / Cancel question
 question_box replace_question(const std::string& text);

@@ -4,6 +4,7 @@
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/wabout.h"
 #include "lib/lib_xml.h"
 #include "station/wedit_dorvi1f.h"
@@ -22,7 +23,10 @@
 
 namespace {
 
-const char* const question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
+// the unsaved-changes question of a setup never saved, by what comes next
+const char* const before_new = "Save the changes to the new setup before starting a new setup?";
+const char* const before_open = "Save the changes to the new setup before opening another file?";
+const char* const before_closing = "Save the changes to the new setup before closing?";
 
 const char* const two_stations =
     "<SETUP>\n"
@@ -233,7 +237,8 @@ TEST_F(MainWindow, RefusedOpenKeepsEverythingAndSaysWhy) {
         main.Open1Click();
 
         ASSERT_EQ(platform.messages.size(), 2u);
-        EXPECT_EQ(platform.messages[0], question);
+        EXPECT_EQ(platform.messages[0],
+                  "Save the changes to " + file_name_part(good->path()) + " before opening another file?");
         EXPECT_NE(platform.messages[1].find(r.path), std::string::npos) << platform.messages[1];
         EXPECT_NE(platform.messages[1].find(r.reason), std::string::npos) << platform.messages[1];
         EXPECT_EQ(main.file_name, good->path());
@@ -296,29 +301,34 @@ TEST_F(MainWindow, QuestionGuardsNewOpenAndClosing) {
         bool answer;
         std::function<void()> queue;   // what the command needs after an OK
         std::function<bool()> command; // true: the command went on
+        const char* question;
     } rows[] = {
         {"New, OK", true, [] {},
          [this] {
              main.New1Click();
              return main.ed_COM_direct.text == "COM1";
-         }},
+         },
+         before_new},
         {"New, Cancel", false, [] {},
          [this] {
              main.New1Click();
              return main.ed_COM_direct.text == "COM1";
-         }},
+         },
+         before_new},
         {"Open, OK", true, [&] { platform.answer_open(other->path()); },
          [this] {
              main.Open1Click();
              return main.ed_COM_direct.text == "COM3";
-         }},
+         },
+         before_open},
         {"Open, Cancel", false, [&] { platform.answer_open(other->path()); },
          [this] {
              main.Open1Click();
              return main.ed_COM_direct.text == "COM3";
-         }},
-        {"closing, OK", true, [] {}, [this] { return main.on_close_query(); }},
-        {"closing, Cancel", false, [] {}, [this] { return main.on_close_query(); }},
+         },
+         before_open},
+        {"closing, OK", true, [] {}, [this] { return main.on_close_query(); }, before_closing},
+        {"closing, Cancel", false, [] {}, [this] { return main.on_close_query(); }, before_closing},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -336,7 +346,7 @@ TEST_F(MainWindow, QuestionGuardsNewOpenAndClosing) {
         platform.answer_question(r.answer);
         if (r.answer) r.queue();
         EXPECT_EQ(r.command(), r.answer);
-        EXPECT_EQ(platform.messages, (strings{question}));
+        EXPECT_EQ(platform.messages, (strings{r.question}));
         if (!r.answer) {
             // Cancel keeps the window as it was, changes included
             EXPECT_TRUE(main.modified);

@@ -23,8 +23,6 @@
 
 namespace {
 
-const char* const question = "Fichier courant modifié et non enregistré ! Continuer tout de même ?";
-
 const char* const three_stations =
     "<SETUP>\n"
     "    <PATH_DATA_BIN path=\"d:\\bin\" />\n"
@@ -301,7 +299,10 @@ TEST_F(MainWindowDesktop, QuestionOffersSaveAndCancelKeepsEverything) {
             platform.answer_save(row.save_dialog_names ? std::optional<std::string>(fresh->path())
                                                        : std::nullopt);
         main.New1Click();
-        EXPECT_EQ(platform.messages, (strings{question}));
+        EXPECT_EQ(platform.messages,
+                  (strings{row.opened ? "Save the changes to " + file_name_part(setup->path()) +
+                                            " before starting a new setup?"
+                                      : "Save the changes to the new setup before starting a new setup?"}));
         // Save / Discard / Cancel; Return and Escape keep the changes
         EXPECT_EQ(platform.questions.back().buttons,
                   (std::vector<question_button>{question_button::save, question_button::discard,

@@ -2,6 +2,7 @@
 
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_change.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "station/station.h"
 #include "tests/support/inline_xml.h"
@@ -205,6 +206,28 @@ TEST_F(StationImport, AddsNewIdsAndUpdatesOnlyThePresentColumnsOfFoundOnes) {
     xml_set_attr(xml_child(expected, "CONFIGURATION/SYSCTRL"), "gsm_call", "on");
     EXPECT_EQ(lf_text(added), lf_text(expected));
     EXPECT_EQ(xml_next_element(added), nullptr);
+}
+
+// a spreadsheet saved by a French-speaking user: the headers in French, or the export's own
+std::string french_headers(const char* context, const char* text) {
+    const std::string wanted = std::string(context) + "|" + text;
+    if (wanted == "csv|Description") return "Description";
+    if (wanted == "csv|GSM interval (h)") return "Intervalle GSM (h)";
+    if (wanted == "csv|Phone Number") return "Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone";
+    return text;
+}
+
+TEST_F(StationImport, TheHeaderIsReadInEnglishOrInTheUsersLanguage) {
+    set_ostrel_translator(french_headers);
+    station_import_plan french = plan(
+        "ID;Intervalle GSM (h);Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone\n31;2;+41\n", xml_encoding::utf8);
+    station_import_plan english = plan("ID;GSM interval (h);Phone Number\n31;2;+41\n", xml_encoding::utf8);
+    set_ostrel_translator(nullptr);
+    ASSERT_EQ(french.error, "");
+    EXPECT_TRUE(french.ignored_columns.empty());
+    EXPECT_EQ(french.lines("->"), english.lines("->"));
+    ASSERT_FALSE(french.lines("->").empty());
+    EXPECT_EQ(french.lines("->").front(), "add ID 31: GSM_INTERVAL 7200 s; phone_nbr \"+41\"");
 }
 
 TEST_F(StationImport, AddedStationsTakeTheDefaultPinAndComeInFileOrder) {

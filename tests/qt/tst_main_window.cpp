@@ -10,6 +10,7 @@
 #include "lib/lib_xml.h"
 #include "qt/program_icon.h"
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
 #include "qt_test_support.h"
@@ -40,6 +41,7 @@ private slots:
     void aboutBoxIsOneModelessWindow();
     void aboutBoxShowsTheVersion();
     void everyWindowShowsTheProgramIcon();
+    void closingWithChangesAsksFirst_data();
     void closingWithChangesAsksFirst();
 
 private:
@@ -56,6 +58,7 @@ void tst_MainWindow::init() {
 void tst_MainWindow::cleanup() {
     application_.reset();
     platform_.reset();
+    set_ui_language("en");
 }
 
 void tst_MainWindow::startsOnTheNewSetup() {
@@ -191,7 +194,34 @@ void tst_MainWindow::everyWindowShowsTheProgramIcon() {
     QVERIFY(question_icon == expected);
 }
 
+void tst_MainWindow::closingWithChangesAsksFirst_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("captions"); // Save, Discard, Cancel
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("Save the changes to the new setup before closing?")
+                             << QStringList{QStringLiteral("Save"), QStringLiteral("Discard"),
+                                            QStringLiteral("Cancel")};
+    QTest::newRow("French") << QStringLiteral("fr")
+                            << QStringLiteral(
+                                   "Fichier courant modifi\u00E9 et non enregistr\u00E9 ! Continuer "
+                                   "tout de m\u00EAme ?")
+                            << QStringList{QStringLiteral("Enregistrer"),
+                                           QStringLiteral("Ne pas enregistrer"), QStringLiteral("Annuler")};
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("\u00C4nderungen an der neuen Konfiguration vor dem "
+                                              "Schlie\u00DFen speichern?")
+                            << QStringList{QStringLiteral("Speichern"), QStringLiteral("Verwerfen"),
+                                           QStringLiteral("Abbrechen")};
+}
+
 void tst_MainWindow::closingWithChangesAsksFirst() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QStringList, captions);
+    set_ui_language(language.toStdString());
+    // the widgets hear of the new language now, as at a start in that language
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QWidget* window = platform_->find_view(*Fmain)->window();
     auto* port = window->findChild<QLineEdit*>(QStringLiteral("ed_COM_direct"));
     QTest::keyClick(port, Qt::Key_End); // a key that changes nothing
@@ -202,13 +232,20 @@ void tst_MainWindow::closingWithChangesAsksFirst() {
     QVERIFY(window->isWindowModified());
 
     QString question;
-    on_next_modal([&question](QWidget* box) {
-        question = qobject_cast<QMessageBox*>(box)->text();
+    QStringList shown;
+    on_next_modal([&question, &shown, &language](QWidget* box) {
+        auto* question_box = qobject_cast<QMessageBox*>(box);
+        question = question_box->text();
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            shown << (question_box->button(button) ? question_box->button(button)->text() : QString());
+        save_screenshot(box, QStringLiteral("unsaved_changes_question_") + language);
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(question.startsWith(QStringLiteral("Fichier courant modifi\u00E9")));
+    QCOMPARE(question, text);
+    QCOMPARE(shown, captions);
 
     // Enter takes the default button, Cancel: the changes are never thrown away by it
     on_next_modal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
@@ -218,7 +255,7 @@ void tst_MainWindow::closingWithChangesAsksFirst() {
     on_next_modal([](QWidget* box) {
         auto* question_box = qobject_cast<QMessageBox*>(box);
         QVERIFY(question_box->button(QMessageBox::Save));
-        QCOMPARE(question_box->button(QMessageBox::Discard)->text(), QStringLiteral("Discard"));
+
         QTest::mouseClick(question_box->button(QMessageBox::Discard), Qt::LeftButton);
     });
     QVERIFY(window->close());

@@ -6,6 +6,7 @@
 #include "qt/form_view.h"
 #include "qt/form_windows.h"
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 #include "qt/window_geometry.h"
 #include "qt_test_support.h"
 
@@ -27,6 +28,7 @@ class tst_MainWindowLayout : public QObject {
 private slots:
     void init();
     void cleanup();
+    void smallestAndLargeSizes_data();
     void smallestAndLargeSizes();
     void longFileNameIsCutInItsMiddle();
     void findKeys();
@@ -69,9 +71,20 @@ void tst_MainWindowLayout::init() {
 void tst_MainWindowLayout::cleanup() {
     application_.reset();
     platform_.reset();
+    set_ui_language("en");
+}
+
+// in each language the program speaks: German and French captions run longer
+void tst_MainWindowLayout::smallestAndLargeSizes_data() {
+    QTest::addColumn<QString>("language");
+    for (const std::string& language : ui_languages())
+        QTest::newRow(language.c_str()) << QString::fromStdString(language);
 }
 
 void tst_MainWindowLayout::smallestAndLargeSizes() {
+    QFETCH(QString, language);
+    set_ui_language(language.toStdString());
+    const QString suffix = language == QLatin1String("en") ? QString() : QLatin1Char('-') + language;
     start();
     show_stations();
     QMainWindow* main_window = window();
@@ -82,7 +95,7 @@ void tst_MainWindowLayout::smallestAndLargeSizes() {
     main_window->resize(200, 150); // the user cannot make it smaller
     QCOMPARE(main_window->size(), main_window->minimumSize());
     QApplication::processEvents();
-    QVERIFY(!save_screenshot(main_window, QStringLiteral("main_window_smallest")).isEmpty());
+    QVERIFY(!save_screenshot(main_window, QStringLiteral("main_window_smallest") + suffix).isEmpty());
     verify_nothing_clipped();
     auto* list = find<QTableView>("StringGrid_stations");
     const QSize small_list = list->size();
@@ -100,7 +113,7 @@ void tst_MainWindowLayout::smallestAndLargeSizes() {
     QApplication::processEvents();
     QCOMPARE(main_window->size(), QSize(1280, 900));
     verify_nothing_clipped();
-    QVERIFY(!save_screenshot(main_window, QStringLiteral("main_window_1280x900")).isEmpty());
+    QVERIFY(!save_screenshot(main_window, QStringLiteral("main_window_1280x900") + suffix).isEmpty());
     // the list takes the room the window gained, across and down
     QVERIFY(list->width() >= small_list.width() + 1280 - main_window->minimumWidth() - 20);
     QVERIFY(list->height() >= small_list.height() + 900 - main_window->minimumHeight() - 20);
