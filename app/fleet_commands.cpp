@@ -176,7 +176,7 @@ void fleet_commands::show_count() {
     window_.status_text =
         count.errors + count.warnings == 0
             ? ""
-            : ostrel_arg(ostrel_tr("Fmain", "%1 \xE2\x80\x94 F7 to see them"), count_text(count));
+            : ostrel_arg(ostrel_tr("Fmain", "%1 \xE2\x80\x94 F7 to see them"), shown_count_text(count));
 }
 
 bool fleet_commands::choose_output(FileDialog& dialog, const char* extension) {
