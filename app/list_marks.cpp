@@ -35,5 +35,5 @@ std::string list_marks::status_text() const {
     finding_count count = marks_.count();
     return count.errors + count.warnings == 0
                ? ""
-               : ostrel_arg(ostrel_tr("Fmain", "%1 \xE2\x80\x94 F7 to see them"), count_text(count));
+               : ostrel_arg(ostrel_tr("Fmain", "%1 \xE2\x80\x94 F7 to see them"), shown_count_text(count));
 }

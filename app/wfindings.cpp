@@ -123,7 +123,7 @@ void TFfindings::refill() {
 
 void TFfindings::fill() {
     lb_counts.caption = count_.errors + count_.warnings == 0 ? ostrel_tr("Ffindings", "No problems found.")
-                                                             : count_text(count_);
+                                                             : shown_count_text(count_);
     int top = StringGrid_findings.selection_top();
     StringGrid_findings.set_row_count(static_cast<int>(findings.size()) + 1);
     for (size_t i = 0; i < findings.size(); ++i) {

@@ -1551,6 +1551,29 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+</context>
+<context>
     <name>command_line</name>
     <message>
         <source>Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.</source>
@@ -2360,6 +2383,181 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>intern</translation>
+    </message>
+    <message>
+        <source>analog extension (port 5)</source>
+        <translation>Analogerweiterung (Port 5)</translation>
+    </message>
+    <message>
+        <source>fluorimeter (port 6)</source>
+        <translation>Fluorimeter (Port 6)</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Auf 0 setzen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Sequenz %1</translation>
+    </message>
+    <message>
+        <source>Sends an SMS</source>
+        <translation>Sendet eine SMS</translation>
+    </message>
+    <message>
+        <source>Outputs: S3 %1, S2 %2, S1 %3, S0 %4</source>
+        <translation>Ausgänge: S3 %1, S2 %2, S1 %3, S0 %4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Measured channel</source>
+        <translation>Gemessener Kanal</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>[%1] Channel %2</source>
+        <translation>[%1] Kanal %2</translation>
+    </message>
+    <message>
+        <source>no threshold</source>
+        <translation>keine Schwelle</translation>
+    </message>
+    <message>
+        <source>No channel measured.</source>
+        <translation>Kein Kanal gemessen.</translation>
+    </message>
+    <message>
+        <source>Battery: not measured</source>
+        <translation>Batterie: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Battery: end-of-life threshold</source>
+        <translation>Batterie: Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>Battery: measured, no end-of-life threshold</source>
+        <translation>Batterie: gemessen, ohne Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed: nothing.</source>
+        <translation>Wenn eine Schwelle überschritten wird: nichts.</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed:</source>
+        <translation>Wenn eine Schwelle überschritten wird:</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>(row %1)</source>
+        <translation>(Zeile %1)</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>new setup</source>
+        <translation>neue Konfiguration</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Setup report:</source>
+        <translation>Konfigurationsbericht:</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 Station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Stationen</translation>
+    </message>
+    <message>
+        <source>Ports and folders</source>
+        <translation>Ports und Ordner</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>No station.</source>
+        <translation>Keine Station.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Switches on</source>
+        <translation>Eingeschaltete Schalter</translation>
     </message>
 </context>
 <context>

@@ -1551,6 +1551,29 @@ mémoire insuffisante pour comparer %1</translation>
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+</context>
+<context>
     <name>command_line</name>
     <message>
         <source>Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.</source>
@@ -2360,6 +2383,181 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>L'éditeur ne garde aucune copie de secours : son dossier d'état %1 %2. Seul un dossier à vous, où les autres ne peuvent pas écrire, est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Avertissement : </translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Séquence lente</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Séquence rapide</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Séquence de santé</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>embarqué</translation>
+    </message>
+    <message>
+        <source>analog extension (port 5)</source>
+        <translation>extension analogique (port 5)</translation>
+    </message>
+    <message>
+        <source>fluorimeter (port 6)</source>
+        <translation>fluorimètre (port 6)</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Forcer à 1</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Forcer à 0</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Séquence %1</translation>
+    </message>
+    <message>
+        <source>Sends an SMS</source>
+        <translation>Envoie un SMS</translation>
+    </message>
+    <message>
+        <source>Outputs: S3 %1, S2 %2, S1 %3, S0 %4</source>
+        <translation>Sorties : S3 %1, S2 %2, S1 %3, S0 %4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Measured channel</source>
+        <translation>Voie mesurée</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>[%1] Channel %2</source>
+        <translation>[%1] Voie %2</translation>
+    </message>
+    <message>
+        <source>no threshold</source>
+        <translation>aucun seuil</translation>
+    </message>
+    <message>
+        <source>No channel measured.</source>
+        <translation>Aucune voie mesurée.</translation>
+    </message>
+    <message>
+        <source>Battery: not measured</source>
+        <translation>Batterie : non mesurée</translation>
+    </message>
+    <message>
+        <source>Battery: end-of-life threshold</source>
+        <translation>Batterie : seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Battery: measured, no end-of-life threshold</source>
+        <translation>Batterie : mesurée, sans seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed: nothing.</source>
+        <translation>Quand un seuil est franchi : rien.</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed:</source>
+        <translation>Quand un seuil est franchi :</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>(row %1)</source>
+        <translation>(ligne %1)</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>défini</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>new setup</source>
+        <translation>nouvelle configuration</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Setup report:</source>
+        <translation>Rapport de configuration :</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 stations</translation>
+    </message>
+    <message>
+        <source>Ports and folders</source>
+        <translation>Ports et dossiers</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>No station.</source>
+        <translation>Aucune station.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Switches on</source>
+        <translation>Interrupteurs activés</translation>
     </message>
 </context>
 <context>
