@@ -405,6 +405,10 @@
         <source>Fields that differ from a new station</source>
         <translation>Felder, die von einer neuen Station abweichen</translation>
     </message>
+    <message>
+        <source>Every field of the station whose value differs from the value a new station receives, in the units of the dialogs; the Station ID is left out, the PIN never shown</source>
+        <translation>Jedes Feld der Station, dessen Wert von dem einer neuen Station abweicht, in den Einheiten der Dialoge; die Stations-ID ist ausgelassen, der PIN-Code wird nie gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>Fedit</name>

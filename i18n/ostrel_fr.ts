@@ -405,6 +405,10 @@
         <source>Fields that differ from a new station</source>
         <translation>Champs qui diffèrent d'une nouvelle station</translation>
     </message>
+    <message>
+        <source>Every field of the station whose value differs from the value a new station receives, in the units of the dialogs; the Station ID is left out, the PIN never shown</source>
+        <translation>Chaque champ de la station dont la valeur diffère de celle que reçoit une nouvelle station, dans les unités des dialogues ; l'ID de la station est omis, le code PIN n'est jamais montré</translation>
+    </message>
 </context>
 <context>
     <name>Fedit</name>
