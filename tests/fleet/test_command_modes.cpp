@@ -241,6 +241,24 @@ TEST(CommandLine, TheReportSpeaksTheUsersLanguageAndTheExportStaysEnglish) {
     }
 }
 
+TEST(CommandLine, TheReadersRefusalIsInTheUsersLanguageAfterTheEnglishWord) {
+    temp_file broken("broken.xml");
+    ASSERT_TRUE(write_file(broken.path(), "<SETUP><A></B></SETUP>"));
+    const struct {
+        const char* language;
+        const char* reason;
+    } cases[] = {
+        {"en", ": error: line 1, column 11: the end tag </B> does not match <A>.\n"},
+        {"fr", ": error: ligne 1, colonne 11: la balise de fin </B> ne correspond pas \xC3\xA0 <A>.\n"},
+        {"de", ": error: Zeile 1, Spalte 11: das End-Tag </B> passt nicht zu <A>.\n"},
+    };
+    for (const auto& c : cases) {
+        run_result refused = run_editor({"--check", broken.path()}, c.language);
+        EXPECT_EQ(refused.status, 2) << c.language;
+        EXPECT_EQ(refused.err, broken.path() + c.reason) << c.language;
+    }
+}
+
 TEST(CommandLine, RunsWithoutADisplay) {
     const std::string fixture = data_path("check_lines.xml");
     temp_file sound("sound.xml"), report("report.html"), csv("list.csv");
