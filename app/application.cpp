@@ -9,7 +9,7 @@
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
 #include "app/wimport_stations.h"
-#include "app/wmain.h"
+#include "app/main_window.h"
 #include "station/station.h"
 #include "station/wdefault_pin.h"
 #include "station/wedit_dorvi1f.h"
@@ -30,10 +30,15 @@ TFdefaults_diff* Fdefaults_diff = nullptr;
 template <class F> void Application::create(F*& global) {
     auto form = std::make_unique<F>(platform_);
     F* created = form.get();
+    keep(std::move(form), created, global);
+}
+
+template <class F> void Application::keep(std::unique_ptr<Form> form, F* created, F*& global) {
+    Form* kept = form.get();
     // owned before the global pointer is set, so that destroy_forms always clears it
     owned_.push_back({std::move(form), [&global] { global = nullptr; }});
     global = created;
-    forms_.push_back(created);
+    forms_.push_back(kept);
 }
 
 Application::Application(Platform& platform) : platform_(platform) {
@@ -51,7 +56,10 @@ Application::Application(Platform& platform) : platform_(platform) {
 }
 
 void Application::create_forms() {
-    create(Fmain);
+    // the main window is made by its own unit, which alone knows its class
+    TFmain* window = nullptr;
+    std::unique_ptr<Form> made = make_main_window(platform_, window);
+    keep(std::move(made), window, Fmain);
     create(Fedit);
     create(Fabout);
     create(Fext_analog);
@@ -66,6 +74,10 @@ void Application::create_forms() {
     create(Fimport_stations);
     create(Fcompare);
     create(Fdefaults_diff);
+}
+
+void Application::start(const std::string& file) {
+    if (Fmain) start_main_window(*Fmain, file);
 }
 
 Application::~Application() {

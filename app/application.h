@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TFmain;
@@ -49,6 +50,11 @@ public:
 
     // every form in creation order; the first is the main window
     const std::vector<Form*>& forms() const { return forms_; }
+    // the main window, to show it
+    Form& main_window() const { return *forms_.front(); }
+    // once the main window is up: the unsaved changes of a run that ended are offered, then
+    // the file named ("" : none) is opened, after the unsaved-changes question
+    void start(const std::string& file);
 
 private:
     // every form, in start-up order
@@ -58,6 +64,8 @@ private:
     // creates a form of type F on the platform, makes it reachable through global and keeps
     // it for the destructor, which clears global before the form goes
     template <class F> void create(F*& global);
+    // keeps a form made elsewhere (created is the same form, as its own class) as create does
+    template <class F> void keep(std::unique_ptr<Form> form, F* created, F*& global);
 
     // a form and the global pointer that reaches it
     struct owned_form {

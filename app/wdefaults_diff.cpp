@@ -20,9 +20,12 @@ TFdefaults_diff::TFdefaults_diff(Platform& platform) : Form("Fdefaults_diff"), p
     StringGrid_fields.set_cell(2, 0, OSTREL_TR_NOOP("Fdefaults_diff", "New station"));
     StringGrid_fields.accessible_name =
         OSTREL_TR_NOOP("Fdefaults_diff", "Fields that differ from a new station");
-    StringGrid_fields.hint =
+    StringGrid_fields.hint = OSTREL_TR_NOOP(
+        "Fdefaults_diff",
         "Every field of the station whose value differs from the value a new station "
-        "receives, in the units of the dialogs; the Station ID is left out, the PIN never shown";
+        "receives, in the units of the dialogs; the Station ID is left out, the PIN never shown");
+    // the column titles are a header from the start
+    StringGrid_fields.fixed_rows = 1;
     Button1.caption = OSTREL_TR_NOOP("Fdefaults_diff", "Close");
     Button1.on_click = [this] { Button1Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };

@@ -48,7 +48,9 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     height = 420;
 
     StringGrid_findings.set_col_count(column_count);
-    StringGrid_findings.col_widths = {70, 80, 45, 130, 400};
+    // the column titles are a header from the start, before the first check fills the list
+    StringGrid_findings.fixed_rows = 1;
+    StringGrid_findings.col_widths = {95, 80, 45, 130, 400};
     StringGrid_findings.set_cell(column_severity, 0, OSTREL_TR_NOOP("Ffindings", "Severity"));
     StringGrid_findings.set_cell(column_station, 0, OSTREL_TR_NOOP("Ffindings", "Station ID"));
     StringGrid_findings.set_cell(column_row, 0, OSTREL_TR_NOOP("Ffindings", "Row"));
@@ -123,7 +125,7 @@ void TFfindings::refill() {
 
 void TFfindings::fill() {
     lb_counts.caption = count_.errors + count_.warnings == 0 ? ostrel_tr("Ffindings", "No problems found.")
-                                                             : count_text(count_);
+                                                             : shown_count_text(count_);
     int top = StringGrid_findings.selection_top();
     StringGrid_findings.set_row_count(static_cast<int>(findings.size()) + 1);
     for (size_t i = 0; i < findings.size(); ++i) {

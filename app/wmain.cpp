@@ -1,9 +1,9 @@
 #include "app/wmain.h"
+#include "app/main_window.h"
 
 #include "acquisition/wacquisition_sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
-#include "app/fleet_commands.h"
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
@@ -50,7 +50,6 @@ TFmain::TFmain(Platform& platform)
         // a text this build cannot read leaves the window where the front end puts it
         if (std::optional<window_placement> stored = parse_placement(*text)) placement = *stored;
     }
-    fleet = std::make_unique<fleet_commands>(*this, platform_);
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -58,6 +57,17 @@ TFmain::TFmain(Platform& platform)
                      [this] { return file_name; }, [this] { return document->stamp(); });
     // a save in place sets its content aside there when the file's folder takes no new file
     unfinished_save_folder() = recovery_->folder();
+}
+
+std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made) {
+    auto window = std::make_unique<TFmain>(platform);
+    made = window.get();
+    return window;
+}
+
+void start_main_window(TFmain& window, const std::string& file) {
+    window.offer_recovery();
+    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_file(file);
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -127,16 +137,8 @@ void TFmain::offer_recovery() {
         }
         // bound to the file it was made from, as that file was then
         loaded->set_stamp(leftover.stamp);
-        document = std::move(loaded);
-        take_elements();
-        history.set_root(document->root);
-        history.clear();
         // no state of it was ever saved
-        history.mark_unsaved();
-        set_file_name(leftover.file_name);
-        StringGrid_stations.select(0, 0);
-        show_setup();
-        note_change();
+        adopt_document(std::move(loaded), leftover.file_name, false);
         return true;
     });
 }
@@ -153,6 +155,113 @@ void TFmain::build_layout() {
     first_width = 900;
     first_height = 720;
 
+    build_actions();
+    build_menus();
+    build_controls();
+    place_controls();
+}
+
+void TFmain::build_actions() {
+    // every item has its underlined letter ("&")
+    New1.caption = OSTREL_TR_NOOP("Fmain", "&New");
+    New1.shortcut = "Ctrl+N";
+    New1.icon = "new";
+    Open1.caption = OSTREL_TR_NOOP("Fmain", "&Open\u2026");
+    Open1.shortcut = "Ctrl+O";
+    Open1.icon = "open";
+    OpenRecent1.caption = OSTREL_TR_NOOP("Fmain", "Open &Recent");
+    for (size_t i = 0; i < recent_files_limit; ++i) {
+        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
+        item->visible = false;
+        item->on_click = [this, i] { RecentFileClick(i); };
+        RecentFiles.push_back(std::move(item));
+    }
+    ClearRecent1.caption = OSTREL_TR_NOOP("Fmain", "&Clear Menu");
+    Save1.caption = OSTREL_TR_NOOP("Fmain", "&Save");
+    Save1.shortcut = "Ctrl+S";
+    Save1.icon = "save";
+    SaveAs1.caption = OSTREL_TR_NOOP("Fmain", "Save &As\u2026");
+    SaveAs1.shortcut = "Ctrl+Shift+S";
+    Quit1.caption = OSTREL_TR_NOOP("Fmain", "&Quit");
+    Quit1.shortcut = "Ctrl+Q";
+    // Undo's and Redo's captions name their step (update_window)
+    Undo1.shortcut = "Ctrl+Z";
+    Redo1.shortcut = "Ctrl+Shift+Z";
+    Redo1.second_shortcut = "Ctrl+Y";
+    Find1.caption = OSTREL_TR_NOOP("Fmain", "&Find");
+    Find1.shortcut = "Ctrl+F";
+    EditStation1.caption = OSTREL_TR_NOOP("Fmain", "&Edit Selected");
+    AddStation1.caption = OSTREL_TR_NOOP("Fmain", "&Add a new station");
+    DuplicateStation1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate station");
+    DuplicateStation1.shortcut = "Ctrl+D";
+    DeleteStation1.caption = OSTREL_TR_NOOP("Fmain", "&Delete selected station");
+    PopupEdit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
+    PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
+    PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
+    DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
+    AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
+    UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
+    UserGuide1.shortcut = "F1";
+    UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
+
+    // the setup files' dialogs; Compare's takes the same filter
+    OpenDialog1.filter = xml_filter;
+    OpenDialog1.default_ext = "xml";
+    SaveDialog1.filter = xml_filter;
+    SaveDialog1.default_ext = "xml";
+
+    New1.on_click = [this] { New1Click(); };
+    Open1.on_click = [this] { Open1Click(); };
+    Save1.on_click = [this] { Save1Click(); };
+    SaveAs1.on_click = [this] { SaveAs1Click(); };
+    Quit1.on_click = [this] { Quit1Click(); };
+    Undo1.on_click = [this] { Undo1Click(); };
+    Redo1.on_click = [this] { Redo1Click(); };
+    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
+    AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
+    UserGuide1.on_click = [this] { UserGuide1Click(); };
+    DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
+    Find1.on_click = [this] { Find1Click(); };
+    EditStation1.on_click = [this] { Button7Click(); };
+    AddStation1.on_click = [this] { Button5Click(); };
+    DuplicateStation1.on_click = [this] { Button8Click(); };
+    DeleteStation1.on_click = [this] { Button6Click(); };
+    PopupEdit1.on_click = [this] { Button7Click(); };
+    PopupDuplicate1.on_click = [this] { Button8Click(); };
+    PopupDelete1.on_click = [this] { Button6Click(); };
+    build_setup_actions();
+}
+
+void TFmain::build_menus() {
+    File1.caption = OSTREL_TR_NOOP("Fmain", "&File");
+    Edit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
+    Stations1.caption = OSTREL_TR_NOOP("Fmain", "&Stations");
+    Options1.caption = OSTREL_TR_NOOP("Fmain", "&Options");
+    Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
+    for (MenuItem* separator : {&N1, &N2, &N3, &N_export})
+        separator->caption = "-";
+
+    for (const std::unique_ptr<MenuItem>& item : RecentFiles)
+        OpenRecent1.items.push_back(item.get());
+    OpenRecent1.items.push_back(&N1);
+    OpenRecent1.items.push_back(&ClearRecent1);
+    // the setup's own commands, the commands on the whole setup, then Quit
+    File1.items = {&New1,          &Open1,           &OpenRecent1,        &Save1,
+                   &SaveAs1,       &ImportStations1, &CompareWithFile1,   &N_export,
+                   &ExportReport1, &Print1,          &ExportStationList1, &N2,
+                   &Quit1};
+    Edit1.items = {&Undo1, &Redo1};
+    Stations1.items = {&Find1,          &EditStation1, &AddStation1,    &DuplicateStation1,
+                       &DeleteStation1, &N3,           &ApplySettings1, &DefaultsDiff1};
+    Options1.items = {&DefaultPINcode1};
+    Tools1.items = {&CheckSetup1};
+    Help1.items = {&UserGuide1, &AboutQuenborne1};
+    menu = {&File1, &Edit1, &Stations1, &Options1, &Tools1, &Help1};
+    StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1, &PopupApply1,
+                                        &PopupDefaultsDiff1};
+}
+
+void TFmain::build_controls() {
     PageControl1.tabs = {OSTREL_TR_NOOP("Fmain", "COM ports"), OSTREL_TR_NOOP("Fmain", "Stations"),
                          OSTREL_TR_NOOP("Fmain", "Directories")};
     Label1.caption = OSTREL_TR_NOOP("Fmain", "COM port for direct (cable) connection");
@@ -203,85 +312,9 @@ void TFmain::build_layout() {
     Button4.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the XML directory");
     Button3.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
     Button4.caption = OSTREL_TR_NOOP("Fmain", "Browse...");
-    // a long path never widens the window
+    // the file name under the tabs; a long path never widens the window
     lb_filename.elide_middle = true;
 
-    // every menu and item has its underlined letter ("&")
-    File1.caption = OSTREL_TR_NOOP("Fmain", "&File");
-    New1.caption = OSTREL_TR_NOOP("Fmain", "&New");
-    New1.shortcut = "Ctrl+N";
-    New1.icon = "new";
-    Open1.caption = OSTREL_TR_NOOP("Fmain", "&Open\u2026");
-    Open1.shortcut = "Ctrl+O";
-    Open1.icon = "open";
-    OpenRecent1.caption = OSTREL_TR_NOOP("Fmain", "Open &Recent");
-    for (size_t i = 0; i < recent_files_limit; ++i) {
-        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
-        item->visible = false;
-        item->on_click = [this, i] { RecentFileClick(i); };
-        OpenRecent1.items.push_back(item.get());
-        RecentFiles.push_back(std::move(item));
-    }
-    N1.caption = "-";
-    ClearRecent1.caption = OSTREL_TR_NOOP("Fmain", "&Clear Menu");
-    OpenRecent1.items.push_back(&N1);
-    OpenRecent1.items.push_back(&ClearRecent1);
-    Save1.caption = OSTREL_TR_NOOP("Fmain", "&Save");
-    Save1.shortcut = "Ctrl+S";
-    Save1.icon = "save";
-    SaveAs1.caption = OSTREL_TR_NOOP("Fmain", "Save &As\u2026");
-    SaveAs1.shortcut = "Ctrl+Shift+S";
-    N2.caption = "-";
-    Quit1.caption = OSTREL_TR_NOOP("Fmain", "&Quit");
-    Quit1.shortcut = "Ctrl+Q";
-    File1.items = {&New1, &Open1, &OpenRecent1, &Save1, &SaveAs1, &N2, &Quit1};
-    Edit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
-    Undo1.shortcut = "Ctrl+Z";
-    Redo1.shortcut = "Ctrl+Shift+Z";
-    Redo1.second_shortcut = "Ctrl+Y";
-    Edit1.items = {&Undo1, &Redo1};
-    Stations1.caption = OSTREL_TR_NOOP("Fmain", "&Stations");
-    Find1.caption = OSTREL_TR_NOOP("Fmain", "&Find");
-    Find1.shortcut = "Ctrl+F";
-    EditStation1.caption = OSTREL_TR_NOOP("Fmain", "&Edit Selected");
-    AddStation1.caption = OSTREL_TR_NOOP("Fmain", "&Add a new station");
-    DuplicateStation1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate station");
-    DuplicateStation1.shortcut = "Ctrl+D";
-    DeleteStation1.caption = OSTREL_TR_NOOP("Fmain", "&Delete selected station");
-    Stations1.items = {&Find1, &EditStation1, &AddStation1, &DuplicateStation1, &DeleteStation1};
-    PopupEdit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
-    PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
-    PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
-    StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1};
-    Options1.caption = OSTREL_TR_NOOP("Fmain", "&Options");
-    DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
-    Options1.items = {&DefaultPINcode1};
-    Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
-    AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
-    UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
-    UserGuide1.shortcut = "F1";
-    UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
-    Help1.items = {&UserGuide1, &AboutQuenborne1};
-    menu = {&File1, &Edit1, &Stations1, &Options1, &Help1};
-
-    // the setup files' dialogs; Compare's takes the same filter
-    OpenDialog1.filter = xml_filter;
-    OpenDialog1.default_ext = "xml";
-    SaveDialog1.filter = xml_filter;
-    SaveDialog1.default_ext = "xml";
-    build_fleet_menus();
-
-    New1.on_click = [this] { New1Click(); };
-    Open1.on_click = [this] { Open1Click(); };
-    Save1.on_click = [this] { Save1Click(); };
-    SaveAs1.on_click = [this] { SaveAs1Click(); };
-    Quit1.on_click = [this] { Quit1Click(); };
-    Undo1.on_click = [this] { Undo1Click(); };
-    Redo1.on_click = [this] { Redo1Click(); };
-    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
-    AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
-    UserGuide1.on_click = [this] { UserGuide1Click(); };
-    DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
     Button5.on_click = [this] { Button5Click(); };
@@ -292,14 +325,6 @@ void TFmain::build_layout() {
     StringGrid_stations.on_key_down = [this](int key) { StringGrid_stationsKeyDown(key); };
     StringGrid_stations.on_header_click = [this](int column) { StringGrid_stationsHeaderClick(column); };
     StringGrid_stations.on_select = [this] { setup_display_conditions(); };
-    Find1.on_click = [this] { Find1Click(); };
-    EditStation1.on_click = [this] { Button7Click(); };
-    AddStation1.on_click = [this] { Button5Click(); };
-    DuplicateStation1.on_click = [this] { Button8Click(); };
-    DeleteStation1.on_click = [this] { Button6Click(); };
-    PopupEdit1.on_click = [this] { Button7Click(); };
-    PopupDuplicate1.on_click = [this] { Button8Click(); };
-    PopupDelete1.on_click = [this] { Button6Click(); };
     ed_find.on_change = [this] { ed_findChange(); };
     ed_find.on_key_down = [this](int key) { ed_findKeyDown(key); };
     ed_COM_direct.on_key_down = [this](int key) { ed_COM_directKeyDown(key); };
@@ -317,8 +342,11 @@ void TFmain::build_layout() {
     on_close_query = [this] { return FormClose(); };
     on_drop_files = [this](const std::vector<std::string>& paths) { FormDropFiles(paths); };
     on_refresh = [this] { update_window(); };
+}
 
-    // the body: the tabs above the file name panel
+void TFmain::place_controls() {
+    // the body: the tabs above the file name panel (the status bar's words are the front
+    // end's, from status_text)
     place(PageControl1, nullptr, 0, 0);
     place(Panel1, nullptr, 1, 0);
     place(lb_filename, &Panel1, 0, 0);
@@ -382,7 +410,7 @@ void TFmain::show_setup() {
     ed_path_bin.text = xml_attr_text(el_path_bin, "path");
     ed_path_xml.text = xml_attr_text(el_path_xml, "path");
     // the stations with errors marked, the count in the status bar
-    if (fleet) fleet->show_marks();
+    marks_.rebuild();
 }
 
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
@@ -485,14 +513,19 @@ bool TFmain::save_to(const std::string& path) {
 void TFmain::New1Click() {
     if (!confirm_discard(discard_reason::new_setup)) return;
     document->clear();
+    adopt_document(nullptr, "", true);
+}
+
+void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved) {
+    if (next) document = std::move(next);
     take_elements();
     history.set_root(document->root);
     history.clear();
-    set_file_name("");
+    if (!saved) history.mark_unsaved();
+    set_file_name(path);
     StringGrid_stations.select(0, 0);
     show_setup();
-    modified = false;
-    update_window();
+    note_change();
 }
 
 void TFmain::Open1Click() {
@@ -567,14 +600,7 @@ bool TFmain::open_file(const std::string& path) {
                                        true}) != question_button::open)
             return false;
     }
-    document = std::move(loaded);
-    take_elements();
-    history.set_root(document->root);
-    history.clear();
-    set_file_name(path);
-    StringGrid_stations.select(0, 0);
-    show_setup();
-    modified = false;
+    adopt_document(std::move(loaded), path, true);
     remember_file(path);
     update_window();
     return true;

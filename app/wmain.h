@@ -3,14 +3,14 @@
 // list, the file commands and the unsaved-changes guard.
 
 #include "app/command_history.h"
+#include "app/list_marks.h"
 #include "app/station_list_view.h"
+#include "fleet/check.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
 #include "ui/platform.h"
 
 #include <memory>
-
-class fleet_commands;
 #include <string>
 #include <vector>
 
@@ -78,7 +78,7 @@ public:
     MenuItem Help1{"Help1"};
     MenuItem UserGuide1{"UserGuide1"}; // "User Guide" (F1 where no field has the focus)
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
-    // the fleet commands (app/wmain_fleet.cpp)
+    // the whole-setup commands (app/wmain_fleet.cpp)
     MenuItem ImportStations1{"ImportStations1"};       // File: "Import Stations…"
     MenuItem CompareWithFile1{"CompareWithFile1"};     // File: "Compare With File…"
     MenuItem N3{"N3"};                                 // separator in the Stations menu
@@ -86,11 +86,19 @@ public:
     MenuItem PopupApply1{"PopupApply1"};               // the list's context menu: the same
     MenuItem DefaultsDiff1{"DefaultsDiff1"};           // Stations: "Differences from Defaults…"
     MenuItem PopupDefaultsDiff1{"PopupDefaultsDiff1"}; // the list's context menu: the same
+    MenuItem N_export{"N_export"};                     // separator in the File menu
+    MenuItem ExportReport1{"ExportReport1"};           // File: "Export Report..."
+    MenuItem Print1{"Print1"};                         // File: "Print...", Ctrl+P
+    MenuItem ExportStationList1{"ExportStationList1"}; // File: "Export Station List..."
+    MenuItem Tools1{"Tools1"};                         // the Tools menu, before Help
+    MenuItem CheckSetup1{"CheckSetup1"};               // Tools: "Check Setup", F7
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
-    FileDialog ImportDialog1;  // a CSV file of stations
-    FileDialog CompareDialog1; // the setup file to compare with
+    FileDialog ImportDialog1;     // a CSV file of stations
+    FileDialog CompareDialog1;    // the setup file to compare with
+    FileDialog ReportDialog;      // the HTML report
+    FileDialog StationListDialog; // the station list as CSV
 
     // the open setup; never null
     std::unique_ptr<myXMLdocument> document;
@@ -112,8 +120,8 @@ public:
     std::vector<std::string> recent_files;
     // the file Save writes; empty for a new setup
     std::string file_name;
-    // Check Setup, the exports and Print, with their menu items; the list's error marks
-    std::unique_ptr<fleet_commands> fleet;
+    // the older name of the window's whole-setup commands, which were once a helper's
+    TFmain* const fleet = this;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();
@@ -209,8 +217,13 @@ public:
     void ed_path_xmlChange();
     // the unsaved-changes guard; true: the window may close (which ends the program)
     bool FormClose();
-    // the fleet commands: import stations from a CSV file, compare with another setup file,
-    // apply the settings of the selected station to others
+    // the whole-setup commands: check the setup (its findings in their window), export the
+    // report, print it, export the station list, import stations from a CSV file, compare
+    // with another setup file, apply the settings of the selected station to others
+    void CheckSetup1Click();
+    void ExportReport1Click();
+    void Print1Click();
+    void ExportStationList1Click();
     void ImportStations1Click();
     void CompareWithFile1Click();
     void ApplySettings1Click();
@@ -220,11 +233,34 @@ public:
     // "User Guide": the guide in the help window
     void UserGuide1Click();
 
+    // the findings of the open setup (with the boxes' texts committed by the caller)
+    std::vector<finding> findings() const;
+    // opens where a finding's value is edited: the station dialog on the tab of the field,
+    // the field focused; the COM ports tab for a port
+    void open_finding(const finding& item);
+
 private:
+    // the window's set-up, as a desktop main window's: its actions (the menu items, their
+    // captions, keys and handlers), the menus they are placed in, the controls of the body
+    // and their events, and where the controls go
     void build_layout();
-    // the fleet commands' menu entries and dialogs (app/wmain_fleet.cpp)
-    void build_fleet_menus();
+    void build_actions();
+    void build_menus();
+    void build_controls();
+    void place_controls();
+    // the whole-setup commands' menu items and dialogs (app/wmain_fleet.cpp)
+    void build_setup_actions();
+    // the file a report or list is written to; false when the user cancelled
+    bool choose_output(FileDialog& dialog, const char* extension);
+    // the station edited in the station dialog; its change, when the user confirms it, is
+    // one step of the history. true when it was confirmed
+    bool edit_station_step(TiXmlElement* station);
     void take_elements();
+    // makes next the open setup (null: the open one, just cleared) as the file path (""
+    // for a new setup): a history of its own, the list and boxes shown from it, nothing
+    // selected. saved: it is as its file holds it (New and Open); else it has unsaved
+    // changes (a recovered copy)
+    void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved);
     // watches the current file for changes made by others
     void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);
@@ -260,6 +296,8 @@ private:
     bool settings_failure_told_ = false;
 
     Platform& platform_;
+    // the list's marks of the stations with errors, and their count in the status bar
+    list_marks marks_{StringGrid_stations, document, status_text};
     std::unique_ptr<FileGuard> file_guard_;
     std::unique_ptr<Recovery> recovery_;
 };

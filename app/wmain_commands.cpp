@@ -4,7 +4,6 @@
 
 #include "app/wmain.h"
 
-#include "app/fleet_commands.h"
 #include "app/version.h"
 #include "app/recent_files.h"
 #include "lib/lib_tr.h"
@@ -181,7 +180,7 @@ void TFmain::show_after(const history_effect& effect) {
         touched.push_back(move.parent);
         if (move.put_in) touched.push_back(move.put_in);
     }
-    if (fleet) fleet->update_marks(touched);
+    marks_.update(touched);
 }
 
 bool TFmain::save_current() {

@@ -3,23 +3,17 @@
 
 #include "app/wmain.h"
 
-#include "app/fleet_commands.h"
-
 #include <initializer_list>
 
 void TFmain::setup_display_conditions() {
-    // always there: Save runs Save As on a setup never saved, Add and the fleet commands
-    // work on any setup, an empty one too
+    // always there: Save runs Save As on a setup never saved, Add and the whole-setup
+    // commands work on any setup, an empty one too
     for (MenuItem* item : std::initializer_list<MenuItem*>{
-             &New1, &Open1, &Save1, &SaveAs1, &Quit1, &ImportStations1, &CompareWithFile1, &Find1,
-             &AddStation1, &DefaultPINcode1, &UserGuide1, &AboutQuenborne1})
+             &New1, &Open1, &Save1, &SaveAs1, &Quit1, &ImportStations1, &CompareWithFile1, &CheckSetup1,
+             &ExportReport1, &Print1, &ExportStationList1, &Find1, &AddStation1, &DefaultPINcode1,
+             &UserGuide1, &AboutQuenborne1})
         item->enabled = true;
     Button5.enabled = true;
-    if (fleet) {
-        for (MenuItem* item : std::initializer_list<MenuItem*>{&fleet->CheckSetup1, &fleet->ExportReport1,
-                                                               &fleet->Print1, &fleet->ExportStationList1})
-            item->enabled = true;
-    }
 
     Undo1.enabled = history.can_undo();
     Redo1.enabled = history.can_redo();

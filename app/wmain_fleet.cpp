@@ -1,31 +1,106 @@
-// The main window's fleet commands: stations imported from a CSV file, the setup compared
-// with another setup file, and the settings of one station applied to others.
+// The main window's whole-setup commands, each a menu item and a handler of the window that
+// first commits what was typed in the boxes: Check Setup with its findings, Export Report,
+// Print, Export Station List, Import Stations, Compare With File and Apply Settings to
+// Stations; beside them Differences from Defaults and the User Guide.
 #include "app/wmain.h"
-#include "app/user_guide.h"
-#include "app/wdefaults_diff.h"
 
 #include "app/application.h"
+#include "app/history_recorder.h"
+#include "app/user_guide.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
+#include "app/wdefaults_diff.h"
+#include "app/wfindings.h"
 #include "app/wimport_stations.h"
-#include "app/history_recorder.h"
-#include "lib/lib_tr.h"
-#include "lib/xml_limits.h"
-#include "lib/lib_xml_tree.h"
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_text.h"
+#include "fleet/report.h"
+#include "fleet/station_csv.h"
+#include "lib/file_replace.h"
+#include "lib/lib_tr.h"
+#include "lib/lib_xml_tree.h"
+#include "lib/xml_limits.h"
 #include "station/wedit_dorvi1f.h"
 
-#include <algorithm>
-#include <memory>
+#include <sys/stat.h>
+
 #include <new>
 
 namespace {
 
 const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
+
+// the open setup's file name with another extension ("setup.html"), or a plain name
+std::string output_name(const std::string& setup_file, const char* extension, const char* plain) {
+    if (setup_file.empty()) return plain + std::string(extension);
+    size_t slash = setup_file.find_last_of('/');
+    size_t dot = setup_file.find_last_of('.');
+    std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                           ? setup_file.substr(0, dot)
+                           : setup_file;
+    return base + extension;
+}
+
+bool file_exists(const std::string& name) {
+    struct stat status;
+    return ::stat(name.c_str(), &status) == 0;
+}
+
+// the station dialog's tab and control where a finding's value is edited; page -1: none
+struct finding_field {
+    int page = -1;
+    Control* control = nullptr;
+};
+
+finding_field station_field_of(const finding& item) {
+    if (!Fedit || !item.station) return {};
+    TFedit& dialog = *Fedit;
+    if (item.element == "STATION") {
+        if (item.attribute == "id") return {0, &dialog.ed_ID};
+        if (item.attribute == "pin") return {0, &dialog.ed_pin};
+        if (item.attribute == "phone_nbr") return {0, &dialog.ed_phone_nbr};
+        return {0, &dialog.ed_description};
+    }
+    struct {
+        const char* element;
+        int page;
+        Control* control;
+    } const fields[] = {
+        {"SMS_NUMBER", 1, &dialog.ed_sms},
+        {"PHONE_NUMBER", 1, &dialog.ed_phone_number},
+        {"GSM_INTERVAL", 1, &dialog.ed_gsm_interval},
+        {"GSM_DURATION", 1, &dialog.ed_gsm_duration},
+        {"GSM_SMS_DURATION", 1, &dialog.ed_gsm_sms_duration},
+        {"SMS_TEXT_ACQ", 1, &dialog.ed_sms_text_acq},
+        {"SMS_TEXT_EOL", 1, &dialog.ed_sms_text_eol},
+        {"ACQ_INTERVAL0", 2, &dialog.ed_acq_interval0},
+        {"ACQ_INTERVAL1", 2, &dialog.ed_acq_interval1},
+    };
+    for (const auto& field : fields)
+        if (item.element == field.element) return {field.page, field.control};
+    // a sequence's entries are edited through its button
+    if (item.sequence == 0) return {2, &dialog.Button7};
+    if (item.sequence == 1) return {2, &dialog.Button3};
+    if (item.sequence == 2) return {2, &dialog.Button4};
+    return {0, nullptr};
+}
+
 } // namespace
 
-void TFmain::build_fleet_menus() {
+void TFmain::build_setup_actions() {
+    Tools1.caption = OSTREL_TR_NOOP("Fmain", "&Tools");
+    CheckSetup1.caption = OSTREL_TR_NOOP("Fmain", "&Check Setup");
+    CheckSetup1.shortcut = "F7";
+    CheckSetup1.hint =
+        OSTREL_TR_NOOP("Fmain", "Checks every station and the ports for values that would fail in the field");
+    ExportReport1.caption = OSTREL_TR_NOOP("Fmain", "&Export Report...");
+    ExportReport1.hint = OSTREL_TR_NOOP("Fmain", "Writes the setup as one HTML page, without the PIN codes");
+    Print1.caption = OSTREL_TR_NOOP("Fmain", "&Print...");
+    Print1.shortcut = "Ctrl+P";
+    Print1.hint = OSTREL_TR_NOOP("Fmain", "Prints the report of the setup (or writes it as PDF)");
+    ExportStationList1.caption = OSTREL_TR_NOOP("Fmain", "Export Station &List...");
+    ExportStationList1.hint =
+        OSTREL_TR_NOOP("Fmain", "Writes the station list as CSV for a spreadsheet, without the PIN codes");
     ImportStations1.caption = OSTREL_TR_NOOP("Fmain", "&Import Stations…");
     ImportStations1.hint =
         OSTREL_TR_NOOP("Fmain", "Adds and updates stations from a CSV file, with a preview");
@@ -35,26 +110,27 @@ void TFmain::build_fleet_menus() {
     ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "A&pply Settings to Stations…");
     ApplySettings1.hint = OSTREL_TR_NOOP(
         "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
-    // before Quit and its separator, after the file commands
-    auto quit = std::find(File1.items.begin(), File1.items.end(), &N2);
-    File1.items.insert(quit, {&ImportStations1, &CompareWithFile1});
-    N3.caption = "-";
+    PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
+    PopupApply1.hint = ApplySettings1.hint;
     DefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
     DefaultsDiff1.hint = OSTREL_TR_NOOP(
         "Fmain", "Lists every field of the selected station whose value differs from a new station's");
-    Stations1.items.insert(Stations1.items.end(), {&N3, &ApplySettings1, &DefaultsDiff1});
-    PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
-    PopupApply1.hint = ApplySettings1.hint;
-    StringGrid_stations.context_menu.push_back(&PopupApply1);
     PopupDefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
     PopupDefaultsDiff1.hint = DefaultsDiff1.hint;
-    StringGrid_stations.context_menu.push_back(&PopupDefaultsDiff1);
 
+    ReportDialog.filter = OSTREL_TR_NOOP("Fmain", "HTML files (*.html)|*.html|All files (*.*)|*.*");
+    ReportDialog.default_ext = "html";
+    StationListDialog.filter = csv_filter;
+    StationListDialog.default_ext = "csv";
     ImportDialog1.filter = csv_filter;
     ImportDialog1.default_ext = "csv";
     CompareDialog1.filter = OpenDialog1.filter;
     CompareDialog1.default_ext = "xml";
 
+    CheckSetup1.on_click = [this] { CheckSetup1Click(); };
+    ExportReport1.on_click = [this] { ExportReport1Click(); };
+    Print1.on_click = [this] { Print1Click(); };
+    ExportStationList1.on_click = [this] { ExportStationList1Click(); };
     ImportStations1.on_click = [this] { ImportStations1Click(); };
     CompareWithFile1.on_click = [this] { CompareWithFile1Click(); };
     ApplySettings1.on_click = [this] { ApplySettings1Click(); };
@@ -63,22 +139,105 @@ void TFmain::build_fleet_menus() {
     PopupDefaultsDiff1.on_click = [this] { DefaultsDiff1Click(); };
 }
 
-void TFmain::UserGuide1Click() {
-    platform_.show_help(ostrel_tr("Fmain", "User Guide"), user_guide_html());
+std::vector<finding> TFmain::findings() const {
+    return document ? check_setup(*document) : std::vector<finding>{};
 }
 
-void TFmain::DefaultsDiff1Click() {
-    TiXmlElement* station = selected_station();
-    if (!station || !Fdefaults_diff) return;
+void TFmain::CheckSetup1Click() {
+    if (!Ffindings) return;
+    // what was typed in the boxes is checked too
     commit_edits();
-    Fdefaults_diff->show_station(station, document->encoding());
+    Ffindings->compute = [this] { return findings(); };
+    Ffindings->open_finding = [this](const finding& item) { open_finding(item); };
+    try {
+        Ffindings->show_findings();
+        marks_.rebuild();
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."));
+    }
 }
 
-std::vector<TiXmlElement*> TFmain::all_stations() const {
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* child = xml_first_element(el_stations); child; child = xml_next_element(child))
-        if (xml_name_equals(child, "STATION")) stations.push_back(child);
-    return stations;
+void TFmain::open_finding(const finding& item) {
+    if (!item.station) {
+        // the ports are on the window's first tab
+        PageControl1.active_page = 0;
+        if (Ffindings) Ffindings->end_modal(modal::ok);
+        return;
+    }
+    // a station the find text hides is shown: the find text goes, and the status bar says so
+    if (reveal_station(item.station))
+        platform_.show_status(
+            ostrel_arg(ostrel_tr("Fmain", "The find text was cleared to show station %1"), item.station_id));
+    StringGrid& list = StringGrid_stations;
+    for (int row = 1; row < list.row_count; ++row) {
+        if (list.object(row) != item.station) continue;
+        finding_field field = station_field_of(item);
+        if (Fedit && field.page >= 0) Fedit->open_next_on(field.page, field.control);
+        list.select(row, row);
+        Button7Click();
+        return;
+    }
+}
+
+bool TFmain::choose_output(FileDialog& dialog, const char* extension) {
+    dialog.file_name = output_name(file_name, extension, extension[1] == 'h' ? "report" : "stations");
+    if (!platform_.run_save_dialog(dialog)) return false;
+    // the open setup's own file (or a link to it) is never replaced by an export
+    if (!file_name.empty() && same_file(dialog.file_name, file_name)) {
+        platform_.show_error(
+            ostrel_arg(ostrel_tr("Fmain", "\"%1\" is the open setup's file; the export was not written."),
+                       dialog.file_name));
+        return false;
+    }
+    if (file_exists(dialog.file_name) &&
+        platform_.ask(replace_question(ostrel_arg(ostrel_tr("Fmain", "\"%1\" already exists. Replace it?"),
+                                                  dialog.file_name))) != question_button::replace)
+        return false;
+    return true;
+}
+
+void TFmain::ExportReport1Click() {
+    commit_edits();
+    if (!choose_output(ReportDialog, ".html")) return;
+    std::string reason;
+    try {
+        if (replace_file(ReportDialog.file_name.c_str(), report_html(*document, file_name), &reason))
+            platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
+                                            ReportDialog.file_name, reason));
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain",
+                      "The report was not written to \"%1\".\nnot enough memory to write the report"),
+            ReportDialog.file_name));
+    }
+}
+
+void TFmain::Print1Click() {
+    commit_edits();
+    try {
+        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name,
+                             report_html(*document, file_name));
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(
+            ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
+    }
+}
+
+void TFmain::ExportStationList1Click() {
+    commit_edits();
+    if (!choose_output(StationListDialog, ".csv")) return;
+    std::string reason;
+    try {
+        if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*document), &reason))
+            platform_.show_error(
+                ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
+                           StationListDialog.file_name, reason));
+    } catch (const std::bad_alloc&) {
+        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
+                                                           "enough memory to write the station list"),
+                                        StationListDialog.file_name));
+    }
 }
 
 void TFmain::ImportStations1Click() {
@@ -148,18 +307,8 @@ void TFmain::CompareWithFile1Click() {
         return;
     }
     Fcompare->on_open_station = [this](TiXmlElement* station) {
-        if (!Fedit) return false;
         // as Edit Selected: one step when the dialog ends with OK
-        TiXmlElement* before = xml_clone_element(station);
-        bool changed = Fedit->edit_station(station);
-        if (changed) {
-            history.begin(ostrel_tr("Fmain", "Edit station"));
-            history.replaced(station, before);
-            history.end();
-            note_change();
-        } else {
-            xml_delete_detached(before);
-        }
+        bool changed = edit_station_step(station);
         show_setup();
         return changed;
     };
@@ -194,4 +343,22 @@ void TFmain::ApplySettings1Click() {
     // a success needs no box to close: the status bar says it
     platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
                                        : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
+}
+
+void TFmain::DefaultsDiff1Click() {
+    TiXmlElement* station = selected_station();
+    if (!station || !Fdefaults_diff) return;
+    commit_edits();
+    Fdefaults_diff->show_station(station, document->encoding());
+}
+
+void TFmain::UserGuide1Click() {
+    platform_.show_help(ostrel_tr("Fmain", "User Guide"), user_guide_html());
+}
+
+std::vector<TiXmlElement*> TFmain::all_stations() const {
+    std::vector<TiXmlElement*> stations;
+    for (TiXmlElement* child = xml_first_element(el_stations); child; child = xml_next_element(child))
+        if (xml_name_equals(child, "STATION")) stations.push_back(child);
+    return stations;
 }

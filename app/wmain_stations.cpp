@@ -4,7 +4,6 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
-#include "app/fleet_commands.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
@@ -121,7 +120,7 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     grid.select_rows(rows);
     setup_display_conditions();
     // the marks follow their stations to their new rows
-    if (fleet) fleet->show_row_marks();
+    marks_.show();
 }
 
 void TFmain::show_new_station(TiXmlElement* station) {
@@ -131,7 +130,7 @@ void TFmain::show_new_station(TiXmlElement* station) {
         stations_view.set_find_text("");
     }
     show_view({station});
-    if (fleet) fleet->update_marks({station});
+    marks_.update({station});
 }
 
 bool TFmain::reveal_station(TiXmlElement* station) {
@@ -162,7 +161,7 @@ void TFmain::Button5Click() {
     if (!confirmed) {
         xml_remove_element(el_stations, station);
         show_stations(selected_stations());
-        if (fleet) fleet->update_marks({});
+        marks_.update({});
         return;
     }
     history.begin(ostrel_tr("Fmain", "Add station"));
@@ -250,7 +249,7 @@ void TFmain::Button6Click() {
     note_change();
     StringGrid_stations.select(0, 0);
     show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
-    if (fleet) fleet->update_marks({});
+    marks_.update({});
 }
 
 void TFmain::Button7Click() {
@@ -258,22 +257,27 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
+    const bool confirmed = edit_station_step(station);
+    focus_request = &StringGrid_stations;
+    if (confirmed)
+        platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
+                                           OSTREL_TR_NOOP("Fmain", "Station changed")));
+    // the boxes were committed and the dialog changes only this station
+    show_stations(selected_stations());
+    marks_.update({station});
+}
+
+bool TFmain::edit_station_step(TiXmlElement* station) {
+    if (!station || !Fedit) return false;
     // the step keeps the station as it was; the dialog changes it in place
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
                                                                   xml_delete_detached);
-    const bool confirmed = Fedit->edit_station(station);
-    focus_request = &StringGrid_stations;
-    if (confirmed) {
-        history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
-        history.replaced(station, before.release());
-        history.end();
-        note_change();
-        platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
-                                           OSTREL_TR_NOOP("Fmain", "Station changed")));
-    }
-    // the boxes were committed and the dialog changes only this station
-    show_stations(selected_stations());
-    if (fleet) fleet->update_marks({station});
+    if (!Fedit->edit_station(station)) return false;
+    history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
+    history.replaced(station, before.release());
+    history.end();
+    note_change();
+    return true;
 }
 
 void TFmain::Find1Click() {

@@ -1,6 +1,7 @@
 #include "fleet/check.h"
 
 #include "fleet/fleet_text.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
@@ -435,6 +436,14 @@ finding_count count_findings(const std::vector<finding>& findings) {
 std::string count_text(const finding_count& count) {
     return std::to_string(count.errors) + (count.errors == 1 ? " error, " : " errors, ") +
            std::to_string(count.warnings) + (count.warnings == 1 ? " warning" : " warnings");
+}
+
+std::string shown_count_text(const finding_count& count) {
+    return ostrel_arg(ostrel_tr("check", "%1, %2"),
+                      count.errors == 1 ? ostrel_tr("check", "1 error")
+                                        : ostrel_arg(ostrel_tr("check", "%1 errors"), count.errors),
+                      count.warnings == 1 ? ostrel_tr("check", "1 warning")
+                                          : ostrel_arg(ostrel_tr("check", "%1 warnings"), count.warnings));
 }
 
 std::string finding_place(const finding& item) {

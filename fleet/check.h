@@ -66,5 +66,8 @@ struct finding_count {
 finding_count count_findings(const std::vector<finding>& findings);
 // "1 error, 3 warnings"
 std::string count_text(const finding_count& count);
+// the same in the user's language, for the window and the report (--check keeps count_text,
+// which scripts read)
+std::string shown_count_text(const finding_count& count);
 // the station as a person names it: "station 12 (row 4)"; "ports and folders" for none
 std::string finding_place(const finding& item);

@@ -5,6 +5,7 @@
 #include "station/field_table.h"
 #include "fleet/station_csv.h"
 #include "fleet/text_utf8.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 
 #include <unordered_map>
@@ -31,10 +32,16 @@ struct html_writer {
     // program's own texts (ASCII or UTF-8 captions)
     void own(const char* value) { append_html(out, value, true); }
     void raw(const char* markup) { out += markup; }
+    void paragraph(const std::string& own_text) {
+        raw("<p>");
+        own(own_text.c_str());
+        raw("</p>\n");
+    }
 
+    // a field's caption (English, shown in the user's language) and its value
     void setting(const char* caption, const char* value) {
         raw("<tr><th>");
-        own(caption);
+        own(ostrel_tr("fields", caption).c_str());
         raw("</th><td>");
         text(value);
         raw("</td></tr>\n");
@@ -44,8 +51,9 @@ struct html_writer {
         if (items.empty()) return;
         raw("<ul class=\"findings\">\n");
         for (const finding* item : items) {
-            raw(item->severity == severity_error ? "<li class=\"error\">Error: "
-                                                 : "<li class=\"warning\">Warning: ");
+            raw(item->severity == severity_error ? "<li class=\"error\">" : "<li class=\"warning\">");
+            own(item->severity == severity_error ? ostrel_tr("report", "Error: ").c_str()
+                                                 : ostrel_tr("report", "Warning: ").c_str());
             text(item->message);
             raw("</li>\n");
         }
@@ -56,11 +64,11 @@ struct html_writer {
 const char* sequence_title(int number) {
     switch (number) {
     case 0:
-        return "Slow sequence";
+        return OSTREL_TR_NOOP("report", "Slow sequence");
     case 1:
-        return "Fast sequence";
+        return OSTREL_TR_NOOP("report", "Fast sequence");
     case 2:
-        return "Health sequence";
+        return OSTREL_TR_NOOP("report", "Health sequence");
     default:
         return nullptr;
     }
@@ -69,11 +77,11 @@ const char* sequence_title(int number) {
 const char* port_name(int port) {
     switch (port) {
     case 0:
-        return "on-board";
+        return OSTREL_TR_NOOP("report", "on-board");
     case 5:
-        return "analog extension (port 5)";
+        return OSTREL_TR_NOOP("report", "analog extension (port 5)");
     case 6:
-        return "fluorimeter (port 6)";
+        return OSTREL_TR_NOOP("report", "fluorimeter (port 6)");
     default:
         return nullptr;
     }
@@ -82,11 +90,11 @@ const char* port_name(int port) {
 const char* output_name(int choice) {
     switch (choice) {
     case force_1:
-        return "Force 1";
+        return OSTREL_TR_NOOP("report", "Force 1");
     case force_0:
-        return "Force 0";
+        return OSTREL_TR_NOOP("report", "Force 0");
     default:
-        return "Keep";
+        return OSTREL_TR_NOOP("report", "Keep");
     }
 }
 
@@ -94,9 +102,9 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
     int number = xml_attr_int(sequence, "value");
     html.raw("<h4>");
     if (const char* title = sequence_title(number))
-        html.own(title);
+        html.own(ostrel_tr("report", title).c_str());
     else
-        html.own(("Sequence " + std::to_string(number)).c_str());
+        html.own(ostrel_arg(ostrel_tr("report", "Sequence %1"), number).c_str());
     html.raw("</h4>\n");
 
     std::string actions;
@@ -106,16 +114,31 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
         if (xml_name_equals(entry, "ACQ_VBAT")) {
             if (!battery) battery = entry;
         } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
-            actions += "<li>Sends an SMS</li>";
+            actions += "<li>";
+            append_html(actions, ostrel_tr("report", "Sends an SMS").c_str(), true);
+            actions += "</li>";
         } else if (xml_name_equals(entry, "CONDITIONAL_ACTION")) {
             outputs choice = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
-            actions += std::string("<li>Outputs: S3 ") + output_name(choice.s3) + ", S2 " +
-                       output_name(choice.s2) + ", S1 " + output_name(choice.s1) + ", S0 " +
-                       output_name(choice.s0) + "</li>";
+            actions += "<li>";
+            append_html(actions,
+                        ostrel_arg(ostrel_tr("report", "Outputs: S3 %1, S2 %2, S1 %3, S0 %4"),
+                                   ostrel_tr("report", output_name(choice.s3)),
+                                   ostrel_tr("report", output_name(choice.s2)),
+                                   ostrel_tr("report", output_name(choice.s1)),
+                                   ostrel_tr("report", output_name(choice.s0)))
+                            .c_str(),
+                        true);
+            actions += "</li>";
         } else if (xml_name_equals(entry, "ACQ")) {
-            if (!any_row)
-                html.raw(
-                    "<table class=\"rows\"><tr><th>Port</th><th>Measured channel</th><th>Test</th></tr>\n");
+            if (!any_row) {
+                html.raw("<table class=\"rows\"><tr><th>");
+                html.own(ostrel_tr("report", "Port").c_str());
+                html.raw("</th><th>");
+                html.own(ostrel_tr("report", "Measured channel").c_str());
+                html.raw("</th><th>");
+                html.own(ostrel_tr("report", "Test").c_str());
+                html.raw("</th></tr>\n");
+            }
             any_row = true;
             int port = xml_attr_int(entry, "port");
             int channel = xml_attr_int(entry, "channel");
@@ -125,16 +148,16 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
                     known = &known_channel_rows[i];
             html.raw("<tr><td>");
             if (const char* name = port_name(port))
-                html.own(name);
+                html.own(ostrel_tr("report", name).c_str());
             else
-                html.own(("port " + std::to_string(port)).c_str());
+                html.own(ostrel_arg(ostrel_tr("report", "port %1"), port).c_str());
             html.raw("</td><td>");
             if (known)
-                html.own(known->caption);
+                html.own(ostrel_tr("channel", known->caption).c_str());
             else
-                html.own(("[" + std::to_string(xml_attr_int(entry, "header")) + "] Channel " +
-                          std::to_string(channel))
-                             .c_str());
+                html.own(
+                    ostrel_arg(ostrel_tr("report", "[%1] Channel %2"), xml_attr_int(entry, "header"), channel)
+                        .c_str());
             html.raw("</td><td>");
             bool greater = xml_attr_equals(entry, "compare", "ge");
             if (greater || xml_attr_equals(entry, "compare", "lt")) {
@@ -145,7 +168,7 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
                     html.own(known->unit);
                 }
             } else {
-                html.own("no threshold");
+                html.own(ostrel_tr("report", "no threshold").c_str());
             }
             html.raw("</td></tr>\n");
         }
@@ -153,30 +176,34 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
     if (any_row)
         html.raw("</table>\n");
     else
-        html.raw("<p>No channel measured.</p>\n");
+        html.paragraph(ostrel_tr("report", "No channel measured."));
 
-    html.raw("<p>Battery: ");
+    html.raw("<p>");
     if (!battery) {
-        html.raw("not measured");
+        html.own(ostrel_tr("report", "Battery: not measured").c_str());
     } else if (const char* threshold = xml_attr(battery, "threshold")) {
-        html.raw("end-of-life threshold ");
+        html.own(ostrel_tr("report", "Battery: end-of-life threshold").c_str());
+        html.raw(" ");
         html.text(threshold);
         html.raw(" V");
     } else {
-        html.raw("measured, no end-of-life threshold");
+        html.own(ostrel_tr("report", "Battery: measured, no end-of-life threshold").c_str());
     }
-    html.raw("</p>\n<p>When a threshold is passed: ");
-    if (actions.empty())
-        html.raw("nothing.</p>\n");
-    else
-        html.raw(("</p><ul>" + actions + "</ul>\n").c_str());
+    html.raw("</p>\n");
+    if (actions.empty()) {
+        html.paragraph(ostrel_tr("report", "When a threshold is passed: nothing."));
+    } else {
+        html.paragraph(ostrel_tr("report", "When a threshold is passed:"));
+        html.raw(("<ul>" + actions + "</ul>\n").c_str());
+    }
 }
 
 // a field's caption with the unit its dialog shows: "GSM power On duration (min)"
 std::string with_unit(const char* key) {
     const field_info* field = find_field(key);
     if (!field) return "";
-    return field->unit.empty() ? field->caption : field->caption + " (" + field->unit + ")";
+    const std::string caption = ostrel_tr("fields", field->caption.c_str());
+    return field->unit.empty() ? caption : caption + " (" + field->unit + ")";
 }
 
 void write_station(html_writer& html, TiXmlElement* station, int row,
@@ -185,9 +212,14 @@ void write_station(html_writer& html, TiXmlElement* station, int row,
     auto value = [configuration](const char* element) {
         return xml_attr(xml_child(configuration, element), "value");
     };
-    html.raw(("<div class=\"station\" id=\"row-" + std::to_string(row) + "\"><h3>Station ").c_str());
+    html.raw(("<div class=\"station\" id=\"row-" + std::to_string(row) + "\"><h3>").c_str());
+    // the ID is the document's text, the rest the program's own
+    html.own(ostrel_tr("report", "Station").c_str());
+    html.raw(" ");
     html.text(xml_attr_text(station, "id"));
-    html.raw((" (row " + std::to_string(row) + ")</h3>\n<table class=\"settings\">\n").c_str());
+    html.raw(" ");
+    html.own(ostrel_arg(ostrel_tr("report", "(row %1)"), row).c_str());
+    html.raw("</h3>\n<table class=\"settings\">\n");
     // the fields by the captions of the station dialog, times in its units
     html.setting(field_caption("STATION/description").c_str(), xml_attr_text(station, "description"));
     html.setting(field_caption("SMS_NUMBER/value").c_str(), value("SMS_NUMBER"));
@@ -200,7 +232,9 @@ void write_station(html_writer& html, TiXmlElement* station, int row,
     for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child))
         if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) write_sequence(html, child);
     if (!items.empty()) {
-        html.raw("<h4>Findings</h4>\n");
+        html.raw("<h4>");
+        html.own(ostrel_tr("report", "Findings").c_str());
+        html.raw("</h4>\n");
         html.findings(items);
     }
     html.raw("</div>\n");
@@ -218,7 +252,10 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
     html.raw("</td><td>");
     html.text(xml_attr_text(station, "phone_nbr"));
     // the PIN itself never leaves the setup file
-    html.raw(*xml_attr_text(station, "pin") ? "</td><td>set</td><td>" : "</td><td>empty</td><td>");
+    html.raw("</td><td>");
+    html.own(*xml_attr_text(station, "pin") ? ostrel_tr("report", "set").c_str()
+                                            : ostrel_tr("report", "empty").c_str());
+    html.raw("</td><td>");
     html.text(xml_attr_text(station, "description"));
     for (const auto& cell : {std::make_pair("GSM_INTERVAL", 3600), std::make_pair("GSM_DURATION", 60),
                              std::make_pair("ACQ_INTERVAL0", 60), std::make_pair("ACQ_INTERVAL1", 60)}) {
@@ -234,7 +271,7 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
             html.raw(name);
             any = true;
         }
-    if (!any) html.raw("none");
+    if (!any) html.own(ostrel_tr("report", "none").c_str());
     html.raw("</td><td class=\"n\">");
     html.raw(std::to_string(finding_total).c_str());
     html.raw("</td></tr>\n");
@@ -294,19 +331,31 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
     }
 
     // the file name is a name on this machine: shown as UTF-8 when it is, else byte by byte
-    std::string title = file_name.empty() ? "new setup" : file_name;
-    html.raw("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Setup report: ");
+    std::string title = file_name.empty() ? ostrel_tr("report", "new setup") : file_name;
+    // the page says which language it is written in: the translation of "en" is its code
+    html.raw("<!DOCTYPE html>\n<html lang=\"");
+    html.own(ostrel_tr("report", "en").c_str());
+    html.raw("\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    html.own(ostrel_tr("report", "Setup report:").c_str());
+    html.raw(" ");
     html.text(title);
     html.raw("</title>\n<style>\n");
     html.raw(style_sheet);
-    html.raw("</style>\n</head>\n<body>\n<h1>Setup report</h1>\n<p class=\"file\">");
+    html.raw("</style>\n</head>\n<body>\n<h1>");
+    html.own(ostrel_tr("report", "Setup report").c_str());
+    html.raw("</h1>\n<p class=\"file\">");
     html.text(title);
-    html.raw((" &#8212; " + std::to_string(stations.size()) +
-              (stations.size() == 1 ? " station" : " stations") + " &#8212; " +
-              count_text(count_findings(findings)) + "</p>\n")
+    html.raw(" &#8212; ");
+    html.own((stations.size() == 1 ? ostrel_tr("report", "1 station")
+                                   : ostrel_arg(ostrel_tr("report", "%1 stations"), stations.size()))
                  .c_str());
+    html.raw(" &#8212; ");
+    html.own(shown_count_text(count_findings(findings)).c_str());
+    html.raw("</p>\n");
 
-    html.raw("<h2>Ports and folders</h2>\n<table class=\"settings\">\n");
+    html.raw("<h2>");
+    html.own(ostrel_tr("report", "Ports and folders").c_str());
+    html.raw("</h2>\n<table class=\"settings\">\n");
     TiXmlElement* direct = nullptr;
     TiXmlElement* modem = nullptr;
     for (TiXmlElement* port = xml_first_element(document.find("/COMPORTS")); port;
@@ -324,16 +373,20 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
     html.raw("</table>\n");
     html.findings(setup_findings);
 
-    html.raw("<h2>Stations</h2>\n");
+    html.raw("<h2>");
+    html.own(ostrel_tr("report", "Stations").c_str());
+    html.raw("</h2>\n");
     static const std::vector<const finding*> none;
     if (stations.empty()) {
-        html.raw("<p>No station.</p>\n");
+        html.paragraph(ostrel_tr("report", "No station."));
     } else {
-        html.raw("<table class=\"stations\">\n<tr><th>Row</th>");
+        html.raw("<table class=\"stations\">\n<tr><th>");
+        html.own(ostrel_tr("report", "Row").c_str());
+        html.raw("</th>");
         // the station dialog's captions, times with the unit it shows them in
         for (const char* key : {"STATION/id", "STATION/phone_nbr", "STATION/pin", "STATION/description"}) {
             html.raw("<th>");
-            html.own(field_caption(key).c_str());
+            html.own(ostrel_tr("fields", field_caption(key).c_str()).c_str());
             html.raw("</th>");
         }
         for (const char* key :
@@ -342,7 +395,11 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
             html.own(with_unit(key).c_str());
             html.raw("</th>");
         }
-        html.raw("<th>Switches on</th><th>Findings</th></tr>\n");
+        html.raw("<th>");
+        html.own(ostrel_tr("report", "Switches on").c_str());
+        html.raw("</th><th>");
+        html.own(ostrel_tr("report", "Findings").c_str());
+        html.raw("</th></tr>\n");
         for (size_t i = 0; i < stations.size(); ++i) {
             auto found = station_findings.find(stations[i]);
             station_row(html, stations[i], static_cast<int>(i + 1),

@@ -405,6 +405,10 @@
         <source>Fields that differ from a new station</source>
         <translation>Felder, die von einer neuen Station abweichen</translation>
     </message>
+    <message>
+        <source>Every field of the station whose value differs from the value a new station receives, in the units of the dialogs; the Station ID is left out, the PIN never shown</source>
+        <translation>Jedes Feld der Station, dessen Wert von dem einer neuen Station abweicht, in den Einheiten der Dialoge; die Stations-ID ist ausgelassen, der PIN-Code wird nie gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>Fedit</name>
@@ -1551,6 +1555,29 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+</context>
+<context>
     <name>command_line</name>
     <message>
         <source>Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.</source>
@@ -2363,6 +2390,181 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Langsame Sequenz</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Schnelle Sequenz</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>intern</translation>
+    </message>
+    <message>
+        <source>analog extension (port 5)</source>
+        <translation>Analogerweiterung (Port 5)</translation>
+    </message>
+    <message>
+        <source>fluorimeter (port 6)</source>
+        <translation>Fluorimeter (Port 6)</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Auf 1 setzen</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Auf 0 setzen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Sequenz %1</translation>
+    </message>
+    <message>
+        <source>Sends an SMS</source>
+        <translation>Sendet eine SMS</translation>
+    </message>
+    <message>
+        <source>Outputs: S3 %1, S2 %2, S1 %3, S0 %4</source>
+        <translation>Ausgänge: S3 %1, S2 %2, S1 %3, S0 %4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Measured channel</source>
+        <translation>Gemessener Kanal</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>[%1] Channel %2</source>
+        <translation>[%1] Kanal %2</translation>
+    </message>
+    <message>
+        <source>no threshold</source>
+        <translation>keine Schwelle</translation>
+    </message>
+    <message>
+        <source>No channel measured.</source>
+        <translation>Kein Kanal gemessen.</translation>
+    </message>
+    <message>
+        <source>Battery: not measured</source>
+        <translation>Batterie: nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Battery: end-of-life threshold</source>
+        <translation>Batterie: Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>Battery: measured, no end-of-life threshold</source>
+        <translation>Batterie: gemessen, ohne Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed: nothing.</source>
+        <translation>Wenn eine Schwelle überschritten wird: nichts.</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed:</source>
+        <translation>Wenn eine Schwelle überschritten wird:</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>(row %1)</source>
+        <translation>(Zeile %1)</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>gesetzt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>new setup</source>
+        <translation>neue Konfiguration</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Setup report:</source>
+        <translation>Konfigurationsbericht:</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Konfigurationsbericht</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 Station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 Stationen</translation>
+    </message>
+    <message>
+        <source>Ports and folders</source>
+        <translation>Ports und Ordner</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stationen</translation>
+    </message>
+    <message>
+        <source>No station.</source>
+        <translation>Keine Station.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Switches on</source>
+        <translation>Eingeschaltete Schalter</translation>
+    </message>
+</context>
+<context>
     <name>unsaved_changes</name>
     <message>
         <source>Discard</source>
@@ -2426,6 +2628,190 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>an element with more than %1 attributes.</source>
         <translation>ein Element mit mehr als %1 Attributen.</translation>
+    </message>
+    <message>
+        <source>too many elements with hundreds of attributes (a setup's elements have fewer than twenty).</source>
+        <translation>zu viele Elemente mit Hunderten von Attributen (die Elemente einer Konfiguration haben weniger als zwanzig).</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>die Datei enthält kein Element.</translation>
+    </message>
+    <message>
+        <source>text before the root element.</source>
+        <translation>Text vor dem Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>a second DOCTYPE.</source>
+        <translation>ein zweiter DOCTYPE.</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 in a file read as UTF-8%1.</source>
+        <translation>Bytes, die kein UTF-8 sind, in einer als UTF-8 gelesenen Datei%1.</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow%1.</source>
+        <translation>ein Zeichen, das XML nicht erlaubt%1.</translation>
+    </message>
+    <message>
+        <source>the XML declaration has no version.</source>
+        <translation>die XML-Deklaration hat keine Version.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not well-formed.</source>
+        <translation>die XML-Deklaration ist nicht wohlgeformt.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not closed.</source>
+        <translation>die XML-Deklaration ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the XML version %1 is not 1.x.</source>
+        <translation>die XML-Version %1 ist nicht 1.x.</translation>
+    </message>
+    <message>
+        <source>the encoding name %1 is not a legal name.</source>
+        <translation>der Kodierungsname %1 ist kein gültiger Name.</translation>
+    </message>
+    <message>
+        <source>the file starts as UTF-8 (byte-order mark) but declares the encoding "%1".</source>
+        <translation>die Datei beginnt als UTF-8 (Byte-Order-Mark), deklariert aber die Kodierung „%1“.</translation>
+    </message>
+    <message>
+        <source>standalone must be "yes" or "no".</source>
+        <translation>standalone muss „yes“ oder „no“ sein.</translation>
+    </message>
+    <message>
+        <source>"--" inside a comment.</source>
+        <translation>„--“ in einem Kommentar.</translation>
+    </message>
+    <message>
+        <source>a processing instruction without a name.</source>
+        <translation>eine Verarbeitungsanweisung ohne Namen.</translation>
+    </message>
+    <message>
+        <source>an XML declaration is allowed only at the very start of the file.</source>
+        <translation>eine XML-Deklaration ist nur ganz am Anfang der Datei erlaubt.</translation>
+    </message>
+    <message>
+        <source>a processing instruction may not be named "xml".</source>
+        <translation>eine Verarbeitungsanweisung darf nicht „xml“ heißen.</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not well-formed.</source>
+        <translation>die Verarbeitungsanweisung ist nicht wohlgeformt.</translation>
+    </message>
+    <message>
+        <source>a processing instruction holding "&gt;" is not supported</source>
+        <translation>eine Verarbeitungsanweisung, die „&gt;“ enthält, wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE is not well-formed.</source>
+        <translation>der DOCTYPE ist nicht wohlgeformt.</translation>
+    </message>
+    <message>
+        <source>a character that a public ID may not hold.</source>
+        <translation>ein Zeichen, das eine öffentliche ID nicht enthalten darf.</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE whose literal holds "&gt;" is not supported</source>
+        <translation>ein DOCTYPE, dessen Literal „&gt;“ enthält, wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE is not closed.</source>
+        <translation>der DOCTYPE ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE names no root element.</source>
+        <translation>der DOCTYPE nennt kein Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with an internal subset is not supported</source>
+        <translation>ein DOCTYPE mit internem Subset wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>a "&lt;" that starts no element name (write it as "&amp;lt;").</source>
+        <translation>ein „&lt;“, das keinen Elementnamen beginnt (schreiben Sie es als „&amp;lt;“).</translation>
+    </message>
+    <message>
+        <source>the file ends before the end tag of &lt;%1&gt;.</source>
+        <translation>die Datei endet vor dem End-Tag von &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>a declaration inside an element.</source>
+        <translation>eine Deklaration innerhalb eines Elements.</translation>
+    </message>
+    <message>
+        <source>"]]&gt;" in text (write it as "]]&amp;gt;").</source>
+        <translation>„]]&gt;“ im Text (schreiben Sie es als „]]&amp;gt;“).</translation>
+    </message>
+    <message>
+        <source>an end tag without a name.</source>
+        <translation>ein End-Tag ohne Namen.</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; does not match &lt;%2&gt;.</source>
+        <translation>das End-Tag &lt;/%1&gt; passt nicht zu &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; is not closed.</source>
+        <translation>das End-Tag &lt;/%1&gt; ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the file ends inside the start tag of &lt;%1&gt;.</source>
+        <translation>die Datei endet im Start-Tag von &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>a "/" inside the start tag of &lt;%1&gt;.</source>
+        <translation>ein „/“ im Start-Tag von &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>an unexpected character in the start tag of &lt;%1&gt;.</source>
+        <translation>ein unerwartetes Zeichen im Start-Tag von &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>attributes must be separated by a blank.</source>
+        <translation>Attribute müssen durch ein Leerzeichen getrennt sein.</translation>
+    </message>
+    <message>
+        <source>the attribute "%1" is given twice.</source>
+        <translation>das Attribut „%1“ ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>the attribute "%1" has no value.</source>
+        <translation>das Attribut „%1“ hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>the value of the attribute "%1" is not in quotes.</source>
+        <translation>der Wert des Attributs „%1“ steht nicht in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>the value of the attribute "%1" is not closed.</source>
+        <translation>der Wert des Attributs „%1“ ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>a character reference to a character that XML does not allow: %1.</source>
+        <translation>ein Verweis auf ein Zeichen, das XML nicht erlaubt: %1.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not well-formed: %1 is not expected there.</source>
+        <translation>die XML-Deklaration ist nicht wohlgeformt: %1 ist dort nicht erwartet.</translation>
+    </message>
+    <message>
+        <source>a processing instruction whose name begins with "xml" is not supported</source>
+        <translation>eine Verarbeitungsanweisung, deren Name mit „xml“ beginnt, wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>a character reference that is not written as "&amp;#NN;" or "&amp;#xHH;": %1.</source>
+        <translation>ein Zeichenverweis, der nicht als „&amp;#NN;“ oder „&amp;#xHH;“ geschrieben ist: %1.</translation>
+    </message>
+    <message>
+        <source>the encoding "%1" is not supported; save the file as UTF-8 or Latin-1</source>
+        <translation>die Kodierung „%1“ wird nicht unterstützt; speichern Sie die Datei als UTF-8 oder Latin-1</translation>
+    </message>
+    <message>
+        <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
+        <translation>ein „&lt;“ im Wert des Attributs „%1“ (schreiben Sie es als „&amp;lt;“).</translation>
     </message>
 </context>
 </TS>

@@ -405,6 +405,10 @@
         <source>Fields that differ from a new station</source>
         <translation>Champs qui diffèrent d'une nouvelle station</translation>
     </message>
+    <message>
+        <source>Every field of the station whose value differs from the value a new station receives, in the units of the dialogs; the Station ID is left out, the PIN never shown</source>
+        <translation>Chaque champ de la station dont la valeur diffère de celle que reçoit une nouvelle station, dans les unités des dialogues ; l'ID de la station est omis, le code PIN n'est jamais montré</translation>
+    </message>
 </context>
 <context>
     <name>Fedit</name>
@@ -1551,6 +1555,29 @@ mémoire insuffisante pour comparer %1</translation>
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+</context>
+<context>
     <name>command_line</name>
     <message>
         <source>Check each FILE and print its findings, sorted by line; exit 1 when a file has an error.</source>
@@ -2363,6 +2390,181 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur : </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Avertissement : </translation>
+    </message>
+    <message>
+        <source>Slow sequence</source>
+        <translation>Séquence lente</translation>
+    </message>
+    <message>
+        <source>Fast sequence</source>
+        <translation>Séquence rapide</translation>
+    </message>
+    <message>
+        <source>Health sequence</source>
+        <translation>Séquence de santé</translation>
+    </message>
+    <message>
+        <source>on-board</source>
+        <translation>embarqué</translation>
+    </message>
+    <message>
+        <source>analog extension (port 5)</source>
+        <translation>extension analogique (port 5)</translation>
+    </message>
+    <message>
+        <source>fluorimeter (port 6)</source>
+        <translation>fluorimètre (port 6)</translation>
+    </message>
+    <message>
+        <source>Force 1</source>
+        <translation>Forcer à 1</translation>
+    </message>
+    <message>
+        <source>Force 0</source>
+        <translation>Forcer à 0</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Sequence %1</source>
+        <translation>Séquence %1</translation>
+    </message>
+    <message>
+        <source>Sends an SMS</source>
+        <translation>Envoie un SMS</translation>
+    </message>
+    <message>
+        <source>Outputs: S3 %1, S2 %2, S1 %3, S0 %4</source>
+        <translation>Sorties : S3 %1, S2 %2, S1 %3, S0 %4</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Measured channel</source>
+        <translation>Voie mesurée</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>[%1] Channel %2</source>
+        <translation>[%1] Voie %2</translation>
+    </message>
+    <message>
+        <source>no threshold</source>
+        <translation>aucun seuil</translation>
+    </message>
+    <message>
+        <source>No channel measured.</source>
+        <translation>Aucune voie mesurée.</translation>
+    </message>
+    <message>
+        <source>Battery: not measured</source>
+        <translation>Batterie : non mesurée</translation>
+    </message>
+    <message>
+        <source>Battery: end-of-life threshold</source>
+        <translation>Batterie : seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Battery: measured, no end-of-life threshold</source>
+        <translation>Batterie : mesurée, sans seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed: nothing.</source>
+        <translation>Quand un seuil est franchi : rien.</translation>
+    </message>
+    <message>
+        <source>When a threshold is passed:</source>
+        <translation>Quand un seuil est franchi :</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>(row %1)</source>
+        <translation>(ligne %1)</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>défini</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>new setup</source>
+        <translation>nouvelle configuration</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Setup report:</source>
+        <translation>Rapport de configuration :</translation>
+    </message>
+    <message>
+        <source>Setup report</source>
+        <translation>Rapport de configuration</translation>
+    </message>
+    <message>
+        <source>1 station</source>
+        <translation>1 station</translation>
+    </message>
+    <message>
+        <source>%1 stations</source>
+        <translation>%1 stations</translation>
+    </message>
+    <message>
+        <source>Ports and folders</source>
+        <translation>Ports et dossiers</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>No station.</source>
+        <translation>Aucune station.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Switches on</source>
+        <translation>Interrupteurs activés</translation>
+    </message>
+</context>
+<context>
     <name>unsaved_changes</name>
     <message>
         <source>Discard</source>
@@ -2426,6 +2628,190 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>an element with more than %1 attributes.</source>
         <translation>un élément avec plus de %1 attributs.</translation>
+    </message>
+    <message>
+        <source>too many elements with hundreds of attributes (a setup's elements have fewer than twenty).</source>
+        <translation>trop d'éléments avec des centaines d'attributs (les éléments d'une configuration en ont moins de vingt).</translation>
+    </message>
+    <message>
+        <source>the file holds no element.</source>
+        <translation>le fichier ne contient aucun élément.</translation>
+    </message>
+    <message>
+        <source>text before the root element.</source>
+        <translation>du texte avant l'élément racine.</translation>
+    </message>
+    <message>
+        <source>a second DOCTYPE.</source>
+        <translation>un second DOCTYPE.</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8 in a file read as UTF-8%1.</source>
+        <translation>des octets qui ne sont pas de l'UTF-8 dans un fichier lu en UTF-8%1.</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow%1.</source>
+        <translation>un caractère que XML n'autorise pas%1.</translation>
+    </message>
+    <message>
+        <source>the XML declaration has no version.</source>
+        <translation>la déclaration XML n'a pas de version.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not well-formed.</source>
+        <translation>la déclaration XML n'est pas bien formée.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not closed.</source>
+        <translation>la déclaration XML n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the XML version %1 is not 1.x.</source>
+        <translation>la version XML %1 n'est pas 1.x.</translation>
+    </message>
+    <message>
+        <source>the encoding name %1 is not a legal name.</source>
+        <translation>le nom d'encodage %1 n'est pas un nom valide.</translation>
+    </message>
+    <message>
+        <source>the file starts as UTF-8 (byte-order mark) but declares the encoding "%1".</source>
+        <translation>le fichier commence comme de l'UTF-8 (marque d'ordre des octets) mais déclare l'encodage « %1 ».</translation>
+    </message>
+    <message>
+        <source>standalone must be "yes" or "no".</source>
+        <translation>standalone doit valoir « yes » ou « no ».</translation>
+    </message>
+    <message>
+        <source>"--" inside a comment.</source>
+        <translation>« -- » dans un commentaire.</translation>
+    </message>
+    <message>
+        <source>a processing instruction without a name.</source>
+        <translation>une instruction de traitement sans nom.</translation>
+    </message>
+    <message>
+        <source>an XML declaration is allowed only at the very start of the file.</source>
+        <translation>une déclaration XML n'est permise qu'au tout début du fichier.</translation>
+    </message>
+    <message>
+        <source>a processing instruction may not be named "xml".</source>
+        <translation>une instruction de traitement ne peut pas s'appeler « xml ».</translation>
+    </message>
+    <message>
+        <source>the processing instruction is not well-formed.</source>
+        <translation>l'instruction de traitement n'est pas bien formée.</translation>
+    </message>
+    <message>
+        <source>a processing instruction holding "&gt;" is not supported</source>
+        <translation>une instruction de traitement contenant « &gt; » n'est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE is not well-formed.</source>
+        <translation>le DOCTYPE n'est pas bien formé.</translation>
+    </message>
+    <message>
+        <source>a character that a public ID may not hold.</source>
+        <translation>un caractère interdit dans un identifiant public.</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE whose literal holds "&gt;" is not supported</source>
+        <translation>un DOCTYPE dont un littéral contient « &gt; » n'est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE is not closed.</source>
+        <translation>le DOCTYPE n'est pas fermé.</translation>
+    </message>
+    <message>
+        <source>the DOCTYPE names no root element.</source>
+        <translation>le DOCTYPE ne nomme aucun élément racine.</translation>
+    </message>
+    <message>
+        <source>a DOCTYPE with an internal subset is not supported</source>
+        <translation>un DOCTYPE avec un sous-ensemble interne n'est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>a "&lt;" that starts no element name (write it as "&amp;lt;").</source>
+        <translation>un « &lt; » qui ne commence aucun nom d'élément (écrivez-le « &amp;lt; »).</translation>
+    </message>
+    <message>
+        <source>the file ends before the end tag of &lt;%1&gt;.</source>
+        <translation>le fichier se termine avant la balise de fin de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>a declaration inside an element.</source>
+        <translation>une déclaration à l'intérieur d'un élément.</translation>
+    </message>
+    <message>
+        <source>"]]&gt;" in text (write it as "]]&amp;gt;").</source>
+        <translation>« ]]&gt; » dans le texte (écrivez-le « ]]&amp;gt; »).</translation>
+    </message>
+    <message>
+        <source>an end tag without a name.</source>
+        <translation>une balise de fin sans nom.</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; does not match &lt;%2&gt;.</source>
+        <translation>la balise de fin &lt;/%1&gt; ne correspond pas à &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>the end tag &lt;/%1&gt; is not closed.</source>
+        <translation>la balise de fin &lt;/%1&gt; n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>the file ends inside the start tag of &lt;%1&gt;.</source>
+        <translation>le fichier se termine à l'intérieur de la balise de début de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>a "/" inside the start tag of &lt;%1&gt;.</source>
+        <translation>un « / » dans la balise de début de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>an unexpected character in the start tag of &lt;%1&gt;.</source>
+        <translation>un caractère inattendu dans la balise de début de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>attributes must be separated by a blank.</source>
+        <translation>les attributs doivent être séparés par un blanc.</translation>
+    </message>
+    <message>
+        <source>the attribute "%1" is given twice.</source>
+        <translation>l'attribut « %1 » est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>the attribute "%1" has no value.</source>
+        <translation>l'attribut « %1 » n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>the value of the attribute "%1" is not in quotes.</source>
+        <translation>la valeur de l'attribut « %1 » n'est pas entre guillemets.</translation>
+    </message>
+    <message>
+        <source>the value of the attribute "%1" is not closed.</source>
+        <translation>la valeur de l'attribut « %1 » n'est pas fermée.</translation>
+    </message>
+    <message>
+        <source>a character reference to a character that XML does not allow: %1.</source>
+        <translation>une référence à un caractère que XML n'autorise pas : %1.</translation>
+    </message>
+    <message>
+        <source>the XML declaration is not well-formed: %1 is not expected there.</source>
+        <translation>la déclaration XML n'est pas bien formée : %1 n'est pas attendu à cet endroit.</translation>
+    </message>
+    <message>
+        <source>a processing instruction whose name begins with "xml" is not supported</source>
+        <translation>une instruction de traitement dont le nom commence par « xml » n'est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>a character reference that is not written as "&amp;#NN;" or "&amp;#xHH;": %1.</source>
+        <translation>une référence de caractère qui n'est pas écrite « &amp;#NN; » ou « &amp;#xHH; » : %1.</translation>
+    </message>
+    <message>
+        <source>the encoding "%1" is not supported; save the file as UTF-8 or Latin-1</source>
+        <translation>l'encodage « %1 » n'est pas pris en charge ; enregistrez le fichier en UTF-8 ou en Latin-1</translation>
+    </message>
+    <message>
+        <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
+        <translation>un « &lt; » dans la valeur de l'attribut « %1 » (écrivez-le « &amp;lt; »).</translation>
     </message>
 </context>
 </TS>

@@ -364,8 +364,9 @@ private:
                                                 max_attributes_));
             if (attributes > free_lookups) lookups_ += static_cast<uint64_t>(attributes - free_lookups);
             if (strict_ && lookups_ > max_lookups)
-                return refuse(start, "too many elements with hundreds of attributes (a setup's elements have "
-                                     "fewer than twenty).");
+                return refuse(start,
+                              ostrel_tr("xml", "too many elements with hundreds of attributes (a setup's "
+                                               "elements have fewer than twenty)."));
             p = skip_space(p);
             if (s_[p] == '/') {
                 *empty = true;

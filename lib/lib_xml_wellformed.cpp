@@ -1,5 +1,7 @@
 #include "lib/lib_xml_wellformed.h"
 
+#include "lib/lib_tr.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -62,11 +64,11 @@ public:
         while (p != npos) {
             p = skip_space(p);
             if (p >= length_) {
-                refuse(p, "the file holds no element.");
+                refuse(p, ostrel_tr("xml", "the file holds no element."));
                 break;
             }
             if (s_[p] != '<') {
-                refuse(p, "text before the root element.");
+                refuse(p, ostrel_tr("xml", "text before the root element."));
                 break;
             }
             if (starts_with(p, "<!--")) {
@@ -75,7 +77,7 @@ public:
                 p = instruction(p);
             } else if (starts_with(p, "<!DOCTYPE")) {
                 if (doctype) {
-                    refuse(p, "a second DOCTYPE.");
+                    refuse(p, ostrel_tr("xml", "a second DOCTYPE."));
                     break;
                 }
                 doctype = true;
@@ -94,9 +96,9 @@ public:
             } else if (starts_with(p, "<?")) {
                 p = instruction(p);
             } else if (s_[p] == '<') {
-                p = refuse(p, "content after the root element.");
+                p = refuse(p, ostrel_tr("xml", "content after the root element."));
             } else {
-                p = refuse(p, "content after the root element.");
+                p = refuse(p, ostrel_tr("xml", "content after the root element."));
             }
         }
         // a refused text keeps its lines for the place in the message
@@ -158,9 +160,12 @@ private:
     size_t legal_character(size_t p, uint32_t* code) {
         size_t length = character(p, code);
         if (length == 0)
-            return refuse(p, "bytes that are not UTF-8 in a file read as UTF-8" + byte_text(p) + ".");
+            return refuse(p,
+                          ostrel_arg(ostrel_tr("xml", "bytes that are not UTF-8 in a file read as UTF-8%1."),
+                                     byte_text(p)));
         if (!is_xml_char(*code))
-            return refuse(p, "a character that XML does not allow" + code_text(*code) + ".");
+            return refuse(
+                p, ostrel_arg(ostrel_tr("xml", "a character that XML does not allow%1."), code_text(*code)));
         return p + length;
     }
 
@@ -236,22 +241,38 @@ private:
             }
             std::string written = quoted_entity(start);
             if (digits == 0 && p < length_ && s_[p] == ';')
-                return refuse(start, "a character reference without digits: " + written + ".");
+                return refuse(start, ostrel_arg(ostrel_tr("xml", "a character reference without digits: %1."),
+                                                written));
             if (digits == 0 || p >= length_ || s_[p] != ';')
                 return refuse(
                     start,
-                    "a character reference that is not written as \"&#NN;\" or \"&#xHH;\": " + written + ".");
-            if (code == 0) return refuse(start, "a character reference to the zero byte: " + written + ".");
+                    ostrel_arg(
+                        ostrel_tr(
+                            "xml",
+                            "a character reference that is not written as \"&#NN;\" or \"&#xHH;\": %1."),
+                        written));
+            if (code == 0)
+                return refuse(
+                    start,
+                    ostrel_arg(ostrel_tr("xml", "a character reference to the zero byte: %1."), written));
             if (!utf8_ && code > 0xFF)
-                return refuse(start,
-                              "a character reference beyond 0xFF in a Latin-1 document: " + written + ".");
+                return refuse(
+                    start,
+                    ostrel_arg(
+                        ostrel_tr("xml", "a character reference beyond 0xFF in a Latin-1 document: %1."),
+                        written));
             if (code > 0x10FFFF)
-                return refuse(start, "a character reference beyond U+10FFFF: " + written + ".");
+                return refuse(
+                    start,
+                    ostrel_arg(ostrel_tr("xml", "a character reference beyond U+10FFFF: %1."), written));
             // a reference to a control character below 0x20 is what the program writes for
             // such a byte: it is read back as that byte, though other XML readers refuse it
             if (!is_xml_char(code) && !(code >= 1 && code < 0x20))
                 return refuse(
-                    start, "a character reference to a character that XML does not allow: " + written + ".");
+                    start,
+                    ostrel_arg(
+                        ostrel_tr("xml", "a character reference to a character that XML does not allow: %1."),
+                        written));
             return p + 1;
         }
         size_t end = name(p + 1);
@@ -259,7 +280,8 @@ private:
         if (end != npos && end < length_ && s_[end] == ';')
             entity = std::string_view(reinterpret_cast<const char*>(s_ + p + 1), end - p - 1);
         if (entity != "amp" && entity != "lt" && entity != "gt" && entity != "quot" && entity != "apos")
-            return refuse(start, "an \"&\" that starts no known entity: " + quoted_entity(start) + ".");
+            return refuse(start, ostrel_arg(ostrel_tr("xml", "an \"&\" that starts no known entity: %1."),
+                                            quoted_entity(start)));
         return end + 1;
     }
 
@@ -272,36 +294,41 @@ private:
         for (;;) {
             size_t blank = skip_space(p);
             if (starts_with(blank, "?>")) {
-                if (next == 0) return refuse(start, "the XML declaration has no version.");
+                if (next == 0) return refuse(start, ostrel_tr("xml", "the XML declaration has no version."));
                 return blank + 2;
             }
-            if (blank == p) return refuse(p, "the XML declaration is not well-formed.");
+            if (blank == p) return refuse(p, ostrel_tr("xml", "the XML declaration is not well-formed."));
             p = blank;
             size_t end = name(p);
-            if (end == npos) return refuse(p, "the XML declaration is not well-formed.");
+            if (end == npos) return refuse(p, ostrel_tr("xml", "the XML declaration is not well-formed."));
             std::string_view attribute(reinterpret_cast<const char*>(s_ + p), end - p);
             int which = next;
             while (which < 3 && attribute != names[which])
                 ++which;
             if (which == 3 || (next == 0 && which != 0))
-                return refuse(p, "the XML declaration is not well-formed: " + quoted(p, end - p) +
-                                     " is not expected there.");
+                return refuse(
+                    p,
+                    ostrel_arg(
+                        ostrel_tr("xml", "the XML declaration is not well-formed: %1 is not expected there."),
+                        quoted(p, end - p)));
             next = which + 1;
             p = skip_space(end);
-            if (s_[p] != '=') return refuse(p, "the XML declaration is not well-formed.");
+            if (s_[p] != '=') return refuse(p, ostrel_tr("xml", "the XML declaration is not well-formed."));
             p = skip_space(p + 1);
             unsigned char quote = s_[p];
-            if (quote != '"' && quote != '\'') return refuse(p, "the XML declaration is not well-formed.");
+            if (quote != '"' && quote != '\'')
+                return refuse(p, ostrel_tr("xml", "the XML declaration is not well-formed."));
             size_t value = p + 1;
             const void* close = std::memchr(s_ + value, quote, length_ - value);
-            if (!close) return refuse(start, "the XML declaration is not closed.");
+            if (!close) return refuse(start, ostrel_tr("xml", "the XML declaration is not closed."));
             size_t value_end = static_cast<size_t>(static_cast<const unsigned char*>(close) - s_);
             std::string text(reinterpret_cast<const char*>(s_ + value), value_end - value);
             if (which == 0) {
                 bool good = text.size() > 2 && text.compare(0, 2, "1.") == 0 &&
                             text.find_first_not_of("0123456789", 2) == std::string::npos;
                 if (!good)
-                    return refuse(value, "the XML version " + quoted(value, text.size()) + " is not 1.x.");
+                    return refuse(value, ostrel_arg(ostrel_tr("xml", "the XML version %1 is not 1.x."),
+                                                    quoted(value, text.size())));
             } else if (which == 1) {
                 bool good = !text.empty() &&
                             ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
@@ -309,20 +336,27 @@ private:
                     good = good && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                                     (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-');
                 if (!good)
-                    return refuse(value, "the encoding name " + quoted(value, text.size()) +
-                                             " is not a legal name.");
+                    return refuse(value,
+                                  ostrel_arg(ostrel_tr("xml", "the encoding name %1 is not a legal name."),
+                                             quoted(value, text.size())));
                 bool utf8_name = text.size() >= 4 && (text[0] | 0x20) == 'u' && (text[1] | 0x20) == 't' &&
                                  (text[2] | 0x20) == 'f' &&
                                  (text.compare(3, 2, "-8") == 0 || text.compare(3, 1, "8") == 0);
                 if (start == 3 && !utf8_name)
                     return refuse(value,
-                                  "the file starts as UTF-8 (byte-order mark) but declares the encoding \"" +
-                                      text + "\".");
+                                  ostrel_arg(ostrel_tr("xml", "the file starts as UTF-8 (byte-order mark) "
+                                                              "but declares the encoding \"%1\"."),
+                                             text));
                 if (multibyte_encoding(text))
-                    return unsupported(value, "the encoding \"" + text +
-                                                  "\" is not supported; save the file as UTF-8 or Latin-1");
+                    return unsupported(
+                        value,
+                        ostrel_arg(
+                            ostrel_tr(
+                                "xml",
+                                "the encoding \"%1\" is not supported; save the file as UTF-8 or Latin-1"),
+                            text));
             } else if (text != "yes" && text != "no") {
-                return refuse(value, "standalone must be \"yes\" or \"no\".");
+                return refuse(value, ostrel_tr("xml", "standalone must be \"yes\" or \"no\"."));
             }
             p = value_end + 1;
         }
@@ -346,65 +380,72 @@ private:
         for (p += 4; p < length_;) {
             if (s_[p] == '-' && s_[p + 1] == '-') {
                 if (s_[p + 2] == '>') return p + 3;
-                return refuse(p, "\"--\" inside a comment.");
+                return refuse(p, ostrel_tr("xml", "\"--\" inside a comment."));
             }
             uint32_t code;
             p = legal_character(p, &code);
             if (p == npos) return npos;
         }
-        return refuse(start, "the comment is not closed.");
+        return refuse(start, ostrel_tr("xml", "the comment is not closed."));
     }
 
     size_t instruction(size_t p) {
         size_t start = p;
         size_t end = name(p + 2);
-        if (end == npos) return refuse(p, "a processing instruction without a name.");
+        if (end == npos) return refuse(p, ostrel_tr("xml", "a processing instruction without a name."));
         size_t target = end - p - 2;
         if (target == 3 && (s_[p + 2] | 0x20) == 'x' && (s_[p + 3] | 0x20) == 'm' &&
             (s_[p + 4] | 0x20) == 'l') {
             if (starts_with(p, "<?xml"))
-                return refuse(p, "an XML declaration is allowed only at the very start of the file.");
-            return refuse(p, "a processing instruction may not be named \"xml\".");
+                return refuse(
+                    p, ostrel_tr("xml", "an XML declaration is allowed only at the very start of the file."));
+            return refuse(p, ostrel_tr("xml", "a processing instruction may not be named \"xml\"."));
         }
         // the parser takes every "<?xml..." for a declaration
         if (target > 3 && (s_[p + 2] | 0x20) == 'x' && (s_[p + 3] | 0x20) == 'm' && (s_[p + 4] | 0x20) == 'l')
-            return unsupported(p, "a processing instruction whose name begins with \"xml\" is not supported");
+            return unsupported(
+                p,
+                ostrel_tr("xml", "a processing instruction whose name begins with \"xml\" is not supported"));
         p = end;
         if (starts_with(p, "?>")) return p + 2;
-        if (!is_space(s_[p])) return refuse(p, "the processing instruction is not well-formed.");
+        if (!is_space(s_[p]))
+            return refuse(p, ostrel_tr("xml", "the processing instruction is not well-formed."));
         while (p < length_) {
             if (s_[p] == '?' && s_[p + 1] == '>') return p + 2;
             // the parser ends an instruction at its first ">", which would write it back cut
             if (s_[p] == '>')
-                return unsupported(start, "a processing instruction holding \">\" is not supported");
+                return unsupported(
+                    start, ostrel_tr("xml", "a processing instruction holding \">\" is not supported"));
             uint32_t code;
             p = legal_character(p, &code);
             if (p == npos) return npos;
         }
-        return refuse(start, "the processing instruction is not closed.");
+        return refuse(start, ostrel_tr("xml", "the processing instruction is not closed."));
     }
 
     // a quoted literal of a DOCTYPE; public: only the characters a public ID may hold
     size_t literal(size_t p, bool public_id) {
         unsigned char quote = s_[p];
-        if (quote != '"' && quote != '\'') return refuse(p, "the DOCTYPE is not well-formed.");
+        if (quote != '"' && quote != '\'')
+            return refuse(p, ostrel_tr("xml", "the DOCTYPE is not well-formed."));
         for (++p; p < length_ && s_[p] != quote;) {
             if (public_id) {
                 unsigned char c = s_[p];
                 bool good = c == ' ' || c == '\n' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                             (c >= '0' && c <= '9') || std::strchr("-'()+,./:=?;!*#@$_%", c);
-                if (!good) return refuse(p, "a character that a public ID may not hold.");
+                if (!good) return refuse(p, ostrel_tr("xml", "a character that a public ID may not hold."));
                 ++p;
             } else {
                 // the parser ends a DOCTYPE at its first ">", which would write it back cut
                 if (s_[p] == '>')
-                    return unsupported(p, "a DOCTYPE whose literal holds \">\" is not supported");
+                    return unsupported(
+                        p, ostrel_tr("xml", "a DOCTYPE whose literal holds \">\" is not supported"));
                 uint32_t code;
                 p = legal_character(p, &code);
                 if (p == npos) return npos;
             }
         }
-        if (p >= length_) return refuse(p, "the DOCTYPE is not closed.");
+        if (p >= length_) return refuse(p, ostrel_tr("xml", "the DOCTYPE is not closed."));
         return p + 1;
     }
 
@@ -412,30 +453,31 @@ private:
         size_t start = p;
         p += 9;
         size_t blank = skip_space(p);
-        if (blank == p) return refuse(p, "the DOCTYPE is not well-formed.");
+        if (blank == p) return refuse(p, ostrel_tr("xml", "the DOCTYPE is not well-formed."));
         size_t end = name(blank);
-        if (end == npos) return refuse(blank, "the DOCTYPE names no root element.");
+        if (end == npos) return refuse(blank, ostrel_tr("xml", "the DOCTYPE names no root element."));
         p = end;
         blank = skip_space(p);
         if (blank > p && (starts_with(blank, "SYSTEM") || starts_with(blank, "PUBLIC"))) {
             bool is_public = s_[blank] == 'P';
             p = blank + 6;
             blank = skip_space(p);
-            if (blank == p) return refuse(p, "the DOCTYPE is not well-formed.");
+            if (blank == p) return refuse(p, ostrel_tr("xml", "the DOCTYPE is not well-formed."));
             p = literal(blank, is_public);
             if (p == npos) return npos;
             if (is_public) {
                 blank = skip_space(p);
-                if (blank == p) return refuse(p, "the DOCTYPE is not well-formed.");
+                if (blank == p) return refuse(p, ostrel_tr("xml", "the DOCTYPE is not well-formed."));
                 p = literal(blank, false);
                 if (p == npos) return npos;
             }
             blank = skip_space(p);
         }
         p = blank;
-        if (p >= length_) return refuse(start, "the DOCTYPE is not closed.");
-        if (s_[p] == '[') return unsupported(start, "a DOCTYPE with an internal subset is not supported");
-        if (s_[p] != '>') return refuse(p, "the DOCTYPE is not well-formed.");
+        if (p >= length_) return refuse(start, ostrel_tr("xml", "the DOCTYPE is not closed."));
+        if (s_[p] == '[')
+            return unsupported(start, ostrel_tr("xml", "a DOCTYPE with an internal subset is not supported"));
+        if (s_[p] != '>') return refuse(p, ostrel_tr("xml", "the DOCTYPE is not well-formed."));
         return p + 1;
     }
 
@@ -450,7 +492,8 @@ private:
             // p is at "<" followed by something that is not "/", "!" or "?"
             size_t name_end = name(p + 1);
             if (name_end == npos)
-                return refuse(p, "a \"<\" that starts no element name (write it as \"&lt;\").");
+                return refuse(
+                    p, ostrel_tr("xml", "a \"<\" that starts no element name (write it as \"&lt;\")."));
             name_ref tag{p + 1, name_end - p - 1};
             bool empty = false;
             p = start_tag(name_end, tag, &empty);
@@ -459,7 +502,8 @@ private:
             // content, up to the next start tag or the end of the element that opened it
             while (!open.empty()) {
                 if (p >= length_)
-                    return refuse(p, "the file ends before the end tag of <" + text_of(open.back()) + ">.");
+                    return refuse(p, ostrel_arg(ostrel_tr("xml", "the file ends before the end tag of <%1>."),
+                                                text_of(open.back())));
                 unsigned char c = s_[p];
                 if (c == '<') {
                     if (s_[p + 1] == '/') {
@@ -473,14 +517,14 @@ private:
                     } else if (starts_with(p, "<?")) {
                         p = instruction(p);
                     } else if (s_[p + 1] == '!') {
-                        return refuse(p, "a declaration inside an element.");
+                        return refuse(p, ostrel_tr("xml", "a declaration inside an element."));
                     } else {
                         break; // a child element
                     }
                 } else if (c == '&') {
                     p = reference(p);
                 } else if (c == ']' && s_[p + 1] == ']' && s_[p + 2] == '>') {
-                    return refuse(p, "\"]]>\" in text (write it as \"]]&gt;\").");
+                    return refuse(p, ostrel_tr("xml", "\"]]>\" in text (write it as \"]]&gt;\")."));
                 } else if (c < 0x80 && (latin1_classes.of[c] & char_bit)) {
                     ++p;
                 } else {
@@ -498,13 +542,13 @@ private:
     size_t end_tag(size_t p, const name_ref& open) {
         size_t start = p;
         size_t end = name(p + 2);
-        if (end == npos) return refuse(p, "an end tag without a name.");
+        if (end == npos) return refuse(p, ostrel_tr("xml", "an end tag without a name."));
         if (end - p - 2 != open.length || std::memcmp(s_ + p + 2, s_ + open.at, open.length) != 0)
-            return refuse(start, "the end tag </" + shown(p + 2, end - p - 2) + "> does not match <" +
-                                     text_of(open) + ">.");
+            return refuse(start, ostrel_arg(ostrel_tr("xml", "the end tag </%1> does not match <%2>."),
+                                            shown(p + 2, end - p - 2), text_of(open)));
         p = skip_space(end);
         if (p >= length_ || s_[p] != '>')
-            return refuse(p, "the end tag </" + text_of(open) + "> is not closed.");
+            return refuse(p, ostrel_arg(ostrel_tr("xml", "the end tag </%1> is not closed."), text_of(open)));
         return p + 1;
     }
 
@@ -520,7 +564,7 @@ private:
             p = legal_character(p, &code);
             if (p == npos) return npos;
         }
-        return refuse(start, "the CDATA section is not closed.");
+        return refuse(start, ostrel_tr("xml", "the CDATA section is not closed."));
     }
 
     // the attributes after the tag's name, up to ">" or "/>"
@@ -530,38 +574,54 @@ private:
         for (;;) {
             size_t blank = skip_space(p);
             if (blank >= length_)
-                return refuse(blank, "the file ends inside the start tag of <" + text_of(tag) + ">.");
+                return refuse(blank,
+                              ostrel_arg(ostrel_tr("xml", "the file ends inside the start tag of <%1>."),
+                                         text_of(tag)));
             if (s_[blank] == '>') return blank + 1;
             if (s_[blank] == '/') {
                 if (s_[blank + 1] != '>')
-                    return refuse(blank, "a \"/\" inside the start tag of <" + text_of(tag) + ">.");
+                    return refuse(blank, ostrel_arg(ostrel_tr("xml", "a \"/\" inside the start tag of <%1>."),
+                                                    text_of(tag)));
                 *empty = true;
                 return blank + 2;
             }
             size_t end = name(blank);
             if (end == npos)
-                return refuse(blank, "an unexpected character in the start tag of <" + text_of(tag) + ">.");
-            if (blank == p) return refuse(blank, "attributes must be separated by a blank.");
+                return refuse(
+                    blank, ostrel_arg(ostrel_tr("xml", "an unexpected character in the start tag of <%1>."),
+                                      text_of(tag)));
+            if (blank == p)
+                return refuse(blank, ostrel_tr("xml", "attributes must be separated by a blank."));
             name_ref attribute{blank, end - blank};
             if (duplicate(attribute))
-                return refuse(blank, "the attribute \"" + text_of(attribute) + "\" is given twice.");
+                return refuse(blank, ostrel_arg(ostrel_tr("xml", "the attribute \"%1\" is given twice."),
+                                                text_of(attribute)));
             p = skip_space(end);
             if (s_[p] != '=')
-                return refuse(blank, "the attribute \"" + text_of(attribute) + "\" has no value.");
+                return refuse(blank, ostrel_arg(ostrel_tr("xml", "the attribute \"%1\" has no value."),
+                                                text_of(attribute)));
             p = skip_space(p + 1);
             unsigned char quote = s_[p];
             if (quote != '"' && quote != '\'')
-                return refuse(p,
-                              "the value of the attribute \"" + text_of(attribute) + "\" is not in quotes.");
+                return refuse(
+                    p, ostrel_arg(ostrel_tr("xml", "the value of the attribute \"%1\" is not in quotes."),
+                                  text_of(attribute)));
             for (++p;;) {
                 if (p >= length_)
-                    return refuse(blank,
-                                  "the value of the attribute \"" + text_of(attribute) + "\" is not closed.");
+                    return refuse(
+                        blank,
+                        ostrel_arg(ostrel_tr("xml", "the value of the attribute \"%1\" is not closed."),
+                                   text_of(attribute)));
                 unsigned char c = s_[p];
                 if (c == quote) break;
                 if (c == '<')
-                    return refuse(p, "a \"<\" inside the value of the attribute \"" + text_of(attribute) +
-                                         "\" (write it as \"&lt;\").");
+                    return refuse(
+                        p,
+                        ostrel_arg(
+                            ostrel_tr(
+                                "xml",
+                                "a \"<\" inside the value of the attribute \"%1\" (write it as \"&lt;\")."),
+                            text_of(attribute)));
                 if (c == '&') {
                     p = reference(p);
                     if (p == npos) return npos;

@@ -2,7 +2,6 @@
 // then the forms on real windows, the main window shown on a new setup or on the file
 // named, the event loop run until the main window closes.
 #include "app/application.h"
-#include "app/wmain.h"
 #include "lib/file_replace.h"
 #include "app/version.h"
 #include "qt/command_line.h"
@@ -40,13 +39,11 @@ int main(int argc, char* argv[]) {
     try {
         QtPlatform platform(settings_file_path(), state_folder_path());
         Application app(platform);
-        platform.show(*Fmain);
+        platform.show(app.main_window());
         // a file that cannot be opened is told over the window, which stays on the new setup;
         // unsaved changes of a run that ended are offered first, and kept when a file is named
-        QTimer::singleShot(0, [&request] {
-            Fmain->offer_recovery();
-            if (!request.file.empty() && Fmain->confirm_discard(TFmain::discard_reason::opening))
-                Fmain->open_file(request.file);
+        QTimer::singleShot(0, [&app, &request] {
+            app.start(request.file);
             // no widget handler ran, so the windows are brought up to date here
             FormView::refresh_all();
         });

@@ -211,6 +211,54 @@ TEST(CommandLine, CheckLinesKeepTheirFormatAndWordsInEveryLanguage) {
     }
 }
 
+TEST(CommandLine, TheReportSpeaksTheUsersLanguageAndTheExportStaysEnglish) {
+    temp_file warned("warned.xml"), report("report.html"), csv("list.csv");
+    ASSERT_TRUE(write_file(warned.path(),
+                           "<SETUP><STATIONS><STATION id=\"5\" phone_nbr=\"12\" /></STATIONS></SETUP>"));
+    struct {
+        const char* language;
+        const char* html_lang;
+        const char* heading;
+        const char* counts;
+        const char* warning;
+    } cases[] = {
+        {"en", "<html lang=\"en\">", "<h1>Setup report</h1>", "1 station &#8212; 0 errors, 1 warning",
+         "<li class=\"warning\">Warning: "},
+        {"fr", "<html lang=\"fr\">", "<h1>Rapport de configuration</h1>",
+         "1 station &#8212; 0 erreurs, 1 avertissement", "<li class=\"warning\">Avertissement : "},
+        {"de", "<html lang=\"de\">", "<h1>Konfigurationsbericht</h1>",
+         "1 Station &#8212; 0 Fehler, 1 Warnung", "<li class=\"warning\">Warnung: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(run_editor({"--report", warned.path(), "-o", report.path()}, c.language).status, 0);
+        const std::string page = read_file(report.path());
+        for (const char* expected : {c.html_lang, c.heading, c.counts, c.warning})
+            EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+        // what spreadsheets and scripts read keeps its English header
+        EXPECT_EQ(run_editor({"--export-csv", warned.path(), "-o", csv.path()}, c.language).status, 0);
+        EXPECT_EQ(read_file(csv.path()).rfind("ID,Phone Number,", 0), 0u);
+    }
+}
+
+TEST(CommandLine, TheReadersRefusalIsInTheUsersLanguageAfterTheEnglishWord) {
+    temp_file broken("broken.xml");
+    ASSERT_TRUE(write_file(broken.path(), "<SETUP><A></B></SETUP>"));
+    const struct {
+        const char* language;
+        const char* reason;
+    } cases[] = {
+        {"en", ": error: line 1, column 11: the end tag </B> does not match <A>.\n"},
+        {"fr", ": error: ligne 1, colonne 11: la balise de fin </B> ne correspond pas \xC3\xA0 <A>.\n"},
+        {"de", ": error: Zeile 1, Spalte 11: das End-Tag </B> passt nicht zu <A>.\n"},
+    };
+    for (const auto& c : cases) {
+        run_result refused = run_editor({"--check", broken.path()}, c.language);
+        EXPECT_EQ(refused.status, 2) << c.language;
+        EXPECT_EQ(refused.err, broken.path() + c.reason) << c.language;
+    }
+}
+
 TEST(CommandLine, RunsWithoutADisplay) {
     const std::string fixture = data_path("check_lines.xml");
     temp_file sound("sound.xml"), report("report.html"), csv("list.csv");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The report of each setup given, as the editor writes it, checked by the Nu HTML Checker:
-# any error fails. Usage: validate_report.sh EDITOR OUTPUT_FOLDER SETUP...
+# any error fails, in every language. Usage: validate_report.sh EDITOR OUTPUT_FOLDER SETUP...
 set -euo pipefail
 editor="$1"
 output="$2"
@@ -11,10 +11,13 @@ if [ ! -f "$jar" ] || ! command -v java >/dev/null; then
     exit 1
 fi
 pages=()
+# in each language the program speaks: the translated pages must be as sound
 for setup in "$@"; do
-    page="$output/report-$(basename "$setup" .xml).html"
-    "$editor" --report "$setup" -o "$page"
-    pages+=("$page")
+    for language in en fr de; do
+        page="$output/report-$(basename "$setup" .xml)-$language.html"
+        LANGUAGE=$language "$editor" --report "$setup" -o "$page"
+        pages+=("$page")
+    done
 done
 java -jar "$jar" --errors-only "${pages[@]}"
 echo "the Nu HTML Checker found no error in ${#pages[@]} reports"
