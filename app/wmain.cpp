@@ -524,6 +524,8 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
         replaced = std::move(document);
         document = std::move(next);
     }
+    // a small setup is freed at once; a thread is worth it for a large one only
+    if (StringGrid_stations.row_count <= 1000) replaced.reset();
     take_elements();
     history.set_root(document->root);
     history.clear();
