@@ -13,7 +13,10 @@ export QT_QPA_PLATFORM=offscreen
 format="$(command -v clang-format-14 || command -v clang-format)"
 git ls-files '*.cpp' '*.h' | xargs "$format" --dry-run --Werror
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_BUILD_BENCH=ON -DOSTREL_WERROR=ON >/dev/null
+# Debug information: line tables alone (-g1), all a failing test's stack trace needs, at
+# a fraction of the compile time of the full information
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DOSTREL_BUILD_BENCH=ON -DOSTREL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
@@ -39,6 +42,7 @@ if ! OSTREL_FUZZ_WORK_DIR="$fuzz_work" ./build-fuzz/fuzz/fuzz_setup "$corpus" -d
 fi
 grep -a '^Done' build-fuzz/fuzz.log | sed 's/^/fuzz: /'
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DOSTREL_SANITIZE=ON -DOSTREL_WERROR=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DOSTREL_SANITIZE=ON -DOSTREL_WERROR=ON \
+    >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
