@@ -2,12 +2,20 @@
 
 #include "lib/lib_tr.h"
 
+#include <utility>
+
 list_marks::list_marks(StringGrid& list, const std::unique_ptr<myXMLdocument>& document, std::string& status)
     : list_(list), document_(document), status_(status) {}
 
+void list_marks::take(check_marks&& checked) {
+    marks_ = std::move(checked);
+    taken_ = true;
+}
+
 void list_marks::rebuild() {
     if (!document_) return;
-    marks_.rebuild(*document_);
+    if (!taken_) marks_.rebuild(*document_);
+    taken_ = false;
     show();
     status_ = status_text();
 }

@@ -18,6 +18,9 @@ public:
 
     // the findings of the open setup checked whole, then shown
     void rebuild();
+    // findings made for the document about to be shown (checked whole off the window's
+    // thread): the next rebuild shows them instead of checking again
+    void take(check_marks&& checked);
     // the same after a change to these elements (stations or elements inside them, changed
     // in place) and to the list of stations (stations added, removed, or put in the place of
     // others): only the stations concerned are checked again
@@ -32,6 +35,7 @@ public:
 private:
     // the findings of the open setup, station by station
     check_marks marks_;
+    bool taken_ = false;
     StringGrid& list_;
     const std::unique_ptr<myXMLdocument>& document_;
     std::string& status_;

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <ctime>
 #include <initializer_list>
+#include <new>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <vector>
@@ -517,7 +519,13 @@ void TFmain::New1Click() {
 }
 
 void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved) {
-    if (next) document = std::move(next);
+    std::unique_ptr<myXMLdocument> replaced;
+    if (next) {
+        replaced = std::move(document);
+        document = std::move(next);
+    }
+    // a small setup is freed at once; a thread is worth it for a large one only
+    if (StringGrid_stations.row_count <= 1000) replaced.reset();
     take_elements();
     history.set_root(document->root);
     history.clear();
@@ -526,6 +534,21 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
     StringGrid_stations.select(0, 0);
     show_setup();
     note_change();
+    dispose(std::move(replaced));
+}
+
+void TFmain::dispose(std::unique_ptr<myXMLdocument> replaced) {
+    if (!replaced) return;
+    // the tree of a large setup takes as long to free as to build: freed on a thread of its
+    // own, which nothing else touches. The one before is waited for, and so is the last one
+    // when the window goes (the future waits as it is destroyed).
+    if (disposal_.valid()) disposal_.wait();
+    try {
+        disposal_ =
+            std::async(std::launch::async, [doomed = std::move(replaced)]() mutable { doomed.reset(); });
+    } catch (const std::system_error&) {
+        // no thread to be had: the document went with the work, freed here
+    }
 }
 
 void TFmain::Open1Click() {
@@ -540,15 +563,32 @@ bool TFmain::open_file(const std::string& path) {
     offer_unfinished_saves(path);
     // load beside the open setup, which stays whole when the file is refused; the file is
     // read and parsed off the window's thread, and the new document handed over whole
+    // read and parsed off the window's thread, and so are the completion with the missing
+    // elements and the check for the list's marks, the parts of an Open that grow with the
+    // file: the window's thread only takes the document over
     struct opening {
         std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
         bool loaded = false;
+        check_marks marks;
+        bool checked = false;
     };
     auto work = std::make_shared<opening>();
     const bool finished =
         platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
                                 true, [work, file = path](work_progress&) {
                                     work->loaded = work->document->load(file.c_str()) != nullptr;
+                                    // a file read as UTF-8 after the question is completed and checked
+                                    // afterwards
+                                    if (!work->loaded || work->document->undeclared_utf8()) return;
+                                    try {
+                                        complete_setup(*work->document);
+                                        work->marks.rebuild(*work->document);
+                                        work->checked = true;
+                                    } catch (const std::bad_alloc&) {
+                                        // the window's thread completes and checks it, and says so if it
+                                        // cannot
+                                        work->marks = check_marks();
+                                    }
                                 });
     if (!finished) {
         platform_.show_status(ostrel_tr("Fmain", "Open cancelled; the open setup is unchanged."));
@@ -600,6 +640,7 @@ bool TFmain::open_file(const std::string& path) {
                                        true}) != question_button::open)
             return false;
     }
+    if (work->checked) marks_.take(std::move(work->marks));
     adopt_document(std::move(loaded), path, true);
     remember_file(path);
     update_window();

@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/platform.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,6 +262,9 @@ private:
     // selected. saved: it is as its file holds it (New and Open); else it has unsaved
     // changes (a recovered copy)
     void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved);
+    // frees a document the window no longer shows away from the window's thread
+    void dispose(std::unique_ptr<myXMLdocument> replaced);
+    std::future<void> disposal_;
     // watches the current file for changes made by others
     void follow_file();
     void browse_into(TiXmlElement* element, Edit& box);

@@ -5,6 +5,7 @@
 #include "station/field_table.h"
 #include "fleet/station_csv.h"
 #include "fleet/text_utf8.h"
+#include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 
@@ -284,31 +285,7 @@ void append_html(std::string& out, const char* text, bool utf8_document) {
     std::string converted;
     // as a browser shows it, and without a character that HTML forbids (C1 controls, DEL)
     append_display_utf8(converted, text, utf8_document, true);
-    for (char c : converted) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            // other control characters have no place in an HTML page
-            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                out += "\xEF\xBF\xBD";
-            else
-                out += c;
-        }
-    }
+    append_html_text(out, converted);
 }
 
 std::string report_html(myXMLdocument& document, const std::string& file_name) {

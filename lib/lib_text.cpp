@@ -144,3 +144,37 @@ bool ascii_equal_ignoring_case(const char* a, const char* b) {
         if (!*a) return true;
     }
 }
+
+void append_html_text(std::string& out, const std::string& text) {
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                out += "\xEF\xBF\xBD";
+            else
+                out += c;
+        }
+    }
+}
+
+std::string html_escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    append_html_text(out, text);
+    return out;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // signed decimal; blanks skipped anywhere, last sign wins, wraps modulo 2^32;
 // null text: stores 0, returns true; limit > 0 stops after that many characters
@@ -27,3 +28,9 @@ inline char ascii_upper(char c) {
 // both texts equal but for the case of ASCII letters (whatever the locale); false when
 // either is null
 bool ascii_equal_ignoring_case(const char* a, const char* b);
+
+// UTF-8 text as HTML text, appended: & < > " ' escaped, and the control characters HTML
+// forbids (all below 0x20 but tab, line feed and carriage return) shown as U+FFFD
+void append_html_text(std::string& out, const std::string& text);
+// the same, as a new text
+std::string html_escaped(const std::string& text);

@@ -312,30 +312,6 @@ std::string field_help_text(const field_info& field) {
     return text;
 }
 
-std::string html_escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string field_help_html(const field_info& field) {
     std::string html =
         "<h3>" + html_escaped(field.caption) + "</h3>\n<p>" + html_escaped(field.help) + "</p>\n<dl>\n";

@@ -7,6 +7,7 @@
 // words from here, so a caption or a unit is written once.
 
 #include "acquisition/field_info.h"
+#include "lib/lib_text.h" // html_escaped, which the pages of the field table use
 
 #include <string>
 #include <vector>
@@ -41,5 +42,3 @@ std::string field_help_text(const field_info& field);
 // the same as an HTML fragment (a heading and a definition list), for the help window and
 // the user guide; html_escape'd
 std::string field_help_html(const field_info& field);
-// the text as HTML text: & < > " escaped
-std::string html_escaped(const std::string& text);
