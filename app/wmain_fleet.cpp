@@ -197,12 +197,24 @@ bool TFmain::choose_output(FileDialog& dialog, const char* extension) {
     return true;
 }
 
+std::string TFmain::made_while_busy(const std::string& work_caption,
+                                    const std::function<std::string()>& make) {
+    // the text is made off the window's thread, which waits (a busy cursor, and past half a
+    // second a progress window) and touches no document meanwhile. Without Cancel: the work
+    // reads the open document, which the window must not change before it ends.
+    std::string made;
+    platform_.run_long_work(work_caption, false, [&made, &make](work_progress&) { made = make(); });
+    return made;
+}
+
 void TFmain::ExportReport1Click() {
     commit_edits();
     if (!choose_output(ReportDialog, ".html")) return;
     std::string reason;
     try {
-        if (replace_file(ReportDialog.file_name.c_str(), report_html(*document, file_name), &reason))
+        const std::string html = made_while_busy(ostrel_tr("Fmain", "Writing the report\u2026"),
+                                                 [this] { return report_html(*document, file_name); });
+        if (replace_file(ReportDialog.file_name.c_str(), html, &reason))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
                                             ReportDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
@@ -216,8 +228,9 @@ void TFmain::ExportReport1Click() {
 void TFmain::Print1Click() {
     commit_edits();
     try {
-        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name,
-                             report_html(*document, file_name));
+        const std::string html = made_while_busy(ostrel_tr("Fmain", "Making the report\u2026"),
+                                                 [this] { return report_html(*document, file_name); });
+        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, html);
     } catch (const std::bad_alloc&) {
         platform_.show_error(
             ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
@@ -229,7 +242,9 @@ void TFmain::ExportStationList1Click() {
     if (!choose_output(StationListDialog, ".csv")) return;
     std::string reason;
     try {
-        if (replace_file(StationListDialog.file_name.c_str(), station_csv_text(*document), &reason))
+        const std::string text = made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
+                                                 [this] { return station_csv_text(*document); });
+        if (replace_file(StationListDialog.file_name.c_str(), text, &reason))
             platform_.show_error(
                 ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
                            StationListDialog.file_name, reason));

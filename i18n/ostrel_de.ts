@@ -1222,6 +1222,18 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>%1 wird geöffnet…</translation>
     </message>
     <message>
+        <source>Writing the report…</source>
+        <translation>Bericht wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>Making the report…</source>
+        <translation>Bericht wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Writing the station list…</source>
+        <translation>Stationsliste wird geschrieben…</translation>
+    </message>
+    <message>
         <source>Open cancelled; the open setup is unchanged.</source>
         <translation>Öffnen abgebrochen; die geöffnete Konfiguration ist unverändert.</translation>
     </message>

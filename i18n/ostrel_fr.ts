@@ -1222,6 +1222,18 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>Ouverture de %1…</translation>
     </message>
     <message>
+        <source>Writing the report…</source>
+        <translation>Écriture du rapport…</translation>
+    </message>
+    <message>
+        <source>Making the report…</source>
+        <translation>Préparation du rapport…</translation>
+    </message>
+    <message>
+        <source>Writing the station list…</source>
+        <translation>Écriture de la liste des stations…</translation>
+    </message>
+    <message>
         <source>Open cancelled; the open setup is unchanged.</source>
         <translation>Ouverture annulée ; la configuration ouverte n'a pas changé.</translation>
     </message>

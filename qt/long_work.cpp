@@ -77,6 +77,12 @@ bool QtPlatform::run_long_work(const std::string& caption, bool can_cancel,
         window.setMinimumDuration(0);
         if (!can_cancel) window.setCancelButton(nullptr);
         QObject::connect(&window, &QProgressDialog::canceled, &loop, [&] {
+            // without Cancel (Escape or closing the window) the work is waited for: it may
+            // use what the caller holds
+            if (!can_cancel) {
+                window.show();
+                return;
+            }
             cancelled = true;
             state->cancel = true;
             loop.quit();

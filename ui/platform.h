@@ -140,7 +140,8 @@ public:
     // nothing the window's thread uses: no two threads touch one document; what it makes is
     // handed over whole after it returns. true when the work ran to its end; false when the
     // user cancelled (the work may still be finishing in the background: its result is
-    // dropped, which is why it owns what it uses).
+    // dropped, which is why it owns what it uses). Without Cancel the call always returns
+    // after the work has ended, and the work may use what the caller holds.
     virtual bool run_long_work(const std::string& caption, bool can_cancel,
                                std::function<void(work_progress& progress)> work) = 0;
     // the folder for the program's own state between runs (recovery copies), created with

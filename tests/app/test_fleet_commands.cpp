@@ -323,6 +323,7 @@ TEST(FleetCommands, StationDialogMarksFieldsAsTheyAreTyped) {
 TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     editor e;
     temp_file report("exported.html"), list("exported.csv");
+    e.platform.long_works.clear();
 
     e.platform.answer_save(report.path());
     Fmain->fleet->ExportReport1Click();
@@ -334,6 +335,10 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     Fmain->fleet->Print1Click();
     EXPECT_TRUE(e.platform.all_used());
     EXPECT_TRUE(e.platform.messages.empty());
+    // each text is made off the window's thread while the window shows it is busy
+    EXPECT_EQ(e.platform.long_works,
+              (std::vector<std::string>{"Writing the report\u2026", "Writing the station list\u2026",
+                                        "Making the report\u2026", "Making the report\u2026"}));
 
     const std::string html = read_file(report.path());
     const std::string csv = read_file(list.path());
