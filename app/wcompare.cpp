@@ -1,7 +1,8 @@
 #include "app/wcompare.h"
 
-#include "ui/platform.h"
+#include "app/recent_files.h"
 #include "lib/lib_tr.h"
+#include "ui/platform.h"
 
 #include <algorithm>
 
@@ -57,11 +58,27 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     tab_order = {&StringGrid_differences, &Button1};
 }
 
+std::vector<setup_difference> TFcompare::differences_between(myXMLdocument& current, myXMLdocument& other,
+                                                             const work_step& step) {
+    std::vector<setup_difference> found = compare_setups(current, other, step);
+    std::stable_sort(found.begin(), found.end(), [](const setup_difference& a, const setup_difference& b) {
+        return rank(a.kind) < rank(b.kind);
+    });
+    return found;
+}
+
 void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std::string& other_name) {
-    differences = compare_setups(current, other);
-    std::stable_sort(
-        differences.begin(), differences.end(),
-        [](const setup_difference& a, const setup_difference& b) { return rank(a.kind) < rank(b.kind); });
+    // without Cancel: a list left as it was could name stations the change replaced
+    std::vector<setup_difference> found;
+    platform_.run_long_work(
+        ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), file_name_part(other_name)),
+        work_cancel::none,
+        [&](work_progress& progress) { found = differences_between(current, other, progress.steps()); });
+    list(std::move(found), other_name);
+}
+
+void TFcompare::list(std::vector<setup_difference> found, const std::string& other_name) {
+    differences = std::move(found);
 
     StringGrid& grid = StringGrid_differences;
     int top = grid.selection_top();
@@ -128,11 +145,16 @@ void TFcompare::compare(myXMLdocument& current, myXMLdocument& other, const std:
 
 void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other,
                                  const std::string& other_name) {
+    show_differences(current, other, other_name, differences_between(current, other));
+}
+
+void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other, const std::string& other_name,
+                                 std::vector<setup_difference> found) {
     current_ = &current;
     other_ = &other;
     other_name_ = other_name;
     StringGrid_differences.select(0, 0);
-    compare(current, other, other_name);
+    list(std::move(found), other_name);
     platform_.show_modal(*this);
     current_ = nullptr;
     other_ = nullptr;

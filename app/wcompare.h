@@ -4,6 +4,7 @@
 // dialog, after which the differences are taken again.
 
 #include "fleet/setup_compare.h"
+#include "lib/work_step.h"
 #include "ui/form.h"
 
 #include <functional>
@@ -17,10 +18,18 @@ class TFcompare : public Form {
 public:
     explicit TFcompare(Platform& platform);
 
-    // shows the differences between the open setup and the other one, loaded from the file
-    // named, and waits until the user closes the window
+    // the differences between the two setups in the order the window lists them; step is
+    // told of each station of the open setup, and when it says stop the list is unfinished
+    static std::vector<setup_difference> differences_between(myXMLdocument& current, myXMLdocument& other,
+                                                             const work_step& step = work_step());
+    // shows the differences found between the open setup and the other one, loaded from
+    // the file named, and waits until the user closes the window
+    void show_differences(myXMLdocument& current, myXMLdocument& other, const std::string& other_name,
+                          std::vector<setup_difference> found);
+    // as above, the differences found first
     void show_differences(myXMLdocument& current, myXMLdocument& other, const std::string& other_name);
-    // fills the list with the differences between the two setups
+    // fills the list with the differences between the two setups, found anew as long work
+    // (a busy cursor, past half a second a progress window) while the window waits
     void compare(myXMLdocument& current, myXMLdocument& other, const std::string& other_name);
     // the station of the open setup on the selected row; null when the row has none
     TiXmlElement* selected_station() const;
@@ -43,6 +52,9 @@ public:
     std::vector<setup_difference> differences;
 
 private:
+    // fills the list with the differences found
+    void list(std::vector<setup_difference> found, const std::string& other_name);
+
     Platform& platform_;
     myXMLdocument* current_ = nullptr;
     myXMLdocument* other_ = nullptr;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,8 +264,10 @@ private:
     // selected. saved: it is as its file holds it (New and Open); else it has unsaved
     // changes (a recovered copy)
     void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved);
-    // the text make returns, made off the window's thread while the window waits busy
-    std::string made_while_busy(const std::string& work_caption, const std::function<std::string()>& make);
+    // the text make returns, made off the window's thread while the window waits busy;
+    // nullopt when the user cancelled it (said in the status bar)
+    std::optional<std::string> made_while_busy(const std::string& work_caption,
+                                               const std::function<std::string(const work_step&)>& make);
     // frees a document the window no longer shows away from the window's thread
     void dispose(std::unique_ptr<myXMLdocument> replaced);
     std::future<void> disposal_;

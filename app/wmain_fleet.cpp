@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/history_recorder.h"
+#include "app/recent_files.h"
 #include "app/user_guide.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
@@ -25,6 +26,7 @@
 #include <sys/stat.h>
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -197,13 +199,18 @@ bool TFmain::choose_output(FileDialog& dialog, const char* extension) {
     return true;
 }
 
-std::string TFmain::made_while_busy(const std::string& work_caption,
-                                    const std::function<std::string()>& make) {
+std::optional<std::string> TFmain::made_while_busy(const std::string& work_caption,
+                                                   const std::function<std::string(const work_step&)>& make) {
     // the text is made off the window's thread, which waits (a busy cursor, and past half a
-    // second a progress window) and touches no document meanwhile. Without Cancel: the work
-    // reads the open document, which the window must not change before it ends.
+    // second a progress window) and touches no document meanwhile. The work reads the open
+    // document: Cancel stops it between two stations and waits until it has stopped.
     std::string made;
-    platform_.run_long_work(work_caption, false, [&made, &make](work_progress&) { made = make(); });
+    if (!platform_.run_long_work(work_caption, work_cancel::stop, [&made, &make](work_progress& progress) {
+            made = make(progress.steps());
+        })) {
+        platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
+        return std::nullopt;
+    }
     return made;
 }
 
@@ -212,9 +219,12 @@ void TFmain::ExportReport1Click() {
     if (!choose_output(ReportDialog, ".html")) return;
     std::string reason;
     try {
-        const std::string html = made_while_busy(ostrel_tr("Fmain", "Writing the report\u2026"),
-                                                 [this] { return report_html(*document, file_name); });
-        if (replace_file(ReportDialog.file_name.c_str(), html, &reason))
+        const std::optional<std::string> html =
+            made_while_busy(ostrel_tr("Fmain", "Writing the report\u2026"), [this](const work_step& step) {
+                return report_html(*document, file_name, step);
+            });
+        if (!html) return;
+        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
                                             ReportDialog.file_name, reason));
     } catch (const std::bad_alloc&) {
@@ -228,9 +238,12 @@ void TFmain::ExportReport1Click() {
 void TFmain::Print1Click() {
     commit_edits();
     try {
-        const std::string html = made_while_busy(ostrel_tr("Fmain", "Making the report\u2026"),
-                                                 [this] { return report_html(*document, file_name); });
-        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, html);
+        const std::optional<std::string> html =
+            made_while_busy(ostrel_tr("Fmain", "Making the report\u2026"), [this](const work_step& step) {
+                return report_html(*document, file_name, step);
+            });
+        if (!html) return;
+        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html);
     } catch (const std::bad_alloc&) {
         platform_.show_error(
             ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
@@ -242,9 +255,11 @@ void TFmain::ExportStationList1Click() {
     if (!choose_output(StationListDialog, ".csv")) return;
     std::string reason;
     try {
-        const std::string text = made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
-                                                 [this] { return station_csv_text(*document); });
-        if (replace_file(StationListDialog.file_name.c_str(), text, &reason))
+        const std::optional<std::string> text =
+            made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
+                            [this](const work_step& step) { return station_csv_text(*document, step); });
+        if (!text) return;
+        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason))
             platform_.show_error(
                 ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
                            StationListDialog.file_name, reason));
@@ -314,13 +329,6 @@ void TFmain::CompareWithFile1Click() {
     if (!platform_.run_open_dialog(CompareDialog1)) return;
     const std::string chosen = CompareDialog1.file_name;
     myXMLdocument other(nullptr);
-    if (!other.load(chosen.c_str())) {
-        std::string message =
-            ostrel_arg(ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
-        if (!other.error().empty()) message += "\n" + other.error();
-        platform_.show_error(message);
-        return;
-    }
     Fcompare->on_open_station = [this](TiXmlElement* station) {
         // as Edit Selected: one step when the dialog ends with OK
         bool changed = edit_station_step(station);
@@ -328,7 +336,27 @@ void TFmain::CompareWithFile1Click() {
         return changed;
     };
     try {
-        Fcompare->show_differences(*document, other, chosen);
+        // the other file is read and compared off the window's thread; Cancel stops the
+        // comparison between two stations and waits for it, the open setup untouched
+        bool loaded = false;
+        std::vector<setup_difference> found;
+        const bool finished = platform_.run_long_work(
+            ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), file_name_part(chosen)),
+            work_cancel::stop, [&](work_progress& progress) {
+                loaded = other.load(chosen.c_str()) != nullptr;
+                if (loaded && !progress.cancelled())
+                    found = TFcompare::differences_between(*document, other, progress.steps());
+            });
+        if (!finished) {
+            platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
+        } else if (!loaded) {
+            std::string message = ostrel_arg(
+                ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
+            if (!other.error().empty()) message += "\n" + other.error();
+            platform_.show_error(message);
+        } else {
+            Fcompare->show_differences(*document, other, chosen, std::move(found));
+        }
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(
             ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),

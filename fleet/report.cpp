@@ -288,7 +288,7 @@ void append_html(std::string& out, const char* text, bool utf8_document) {
     append_html_text(out, converted);
 }
 
-std::string report_html(myXMLdocument& document, const std::string& file_name) {
+std::string report_html(myXMLdocument& document, const std::string& file_name, const work_step& step) {
     std::string out;
     html_writer html{out, document_is_utf8(document)};
     std::vector<finding> findings = check_setup(document);
@@ -377,13 +377,17 @@ std::string report_html(myXMLdocument& document, const std::string& file_name) {
         html.raw("</th><th>");
         html.own(ostrel_tr("report", "Findings").c_str());
         html.raw("</th></tr>\n");
+        // each station is two steps: its row in the table, then its settings
+        const long total = static_cast<long>(stations.size()) * 2;
         for (size_t i = 0; i < stations.size(); ++i) {
+            if (!go_on(step, static_cast<long>(i), total)) return out;
             auto found = station_findings.find(stations[i]);
             station_row(html, stations[i], static_cast<int>(i + 1),
                         found == station_findings.end() ? 0 : found->second.size());
         }
         html.raw("</table>\n");
         for (size_t i = 0; i < stations.size(); ++i) {
+            if (!go_on(step, static_cast<long>(stations.size() + i), total)) return out;
             auto found = station_findings.find(stations[i]);
             write_station(html, stations[i], static_cast<int>(i + 1),
                           found == station_findings.end() ? none : found->second);

@@ -101,8 +101,9 @@ public:
     comparer(myXMLdocument& first, myXMLdocument& second, std::vector<setup_difference>& out)
         : first_encoding_(first.encoding()), second_encoding_(second.encoding()), out_(out) {}
 
-    // the stations of both STATIONS elements
-    void compare_stations(TiXmlElement* first_stations, TiXmlElement* second_stations) {
+    // the stations of both STATIONS elements; false when step asked to stop
+    bool compare_stations(TiXmlElement* first_stations, TiXmlElement* second_stations,
+                          const work_step& step) {
         std::vector<TiXmlElement*> second_list;
         std::unordered_map<std::string, std::vector<size_t>> by_id;
         for (TiXmlElement* station = xml_first_element(second_stations); station;
@@ -115,9 +116,15 @@ public:
         stations_b_ = second_stations;
         std::vector<bool> matched(second_list.size(), false);
         std::unordered_map<std::string, size_t> taken; // stations of each ID matched so far
+        long total = 0, done = 0;
+        if (step)
+            for (TiXmlElement* station = xml_first_element(first_stations); station;
+                 station = xml_next_element(station))
+                total += xml_name_equals(station, "STATION") ? 1 : 0;
         for (TiXmlElement* station = xml_first_element(first_stations); station;
              station = xml_next_element(station)) {
             if (!xml_name_equals(station, "STATION")) continue;
+            if (!go_on(step, done++, total)) return false;
             std::string key = station_id_key(xml_attr_text(station, "id"));
             size_t& next = taken[key];
             auto found = by_id.find(key);
@@ -145,6 +152,7 @@ public:
             difference.second_station = second_list[i];
             out_.push_back(std::move(difference));
         }
+        return go_on(step, done, total);
     }
 
     // one setting element of both setups: its attributes, under the name shown
@@ -386,12 +394,13 @@ private:
 
 } // namespace
 
-std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second) {
+std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second,
+                                             const work_step& step) {
     std::vector<setup_difference> out;
     setup_elements a = complete_setup(first);
     setup_elements b = complete_setup(second);
     comparer compare(first, second, out);
-    compare.compare_stations(a.el_stations, b.el_stations);
+    if (!compare.compare_stations(a.el_stations, b.el_stations, step)) return out;
     compare.compare_setting(a.el_com_direct, b.el_com_direct, "COMPORT direct");
     compare.compare_setting(a.el_com_modem, b.el_com_modem, "COMPORT modem");
     compare.compare_setting(a.el_path_bin, b.el_path_bin, "PATH_DATA_BIN");

@@ -7,6 +7,7 @@
 // comments and the letter case of tags the program reads in any case are no difference.
 
 #include "lib/lib_xml.h"
+#include "lib/work_step.h"
 
 #include <string>
 #include <vector>
@@ -39,8 +40,10 @@ struct setup_difference {
 // every difference, in the order of the first setup's stations, then the stations only in
 // the second, then the ports and folders, then the rest outside the stations. A PIN (an
 // attribute "pin", the attributes of PIN_CODE) is shown as one asterisk per character. Both documents are
-// completed (complete_setup) first.
-std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second);
+// completed (complete_setup) first. step is told of each station of the first setup; when it
+// says stop, what was found so far is returned.
+std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument& second,
+                                             const work_step& step = work_step());
 
 // one difference as a line: "station 12: GSM power On duration: 20 min -> 30 min", "station 12:
 // PIN code: changed", content the field table does not know by its element and attribute

@@ -78,7 +78,7 @@ void add_text(std::string& out, const char* text, bool utf8, bool first = false)
 
 } // namespace
 
-std::string station_csv_text(myXMLdocument& document) {
+std::string station_csv_text(myXMLdocument& document, const work_step& step) {
     std::string out;
     for (int column = 0; column < station_csv_column_count; ++column) {
         if (column) out += ',';
@@ -87,8 +87,10 @@ std::string station_csv_text(myXMLdocument& document) {
     out += "\r\n";
     bool utf8 = document_is_utf8(document);
     TiXmlElement* stations = document.find("/STATIONS");
+    long done = 0;
     for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station)) {
         if (!xml_name_equals(station, "STATION")) continue;
+        if (!go_on(step, done++, 0)) return out;
         TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
         auto value = [configuration](const char* element) {
             return xml_attr(xml_child(configuration, element), "value");

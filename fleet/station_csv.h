@@ -8,6 +8,7 @@
 // number is converted from what the editor reads of it. An absent value is an empty field.
 
 #include "lib/lib_tr.h"
+#include "lib/work_step.h"
 
 #include <iosfwd>
 #include <string>
@@ -45,8 +46,9 @@ inline constexpr const char* station_csv_columns[station_csv_column_count] = {
     OSTREL_TR_NOOP("csv", "gsm_call"),
 };
 
-// the whole CSV text of the document's stations (the header row alone without stations)
-std::string station_csv_text(myXMLdocument& document);
+// the whole CSV text of the document's stations (the header row alone without stations);
+// step is told of each station, and when it says stop the text is left unfinished (dropped)
+std::string station_csv_text(myXMLdocument& document, const work_step& step = work_step());
 // one field as RFC 4180 writes it: quoted when it holds a comma, a quote, CR or LF
 void append_csv_field(std::string& out, const std::string& field);
 // a text a spreadsheet would run as a formula when it opens the file (it starts with "=",

@@ -323,6 +323,10 @@
         <source>Differences between the setups</source>
         <translation>Unterschiede zwischen den Konfigurationen</translation>
     </message>
+    <message>
+        <source>Comparing with %1…</source>
+        <translation>Vergleich mit %1…</translation>
+    </message>
 </context>
 <context>
     <name>Fdefault_pin</name>
@@ -1329,6 +1333,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
         <translation>Die Stationen aus „%1“ wurden nicht importiert: mit ihnen wäre die Konfiguration größer als %2 MB, mehr als der Editor öffnet. Die Konfiguration ist unverändert.</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1378,6 +1386,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird angehalten…</translation>
     </message>
 </context>
 <context>

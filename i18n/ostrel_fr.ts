@@ -323,6 +323,10 @@
         <source>Differences between the setups</source>
         <translation>Différences entre les configurations</translation>
     </message>
+    <message>
+        <source>Comparing with %1…</source>
+        <translation>Comparaison avec %1…</translation>
+    </message>
 </context>
 <context>
     <name>Fdefault_pin</name>
@@ -1329,6 +1333,10 @@ mémoire insuffisante pour comparer %1</translation>
         <source>The stations of "%1" were not imported: with them the setup would be larger than %2 MB, more than the editor opens. The setup is as it was.</source>
         <translation>Les stations de « %1 » n'ont pas été importées : avec elles, la configuration dépasserait %2 Mo, plus que ce que l'éditeur ouvre. La configuration est restée telle quelle.</translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1378,6 +1386,10 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Arrêt en cours…</translation>
     </message>
 </context>
 <context>

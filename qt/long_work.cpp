@@ -1,6 +1,9 @@
 // Long work off the window's thread: a thread of its own runs it while the window's thread
 // waits in an event loop of its own, so the window repaints and answers; a busy cursor at
 // once and, past half a second, a progress window with Cancel where the caller allows it.
+// Cancel either drops work that owns all it uses, or asks the work to stop and waits for it,
+// the progress window still up, so that nothing reads the document after the window is
+// the user's again.
 #include "qt/qt_platform.h"
 
 #include "qt/text_convert.h"
@@ -10,6 +13,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -37,8 +41,9 @@ constexpr int progress_after_ms = 500;
 
 } // namespace
 
-bool QtPlatform::run_long_work(const std::string& caption, bool can_cancel,
+bool QtPlatform::run_long_work(const std::string& caption, work_cancel cancel,
                                std::function<void(work_progress& progress)> work) {
+    const bool can_cancel = cancel != work_cancel::none;
     auto state = std::make_shared<shared_progress>();
     QThread* thread = QThread::create([state, work = std::move(work)] {
         try {
@@ -68,23 +73,34 @@ bool QtPlatform::run_long_work(const std::string& caption, bool can_cancel,
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!finished) {
-        QProgressDialog window(ui_text(caption), can_cancel ? ui_tr("QtPlatform", "Cancel") : QString(), 0, 0,
-                               dialog_parent());
+        QProgressDialog window(ui_text(caption), QString(), 0, 0, dialog_parent());
         window.setWindowTitle(QStringLiteral("Ostrel Editor V2"));
         window.setWindowModality(Qt::ApplicationModal);
         window.setAutoClose(false);
         window.setAutoReset(false);
         window.setMinimumDuration(0);
-        if (!can_cancel) window.setCancelButton(nullptr);
+        QPushButton* cancel_button = nullptr;
+        if (can_cancel) {
+            cancel_button = new QPushButton(ui_tr("QtPlatform", "Cancel"));
+            window.setCancelButton(cancel_button); // the window owns it
+        } else {
+            window.setCancelButton(nullptr);
+        }
         QObject::connect(&window, &QProgressDialog::canceled, &loop, [&] {
-            // without Cancel (Escape or closing the window) the work is waited for: it may
-            // use what the caller holds
-            if (!can_cancel) {
+            // without Cancel (Escape or closing the window), and once the work was asked to
+            // stop, the work is waited for: it may use what the caller holds
+            if (!can_cancel || state->cancel) {
+                window.show();
+                return;
+            }
+            state->cancel = true;
+            if (cancel == work_cancel::stop) {
+                window.setLabelText(ui_tr("QtPlatform", "Stopping\u2026"));
+                cancel_button->setEnabled(false);
                 window.show();
                 return;
             }
             cancelled = true;
-            state->cancel = true;
             loop.quit();
         });
         QTimer tick;

@@ -206,6 +206,9 @@ void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
     timer_ = std::make_unique<QTimer>();
     timer_->setInterval(interval_ms);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+        // no tick while long work runs: the work may be reading the document, and the
+        // window's thread touches it only once the work is over (the next tick comes)
+        if (long_work_depth_ > 0) return;
         std::function<void()> tick = on_tick_;
         if (tick) tick();
     });

@@ -50,7 +50,8 @@ public:
     // in qt/print_html.cpp
     bool print_html(const std::string& title, const std::string& html) override;
     // in qt/long_work.cpp
-    bool run_long_work(const std::string& caption, bool can_cancel,
+    using Platform::run_long_work;
+    bool run_long_work(const std::string& caption, work_cancel cancel,
                        std::function<void(work_progress& progress)> work) override;
 
     // the form's view, built on first use

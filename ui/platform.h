@@ -2,11 +2,13 @@
 // What the forms' logic asks of the window system. The Qt front end implements it with
 // real windows; ScriptedPlatform plays a user for tests.
 
+#include "lib/work_step.h"
 #include "ui/form.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // an open or save file dialog: the name it returned last, its filter and default extension
@@ -60,6 +62,20 @@ question_box ok_cancel_question(const std::string& text, bool cancel_default = f
 // the answer of the older questions, kept for callers that ask OK / Cancel or Save
 enum class question_answer { save, ok, cancel };
 
+// what Cancel does to long work
+enum class work_cancel {
+    // no Cancel: the call returns once the work has ended; the work may use what the
+    // caller holds
+    none,
+    // Cancel returns at once while the work goes on to its end, its result dropped: the
+    // work owns or copies all it uses
+    drop,
+    // Cancel asks the work to stop (cancelled() turns true; it looks between its steps) and
+    // the call returns once the work has ended: the work may read what the caller holds,
+    // the open document too, and nothing reads it after the call returns
+    stop,
+};
+
 // what long work sees of the window while it runs off the window's thread
 class work_progress {
 public:
@@ -68,6 +84,13 @@ public:
     virtual void report(long done, long total) = 0;
     // the user pressed Cancel: the work may stop early, its result is dropped
     virtual bool cancelled() const = 0;
+    // for work over stations: each step reports how far it is and stops once cancelled
+    work_step steps() {
+        return [this](long done, long total) {
+            report(done, total);
+            return !cancelled();
+        };
+    }
 };
 
 class Platform {
@@ -131,19 +154,22 @@ public:
     // so nothing that a dialog edits is replaced under it.
     virtual void watch_file(const std::string& path, std::function<void()> on_change) = 0;
     // runs on_tick every interval_ms milliseconds, between events; 0 or an empty function
-    // stops it. A new call replaces the last.
+    // stops it. A new call replaces the last. No tick comes while long work runs.
     virtual void start_timer(int interval_ms, std::function<void()> on_tick) = 0;
-    // runs work that may take long (reading and parsing a large file) off the window's
-    // thread while the window repaints and answers: a busy cursor at once and, past half a
-    // second, a progress window titled caption, with Cancel when can_cancel (only where
-    // stopping leaves the document as it was). work must own or copy all it uses and touch
-    // nothing the window's thread uses: no two threads touch one document; what it makes is
-    // handed over whole after it returns. true when the work ran to its end; false when the
-    // user cancelled (the work may still be finishing in the background: its result is
-    // dropped, which is why it owns what it uses). Without Cancel the call always returns
-    // after the work has ended, and the work may use what the caller holds.
-    virtual bool run_long_work(const std::string& caption, bool can_cancel,
+    // runs work that may take long (reading and parsing a large file, a pass over every
+    // station) off the window's thread while the window repaints and answers: a busy
+    // cursor at once and, past half a second, a progress window titled caption, with
+    // Cancel as cancel says (only where stopping leaves the document as it was). No two
+    // threads change one document: while the work runs the window takes no command, and
+    // what the work makes is handed over whole after it returns. true when the work ran to
+    // its end; false when the user cancelled.
+    virtual bool run_long_work(const std::string& caption, work_cancel cancel,
                                std::function<void(work_progress& progress)> work) = 0;
+    // as above: Cancel when can_cancel drops the work's result (work_cancel::drop)
+    bool run_long_work(const std::string& caption, bool can_cancel,
+                       std::function<void(work_progress& progress)> work) {
+        return run_long_work(caption, can_cancel ? work_cancel::drop : work_cancel::none, std::move(work));
+    }
     // the folder for the program's own state between runs (recovery copies), created with
     // mode 0700 when missing; "" when there is none
     virtual std::string state_folder() = 0;

@@ -214,13 +214,21 @@ void ScriptedPlatform::cancel_next_long_work() {
     long_work_cancels_.push_back(true);
 }
 
-bool ScriptedPlatform::run_long_work(const std::string& caption, bool can_cancel,
+bool ScriptedPlatform::run_long_work(const std::string& caption, work_cancel cancel,
                                      std::function<void(work_progress& progress)> work) {
     struct inline_progress : work_progress {
+        bool stop = false;
         void report(long, long) override {}
-        bool cancelled() const override { return false; }
+        bool cancelled() const override { return stop; }
     } progress;
     long_works.push_back(caption);
+    long_work_modes.push_back(cancel);
+    const bool cancelling = !long_work_cancels_.empty();
+    if (cancelling) {
+        long_work_cancels_.pop_front();
+        if (cancel == work_cancel::none) throw std::logic_error("no Cancel on the long work: " + caption);
+        progress.stop = cancel == work_cancel::stop;
+    }
     // counted as a modal window: news of the watched file waits for it
     ++modal_depth_;
     try {
@@ -230,8 +238,5 @@ bool ScriptedPlatform::run_long_work(const std::string& caption, bool can_cancel
         throw;
     }
     --modal_depth_;
-    if (long_work_cancels_.empty()) return true;
-    long_work_cancels_.pop_front();
-    if (!can_cancel) throw std::logic_error("no Cancel on the long work: " + caption);
-    return false;
+    return !cancelling;
 }

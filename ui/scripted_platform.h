@@ -69,10 +69,12 @@ public:
     // the command that the test ran is over and the window system is back between events:
     // news of the watched file that came while a form was shown modally runs now
     void idle();
-    // long work runs inline; its captions in order
+    // long work runs inline; its captions in order, and what Cancel does to each
     std::vector<std::string> long_works;
-    // queued: the user presses Cancel on the next long work (after it ran, as the work
-    // would when Cancel comes too late to stop it)
+    std::vector<work_cancel> long_work_modes;
+    // queued: the user presses Cancel on the next long work. Work that Cancel stops sees it
+    // before its first step; work whose result Cancel drops runs to its end first (as when
+    // Cancel comes too late to stop it). Long work without Cancel fails the test.
     void cancel_next_long_work();
     // how many forms are shown modally at this moment (nested dialogs count each)
     int modal_depth() const { return modal_depth_; }
@@ -95,7 +97,8 @@ public:
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
     bool print_html(const std::string& title, const std::string& html) override;
-    bool run_long_work(const std::string& caption, bool can_cancel,
+    using Platform::run_long_work;
+    bool run_long_work(const std::string& caption, work_cancel cancel,
                        std::function<void(work_progress& progress)> work) override;
 
 private:

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -324,6 +326,7 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     editor e;
     temp_file report("exported.html"), list("exported.csv");
     e.platform.long_works.clear();
+    e.platform.long_work_modes.clear();
 
     e.platform.answer_save(report.path());
     Fmain->fleet->ExportReport1Click();
@@ -339,6 +342,8 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     EXPECT_EQ(e.platform.long_works,
               (std::vector<std::string>{"Writing the report\u2026", "Writing the station list\u2026",
                                         "Making the report\u2026", "Making the report\u2026"}));
+    // Cancel stops each of them: they only read the setup
+    EXPECT_EQ(e.platform.long_work_modes, std::vector<work_cancel>(4, work_cancel::stop));
 
     const std::string html = read_file(report.path());
     const std::string csv = read_file(list.path());
@@ -368,4 +373,34 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     EXPECT_EQ(e.platform.messages.back().rfind(
                   "The report was not written to \"/nonexistent-folder/report.html\".\n", 0),
               0u);
+}
+
+// Cancel while the report or the station list is made: nothing written or printed, an
+// existing file kept, the setup as it was, and the status bar says so
+TEST(FleetCommands, CancelledExportsAndPrintWriteNothing) {
+    editor e;
+    temp_file report("exported.html"), list("exported.csv");
+    ASSERT_TRUE(write_file(list.path(), "keep"));
+    const std::string before = Fmain->document->text();
+    const bool modified = Fmain->modified;
+    const bool could_undo = Fmain->history.can_undo();
+
+    e.platform.answer_save(report.path());
+    e.platform.cancel_next_long_work();
+    Fmain->fleet->ExportReport1Click();
+    e.platform.answer_save(list.path());
+    e.platform.answer_question(question_button::replace);
+    e.platform.cancel_next_long_work();
+    Fmain->fleet->ExportStationList1Click();
+    e.platform.cancel_next_long_work();
+    Fmain->fleet->Print1Click();
+    EXPECT_TRUE(e.platform.all_used());
+    EXPECT_FALSE(std::ifstream(report.path()).good());
+    EXPECT_EQ(read_file(list.path()), "keep");
+    EXPECT_TRUE(e.platform.printed.empty());
+    EXPECT_EQ(e.platform.statuses.back(), "Cancelled.");
+    EXPECT_EQ(std::count(e.platform.statuses.begin(), e.platform.statuses.end(), "Cancelled."), 3);
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_EQ(Fmain->modified, modified);
+    EXPECT_EQ(Fmain->history.can_undo(), could_undo);
 }

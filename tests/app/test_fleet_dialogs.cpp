@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
@@ -191,9 +192,15 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
     text.replace(text.find("COM1"), 4, "COM7");
     ASSERT_TRUE(write_file(other.path(), text));
     platform.answer_open(other.path());
-    platform.on_modal(*Fcompare, [this] {
+    platform.long_works.clear();
+    platform.long_work_modes.clear();
+    platform.on_modal(*Fcompare, [this, &other] {
         TFcompare& form = *Fcompare;
         const StringGrid& grid = form.StringGrid_differences;
+        // the other file is read and compared as long work that Cancel stops
+        EXPECT_EQ(platform.long_works,
+                  std::vector<std::string>{"Comparing with " + file_name_part(other.path()) + "\u2026"});
+        EXPECT_EQ(platform.long_work_modes, std::vector<work_cancel>{work_cancel::stop});
         ASSERT_EQ(grid.row_count, 3);
         EXPECT_EQ(grid.cell(1, 1), "COM port for direct (cable) connection");
         EXPECT_EQ(grid.cell(2, 1), "COM1");
@@ -211,6 +218,10 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
             Fedit->Button1Click();
         });
         form.FormKeyDown(key_return);
+        // compared again as long work, without Cancel: a list left as it was could name a
+        // station that the change replaced
+        EXPECT_EQ(platform.long_works.size(), 2u);
+        EXPECT_EQ(platform.long_work_modes.back(), work_cancel::none);
         bool interval_differs = false;
         for (int row = 1; row < grid.row_count; ++row)
             interval_differs = interval_differs || grid.cell(1, row) == "Interval between two GSM switch on";
@@ -221,6 +232,26 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
     Fmain->CompareWithFile1Click();
     EXPECT_TRUE(platform.all_used());
     EXPECT_TRUE(Fmain->modified);
+}
+
+// Cancel stops the comparison, which only reads the open setup: no window, the setup, its
+// modified state and its history as they were, and the status bar says so
+TEST_F(FleetDialogs, ACancelledCompareShowsNothingAndLeavesTheSetupAsItWas) {
+    temp_file other("fleet-dialogs-other.xml");
+    std::string text = three_stations;
+    text.replace(text.find("86400"), 5, "7200");
+    ASSERT_TRUE(write_file(other.path(), text));
+    const std::string before = Fmain->document->text();
+    platform.answer_open(other.path());
+    platform.cancel_next_long_work();
+    Fmain->CompareWithFile1Click();
+    EXPECT_TRUE(platform.all_used());
+    EXPECT_TRUE(platform.modal_shown.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.statuses.back(), "Cancelled.");
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_FALSE(Fmain->modified);
+    EXPECT_FALSE(Fmain->history.can_undo());
 }
 
 TEST_F(FleetDialogs, CompareWithTheSameSetupSaysSo) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,6 +116,41 @@ TEST(FleetReport, ReadsBackAsHtmlWithEveryStationAndNoPin) {
         "0");
     for (const char* pin : {"4711", "98765"})
         EXPECT_EQ(html.find(pin), std::string::npos) << pin;
+}
+
+// The report and the station list tell their step of each station (the fixture has three)
+// and stop at the first step that says so, leaving the text unfinished
+TEST(FleetReport, ReportAndStationListStepThroughTheStationsAndStopWhenTold) {
+    auto document = load_fixture();
+    struct kind {
+        const char* label;
+        std::function<std::string(const work_step&)> make;
+        std::vector<std::pair<long, long>> steps;
+    };
+    const kind kinds[] = {
+        {"report",
+         [&](const work_step& step) { return report_html(*document, "setup.xml", step); },
+         {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}}},
+        {"station list",
+         [&](const work_step& step) { return station_csv_text(*document, step); },
+         {{0, 0}, {1, 0}, {2, 0}}},
+    };
+    for (const kind& k : kinds) {
+        const std::string whole = k.make(work_step());
+        std::vector<std::pair<long, long>> told;
+        EXPECT_EQ(k.make([&](long done, long total) {
+            told.emplace_back(done, total);
+            return true;
+        }),
+                  whole)
+            << k.label;
+        EXPECT_EQ(told, k.steps) << k.label;
+        int calls = 0;
+        const std::string stopped = k.make([&](long, long) { return ++calls < 2; });
+        EXPECT_EQ(calls, 2) << k.label;
+        EXPECT_LT(stopped.size(), whole.size()) << k.label;
+        EXPECT_EQ(whole.compare(0, stopped.size(), stopped), 0) << k.label;
+    }
 }
 
 TEST(FleetReport, EscapesEveryText) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +203,30 @@ TEST(SetupCompare, Latin1AndUtf8FilesCompareByTheirCharacters) {
     EXPECT_EQ(lines_of(latin1, utf8), std::vector<std::string>());
     EXPECT_EQ(lines_of(latin1, replaced(utf8, "t\xC3\xA9", "t\xC3\xA8")),
               std::vector<std::string>{"station 1: Description: été -> étè"});
+}
+
+// The comparison tells its step of each station of the first setup and, told to stop,
+// returns what it found so far
+TEST(SetupCompare, StepsThroughTheStationsAndStopsWhenTold) {
+    const std::string stations = std::string(station_12) + replaced(station_12, "\"12\"", "\"13\"") +
+                                 replaced(station_12, "\"12\"", "\"14\"");
+    const std::string a = setup_with(stations), b = replaced(setup_with(stations, "COM3"), "86400", "43200");
+    myXMLdocument first(nullptr), second(nullptr);
+    ASSERT_NE(first.load_text(a.data(), a.size(), "A.xml"), nullptr);
+    ASSERT_NE(second.load_text(b.data(), b.size(), "B.xml"), nullptr);
+    std::vector<std::pair<long, long>> told;
+    const std::vector<setup_difference> whole = compare_setups(first, second, [&](long done, long total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    EXPECT_EQ(told, (std::vector<std::pair<long, long>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_EQ(whole.size(), 2u); // station 12's interval, the direct port
+    int calls = 0;
+    const std::vector<setup_difference> stopped =
+        compare_setups(first, second, [&](long, long) { return ++calls < 2; });
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(stopped.size(), 1u);
+    EXPECT_EQ(stopped[0].station, "12");
 }
 
 } // namespace

@@ -6,11 +6,17 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +55,7 @@ private slots:
     void settingsFoldersAreCreatedPrivateWhateverTheUmask();
     void settingsFolderThatIsALinkOrOpenToOthersIsNotUsed();
     void watchedFileAndTimerReport();
+    void cancelStopsLongWorkAndWaitsForItsEnd();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -390,6 +397,55 @@ void tst_QtPlatform::watchedFileAndTimerReport() {
     QCOMPARE(::stat(state.c_str(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0700u);
     QVERIFY(QtPlatform().state_folder().empty());
+}
+
+// Work that reads what the caller holds: Cancel asks it to stop, and the progress window
+// stays (saying so, its Cancel spent) until the work has ended; no timer tick meanwhile
+void tst_QtPlatform::cancelStopsLongWorkAndWaitsForItsEnd() {
+    QtPlatform platform;
+    int ticks = 0;
+    platform.start_timer(5, [&ticks] { ++ticks; });
+    std::atomic<bool> ended{false};
+    bool stopping_shown = false;
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, &user, [&] {
+        auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) return;
+        auto* cancel = window->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        if (cancel->isEnabled()) {
+            save_screenshot(window, QStringLiteral("long_work_progress"));
+            cancel->click();
+            return;
+        }
+        const QString label = window->findChild<QLabel*>()->text();
+        if (label != QStringLiteral("Stopping\u2026")) return;
+        stopping_shown = true;
+        save_screenshot(window, QStringLiteral("long_work_stopping"));
+        // Escape does not take the window away from work still running
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    user.start();
+    const int ticks_before = ticks;
+    const bool finished = platform.run_long_work(
+        "Comparing with fleet.xml\u2026", work_cancel::stop, [&ended](work_progress& progress) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            for (long station = 0; !progress.cancelled() && std::chrono::steady_clock::now() < give_up;
+                 ++station) {
+                progress.report(station % 100, 100);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            // the station at hand is finished first
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            ended = true;
+        });
+    user.stop();
+    QVERIFY(!finished);
+    QVERIFY(ended);
+    QVERIFY(stopping_shown);
+    QCOMPARE(ticks, ticks_before);
+    platform.start_timer(0, nullptr);
 }
 
 QTEST_MAIN(tst_QtPlatform)
