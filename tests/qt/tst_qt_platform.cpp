@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -150,18 +151,26 @@ void tst_QtPlatform::questionButtonsSayWhatTheyDo() {
     };
     QtPlatform platform;
     QStringList shown;
-    on_next_modal([&shown, key, press](QWidget* window) {
+    QSet<QKeySequence> keys;
+    on_next_modal([&shown, &keys, key, press](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box);
-        for (QAbstractButton* button : box->buttons())
-            shown << button->text();
+        for (QAbstractButton* button : box->buttons()) {
+            // every button with an underlined letter of its own
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(button->text()));
+            QVERIFY2(!keys.contains(mnemonic), qPrintable(button->text()));
+            keys << mnemonic;
+            shown << QString(button->text()).remove(QLatin1Char('&'));
+        }
         if (key > 0) {
             QTest::keyClick(box, Qt::Key(key));
         } else if (key < 0) {
             box->close();
         } else {
             for (QAbstractButton* button : box->buttons())
-                if (button->text() == press) QTest::mouseClick(button, Qt::LeftButton);
+                if (QString(button->text()).remove(QLatin1Char('&')) == press)
+                    QTest::mouseClick(button, Qt::LeftButton);
         }
     });
     QCOMPARE(int(platform.ask(questions[kind])), expected);
