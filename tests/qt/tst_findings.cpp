@@ -60,7 +60,7 @@ void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    QCOMPARE(window->statusBar()->currentMessage(),
+    QCOMPARE(window->statusBar()->findChild<QLabel*>(QStringLiteral("status_note"))->text(),
              QStringLiteral("3 errors, 2 warnings \u2014 F7 to see them"));
     auto* list = window->findChild<QTableView*>(QStringLiteral("StringGrid_stations"));
     QVERIFY(list);
