@@ -1352,6 +1352,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>Drucken</translation>
     </message>
     <message>
+        <source>Printing the report…</source>
+        <translation>Bericht wird gedruckt…</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Frage</translation>
     </message>

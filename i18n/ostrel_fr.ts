@@ -1352,6 +1352,10 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
+        <source>Printing the report…</source>
+        <translation>Impression du rapport…</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Question</translation>
     </message>

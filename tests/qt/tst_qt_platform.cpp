@@ -4,13 +4,17 @@
 #include "qt_test_support.h"
 #include "station/wdefault_pin.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -50,6 +54,7 @@ private slots:
     void settingsFoldersAreCreatedPrivateWhateverTheUmask();
     void settingsFolderThatIsALinkOrOpenToOthersIsNotUsed();
     void watchedFileAndTimerReport();
+    void printingDrawsThePagesOffTheWindowsThread();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -399,6 +404,43 @@ void tst_QtPlatform::watchedFileAndTimerReport() {
     QCOMPARE(::stat(state.c_str(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0700u);
     QVERIFY(QtPlatform().state_folder().empty());
+}
+
+void tst_QtPlatform::printingDrawsThePagesOffTheWindowsThread() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString setup = folder.filePath(QStringLiteral("north.xml"));
+    std::string html = "<html><body><table>";
+    for (int row = 0; row < 400; ++row)
+        html +=
+            "<tr><td>" + std::to_string(row) + "</td><td>Station on the north bank of the river</td></tr>";
+    html += "</table></body></html>";
+
+    // the window's thread comes back to its event loop, under a busy cursor, while the pages
+    // are drawn
+    bool busy_seen = false;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, this, [&busy_seen] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (cursor && cursor->shape() == Qt::BusyCursor) busy_seen = true;
+    });
+    QString offered;
+    on_next_modal([&watch, &offered](QWidget* window) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        QVERIFY(dialog);
+        // the output file offered: beside the setup, with its name
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->text().endsWith(QStringLiteral(".pdf"))) offered = box->text();
+        watch.start();
+        dialog->accept();
+    });
+    QtPlatform platform;
+    QVERIFY(platform.print_html(setup.toStdString(), html));
+    watch.stop();
+    QCOMPARE(offered, folder.filePath(QStringLiteral("north.pdf")));
+    QVERIFY(busy_seen);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("north.pdf"))).size() > 0);
 }
 
 QTEST_MAIN(tst_QtPlatform)
