@@ -152,7 +152,7 @@ TEST(CommandModes, ReportAndCsvWriteTheirFileOrSayWhy) {
     EXPECT_EQ(write_report_file(sound.path(), report.path(), err), 0);
     EXPECT_EQ(write_station_csv_file(sound.path(), csv.path(), err), 0);
     EXPECT_EQ(err.str(), "");
-    EXPECT_NE(read_file(report.path()).find("<td>+41790000005</td>"), std::string::npos);
+    EXPECT_NE(read_file(report.path()).find("<td class=\"phone\">+41790000005</td>"), std::string::npos);
     EXPECT_EQ(read_file(csv.path()).substr(read_file(csv.path()).find("\r\n") + 2, 17), "5,+41790000005,,,");
 
     std::ostringstream err2;
