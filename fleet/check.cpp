@@ -1,6 +1,7 @@
 #include "fleet/check.h"
 
 #include "fleet/fleet_text.h"
+#include "fleet/text_utf8.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
@@ -446,8 +447,10 @@ std::string shown_count_text(const finding_count& count) {
                                           : ostrel_arg(ostrel_tr("check", "%1 warnings"), count.warnings));
 }
 
-std::string finding_place(const finding& item) {
-    if (!item.station) return "ports and folders";
-    std::string id = item.station_id.empty() ? "without ID" : item.station_id;
-    return "station " + id + " (row " + std::to_string(item.row) + ")";
+std::string finding_place(const finding& item, bool utf8_setup) {
+    if (!item.station) return ostrel_tr("check", "ports and folders");
+    if (item.station_id.empty())
+        return ostrel_arg(ostrel_tr("check", "station without ID (row %1)"), item.row);
+    return ostrel_arg(ostrel_tr("check", "station %1 (row %2)"),
+                      display_utf8(item.station_id, utf8_setup, false), item.row);
 }

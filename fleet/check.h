@@ -69,5 +69,6 @@ std::string count_text(const finding_count& count);
 // the same in the user's language, for the window and the report (--check keeps count_text,
 // which scripts read)
 std::string shown_count_text(const finding_count& count);
-// the station as a person names it: "station 12 (row 4)"; "ports and folders" for none
-std::string finding_place(const finding& item);
+// the station as a person names it, in the user's language and in UTF-8 (its ID read in the
+// setup's encoding): "station 12 (row 4)"; "ports and folders" for none
+std::string finding_place(const finding& item, bool utf8_setup);

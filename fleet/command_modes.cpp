@@ -8,6 +8,7 @@
 #include "fleet/station_import.h"
 #include "fleet/text_utf8.h"
 #include "lib/file_replace.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "lib/xml_limits.h"
 #include "station/setup.h"
@@ -27,11 +28,13 @@ constexpr int status_findings = 1;
 constexpr int status_failed = 2;
 
 // the reason of a failed load or save without the file name it starts with, which the
-// line names already
+// line names already ("FILE: ", "FILE, ", or "FILE : " as French writes it)
 std::string reason_after(const std::string& file, const std::string& reason) {
-    if (reason.compare(0, file.size(), file) == 0 && reason.size() > file.size() + 2 &&
-        (reason[file.size()] == ':' || reason[file.size()] == ','))
-        return reason.substr(file.size() + 2);
+    if (reason.compare(0, file.size(), file) != 0) return reason;
+    const std::string rest = reason.substr(file.size());
+    for (const char* separator : {": ", ", ", " : "})
+        if (rest.compare(0, std::strlen(separator), separator) == 0 && rest.size() > std::strlen(separator))
+            return rest.substr(std::strlen(separator));
     return reason;
 }
 
@@ -44,9 +47,10 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
         return nullptr;
     }
     if (document->undeclared_utf8())
-        err << file
-            << ": warning: the file has no XML declaration and its text reads as UTF-8; it is read as "
-               "Latin-1, as every file without a declaration\n";
+        err << file << ": warning: "
+            << ostrel_tr("command_line", "the file has no XML declaration and its text reads as UTF-8; it "
+                                         "is read as Latin-1, as every file without a declaration")
+            << "\n";
     return document;
 }
 
@@ -67,8 +71,10 @@ bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostrea
     case list_read::read:
         return true;
     case list_read::too_large:
-        err << file << ": error: larger than " << (max_station_list_size >> 20)
-            << " MB, not a station list\n";
+        err << file << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "larger than %1 MB, not a station list"),
+                          max_station_list_size >> 20)
+            << "\n";
         return false;
     case list_read::failed:
         break;
@@ -80,7 +86,9 @@ bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostrea
 // one setup file in, one file out (-o)
 bool one_in_one_out(const mode_arguments& arguments, const char* example, std::ostream& err) {
     if (arguments.files.size() == 1 && arguments.has_output && !arguments.output.empty()) return true;
-    err << "ostrel-editor: --" << arguments.option << " takes one FILE and -o " << example << "\n";
+    err << "ostrel-editor: "
+        << ostrel_arg(ostrel_tr("command_line", "--%1 takes one FILE and -o %2"), arguments.option, example)
+        << "\n";
     return false;
 }
 
@@ -89,8 +97,11 @@ bool one_in_one_out(const mode_arguments& arguments, const char* example, std::o
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err) {
     for (const std::string& input : inputs) {
         if (!same_file(output, input)) continue;
-        err << output << ": error: the same file as " << input
-            << ", which it would replace; nothing was written\n";
+        err << output << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "the same file as %1, which it would replace; nothing "
+                                                    "was written"),
+                          input)
+            << "\n";
         return true;
     }
     return false;
@@ -112,15 +123,21 @@ int check_files(const std::vector<std::string>& files, std::ostream& out, std::o
                 out << file << ':' << item.line << ": "
                     << (item.severity == severity_error ? "error" : "warning") << ": ";
                 // the document's texts in the terminal's UTF-8, on one line
-                bool utf8 = document_is_utf8(*document);
-                if (item.station) out << display_utf8(finding_place(item), utf8, false) << ": ";
-                out << display_utf8(item.message, utf8, false) << "\n";
+                const std::string message = display_utf8(item.message, document_is_utf8(*document), false);
+                if (item.station)
+                    out << ostrel_arg(ostrel_tr("command_line", "%1: %2"),
+                                      finding_place(item, document_is_utf8(*document)), message);
+                else
+                    out << message;
+                out << "\n";
             }
             finding_count count = count_findings(findings);
             out << file << ": " << count_text(count) << "\n";
             if (count.errors && status == status_clean) status = status_findings;
         } catch (const std::bad_alloc&) {
-            err << file << ": error: not enough memory to check " << file << "\n";
+            err << file
+                << ": error: " << ostrel_arg(ostrel_tr("command_line", "not enough memory to check %1"), file)
+                << "\n";
             status = status_failed;
         }
     out.flush();
@@ -134,7 +151,10 @@ int write_report_file(const std::string& setup_file, const std::string& report_f
         if (!document) return status_failed;
         return write_output(report_file, report_html(*document, setup_file), err);
     } catch (const std::bad_alloc&) {
-        err << setup_file << ": error: not enough memory to write the report of " << setup_file << "\n";
+        err << setup_file << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to write the report of %1"),
+                          setup_file)
+            << "\n";
         return status_failed;
     }
 }
@@ -146,14 +166,18 @@ int write_station_csv_file(const std::string& setup_file, const std::string& csv
         if (!document) return status_failed;
         return write_output(csv_file, station_csv_text(*document), err);
     } catch (const std::bad_alloc&) {
-        err << setup_file << ": error: not enough memory to export the stations of " << setup_file << "\n";
+        err << setup_file << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to export the stations of %1"),
+                          setup_file)
+            << "\n";
         return status_failed;
     }
 }
 
 int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.files.empty() || arguments.has_output) {
-        err << "ostrel-editor: --check takes one FILE or more, and no -o\n";
+        err << "ostrel-editor: " << ostrel_tr("command_line", "--check takes one FILE or more, and no -o")
+            << "\n";
         return status_failed;
     }
     return check_files(arguments.files, out, err);
@@ -192,8 +216,13 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         // never a file the editor would refuse to open
         std::string text = document->text();
         if (text.size() > xml_file_size_limit()) {
-            err << output_file << ": error: with the stations imported the setup would be larger than "
-                << (xml_file_size_limit() >> 20) << " MB, more than the editor opens; nothing was written\n";
+            err << output_file << ": error: "
+                << ostrel_arg(ostrel_tr("command_line",
+                                        "with the stations imported the setup would be larger "
+                                        "than %1 MB, more than the editor opens; nothing was "
+                                        "written"),
+                              xml_file_size_limit() >> 20)
+                << "\n";
             return status_failed;
         }
         // it holds the PINs: never more open than the setup it comes from
@@ -206,7 +235,8 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         }
         return plan.skipped.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
-        err << csv_file << ": error: not enough memory to import " << csv_file << "\n";
+        err << csv_file << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to import %1"), csv_file) << "\n";
         return status_failed;
     }
 }
@@ -223,7 +253,9 @@ int diff_files(const std::string& first_file, const std::string& second_file, st
         out.flush();
         return differences.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
-        err << first_file << ": error: not enough memory to compare " << first_file << " with " << second_file
+        err << first_file << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to compare %1 with %2"), first_file,
+                          second_file)
             << "\n";
         return status_failed;
     }
@@ -231,7 +263,10 @@ int diff_files(const std::string& first_file, const std::string& second_file, st
 
 int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.files.size() != 2 || !arguments.has_output || arguments.output.empty()) {
-        err << "ostrel-editor: --" << arguments.option << " takes FILE.csv SETUP.xml and -o OUT.xml\n";
+        err << "ostrel-editor: "
+            << ostrel_arg(ostrel_tr("command_line", "--%1 takes FILE.csv SETUP.xml and -o OUT.xml"),
+                          arguments.option)
+            << "\n";
         return status_failed;
     }
     return import_csv_to_file(arguments.files[0], arguments.files[1], arguments.output, out, err);
@@ -239,7 +274,10 @@ int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std:
 
 int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.files.size() != 2 || arguments.has_output) {
-        err << "ostrel-editor: --" << arguments.option << " takes two setup files, A.xml B.xml\n";
+        err << "ostrel-editor: "
+            << ostrel_arg(ostrel_tr("command_line", "--%1 takes two setup files, A.xml B.xml"),
+                          arguments.option)
+            << "\n";
         return status_failed;
     }
     return diff_files(arguments.files[0], arguments.files[1], out, err);

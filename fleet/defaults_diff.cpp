@@ -5,6 +5,7 @@
 #include "station/setup.h"
 #include "fleet/command_modes.h"
 #include "fleet/fleet_text.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
 #include "station/station.h"
@@ -43,7 +44,8 @@ std::string sequence_value(const field_info& field, TiXmlElement* sequence, xml_
     const std::string part = key.substr(key.find('/') + 1);
     if (field.element == "ACQ") {
         TiXmlElement* entry = acq_entry(sequence, field.port, field.channel);
-        if (part == "present") return entry ? "measured" : "not measured";
+        if (part == "present")
+            return entry ? ostrel_tr("command_line", "measured") : ostrel_tr("command_line", "not measured");
         int test = !entry                                    ? no_threshold
                    : xml_attr_equals(entry, "compare", "ge") ? greater_or_equal
                    : xml_attr_equals(entry, "compare", "lt") ? less_than
@@ -55,7 +57,8 @@ std::string sequence_value(const field_info& field, TiXmlElement* sequence, xml_
     }
     if (field.element == "ACQ_VBAT") {
         TiXmlElement* entry = find_vbat_entry(sequence, 0);
-        if (part == "present") return entry ? "measured" : "not measured";
+        if (part == "present")
+            return entry ? ostrel_tr("command_line", "measured") : ostrel_tr("command_line", "not measured");
         const char* threshold = xml_attr(entry, "threshold");
         if (part == "eol") return threshold ? "on" : "off";
         return threshold ? shown_value(field, utf8_of(threshold, encoding).c_str()) : "";
@@ -104,7 +107,15 @@ struct completed_copy {
     completed_copy& operator=(const completed_copy&) = delete;
 };
 
-const char* const sequence_names[] = {"Slow sequence", "Fast sequence", "Health sequence"};
+// the sequences as their dialogs' titles and the report name them
+const char* const sequence_names[] = {OSTREL_TR_NOOP("report", "Slow sequence"),
+                                      OSTREL_TR_NOOP("report", "Fast sequence"),
+                                      OSTREL_TR_NOOP("report", "Health sequence")};
+
+// a field's caption in the user's language
+std::string caption_of(const field_info& field) {
+    return ostrel_tr("fields", field.caption.c_str());
+}
 
 } // namespace
 
@@ -119,10 +130,10 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
         if (field.kind == field_value_kind::secret) {
             // the PIN is compared, never shown
             if (std::string(xml_attr_text(current.element, "pin")) != xml_attr_text(fresh.element, "pin"))
-                out.push_back({field.caption, "", ""});
+                out.push_back({caption_of(field), "", ""});
             continue;
         }
-        if (value != default_value) out.push_back({field.caption, value, default_value});
+        if (value != default_value) out.push_back({caption_of(field), value, default_value});
     }
     TiXmlElement* const current_sequences[] = {current.parts.slow, current.parts.fast, current.parts.health};
     TiXmlElement* const fresh_sequences[] = {fresh.parts.slow, fresh.parts.fast, fresh.parts.health};
@@ -133,9 +144,10 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
             if (value == default_value) continue;
             // a threshold the new station has no test for: its field's own reset value
             if (default_value.empty()) default_value = shown_value(field, field.default_value.c_str());
-            if (value.empty()) value = "(no test)";
-            out.push_back(
-                {std::string(sequence_names[sequence]) + ", " + field.caption, value, default_value});
+            if (value.empty()) value = ostrel_tr("command_line", "(no test)");
+            out.push_back({ostrel_arg(ostrel_tr("command_line", "%1, %2"),
+                                      ostrel_tr("report", sequence_names[sequence]), caption_of(field)),
+                           value, default_value});
         }
     }
     return out;
@@ -143,8 +155,9 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
 
 std::string default_difference_line(const default_difference& difference) {
     if (difference.value.empty() && difference.default_value.empty())
-        return difference.field + ": not the default PIN";
-    return difference.field + ": " + difference.value + " (new station: " + difference.default_value + ")";
+        return ostrel_arg(ostrel_tr("command_line", "%1: not the default PIN"), difference.field);
+    return ostrel_arg(ostrel_tr("command_line", "%1: %2 (new station: %3)"), difference.field,
+                      difference.value, difference.default_value);
 }
 
 int defaults_diff_file(const std::string& file, const std::string* station_id, std::ostream& out,
@@ -164,14 +177,19 @@ int defaults_diff_file(const std::string& file, const std::string* station_id, s
         found = true;
         for (const default_difference& difference :
              station_default_differences(station, document->encoding())) {
-            out << "station " << (id.empty() ? "without ID" : id) << ": "
-                << default_difference_line(difference) << "\n";
+            out << (id.empty() ? ostrel_arg(ostrel_tr("command_line", "station without ID: %1"),
+                                            default_difference_line(difference))
+                               : ostrel_arg(ostrel_tr("command_line", "station %1: %2"), id,
+                                            default_difference_line(difference)))
+                << "\n";
             differs = true;
         }
     }
     out.flush();
     if (station_id && !found) {
-        err << file << ": error: no station with ID " << *station_id << "\n";
+        err << file
+            << ": error: " << ostrel_arg(ostrel_tr("command_line", "no station with ID %1"), *station_id)
+            << "\n";
         return 2;
     }
     return differs ? 1 : 0;
@@ -179,8 +197,11 @@ int defaults_diff_file(const std::string& file, const std::string* station_id, s
 
 int run_defaults_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.files.size() != 1 || arguments.has_output) {
-        err << "ostrel-editor: --" << arguments.option
-            << " takes one setup file, and --station ID to name one station\n";
+        err << "ostrel-editor: "
+            << ostrel_arg(ostrel_tr("command_line", "--%1 takes one setup file, and --station ID to name one "
+                                                    "station"),
+                          arguments.option)
+            << "\n";
         return 2;
     }
     return defaults_diff_file(arguments.files[0], arguments.has_station ? &arguments.station : nullptr, out,

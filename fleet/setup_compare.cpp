@@ -3,6 +3,7 @@
 #include "station/setup.h"
 #include "fleet/fleet_text.h"
 #include "lib/lib_text.h"
+#include "lib/lib_tr.h"
 #include "station/field_table.h"
 
 #include <cstring>
@@ -13,7 +14,17 @@ namespace {
 
 using attribute_list = std::vector<std::pair<const char*, const char*>>;
 
-const char* const none_text = "(none)";
+// a value missing on one side, in the user's language
+std::string none_text() {
+    return ostrel_tr("compare", "(none)");
+}
+
+// a field's caption in the user's language, after its sequence's name when it has one
+std::string shown_caption(const std::string& sequence, const field_info& field) {
+    const std::string caption = ostrel_tr("fields", field.caption.c_str());
+    if (sequence.empty()) return caption;
+    return ostrel_arg(ostrel_tr("compare", "%1, %2"), ostrel_tr("report", sequence.c_str()), caption);
+}
 
 // how the children of an element are told apart
 enum class child_rule {
@@ -234,13 +245,13 @@ private:
                 std::string sequence = *path_[1];
                 if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
                     sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
-                *caption = sequence + ", " + field->caption;
+                *caption = shown_caption(sequence, *field);
                 return field;
             }
         } else if (path_.size() == 2 && *path_[0] == "CONFIGURATION") {
             field = find_field(*path_[1], name);
         }
-        if (field) *caption = field->caption;
+        if (field) *caption = shown_caption(std::string(), *field);
         return field;
     }
 
@@ -255,8 +266,8 @@ private:
         // a port element's "port" is the port's name
         difference.attribute =
             kind == difference_kind::setting && !outside_ && std::strcmp(name, "port") == 0 ? "name" : name;
-        difference.first_value = a ? utf8_of(a, first_encoding_) : none_text;
-        difference.second_value = b ? utf8_of(b, second_encoding_) : none_text;
+        difference.first_value = a ? utf8_of(a, first_encoding_) : none_text();
+        difference.second_value = b ? utf8_of(b, second_encoding_) : none_text();
         // a SIM card's PIN is shown as the list shows it: one asterisk per character, wherever
         // it is kept (the station's pin, the PIN_CODE of its configuration)
         if (secret_ || upper(name) == "PIN") {
@@ -271,9 +282,9 @@ private:
                 difference.first_shown = difference.second_shown = "";
             } else {
                 difference.first_shown =
-                    a ? shown_value(*field, utf8_of(a, first_encoding_).c_str()) : none_text;
+                    a ? shown_value(*field, utf8_of(a, first_encoding_).c_str()) : none_text();
                 difference.second_shown =
-                    b ? shown_value(*field, utf8_of(b, second_encoding_).c_str()) : none_text;
+                    b ? shown_value(*field, utf8_of(b, second_encoding_).c_str()) : none_text();
             }
         }
         out_.push_back(std::move(difference));
@@ -360,9 +371,11 @@ private:
                 std::string sequence = *path_[1];
                 if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
                     sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
-                difference.field = sequence + ", " + field->caption;
-                difference.first_shown = in_first ? "measured" : "not measured";
-                difference.second_shown = in_first ? "not measured" : "measured";
+                difference.field = shown_caption(sequence, *field);
+                const std::string measured = ostrel_tr("compare", "measured"),
+                                  not_measured = ostrel_tr("compare", "not measured");
+                difference.first_shown = in_first ? measured : not_measured;
+                difference.second_shown = in_first ? not_measured : measured;
             }
         }
         out_.push_back(std::move(difference));
@@ -402,34 +415,43 @@ std::vector<setup_difference> compare_setups(myXMLdocument& first, myXMLdocument
 
 std::string difference_line(const setup_difference& difference, const std::string& first_name,
                             const std::string& second_name, const char* arrow) {
+    // "field: before -> after"
+    auto change = [arrow](const std::string& what, const std::string& before, const std::string& after) {
+        return ostrel_arg(ostrel_tr("compare", "%1: %2 %3 %4"), what, before, arrow, after);
+    };
     std::string line;
-    if (difference.kind != difference_kind::setting && difference.kind != difference_kind::setting_element)
-        line = "station " + difference.station + ": ";
     switch (difference.kind) {
     case difference_kind::station_only_in_first:
-        return line + "only in " + first_name;
+        line = ostrel_arg(ostrel_tr("compare", "only in %1"), first_name);
+        break;
     case difference_kind::station_only_in_second:
-        return line + "only in " + second_name;
+        line = ostrel_arg(ostrel_tr("compare", "only in %1"), second_name);
+        break;
     case difference_kind::station_element:
     case difference_kind::setting_element:
         if (!difference.field.empty())
-            return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
-                   difference.second_shown;
-        return line + difference.path + ": only in " + (difference.in_first ? first_name : second_name);
+            line = change(difference.field, difference.first_shown, difference.second_shown);
+        else
+            line = ostrel_arg(ostrel_tr("compare", "%1: only in %2"), difference.path,
+                              difference.in_first ? first_name : second_name);
+        break;
     case difference_kind::setting:
     case difference_kind::station_value:
+        if (!difference.field.empty()) {
+            // a PIN has no values shown: that it differs is all
+            if (difference.first_shown.empty() && difference.second_shown.empty())
+                line = ostrel_arg(ostrel_tr("compare", "%1: changed"), difference.field);
+            else
+                line = change(difference.field, difference.first_shown, difference.second_shown);
+        } else {
+            std::string what = difference.path;
+            if (!difference.path.empty() && !difference.attribute.empty()) what += " ";
+            what += difference.attribute;
+            line = change(what, difference.first_value, difference.second_value);
+        }
         break;
     }
-    if (!difference.field.empty()) {
-        // a PIN has no values shown: that it differs is all
-        if (difference.first_shown.empty() && difference.second_shown.empty())
-            return line + difference.field + ": changed";
-        return line + difference.field + ": " + difference.first_shown + " " + arrow + " " +
-               difference.second_shown;
-    }
-    line += difference.path;
-    if (!difference.path.empty() && !difference.attribute.empty()) line += " ";
-    line +=
-        difference.attribute + ": " + difference.first_value + " " + arrow + " " + difference.second_value;
-    return line;
+    if (difference.kind == difference_kind::setting || difference.kind == difference_kind::setting_element)
+        return line;
+    return ostrel_arg(ostrel_tr("compare", "station %1: %2"), difference.station, line);
 }

@@ -84,10 +84,28 @@ std::string unit_name(int unit_seconds) {
     return unit_seconds == 3600 ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
 }
 
-// the value's name in the preview: the element, or the station's attribute
+// the value's name in the preview: the element, or the station's attribute, as the file names
+// it; in the user's language when it has words for it
 std::string value_name(const import_column& column) {
-    if (column.element && std::strcmp(column.attribute, "value") == 0) return column.element;
-    return column.attribute;
+    const char* name =
+        column.element && std::strcmp(column.attribute, "value") == 0 ? column.element : column.attribute;
+    static const char* const names[] = {
+        OSTREL_TR_NOOP("import_preview", "id"),
+        OSTREL_TR_NOOP("import_preview", "phone_nbr"),
+        OSTREL_TR_NOOP("import_preview", "pin"),
+        OSTREL_TR_NOOP("import_preview", "description"),
+        OSTREL_TR_NOOP("import_preview", "GSM_INTERVAL"),
+        OSTREL_TR_NOOP("import_preview", "GSM_DURATION"),
+        OSTREL_TR_NOOP("import_preview", "GSM_SMS_DURATION"),
+        OSTREL_TR_NOOP("import_preview", "ACQ_INTERVAL0"),
+        OSTREL_TR_NOOP("import_preview", "ACQ_INTERVAL1"),
+        OSTREL_TR_NOOP("import_preview", "SMS_NUMBER"),
+        OSTREL_TR_NOOP("import_preview", "PHONE_NUMBER"),
+        OSTREL_TR_NOOP("import_preview", "gsm_call"),
+    };
+    for (const char* known : names)
+        if (std::strcmp(known, name) == 0) return ostrel_tr("import_preview", known);
+    return name;
 }
 
 bool is_pin(const import_column& column) {

@@ -1592,6 +1592,18 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>%1 warnings</source>
         <translation>%1 Warnungen</translation>
     </message>
+    <message>
+        <source>ports and folders</source>
+        <translation>Ports und Ordner</translation>
+    </message>
+    <message>
+        <source>station without ID (row %1)</source>
+        <translation>Station ohne ID (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>station %1 (row %2)</source>
+        <translation>Station %1 (Zeile %2)</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
@@ -1664,6 +1676,141 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>--station is for --defaults-diff.</source>
         <translation>--station gilt für --defaults-diff.</translation>
+    </message>
+    <message>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
+        <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als Latin-1 gelesen, wie jede Datei ohne Deklaration</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, not a station list</source>
+        <translation>größer als %1 MB, keine Stationsliste</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE and -o %2</source>
+        <translation>--%1 erwartet eine Datei (FILE) und -o %2</translation>
+    </message>
+    <message>
+        <source>the same file as %1, which it would replace; nothing was written</source>
+        <translation>dieselbe Datei wie %1, die sie ersetzen würde; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to check %1</source>
+        <translation>nicht genug Speicher, um %1 zu prüfen</translation>
+    </message>
+    <message>
+        <source>not enough memory to write the report of %1</source>
+        <translation>nicht genug Speicher, um den Bericht zu %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>not enough memory to export the stations of %1</source>
+        <translation>nicht genug Speicher, um die Stationen von %1 zu exportieren</translation>
+    </message>
+    <message>
+        <source>--check takes one FILE or more, and no -o</source>
+        <translation>--check erwartet eine oder mehrere Dateien (FILE) und kein -o</translation>
+    </message>
+    <message>
+        <source>with the stations imported the setup would be larger than %1 MB, more than the editor opens; nothing was written</source>
+        <translation>mit den importierten Stationen wäre die Konfiguration größer als %1 MB, mehr als der Editor öffnet; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>not enough memory to import %1</source>
+        <translation>nicht genug Speicher, um %1 zu importieren</translation>
+    </message>
+    <message>
+        <source>not enough memory to compare %1 with %2</source>
+        <translation>nicht genug Speicher, um %1 mit %2 zu vergleichen</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE.csv SETUP.xml and -o OUT.xml</source>
+        <translation>--%1 erwartet FILE.csv SETUP.xml und -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>--%1 takes two setup files, A.xml B.xml</source>
+        <translation>--%1 erwartet zwei Konfigurationsdateien, A.xml B.xml</translation>
+    </message>
+    <message>
+        <source>(no test)</source>
+        <translation>(kein Test)</translation>
+    </message>
+    <message>
+        <source>%1: not the default PIN</source>
+        <translation>%1: nicht die Standard-PIN</translation>
+    </message>
+    <message>
+        <source>%1: %2 (new station: %3)</source>
+        <translation>%1: %2 (neue Station: %3)</translation>
+    </message>
+    <message>
+        <source>station without ID: %1</source>
+        <translation>Station ohne ID: %1</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>Station %1: %2</translation>
+    </message>
+    <message>
+        <source>no station with ID %1</source>
+        <translation>keine Station mit der ID %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes one setup file, and --station ID to name one station</source>
+        <translation>--%1 erwartet eine Konfigurationsdatei und --station ID, um eine Station zu nennen</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>compare</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>only in %1</source>
+        <translation>nur in %1</translation>
+    </message>
+    <message>
+        <source>%1: only in %2</source>
+        <translation>%1: nur in %2</translation>
+    </message>
+    <message>
+        <source>%1: changed</source>
+        <translation>%1: geändert</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>Station %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2222,10 +2369,6 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <source>%1, line %2, column %3</source>
-        <translation>%1, Zeile %2, Spalte %3</translation>
-    </message>
-    <message>
         <source>no file name given</source>
         <translation>kein Dateiname angegeben</translation>
     </message>
@@ -2321,12 +2464,79 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>the content set aside cannot be read whole</source>
         <translation>der beiseitegelegte Inhalt kann nicht vollständig gelesen werden</translation>
     </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (line %2).</source>
+        <translation>%1 (Zeile %2).</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
     <message>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>import_preview</name>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>phone_nbr</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>pin</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>GSM-Intervall</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>GSM-Dauer</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>GSM-Dauer bei Alarm</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL0</source>
+        <translation>langsames Erfassungsintervall</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL1</source>
+        <translation>schnelles Erfassungsintervall</translation>
+    </message>
+    <message>
+        <source>SMS_NUMBER</source>
+        <translation>SMS-Nummer</translation>
+    </message>
+    <message>
+        <source>PHONE_NUMBER</source>
+        <translation>Rufnummer</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>GSM-Anruf</translation>
     </message>
 </context>
 <context>

@@ -1592,6 +1592,18 @@ mémoire insuffisante pour comparer %1</translation>
         <source>%1 warnings</source>
         <translation>%1 avertissements</translation>
     </message>
+    <message>
+        <source>ports and folders</source>
+        <translation>ports et dossiers</translation>
+    </message>
+    <message>
+        <source>station without ID (row %1)</source>
+        <translation>station sans ID (ligne %1)</translation>
+    </message>
+    <message>
+        <source>station %1 (row %2)</source>
+        <translation>station %1 (ligne %2)</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
@@ -1664,6 +1676,141 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>--station is for --defaults-diff.</source>
         <translation>--station s'utilise avec --defaults-diff.</translation>
+    </message>
+    <message>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
+        <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en Latin-1, comme tout fichier sans déclaration</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, not a station list</source>
+        <translation>plus de %1 Mo, ce n'est pas une liste de stations</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE and -o %2</source>
+        <translation>--%1 prend un seul FILE et -o %2</translation>
+    </message>
+    <message>
+        <source>the same file as %1, which it would replace; nothing was written</source>
+        <translation>le même fichier que %1, qu'il remplacerait ; rien n'a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to check %1</source>
+        <translation>pas assez de mémoire pour vérifier %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to write the report of %1</source>
+        <translation>pas assez de mémoire pour écrire le rapport de %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to export the stations of %1</source>
+        <translation>pas assez de mémoire pour exporter les stations de %1</translation>
+    </message>
+    <message>
+        <source>--check takes one FILE or more, and no -o</source>
+        <translation>--check prend un ou plusieurs FILE, et pas de -o</translation>
+    </message>
+    <message>
+        <source>with the stations imported the setup would be larger than %1 MB, more than the editor opens; nothing was written</source>
+        <translation>avec les stations importées, la configuration dépasserait %1 Mo, plus que ce que l'éditeur ouvre ; rien n'a été écrit</translation>
+    </message>
+    <message>
+        <source>not enough memory to import %1</source>
+        <translation>pas assez de mémoire pour importer %1</translation>
+    </message>
+    <message>
+        <source>not enough memory to compare %1 with %2</source>
+        <translation>pas assez de mémoire pour comparer %1 avec %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE.csv SETUP.xml and -o OUT.xml</source>
+        <translation>--%1 prend FILE.csv SETUP.xml et -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>--%1 takes two setup files, A.xml B.xml</source>
+        <translation>--%1 prend deux fichiers de configuration, A.xml B.xml</translation>
+    </message>
+    <message>
+        <source>(no test)</source>
+        <translation>(pas de test)</translation>
+    </message>
+    <message>
+        <source>%1: not the default PIN</source>
+        <translation>%1 : pas le PIN par défaut</translation>
+    </message>
+    <message>
+        <source>%1: %2 (new station: %3)</source>
+        <translation>%1 : %2 (nouvelle station : %3)</translation>
+    </message>
+    <message>
+        <source>station without ID: %1</source>
+        <translation>station sans ID : %1</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>station %1 : %2</translation>
+    </message>
+    <message>
+        <source>no station with ID %1</source>
+        <translation>aucune station avec l'ID %1</translation>
+    </message>
+    <message>
+        <source>--%1 takes one setup file, and --station ID to name one station</source>
+        <translation>--%1 prend un seul fichier de configuration, et --station ID pour désigner une station</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>compare</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>mesuré</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesuré</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1 : %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>only in %1</source>
+        <translation>seulement dans %1</translation>
+    </message>
+    <message>
+        <source>%1: only in %2</source>
+        <translation>%1 : seulement dans %2</translation>
+    </message>
+    <message>
+        <source>%1: changed</source>
+        <translation>%1 : modifié</translation>
+    </message>
+    <message>
+        <source>station %1: %2</source>
+        <translation>station %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2222,10 +2369,6 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>Choisir un dossier</translation>
     </message>
     <message>
-        <source>%1, line %2, column %3</source>
-        <translation>%1, ligne %2, colonne %3</translation>
-    </message>
-    <message>
         <source>no file name given</source>
         <translation>aucun nom de fichier indiqué</translation>
     </message>
@@ -2321,12 +2464,79 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>the content set aside cannot be read whole</source>
         <translation>le contenu mis de côté ne peut pas être lu en entier</translation>
     </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, ligne %2, colonne %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (line %2).</source>
+        <translation>%1 (ligne %2).</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
     <message>
         <source>Help: %1</source>
         <translation>Aide : %1</translation>
+    </message>
+</context>
+<context>
+    <name>import_preview</name>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>phone_nbr</source>
+        <translation>numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>pin</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>intervalle GSM</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>durée GSM</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>durée GSM en alarme</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL0</source>
+        <translation>intervalle d'acquisition lent</translation>
+    </message>
+    <message>
+        <source>ACQ_INTERVAL1</source>
+        <translation>intervalle d'acquisition rapide</translation>
+    </message>
+    <message>
+        <source>SMS_NUMBER</source>
+        <translation>numéro SMS</translation>
+    </message>
+    <message>
+        <source>PHONE_NUMBER</source>
+        <translation>numéro d'appel</translation>
+    </message>
+    <message>
+        <source>gsm_call</source>
+        <translation>appel GSM</translation>
     </message>
 </context>
 <context>

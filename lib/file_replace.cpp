@@ -135,7 +135,8 @@ bool write_in_place(const std::string& target, const std::string& label, const s
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
         opened.st_ino != existing.st_ino) {
         file_calls().close(fd);
-        *error = label + ": " + ostrel_tr("files", "the file changed while it was being saved");
+        *error = ostrel_arg(ostrel_tr("files", "%1: %2"), label,
+                            ostrel_tr("files", "the file changed while it was being saved"));
         return true;
     }
     // the old text, to put back if the write fails
@@ -241,7 +242,8 @@ void ignore_file_size_signal() {
 }
 
 std::string file_reason(const std::string& label, const char* what, int error) {
-    return label + ": " + ostrel_tr("files", what) + ": " + std::strerror(error);
+    return ostrel_arg(ostrel_tr("files", "%1: %2: %3"), label, ostrel_tr("files", what),
+                      std::strerror(error));
 }
 
 bool same_file(const std::string& first, const std::string& second) {
@@ -322,7 +324,8 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     if (exists) {
         // a device or a folder is never replaced by a plain file
         if (!S_ISREG(existing.st_mode)) {
-            *error = label + ": " + ostrel_tr("files", "not a regular file");
+            *error =
+                ostrel_arg(ostrel_tr("files", "%1: %2"), label, ostrel_tr("files", "not a regular file"));
             return true;
         }
         // as writing the file in place would, a file we may not write stays as it is

@@ -68,8 +68,19 @@ size_t line_of(const std::vector<char>& text, size_t offset) {
     return line;
 }
 
-// "name, line 3, column 7" for a byte offset of the text
-std::string place(const std::string& label, const std::vector<char>& text, size_t offset) {
+// "name: reason" in the user's language (French puts a space before the colon)
+std::string labelled(const std::string& label, const std::string& reason) {
+    return ostrel_arg(ostrel_tr("files", "%1: %2"), label, reason);
+}
+
+// "name, line 3, column 7: reason"
+std::string at_place(const std::string& label, size_t line, size_t column, const std::string& reason) {
+    return ostrel_arg(ostrel_tr("files", "%1, line %2, column %3: %4"), label, line, column, reason);
+}
+
+// "name, line 3, column 7: reason" for a byte offset of the text
+std::string place(const std::string& label, const std::vector<char>& text, size_t offset,
+                  const std::string& reason) {
     size_t line = 1, column = 1;
     for (size_t i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
@@ -79,7 +90,7 @@ std::string place(const std::string& label, const std::vector<char>& text, size_
             ++column;
         }
     }
-    return ostrel_arg(ostrel_tr("files", "%1, line %2, column %3"), label, line, column);
+    return at_place(label, line, column, reason);
 }
 
 // The parser keeps, without a word, a declaration that the end of the file cuts off, and
@@ -146,7 +157,7 @@ TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string&
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        error_ = label + ": " + ostrel_tr("files", "not a regular file");
+        error_ = labelled(label, ostrel_tr("files", "not a regular file"));
         return nullptr;
     }
     FILE* file = ::fdopen(fd, "rb");
@@ -188,9 +199,8 @@ TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string&
         return nullptr;
     }
     if (too_large) {
-        error_ =
-            label + ": " +
-            ostrel_arg(ostrel_tr("files", "the file is too large (more than %1 MB)."), max_file_size >> 20);
+        error_ = labelled(label, ostrel_arg(ostrel_tr("files", "the file is too large (more than %1 MB)."),
+                                            max_file_size >> 20));
         return nullptr;
     }
     TiXmlElement* loaded = parse_text(text, size, label);
@@ -224,7 +234,7 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
 
 TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
     if (size == 0) {
-        error_ = label + ": " + ostrel_tr("files", "the file is empty.");
+        error_ = labelled(label, ostrel_tr("files", "the file is empty."));
         return nullptr;
     }
 
@@ -232,9 +242,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     bool wide_mark = size >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
     bool wide_start = size >= 2 && (raw[0] == 0 || raw[1] == 0);
     if (wide_mark || wide_start) {
-        error_ =
-            label + ": " +
-            ostrel_tr("files", "UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1.");
+        error_ = labelled(
+            label,
+            ostrel_tr("files", "UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1."));
         return nullptr;
     }
 
@@ -256,7 +266,7 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         i += i + 1 < scan_end && bytes_in[i + 1] == '\n' ? 2 : 1;
     }
     if (zero) {
-        error_ = place(label, text, length) + ": " + ostrel_tr("files", "the file holds a zero byte.");
+        error_ = place(label, text, length, ostrel_tr("files", "the file holds a zero byte."));
         return nullptr;
     }
     // the zero bytes after the text end it for the parser
@@ -278,16 +288,16 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         xml_well_formed(reinterpret_cast<unsigned char*>(text.data()), length, utf8, true);
     if (formed.fault_at != xml_scan_none) {
         if (formed.unsupported)
-            error_ = label + ": " + formed.reason + " (line " +
-                     std::to_string(line_of(text, formed.fault_at)) + ").";
+            error_ = labelled(label, ostrel_arg(ostrel_tr("files", "%1 (line %2)."), formed.reason,
+                                                line_of(text, formed.fault_at)));
         else
-            error_ = place(label, text, formed.fault_at) + ": " + formed.reason;
+            error_ = place(label, text, formed.fault_at, formed.reason);
         return nullptr;
     }
 
     xml_scan_result scan = xml_check(bytes, utf8_start, declaration, max_nesting, max_attributes);
     if (scan.fault_at != xml_scan_none) {
-        error_ = place(label, text, scan.fault_at) + ": " + scan.reason;
+        error_ = place(label, text, scan.fault_at, scan.reason);
         return nullptr;
     }
 
@@ -311,23 +321,22 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         std::string description = document_->ErrorDesc();
         if (description.empty() || description.back() != '.') description += '.';
         if (document_->ErrorRow() > 0)
-            error_ = ostrel_arg(ostrel_tr("files", "%1, line %2, column %3"), label, document_->ErrorRow(),
-                                document_->ErrorCol()) +
-                     ": " + description;
+            error_ = at_place(label, static_cast<size_t>(document_->ErrorRow()),
+                              static_cast<size_t>(document_->ErrorCol()), description);
         else // the parser kept no place for some errors: where the scan saw the text end
-            error_ = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length) +
-                     ": " + description;
+            error_ = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length,
+                           description);
         document_->Clear();
         return nullptr;
     }
     if (utf8 && cut_declaration(document_, byte_order_mark)) {
-        error_ = label + ": " + ostrel_tr("files", "the file ends inside an XML declaration.");
+        error_ = labelled(label, ostrel_tr("files", "the file ends inside an XML declaration."));
         document_->Clear();
         return nullptr;
     }
     TiXmlElement* first = document_->FirstChildElement();
     if (!first) {
-        error_ = label + ": " + ostrel_tr("files", "the file holds no element.");
+        error_ = labelled(label, ostrel_tr("files", "the file holds no element."));
         document_->Clear();
         return nullptr;
     }

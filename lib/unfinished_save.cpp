@@ -269,7 +269,8 @@ unfinished_state state_of(const unfinished_save& save) {
 bool restore_unfinished_save(const unfinished_save& save, std::string* error) {
     std::string text;
     if (!read_set_aside(save, text)) {
-        *error = save.journal + ": " + ostrel_tr("files", "the content set aside cannot be read whole");
+        *error = ostrel_arg(ostrel_tr("files", "%1: %2"), save.journal,
+                            ostrel_tr("files", "the content set aside cannot be read whole"));
         return true;
     }
     // the same careful save as any other: this one sets its own content aside first

@@ -249,7 +249,7 @@ TEST(CommandLine, TheReadersRefusalIsInTheUsersLanguageAfterTheEnglishWord) {
         const char* reason;
     } cases[] = {
         {"en", ": error: line 1, column 11: the end tag </B> does not match <A>.\n"},
-        {"fr", ": error: ligne 1, colonne 11: la balise de fin </B> ne correspond pas \xC3\xA0 <A>.\n"},
+        {"fr", ": error: ligne 1, colonne 11 : la balise de fin </B> ne correspond pas \xC3\xA0 <A>.\n"},
         {"de", ": error: Zeile 1, Spalte 11: das End-Tag </B> passt nicht zu <A>.\n"},
     };
     for (const auto& c : cases) {
@@ -307,4 +307,31 @@ TEST(CommandLine, RunsWithoutADisplay) {
     run_result no_output = run_editor({"--report", sound.path()});
     EXPECT_EQ(no_output.status, 2);
     EXPECT_NE(no_output.err.find("-o OUT.html"), std::string::npos);
+}
+
+TEST(CommandLine, MessagesAndDifferencesSpeakTheUsersLanguage) {
+    temp_file first("first.xml"), second("second.xml");
+    ASSERT_TRUE(write_file(first.path(), sound_setup));
+    ASSERT_TRUE(write_file(second.path(), "<SETUP><STATIONS><STATION id=\"5\" phone_nbr=\"+41790000005\" "
+                                          "pin=\"1234\" /><STATION id=\"6\" /></STATIONS></SETUP>"));
+    const struct {
+        const char* language;
+        const char* usage;
+        const char* only_in;
+    } cases[] = {
+        {"en", "ostrel-editor: --check takes one FILE or more, and no -o\n", "station 6: only in "},
+        {"fr", "ostrel-editor: --check prend un ou plusieurs FILE, et pas de -o\n",
+         "station 6 : seulement dans "},
+        {"de", "ostrel-editor: --check erwartet eine oder mehrere Dateien (FILE) und kein -o\n",
+         "Station 6: nur in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        run_result usage = run_editor({"--check"}, c.language);
+        EXPECT_EQ(usage.status, 2);
+        EXPECT_EQ(usage.err, c.usage);
+        run_result diff = run_editor({"--diff", first.path(), second.path()}, c.language);
+        EXPECT_EQ(diff.status, 1);
+        EXPECT_EQ(diff.out, c.only_in + second.path() + "\n");
+    }
 }
