@@ -335,3 +335,48 @@ TEST(CommandLine, MessagesAndDifferencesSpeakTheUsersLanguage) {
         EXPECT_EQ(diff.out, c.only_in + second.path() + "\n");
     }
 }
+
+// a finding holds the setup's own text inside the sentence of the user's language: both read
+// right whichever the setup's encoding, in --check's lines and in the report
+TEST(CommandLine, FindingsHoldTheSetupsTextInTheUsersLanguage) {
+    temp_file latin1("latin1.xml"), utf8("utf8.xml"), report("report.html");
+    ASSERT_TRUE(write_file(latin1.path(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SETUP><STATIONS>"
+                                          "<STATION id=\"B\xE2le\" phone_nbr=\"+41790000005\" /></STATIONS>"
+                                          "</SETUP>"));
+    ASSERT_TRUE(write_file(utf8.path(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SETUP><STATIONS>"
+                                        "<STATION id=\"B\xC3\xA2le\" phone_nbr=\"+41790000005\" /></STATIONS>"
+                                        "</SETUP>"));
+    const struct {
+        const char* language;
+        const char* line;   // after "FILE:2: "
+        const char* listed; // the report's list item
+    } cases[] = {
+        {"en",
+         "error: station B\xC3\xA2le (row 1): Station ID \"B\xC3\xA2le\" is not a whole number from 1 to "
+         "2147483647\n",
+         "Error: Station ID &quot;B\xC3\xA2le&quot; is not a whole number from 1 to 2147483647</li>"},
+        {"fr",
+         "error: station B\xC3\xA2le (ligne 1) : ID de la station \xC2\xAB B\xC3\xA2le \xC2\xBB n'est pas un "
+         "nombre entier de 1 \xC3\xA0 2147483647\n",
+         "Erreur : ID de la station \xC2\xAB B\xC3\xA2le \xC2\xBB n&#39;est pas un nombre entier de 1 "
+         "\xC3\xA0 "
+         "2147483647</li>"},
+        {"de",
+         "error: Station B\xC3\xA2le (Zeile 1): Stations-ID \xE2\x80\x9E"
+         "B\xC3\xA2le\xE2\x80\x9C ist keine "
+         "ganze Zahl von 1 bis 2147483647\n",
+         "Fehler: Stations-ID \xE2\x80\x9E"
+         "B\xC3\xA2le\xE2\x80\x9C ist keine ganze Zahl von 1 bis 2147483647</li>"},
+    };
+    for (const auto& c : cases)
+        for (const temp_file* setup : {&latin1, &utf8}) {
+            SCOPED_TRACE(std::string(c.language) + " " + setup->path());
+            run_result checked = run_editor({"--check", setup->path()}, c.language);
+            EXPECT_EQ(checked.status, 1);
+            EXPECT_EQ(checked.out,
+                      setup->path() + ":2: " + c.line + setup->path() + ": 1 error, 0 warnings\n");
+            EXPECT_EQ(run_editor({"--report", setup->path(), "-o", report.path()}, c.language).status, 0);
+            const std::string page = read_file(report.path());
+            EXPECT_NE(page.find(c.listed), std::string::npos) << page;
+        }
+}
