@@ -442,16 +442,31 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     return plan;
 }
 
+namespace {
+
+// a value of a preview line after the line's start or the values before it, joined by the
+// language's "%1; %2" (French puts a space before the semicolon)
+void append_value(std::string& line, bool first, const std::string& value, const std::string& joined) {
+    if (first)
+        line += " " + value;
+    else
+        line = ostrel_fill(joined, {line, value});
+}
+
+} // namespace
+
 std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     std::vector<std::string> out;
+    const std::string joined = ostrel_tr("csv", "%1; %2");
     for (const import_row& row : additions) {
         std::string line = ostrel_arg(ostrel_tr("csv", "add ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             if (value.column == id_column) continue;
             const import_column& column = import_columns[value.column];
-            line += first ? " " : "; ";
-            line += value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
+            append_value(line, first,
+                         value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
+                         joined);
             first = false;
         }
         if (first) line += " " + ostrel_tr("csv", "the values of a new station");
@@ -462,11 +477,12 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
         bool first = true;
         for (const import_value& value : row.values) {
             const import_column& column = import_columns[value.column];
-            line += first ? " " : "; ";
             // the unit once, after the new value
             std::string before = column.unit_seconds ? value.before : shown(column, value.before);
-            line += value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
-                    " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
+            append_value(line, first,
+                         value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
+                             " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
+                         joined);
             first = false;
         }
         out.push_back(line);

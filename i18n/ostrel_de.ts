@@ -2003,6 +2003,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1 holds a character that the setup's encoding cannot hold</source>
         <translation>%1 enthält ein Zeichen, das die Kodierung der Konfiguration nicht aufnehmen kann</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
 </context>
 <context>
     <name>ext_probe_dialog</name>

@@ -2003,6 +2003,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>%1 holds a character that the setup's encoding cannot hold</source>
         <translation>%1 contient un caractère que l'encodage de la configuration ne peut pas contenir</translation>
     </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
 </context>
 <context>
     <name>ext_probe_dialog</name>

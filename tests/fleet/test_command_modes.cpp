@@ -380,3 +380,33 @@ TEST(CommandLine, FindingsHoldTheSetupsTextInTheUsersLanguage) {
             EXPECT_NE(page.find(c.listed), std::string::npos) << page;
         }
 }
+
+// the import reads the header the export writes, and the same header in the user's language
+TEST(CommandLine, ImportReadsTheEnglishHeaderAndThatOfTheUsersLanguage) {
+    temp_file setup("setup.xml"), list("list.csv"), out("out.xml");
+    ASSERT_TRUE(write_file(setup.path(), sound_setup));
+    const struct {
+        const char* language;
+        const char* header;
+        const char* first_line;
+    } cases[] = {
+        {"en", "ID,GSM interval (h),Phone Number", "update ID 5: GSM_INTERVAL (none) -> 7200 s; phone_nbr "},
+        {"fr", "ID,GSM interval (h),Phone Number",
+         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
+         "t\xC3\xA9l\xC3\xA9phone "},
+        {"fr", "ID,Intervalle GSM (h),Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone",
+         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
+         "t\xC3\xA9l\xC3\xA9phone "},
+        {"de", "ID,GSM-Intervall (h),Telefonnummer",
+         "ID 5 aktualisieren: GSM-Intervall (keiner) -> 7200 s; Telefonnummer "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.header);
+        ASSERT_TRUE(write_file(list.path(), std::string(c.header) + "\n5,2,+41790000009\n"));
+        run_result imported =
+            run_editor({"--import-csv", list.path(), setup.path(), "-o", out.path()}, c.language);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.out.rfind(c.first_line, 0), 0u) << imported.out;
+        EXPECT_NE(read_file(out.path()).find("<GSM_INTERVAL value=\"7200\""), std::string::npos);
+    }
+}
