@@ -205,7 +205,8 @@ struct station_checker {
 
     void check_sequence(TiXmlElement* sequence) {
         int number = xml_attr_int(sequence, "value");
-        std::string name = sequence_name(number);
+        // named only for a finding: a sound sequence asks no translation
+        auto name = [this, number] { return sequence_name(number); };
         bool any_threshold = false;
         bool acts = false;
         TiXmlElement* first_action = nullptr;
@@ -223,14 +224,14 @@ struct station_checker {
                                              : ostrel_arg(ostrel_tr("check", "port %1 channel %2: threshold"),
                                                           port, channel);
                     add(severity_error, entry, "ACQ", "threshold",
-                        in_sequence(name, threshold_problem(what, threshold, "12.5", utf8)), number);
+                        in_sequence(name(), threshold_problem(what, threshold, "12.5", utf8)), number);
                 }
             } else if (xml_name_equals(entry, "ACQ_VBAT")) {
                 const char* threshold = xml_attr(entry, "threshold");
                 if (threshold && !decimal_number(threshold))
                     add(severity_error, entry, "ACQ_VBAT", "threshold",
-                        in_sequence(name, threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold,
-                                                            "11.9", utf8)),
+                        in_sequence(name(), threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold,
+                                                              "11.9", utf8)),
                         number);
             } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
                 acts = true;
@@ -249,7 +250,7 @@ struct station_checker {
             add(severity_warning, first_action, xml_name(first_action), "",
                 ostrel_fill(words(ostrel_tr("check", "%1: sends an SMS or forces outputs when a threshold is "
                                                      "passed, but no measured channel has a threshold")),
-                            {name}),
+                            {name()}),
                 number);
     }
 };

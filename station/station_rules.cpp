@@ -72,17 +72,18 @@ std::string caption_words(const std::string& caption, bool utf8) {
 } // namespace
 
 std::string id_problem(const char* id, bool utf8) {
-    const std::string caption = caption_words(field_caption("STATION/id"), utf8);
+    // the caption is looked up only for a problem: a sound value costs no translation
+    auto caption = [utf8] { return caption_words(field_caption("STATION/id"), utf8); };
     if (!id)
         return ostrel_fill(
             words(ostrel_tr("rules", "the station has no %1; expected a whole number from 1 to 2147483647"),
                   utf8),
-            {caption});
+            {caption()});
     int32_t value = 0;
     if (plain_integer(id, &value) && value >= 1) return "";
     return ostrel_fill(
         words(ostrel_tr("rules", "%1 \"%2\" is not a whole number from 1 to 2147483647"), utf8),
-        {caption, id});
+        {caption(), id});
 }
 
 std::string pin_problem(const char* pin, bool utf8) {
@@ -107,38 +108,38 @@ std::string pin_problem(const char* pin, bool utf8) {
 }
 
 std::string count_problem(const char* name, const char* text, count_unit unit, bool utf8) {
-    const std::string caption = caption_words(name, utf8);
+    auto caption = [name, utf8] { return caption_words(name, utf8); };
     int32_t value = 0;
     if (!plain_integer(text, &value)) {
         const std::string frame =
             unit == unit_minutes ? ostrel_tr("rules", "%1 \"%2\" is not a whole number of minutes")
             : unit == unit_hours ? ostrel_tr("rules", "%1 \"%2\" is not a whole number of hours")
                                  : ostrel_tr("rules", "%1 \"%2\" is not a whole number of seconds");
-        return ostrel_fill(words(frame, utf8), {caption, text ? text : ""});
+        return ostrel_fill(words(frame, utf8), {caption(), text ? text : ""});
     }
     if (value <= 0)
         return ostrel_fill(words(ostrel_tr("rules", "%1 %2 %3 is not above 0"), utf8),
-                           {caption, std::to_string(value), unit_symbol(unit)});
+                           {caption(), std::to_string(value), unit_symbol(unit)});
     return "";
 }
 
 std::string phone_problem(const char* name, const char* text, const char* placeholder, bool required,
                           bool utf8) {
     const char* value = text ? text : "";
-    const std::string caption = caption_words(name, utf8);
+    auto caption = [name, utf8] { return caption_words(name, utf8); };
     if (!*value)
         return required ? ostrel_fill(words(ostrel_tr("rules", "%1 is empty; expected a phone number"), utf8),
-                                      {caption})
+                                      {caption()})
                         : std::string();
     if (placeholder && std::strcmp(value, placeholder) == 0)
         return ostrel_fill(
             words(ostrel_tr("rules", "%1 \"%2\" is still the placeholder of a new station"), utf8),
-            {caption, value});
+            {caption(), value});
     if (!phone_number(value))
         return ostrel_fill(
             words(ostrel_tr("rules", "%1 \"%2\" is not a phone number: an optional \"+\" and 3 to 20 digits"),
                   utf8),
-            {caption, value});
+            {caption(), value});
     return "";
 }
 
