@@ -97,7 +97,7 @@ void channel_row_set::save(TiXmlElement* sequence, int port) const {
     }
 }
 
-void channel_row_set::apply_display_rules(bool show_thresholds) {
+void channel_row_set::apply_display_rules(bool show_thresholds, bool utf8) {
     for (const channel_row_controls& row : rows_) {
         row.check->visible = true;
         if (!row.choice) continue;
@@ -112,7 +112,7 @@ void channel_row_set::apply_display_rules(bool show_thresholds) {
         const field_info* field =
             find_sequence_field(channel_field_key(row.row->port, row.row->channel, "threshold"));
         row.field->problem = row.field->enabled && field
-                                 ? threshold_problem(field->caption, row.field->text.c_str(), "12.5")
+                                 ? threshold_problem(field->caption, row.field->text.c_str(), "12.5", utf8)
                                  : std::string();
     }
 }

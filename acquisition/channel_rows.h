@@ -48,8 +48,9 @@ public:
     void save(TiXmlElement* sequence, int port) const;
     // enables a choice while its row is checked and a field while its choice is a test;
     // shows threshold controls with show_thresholds, those of hidden rows never; marks an
-    // enabled threshold field that is not a decimal number
-    void apply_display_rules(bool show_thresholds);
+    // enabled threshold field that is not a decimal number (the mark in the setup's bytes:
+    // utf8 for a UTF-8 setup, else Latin-1)
+    void apply_display_rules(bool show_thresholds, bool utf8);
 
     const std::vector<channel_row_controls>& rows() const { return rows_; }
 

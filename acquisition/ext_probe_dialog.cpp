@@ -76,7 +76,7 @@ void ext_probe_dialog::save_controls() {
 }
 
 void ext_probe_dialog::setup_display_conditions() {
-    rows_.apply_display_rules(show_thresholds);
+    rows_.apply_display_rules(show_thresholds, encoding == text_encoding::utf8);
 }
 
 void ext_probe_dialog::Button1Click() {

@@ -1,6 +1,7 @@
 #include "acquisition/field_info.h"
 
 #include "lib/lib_tr.h"
+#include "lib/lib_tr_setup.h"
 #include "acquisition/channel_rows.h"
 #include "acquisition/sequence.h"
 #include "ui/controls.h"
@@ -244,7 +245,9 @@ bool decimal_number(const char* text) {
     return digits > 0 && *p == '\0';
 }
 
-std::string threshold_problem(const std::string& caption, const char* text, const char* example) {
+std::string threshold_problem(const std::string& caption, const char* text, const char* example, bool utf8) {
     if (decimal_number(text)) return "";
-    return caption + " \"" + (text ? text : "") + "\" is not a decimal number such as " + example;
+    return ostrel_fill(
+        ostrel_in_setup(ostrel_tr("rules", "%1 \"%2\" is not a decimal number such as %3"), utf8),
+        {ostrel_in_setup(ostrel_tr("fields", caption.c_str()), utf8), text ? text : "", example});
 }

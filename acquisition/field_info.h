@@ -62,5 +62,6 @@ void describe_sequence_control(Control& control, const std::string& key);
 bool decimal_number(const char* text);
 // a threshold field (the battery's or a channel row's) whose text is not a decimal number:
 // "<caption> \"12,5\" is not a decimal number such as 12.5"; "" when it is one. The sequence
-// dialogs mark their fields with it, the checker reports it.
-std::string threshold_problem(const std::string& caption, const char* text, const char* example);
+// dialogs mark their fields with it, the checker reports it. caption in English (shown in the
+// user's language); the message in the setup's bytes (utf8: a UTF-8 setup, else Latin-1).
+std::string threshold_problem(const std::string& caption, const char* text, const char* example, bool utf8);

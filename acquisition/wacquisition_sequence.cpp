@@ -232,13 +232,14 @@ void TFacquisition_sequence::save_controls() {
 }
 
 void TFacquisition_sequence::setup_display_conditions() {
-    rows_.apply_display_rules(show_thresholds);
+    const bool utf8 = encoding == text_encoding::utf8;
+    rows_.apply_display_rules(show_thresholds, utf8);
     cb_vbat.visible = true;
     cb_vbat_eol.enabled = cb_vbat.checked;
     ed_vbat_threshold.enabled = cb_vbat.checked && cb_vbat_eol.checked;
     ed_vbat_threshold.problem = ed_vbat_threshold.enabled
                                     ? threshold_problem(find_sequence_field("ACQ_VBAT/threshold")->caption,
-                                                        ed_vbat_threshold.text.c_str(), "11.9")
+                                                        ed_vbat_threshold.text.c_str(), "11.9", utf8)
                                     : std::string();
     cb_vbat_eol.visible = show_thresholds;
     ed_vbat_threshold.visible = show_thresholds;

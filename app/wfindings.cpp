@@ -1,6 +1,7 @@
 #include "app/wfindings.h"
 
 #include "lib/lib_tr.h"
+#include "lib/lib_tr_setup.h"
 #include "ui/platform.h"
 
 #include <algorithm>
@@ -18,18 +19,19 @@ enum findings_column {
 
 } // namespace
 
-std::string finding_cell(const finding& item, int column) {
+std::string finding_cell(const finding& item, int column, bool utf8) {
     switch (column) {
     case column_severity:
-        return item.severity == severity_error ? ostrel_tr("Ffindings", "Error")
-                                               : ostrel_tr("Ffindings", "Warning");
+        return ostrel_in_setup(item.severity == severity_error ? ostrel_tr("Ffindings", "Error")
+                                                               : ostrel_tr("Ffindings", "Warning"),
+                               utf8);
     case column_station:
         return item.station_id;
     case column_row:
         return item.row > 0 ? std::to_string(item.row) : "";
     case column_field:
         // the field by its caption; a value no dialog edits by its element and attribute
-        if (!item.field.empty()) return item.field;
+        if (!item.field.empty()) return ostrel_in_setup(ostrel_tr("fields", item.field.c_str()), utf8);
         if (item.element == "STATION") return item.attribute;
         if (item.attribute.empty() || item.attribute == "value") return item.element;
         return item.element + " " + item.attribute;
@@ -48,9 +50,10 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     height = 420;
 
     StringGrid_findings.set_col_count(column_count);
-    // the column titles are a header from the start, before the first check fills the list
+    // the column titles are a header from the start, before the first check fills the list;
+    // the widths hold the longest title of each language ("ID de la station")
     StringGrid_findings.fixed_rows = 1;
-    StringGrid_findings.col_widths = {95, 80, 45, 130, 400};
+    StringGrid_findings.col_widths = {95, 115, 45, 130, 400};
     StringGrid_findings.set_cell(column_severity, 0, OSTREL_TR_NOOP("Ffindings", "Severity"));
     StringGrid_findings.set_cell(column_station, 0, OSTREL_TR_NOOP("Ffindings", "Station ID"));
     StringGrid_findings.set_cell(column_row, 0, OSTREL_TR_NOOP("Ffindings", "Row"));
@@ -111,13 +114,14 @@ void TFfindings::refill() {
         int column = sort_column_;
         bool descending = descending_;
         // numbers by value and errors first; the checker's order stays among equals
+        const bool utf8 = encoding == text_encoding::utf8;
         std::stable_sort(findings.begin(), findings.end(),
-                         [column, descending](const finding& a, const finding& b) {
+                         [column, descending, utf8](const finding& a, const finding& b) {
                              const finding& x = descending ? b : a;
                              const finding& y = descending ? a : b;
                              if (column == column_row) return x.row < y.row;
                              if (column == column_severity) return x.severity < y.severity;
-                             return finding_cell(x, column) < finding_cell(y, column);
+                             return finding_cell(x, column, utf8) < finding_cell(y, column, utf8);
                          });
     }
     fill();
@@ -131,7 +135,8 @@ void TFfindings::fill() {
     for (size_t i = 0; i < findings.size(); ++i) {
         int row = static_cast<int>(i) + 1;
         for (int column = 0; column < column_count; ++column)
-            StringGrid_findings.set_cell(column, row, finding_cell(findings[i], column));
+            StringGrid_findings.set_cell(column, row,
+                                         finding_cell(findings[i], column, encoding == text_encoding::utf8));
         StringGrid_findings.set_object(row, findings[i].station);
     }
     // the header stays a header even over an empty list

@@ -51,5 +51,6 @@ private:
     bool descending_ = false;
 };
 
-// the text of a finding's cell in a column of the findings list
-std::string finding_cell(const finding& item, int column);
+// the text of a finding's cell in a column of the findings list, in the bytes of the setup
+// (utf8: a UTF-8 setup, else Latin-1), as the list shows the setup's texts
+std::string finding_cell(const finding& item, int column, bool utf8);

@@ -12,6 +12,7 @@
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
+#include "app/wfindings.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -400,7 +401,8 @@ void TFmain::take_elements() {
     // encoding
     const text_encoding shown =
         document->encoding() == xml_encoding::utf8 ? text_encoding::utf8 : text_encoding::latin1;
-    for (Form* form : std::initializer_list<Form*>{this, Fedit, Facquisition_sequence, Fext_analog, Fext}) {
+    for (Form* form :
+         std::initializer_list<Form*>{this, Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings}) {
         if (form) form->encoding = shown;
     }
 }

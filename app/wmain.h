@@ -256,8 +256,9 @@ private:
     // the file a report or list is written to; false when the user cancelled
     bool choose_output(FileDialog& dialog, const char* extension);
     // the station edited in the station dialog; its change, when the user confirms it, is
-    // one step of the history. true when it was confirmed
-    bool edit_station_step(TiXmlElement* station);
+    // one step of the history. true when it was confirmed; changed (when given): whether
+    // the station differs from what it was, a step recorded
+    bool edit_station_step(TiXmlElement* station, bool* changed = nullptr);
     void take_elements();
     // makes next the open setup (null: the open one, just cleared) as the file path (""
     // for a new setup): a history of its own, the list and boxes shown from it, nothing

@@ -257,9 +257,11 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
-    const bool confirmed = edit_station_step(station);
+    bool changed = false;
+    edit_station_step(station, &changed);
     focus_request = &StringGrid_stations;
-    if (confirmed)
+    // OK on a station left as it was changes nothing and says nothing
+    if (changed)
         platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
                                            OSTREL_TR_NOOP("Fmain", "Station changed")));
     // the boxes were committed and the dialog changes only this station
@@ -267,7 +269,8 @@ void TFmain::Button7Click() {
     marks_.update({station});
 }
 
-bool TFmain::edit_station_step(TiXmlElement* station) {
+bool TFmain::edit_station_step(TiXmlElement* station, bool* changed) {
+    if (changed) *changed = false;
     if (!station || !Fedit) return false;
     // the step keeps the station as it was; the dialog changes it in place
     std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
@@ -275,7 +278,8 @@ bool TFmain::edit_station_step(TiXmlElement* station) {
     if (!Fedit->edit_station(station)) return false;
     history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
     history.replaced(station, before.release());
-    history.end();
+    const bool recorded = history.end();
+    if (changed) *changed = recorded;
     note_change();
     return true;
 }

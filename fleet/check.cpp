@@ -3,6 +3,7 @@
 #include "fleet/fleet_text.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_tr.h"
+#include "lib/lib_tr_setup.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
@@ -64,12 +65,15 @@ struct station_checker {
 
     size_t characters(const char* text) const { return character_count(text, utf8); }
 
+    // the program's words (the user's language) in the setup's bytes
+    std::string words(const std::string& text) const { return ostrel_in_setup(text, utf8); }
+
     void check_identity() {
-        add(severity_error, station, "STATION", "id", id_problem(xml_attr(station, "id")));
-        add(severity_error, station, "STATION", "pin", pin_problem(xml_attr(station, "pin")));
+        add(severity_error, station, "STATION", "id", id_problem(xml_attr(station, "id"), utf8));
+        add(severity_error, station, "STATION", "pin", pin_problem(xml_attr(station, "pin"), utf8));
         add(severity_warning, station, "STATION", "phone_nbr",
             phone_problem(*find_field("STATION/phone_nbr"), xml_attr_text(station, "phone_nbr"),
-                          new_station_phone_nbr, true));
+                          new_station_phone_nbr, true, utf8));
     }
 
     // a control character below 0x20 (but tab, line feed and carriage return) is kept as the
@@ -83,8 +87,9 @@ struct station_checker {
                 char code[16];
                 std::snprintf(code, sizeof code, "&#x%02X;", *p);
                 add(severity_warning, element, xml_name(element), name,
-                    std::string(name) + " of " + xml_name(element) + ": holds a control character, written " +
-                        code + ", which other XML readers refuse");
+                    ostrel_fill(words(ostrel_tr("check", "%1 of %2: holds a control character, written %3, "
+                                                         "which other XML readers refuse")),
+                                {name, xml_name(element), code}));
                 break;
             }
         }
@@ -145,51 +150,63 @@ struct station_checker {
             fields[i] = find_field(count_elements[i], "value");
             const char* value = present_value(parts.counts[i]);
             if (!value) continue;
-            std::string problem = count_problem(*fields[i], value, false);
+            std::string problem = count_problem(*fields[i], value, false, utf8);
             sound[i] = problem.empty() && plain_integer(value, &seconds[i]);
             add(severity_error, parts.counts[i], count_elements[i], "value", problem);
         }
         // GSM_INTERVAL 2, GSM_DURATION 3, GSM_SMS_DURATION 4
         if (sound[2] && sound[3])
             add(severity_error, parts.counts[3], "GSM_DURATION", "value",
-                duration_problem(*fields[3], seconds[3], *fields[2], seconds[2], true));
+                duration_problem(*fields[3], seconds[3], *fields[2], seconds[2], true, utf8));
         if (sound[2] && sound[4])
             add(severity_warning, parts.counts[4], "GSM_SMS_DURATION", "value",
-                duration_problem(*fields[4], seconds[4], *fields[2], seconds[2], false));
+                duration_problem(*fields[4], seconds[4], *fields[2], seconds[2], false, utf8));
 
         if (const char* value = present_value(parts.sms))
             add(severity_warning, parts.sms, "SMS_NUMBER", "value",
-                phone_problem(*find_field("SMS_NUMBER/value"), value, new_station_sms_number, false));
+                phone_problem(*find_field("SMS_NUMBER/value"), value, new_station_sms_number, false, utf8));
         const char* phone_value = present_value(parts.phone);
         if (phone_value)
             add(severity_warning, parts.phone, "PHONE_NUMBER", "value",
-                phone_problem(*find_field("PHONE_NUMBER/value"), phone_value, new_station_phone_number,
-                              false));
+                phone_problem(*find_field("PHONE_NUMBER/value"), phone_value, new_station_phone_number, false,
+                              utf8));
         add(severity_warning, parts.phone ? parts.phone : parts.sysctrl, "PHONE_NUMBER", "value",
-            call_number_problem(xml_attr_equals(parts.sysctrl, "gsm_call", "on"), phone_value));
+            call_number_problem(xml_attr_equals(parts.sysctrl, "gsm_call", "on"), phone_value, utf8));
 
         if (const char* value = present_value(parts.text_acq))
             add(severity_warning, parts.text_acq, "SMS_TEXT_ACQ", "value",
-                sms_text_problem(*find_field("SMS_TEXT_ACQ/value"), characters(value)));
+                sms_text_problem(*find_field("SMS_TEXT_ACQ/value"), characters(value), utf8));
         if (const char* value = present_value(parts.text_eol))
             add(severity_warning, parts.text_eol, "SMS_TEXT_EOL", "value",
-                sms_text_problem(*find_field("SMS_TEXT_EOL/value"), characters(value)));
+                sms_text_problem(*find_field("SMS_TEXT_EOL/value"), characters(value), utf8));
 
         for (TiXmlElement* sequence : parts.sequences)
             check_sequence(sequence);
     }
 
-    static std::string sequence_name(int number) {
-        const char* known = ::sequence_name(number);
-        std::string name = known ? known : "sequence " + std::to_string(number);
-        // a finding starts with a capital
-        name[0] = ascii_upper(name[0]);
-        return name;
+    // the sequence as its dialog's title names it, in the setup's bytes
+    std::string sequence_name(int number) const {
+        switch (number) {
+        case 0:
+            return words(ostrel_tr("report", "Slow sequence"));
+        case 1:
+            return words(ostrel_tr("report", "Fast sequence"));
+        case 2:
+            return words(ostrel_tr("report", "Health sequence"));
+        default:
+            return words(ostrel_arg(ostrel_tr("report", "Sequence %1"), number));
+        }
+    }
+
+    // "Slow sequence, <problem>"
+    std::string in_sequence(const std::string& name, const std::string& problem) const {
+        return ostrel_fill(words(ostrel_tr("check", "%1, %2")), {name, problem});
     }
 
     void check_sequence(TiXmlElement* sequence) {
         int number = xml_attr_int(sequence, "value");
-        std::string name = sequence_name(number);
+        // named only for a finding: a sound sequence asks no translation
+        auto name = [this, number] { return sequence_name(number); };
         bool any_threshold = false;
         bool acts = false;
         TiXmlElement* first_action = nullptr;
@@ -204,18 +221,17 @@ struct station_checker {
                     const int port = xml_attr_int(entry, "port"), channel = xml_attr_int(entry, "channel");
                     const field_info* field = find_field(channel_field_key(port, channel, "threshold"));
                     std::string what = field ? field->caption
-                                             : "port " + std::to_string(port) + " channel " +
-                                                   std::to_string(channel) + ": threshold";
+                                             : ostrel_arg(ostrel_tr("check", "port %1 channel %2: threshold"),
+                                                          port, channel);
                     add(severity_error, entry, "ACQ", "threshold",
-                        name + ", " + what + " \"" + threshold + "\" is not a decimal number such as 12.5",
-                        number);
+                        in_sequence(name(), threshold_problem(what, threshold, "12.5", utf8)), number);
                 }
             } else if (xml_name_equals(entry, "ACQ_VBAT")) {
                 const char* threshold = xml_attr(entry, "threshold");
                 if (threshold && !decimal_number(threshold))
                     add(severity_error, entry, "ACQ_VBAT", "threshold",
-                        name + ", " +
-                            threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold, "11.9"),
+                        in_sequence(name(), threshold_problem(field_caption("ACQ_VBAT/threshold"), threshold,
+                                                              "11.9", utf8)),
                         number);
             } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
                 acts = true;
@@ -232,8 +248,9 @@ struct station_checker {
         }
         if (acts && !any_threshold)
             add(severity_warning, first_action, xml_name(first_action), "",
-                name + ": sends an SMS or forces outputs when a threshold is passed, but no measured channel "
-                       "has a threshold",
+                ostrel_fill(words(ostrel_tr("check", "%1: sends an SMS or forces outputs when a threshold is "
+                                                     "passed, but no measured channel has a threshold")),
+                            {name()}),
                 number);
     }
 };
@@ -246,6 +263,7 @@ TiXmlElement* last_port(TiXmlElement* comports, const char* type) {
 }
 
 void add_port_findings(myXMLdocument& document, std::vector<finding>& out) {
+    const bool utf8 = document.encoding() == xml_encoding::utf8;
     TiXmlElement* comports = document.find("/COMPORTS");
     for (const char* type : {"direct", "modem"}) {
         TiXmlElement* port = last_port(comports, type);
@@ -255,7 +273,9 @@ void add_port_findings(myXMLdocument& document, std::vector<finding>& out) {
         item.element = "COMPORT";
         item.attribute = "port";
         item.field = field_caption(type[0] == 'd' ? "COMPORT[direct]/port" : "COMPORT[modem]/port");
-        item.message = item.field + " is empty; expected a name such as COM1";
+        item.message = ostrel_fill(
+            ostrel_in_setup(ostrel_tr("check", "%1 is empty; expected a name such as COM1"), utf8),
+            {ostrel_in_setup(ostrel_tr("fields", item.field.c_str()), utf8)});
         item.line = xml_line(port);
         out.push_back(std::move(item));
     }
@@ -268,25 +288,29 @@ std::string id_key(const char* id) {
     return std::string("\x01") + id;
 }
 
-std::string rows_text(const std::vector<int>& rows, int except) {
+// the rows but except, "3, 5" (the first rows_named of them); *others: how many more there are,
+// *count: how many in all
+std::string rows_text(const std::vector<int>& rows, int except, size_t* others, size_t* count) {
     std::string text;
-    size_t named = 0, others = 0;
+    size_t named = 0;
+    *others = 0;
     for (int row : rows) {
         if (row == except) continue;
         if (named == rows_named) {
-            ++others;
+            ++*others;
             continue;
         }
         text += (named ? ", " : "") + std::to_string(row);
         ++named;
     }
-    if (others) text += " and " + std::to_string(others) + " more";
+    *count = named + *others;
     return text;
 }
 
 // stations that share a value: each gets one finding naming the rows of the others, at
 // its own line
-void check_duplicates(const std::vector<duplicate_member>& stations, std::vector<finding>& out, bool phones) {
+void check_duplicates(const std::vector<duplicate_member>& stations, std::vector<finding>& out, bool phones,
+                      bool utf8) {
     // the stations' keys sorted: equal keys side by side, without a table of groups to fill
     std::vector<std::string> made; // keys that differ from their text ("007" is "7")
     made.reserve(16);
@@ -330,7 +354,7 @@ void check_duplicates(const std::vector<duplicate_member>& stations, std::vector
         group.clear();
         for (size_t at = span.first; at < span.second; ++at)
             group.push_back(stations[keys[at].second]);
-        add_duplicate_findings(group, phones, out);
+        add_duplicate_findings(group, phones, utf8, out);
     }
 }
 
@@ -349,7 +373,7 @@ bool duplicate_key(TiXmlElement* station, bool phones, std::string* key) {
     return true;
 }
 
-void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones,
+void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones, bool utf8,
                             std::vector<finding>& out) {
     if (group.size() < 2) return;
     std::vector<int> rows;
@@ -365,13 +389,19 @@ void add_duplicate_findings(const std::vector<duplicate_member>& group, bool pho
         item.element = "STATION";
         item.attribute = phones ? "phone_nbr" : "id";
         item.field = field_caption(phones ? "STATION/phone_nbr" : "STATION/id");
-        std::string others = rows_text(rows, member.row);
-        bool one = others.find(',') == std::string::npos && others.find(" and ") == std::string::npos;
-        item.message = phones ? field_caption("STATION/phone_nbr") + " \"" +
-                                    std::string(xml_attr_text(member.station, "phone_nbr")) +
-                                    "\" is also the number of " + (one ? "row " : "rows ") + others
-                              : field_caption("STATION/id") + " \"" + item.station_id +
-                                    "\" is also the ID of " + (one ? "row " : "rows ") + others;
+        size_t more = 0, count = 0;
+        const std::string others = rows_text(rows, member.row, &more, &count);
+        // "row 3", "rows 3, 5", "rows 3, 5, 7, 9, 11 and 2 more"
+        const std::string named = count == 1 ? ostrel_arg(ostrel_tr("check", "row %1"), others)
+                                  : more ? ostrel_arg(ostrel_tr("check", "rows %1 and %2 more"), others, more)
+                                         : ostrel_arg(ostrel_tr("check", "rows %1"), others);
+        const std::string frame = phones ? ostrel_tr("check", "%1 \"%2\" is also the number of %3")
+                                         : ostrel_tr("check", "%1 \"%2\" is also the ID of %3");
+        item.message =
+            ostrel_fill(ostrel_in_setup(frame, utf8),
+                        {ostrel_in_setup(ostrel_tr("fields", item.field.c_str()), utf8),
+                         phones ? std::string(xml_attr_text(member.station, "phone_nbr")) : item.station_id,
+                         ostrel_in_setup(named, utf8)});
         // each at its own station's line, so an editor that jumps there shows that station
         item.line = xml_line(member.station);
         out.push_back(std::move(item));
@@ -408,8 +438,8 @@ std::vector<finding> check_setup(myXMLdocument& document) {
         if (xml_name_equals(child, "STATION")) stations.push_back({child, ++row});
 
     std::vector<finding> duplicates;
-    check_duplicates(stations, duplicates, false);
-    check_duplicates(stations, duplicates, true);
+    check_duplicates(stations, duplicates, false, utf8);
+    check_duplicates(stations, duplicates, true, utf8);
     // each station's findings together, in list order: its duplicates first
     std::unordered_map<TiXmlElement*, std::vector<finding>> duplicates_of;
     for (finding& item : duplicates)

@@ -27,7 +27,8 @@ struct finding {
     std::string field;
     // the sequence the value belongs to (0 slow, 1 fast, 2 health, else its number); -1: none
     int sequence = -1;
-    // what was found and what is expected, in the document's bytes; never a PIN
+    // what was found and what is expected, in the user's language written in the document's
+    // encoding (its own texts in it as they stand); never a PIN
     std::string message;
     // the 1-based line of the start tag of the element that holds the value (for a duplicate
     // ID or phone number, of the station's own start tag); 0 when the document kept no lines
@@ -54,8 +55,9 @@ struct duplicate_member {
 // none to share (no ID; an empty or placeholder number, which have their own finding)
 bool duplicate_key(TiXmlElement* station, bool phones, std::string* key);
 // the findings of one group of stations with the same key, in row order: each names the
-// rows of the others, at its own line; none for a group of one
-void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones,
+// rows of the others, at its own line; none for a group of one. utf8: the setup's encoding,
+// that of the messages
+void add_duplicate_findings(const std::vector<duplicate_member>& group, bool phones, bool utf8,
                             std::vector<finding>& out);
 
 // how many errors and warnings

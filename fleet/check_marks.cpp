@@ -243,7 +243,7 @@ void check_marks::regroup(bool phones, const std::string& key) {
     for (TiXmlElement* station : members)
         rows.push_back({station, static_cast<int>(places_.at(station)) + 1});
     std::vector<finding> found;
-    add_duplicate_findings(rows, phones, found);
+    add_duplicate_findings(rows, phones, utf8_, found);
     for (size_t i = 0; i < members.size(); ++i) {
         entry& item = entries_[places_.at(members[i])];
         if (phones) {

@@ -16,7 +16,9 @@ namespace {
 const char style_sheet[] = R"(body{font-family:sans-serif;font-size:10pt;color:#111;margin:1.5em}
 h1{font-size:16pt;margin:0 0 .2em}h2{font-size:13pt;margin:1.4em 0 .4em;border-bottom:1px solid #999}
 h3{font-size:11pt;margin:1.2em 0 .3em}h4{font-size:10pt;margin:.8em 0 .2em}
-table{border-collapse:collapse;margin:.2em 0;max-width:100%}th,td{border:1px solid #bbb;padding:2px 6px;text-align:left;vertical-align:top;overflow-wrap:anywhere;word-break:break-word}
+table{border-collapse:collapse;margin:.2em 0;max-width:100%}th,td{border:1px solid #bbb;padding:2px 6px;text-align:left;vertical-align:top}
+body{overflow-wrap:break-word}table.settings th,table.settings td,td.t,td.id,td.phone{overflow-wrap:anywhere}
+td.t{width:25%}td.id{min-width:3em}td.phone{min-width:7.5em}@media print{table.stations{font-size:8pt}}
 th{background:#eee}td.n{text-align:right}p{margin:.2em 0}.file{color:#444}
 .error{color:#a00000}.warning{color:#805000}div.station{page-break-inside:avoid}
 )";
@@ -247,16 +249,16 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
         return xml_attr(xml_child(configuration, element), "value");
     };
     html.raw(("<tr><td class=\"n\"><a href=\"#row-" + std::to_string(row) + "\">" + std::to_string(row) +
-              "</a></td><td>")
+              "</a></td><td class=\"id\">")
                  .c_str());
     html.text(xml_attr_text(station, "id"));
-    html.raw("</td><td>");
+    html.raw("</td><td class=\"phone\">");
     html.text(xml_attr_text(station, "phone_nbr"));
     // the PIN itself never leaves the setup file
     html.raw("</td><td>");
     html.own(*xml_attr_text(station, "pin") ? ostrel_tr("report", "set").c_str()
                                             : ostrel_tr("report", "empty").c_str());
-    html.raw("</td><td>");
+    html.raw("</td><td class=\"t\">");
     html.text(xml_attr_text(station, "description"));
     for (const auto& cell : {std::make_pair("GSM_INTERVAL", 3600), std::make_pair("GSM_DURATION", 60),
                              std::make_pair("ACQ_INTERVAL0", 60), std::make_pair("ACQ_INTERVAL1", 60)}) {

@@ -145,22 +145,23 @@ void store_value(TiXmlElement* station, const import_column& column, const std::
 
 // what the field's rules say of a value the row brings (bytes as stored, times in
 // seconds): "" when it is sound; *warning tells a warning (the row is imported) from an
-// error (the row is skipped). The reasons never hold a PIN.
-std::string value_problem(const import_column& column, const std::string& bytes, bool* warning) {
+// error (the row is skipped). The reasons never hold a PIN; they are in the setup's bytes, as
+// the value (utf8: a UTF-8 setup).
+std::string value_problem(const import_column& column, const std::string& bytes, bool utf8, bool* warning) {
     *warning = false;
     const field_info* field = column.element ? find_field(column.element, column.attribute)
                                              : find_field("STATION", column.attribute);
     if (!field) return "";
-    if (field->key == "STATION/id") return id_problem(bytes.c_str());
-    if (field->key == "STATION/pin") return pin_problem(bytes.c_str());
-    if (field->kind == field_value_kind::count) return count_problem(*field, bytes.c_str(), false);
+    if (field->key == "STATION/id") return id_problem(bytes.c_str(), utf8);
+    if (field->key == "STATION/pin") return pin_problem(bytes.c_str(), utf8);
+    if (field->kind == field_value_kind::count) return count_problem(*field, bytes.c_str(), false, utf8);
     *warning = true;
     if (field->key == "STATION/phone_nbr")
-        return phone_problem(*field, bytes.c_str(), new_station_phone_nbr, true);
+        return phone_problem(*field, bytes.c_str(), new_station_phone_nbr, true, utf8);
     if (field->key == "SMS_NUMBER/value")
-        return phone_problem(*field, bytes.c_str(), new_station_sms_number, false);
+        return phone_problem(*field, bytes.c_str(), new_station_sms_number, false, utf8);
     if (field->key == "PHONE_NUMBER/value")
-        return phone_problem(*field, bytes.c_str(), new_station_phone_number, false);
+        return phone_problem(*field, bytes.c_str(), new_station_phone_number, false, utf8);
     return "";
 }
 
@@ -304,7 +305,7 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
     // a value that changes: the field's own rules, as the checker applies them; an error
     // skips the row, a warning is told with it
     bool only_warning = false;
-    std::string problem = value_problem(known, value.bytes, &only_warning);
+    std::string problem = value_problem(known, value.bytes, encoding == xml_encoding::utf8, &only_warning);
     if (!problem.empty() && !only_warning) {
         reason = utf8_of(problem.c_str(), encoding);
         return value_step::refused;
@@ -325,7 +326,8 @@ const char* new_station_value(const char* element) {
 
 // the GSM power On durations against the interval, as the station will hold them after the
 // row: the row's values over the station's (or a new station's); "" when sound. An error
-// for the GSM power On duration, a warning (*warning) for the one in case of alarm.
+// for the GSM power On duration, a warning (*warning) for the one in case of alarm. In UTF-8,
+// as the plan's other texts (the times hold no text of the setup).
 std::string timing_problem(const import_row& row, bool* warning) {
     auto seconds = [&row](const char* element, int32_t* value) {
         const char* text = nullptr;
@@ -351,14 +353,14 @@ std::string timing_problem(const import_row& row, bool* warning) {
     if (!brings_time || !seconds("GSM_INTERVAL", &interval)) return "";
     const field_info& interval_field = *find_field("GSM_INTERVAL/value");
     if (seconds("GSM_DURATION", &duration)) {
-        std::string problem =
-            duration_problem(*find_field("GSM_DURATION/value"), duration, interval_field, interval, true);
+        std::string problem = duration_problem(*find_field("GSM_DURATION/value"), duration, interval_field,
+                                               interval, true, true);
         if (!problem.empty()) return problem;
     }
     *warning = true;
     if (seconds("GSM_SMS_DURATION", &duration))
         return duration_problem(*find_field("GSM_SMS_DURATION/value"), duration, interval_field, interval,
-                                false);
+                                false, true);
     return "";
 }
 
@@ -440,16 +442,31 @@ station_import_plan plan_station_import(const std::string& csv_bytes, TiXmlEleme
     return plan;
 }
 
+namespace {
+
+// a value of a preview line after the line's start or the values before it, joined by the
+// language's "%1; %2" (French puts a space before the semicolon)
+void append_value(std::string& line, bool first, const std::string& value, const std::string& joined) {
+    if (first)
+        line += " " + value;
+    else
+        line = ostrel_fill(joined, {line, value});
+}
+
+} // namespace
+
 std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     std::vector<std::string> out;
+    const std::string joined = ostrel_tr("csv", "%1; %2");
     for (const import_row& row : additions) {
         std::string line = ostrel_arg(ostrel_tr("csv", "add ID %1:"), row.id);
         bool first = true;
         for (const import_value& value : row.values) {
             if (value.column == id_column) continue;
             const import_column& column = import_columns[value.column];
-            line += first ? " " : "; ";
-            line += value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
+            append_value(line, first,
+                         value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
+                         joined);
             first = false;
         }
         if (first) line += " " + ostrel_tr("csv", "the values of a new station");
@@ -460,11 +477,12 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
         bool first = true;
         for (const import_value& value : row.values) {
             const import_column& column = import_columns[value.column];
-            line += first ? " " : "; ";
             // the unit once, after the new value
             std::string before = column.unit_seconds ? value.before : shown(column, value.before);
-            line += value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
-                    " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding));
+            append_value(line, first,
+                         value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
+                             " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
+                         joined);
             first = false;
         }
         out.push_back(line);

@@ -1360,6 +1360,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>Drucken</translation>
     </message>
     <message>
+        <source>Printing the report…</source>
+        <translation>Bericht wird gedruckt…</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
@@ -1611,6 +1615,42 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>station %1 (row %2)</source>
         <translation>Station %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2: holds a control character, written %3, which other XML readers refuse</source>
+        <translation>%1 von %2: enthält ein Steuerzeichen, geschrieben %3, das andere XML-Leser ablehnen</translation>
+    </message>
+    <message>
+        <source>port %1 channel %2: threshold</source>
+        <translation>Port %1 Kanal %2: Schwelle</translation>
+    </message>
+    <message>
+        <source>%1: sends an SMS or forces outputs when a threshold is passed, but no measured channel has a threshold</source>
+        <translation>%1: sendet eine SMS oder setzt Ausgänge, wenn eine Schwelle überschritten wird, aber kein gemessener Kanal hat eine Schwelle</translation>
+    </message>
+    <message>
+        <source>%1 is empty; expected a name such as COM1</source>
+        <translation>%1 ist leer; erwartet: ein Name wie COM1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>den Zeilen %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 more</source>
+        <translation>den Zeilen %1 und %2 weiteren</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is also the number of %3</source>
+        <translation>%1 „%2“ ist auch die Nummer von %3</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is also the ID of %3</source>
+        <translation>%1 „%2“ ist auch die ID von %3</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2018,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1 holds a character that the setup's encoding cannot hold</source>
         <translation>%1 enthält ein Zeichen, das die Kodierung der Konfiguration nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -2796,6 +2840,81 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Switches on</source>
         <translation>Eingeschaltete Schalter</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>the station has no %1; expected a whole number from 1 to 2147483647</source>
+        <translation>die Station hat kein Feld „%1“; erwartet: eine ganze Zahl von 1 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number from 1 to 2147483647</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von 1 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 has 1 character; expected empty or 4 to 8 digits</source>
+        <translation>%1 hat 1 Zeichen; erwartet: leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; expected empty or 4 to 8 digits</source>
+        <translation>%1 hat %2 Zeichen; erwartet: leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 has 1 character, not all digits; expected empty or 4 to 8 digits</source>
+        <translation>%1 hat 1 Zeichen, keine Ziffer; erwartet: leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters, not all digits; expected empty or 4 to 8 digits</source>
+        <translation>%1 hat %2 Zeichen, nicht alle Ziffern; erwartet: leer oder 4 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of minutes</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von Minuten</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of hours</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von Stunden</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of seconds</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not above 0</source>
+        <translation>%1 %2 %3 ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>%1 is empty; expected a phone number</source>
+        <translation>%1 ist leer; erwartet: eine Telefonnummer</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is still the placeholder of a new station</source>
+        <translation>%1 „%2“ ist noch der Platzhalter einer neuen Station</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a phone number: an optional "+" and 3 to 20 digits</source>
+        <translation>%1 „%2“ ist keine Telefonnummer: ein optionales „+“ und 3 bis 20 Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; one SMS holds %3</source>
+        <translation>%1 hat %2 Zeichen; eine SMS fasst %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not shorter than the %3 (%4): the GSM would never switch off</source>
+        <translation>%1 %2 ist nicht kürzer als „%3“ (%4): das GSM würde sich nie ausschalten</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not shorter than the %3 (%4)</source>
+        <translation>%1 %2 ist nicht kürzer als „%3“ (%4)</translation>
+    </message>
+    <message>
+        <source>%1 is checked but the %2 is empty; expected the number the station calls</source>
+        <translation>%1 ist angekreuzt, aber „%2“ ist leer; erwartet: die Nummer, die die Station anruft</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a decimal number such as %3</source>
+        <translation>%1 „%2“ ist keine Dezimalzahl wie %3</translation>
     </message>
 </context>
 <context>

@@ -1360,6 +1360,10 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
+        <source>Printing the report…</source>
+        <translation>Impression du rapport…</translation>
+    </message>
+    <message>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -1611,6 +1615,42 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>station %1 (row %2)</source>
         <translation>station %1 (ligne %2)</translation>
+    </message>
+    <message>
+        <source>%1 of %2: holds a control character, written %3, which other XML readers refuse</source>
+        <translation>%1 de %2 : contient un caractère de contrôle, écrit %3, que d'autres lecteurs XML refusent</translation>
+    </message>
+    <message>
+        <source>port %1 channel %2: threshold</source>
+        <translation>port %1 voie %2 : seuil</translation>
+    </message>
+    <message>
+        <source>%1: sends an SMS or forces outputs when a threshold is passed, but no measured channel has a threshold</source>
+        <translation>%1 : envoie un SMS ou force des sorties quand un seuil est franchi, mais aucune voie mesurée n'a de seuil</translation>
+    </message>
+    <message>
+        <source>%1 is empty; expected a name such as COM1</source>
+        <translation>%1 est vide ; attendu : un nom tel que COM1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>les lignes %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 more</source>
+        <translation>les lignes %1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is also the number of %3</source>
+        <translation>%1 « %2 » est aussi le numéro de %3</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is also the ID of %3</source>
+        <translation>%1 « %2 » est aussi l'ID de %3</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2018,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1 holds a character that the setup's encoding cannot hold</source>
         <translation>%1 contient un caractère que l'encodage de la configuration ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
     </message>
 </context>
 <context>
@@ -2796,6 +2840,81 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Switches on</source>
         <translation>Interrupteurs activés</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>the station has no %1; expected a whole number from 1 to 2147483647</source>
+        <translation>la station n'a pas de champ « %1 » ; attendu : un nombre entier de 1 à 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number from 1 to 2147483647</source>
+        <translation>%1 « %2 » n'est pas un nombre entier de 1 à 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 has 1 character; expected empty or 4 to 8 digits</source>
+        <translation>%1 a 1 caractère ; attendu : vide ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; expected empty or 4 to 8 digits</source>
+        <translation>%1 a %2 caractères ; attendu : vide ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 has 1 character, not all digits; expected empty or 4 to 8 digits</source>
+        <translation>%1 a 1 caractère, qui n'est pas un chiffre ; attendu : vide ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters, not all digits; expected empty or 4 to 8 digits</source>
+        <translation>%1 a %2 caractères, pas tous des chiffres ; attendu : vide ou 4 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of minutes</source>
+        <translation>%1 « %2 » n'est pas un nombre entier de minutes</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of hours</source>
+        <translation>%1 « %2 » n'est pas un nombre entier d'heures</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a whole number of seconds</source>
+        <translation>%1 « %2 » n'est pas un nombre entier de secondes</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not above 0</source>
+        <translation>%1 %2 %3 n'est pas supérieur à 0</translation>
+    </message>
+    <message>
+        <source>%1 is empty; expected a phone number</source>
+        <translation>%1 est vide ; attendu : un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is still the placeholder of a new station</source>
+        <translation>%1 « %2 » est encore la valeur provisoire d'une nouvelle station</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a phone number: an optional "+" and 3 to 20 digits</source>
+        <translation>%1 « %2 » n'est pas un numéro de téléphone : un « + » facultatif et 3 à 20 chiffres</translation>
+    </message>
+    <message>
+        <source>%1 has %2 characters; one SMS holds %3</source>
+        <translation>%1 a %2 caractères ; un SMS en contient %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not shorter than the %3 (%4): the GSM would never switch off</source>
+        <translation>%1 %2 n'est pas plus courte que « %3 » (%4) : le GSM ne s'éteindrait jamais</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not shorter than the %3 (%4)</source>
+        <translation>%1 %2 n'est pas plus courte que « %3 » (%4)</translation>
+    </message>
+    <message>
+        <source>%1 is checked but the %2 is empty; expected the number the station calls</source>
+        <translation>%1 est coché mais « %2 » est vide ; attendu : le numéro que la station appelle</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a decimal number such as %3</source>
+        <translation>%1 « %2 » n'est pas un nombre décimal tel que %3</translation>
     </message>
 </context>
 <context>

@@ -266,12 +266,19 @@ void FormView::build() {
         // the status bar is there from the start, so the window's first and smallest sizes
         // leave it its room: one made with its first text would take that room from the
         // controls of a window that never grows by itself
-        main_window->statusBar();
-        refreshers_.push_back([this, main_window] {
+        // The note is a label of the bar, not its passing message: a menu's status tips
+        // take the bar's message and clear it when the menu closes, which would wipe the
+        // note; the bar only hides its labels while a tip shows and brings them back.
+        auto* note = new QLabel(main_window->statusBar());
+        note->setObjectName(QStringLiteral("status_note"));
+        note->setTextFormat(Qt::PlainText);
+        // a long note is cut, it never widens the window
+        note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        main_window->statusBar()->addWidget(note, 1);
+        refreshers_.push_back([this, note] {
             // the note and the finding count are translated when the logic makes them
             const QString text = ui_text(form_.status_line());
-            if (main_window->statusBar()->currentMessage() != text)
-                main_window->statusBar()->showMessage(text);
+            if (note->text() != text) note->setText(text);
         });
     }
     set_tab_order();

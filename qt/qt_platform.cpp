@@ -5,6 +5,7 @@
 #include "qt/program_icon.h"
 #include "qt/text_convert.h"
 #include "qt/translation.h"
+#include "ui/access_keys.h"
 
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
@@ -97,7 +98,13 @@ question_button QtPlatform::ask(const question_box& asked) {
                     asked.warning ? ui_tr("QtPlatform", "Warning") : ui_tr("QtPlatform", "Question"),
                     shown_text(std::string(), asked.text), QMessageBox::NoButton, dialog_parent());
     std::vector<std::pair<QPushButton*, question_button>> pushed;
-    for (question_button button : asked.buttons) {
+    // each button with its own underlined letter, in the language shown
+    std::vector<std::string> captions;
+    for (question_button button : asked.buttons)
+        captions.push_back(button_text(button, asked));
+    captions = with_access_keys(captions);
+    for (size_t i = 0; i < asked.buttons.size(); ++i) {
+        const question_button button = asked.buttons[i];
         // a button the window system knows keeps its place and role there; its caption is the
         // action word all the same
         QMessageBox::StandardButton standard = QMessageBox::NoButton;
@@ -109,7 +116,7 @@ question_button QtPlatform::ask(const question_box& asked) {
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         if (role_of(button) == button_role::destructive) role = QMessageBox::DestructiveRole;
         if (role_of(button) == button_role::reject) role = QMessageBox::RejectRole;
-        const QString caption = ui_text(button_text(button, asked));
+        const QString caption = ui_text(captions[i]);
         QPushButton* push =
             standard != QMessageBox::NoButton ? box.addButton(standard) : box.addButton(caption, role);
         push->setText(caption);

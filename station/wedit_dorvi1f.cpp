@@ -361,27 +361,27 @@ void TFedit::mark_problems() {
     // the checker's rules, on the fields as typed: the same words as its findings
     auto field = [](const char* key) -> const field_info& { return *find_field(key); };
     const bool utf8 = encoding == text_encoding::utf8;
-    ed_ID.problem = id_problem(ed_ID.text.c_str());
-    ed_pin.problem = pin_problem(ed_pin.text.c_str());
-    ed_phone_nbr.problem =
-        phone_problem(field("STATION/phone_nbr"), ed_phone_nbr.text.c_str(), new_station_phone_nbr, true);
+    ed_ID.problem = id_problem(ed_ID.text.c_str(), utf8);
+    ed_pin.problem = pin_problem(ed_pin.text.c_str(), utf8);
+    ed_phone_nbr.problem = phone_problem(field("STATION/phone_nbr"), ed_phone_nbr.text.c_str(),
+                                         new_station_phone_nbr, true, utf8);
     ed_sms.problem =
-        phone_problem(field("SMS_NUMBER/value"), ed_sms.text.c_str(), new_station_sms_number, false);
-    ed_phone_number.problem = call_number_problem(cb_gsm_call.checked, ed_phone_number.text.c_str());
+        phone_problem(field("SMS_NUMBER/value"), ed_sms.text.c_str(), new_station_sms_number, false, utf8);
+    ed_phone_number.problem = call_number_problem(cb_gsm_call.checked, ed_phone_number.text.c_str(), utf8);
     if (ed_phone_number.problem.empty())
         ed_phone_number.problem = phone_problem(field("PHONE_NUMBER/value"), ed_phone_number.text.c_str(),
-                                                new_station_phone_number, false);
+                                                new_station_phone_number, false, utf8);
     const std::pair<Edit*, const char*> counts[] = {{&ed_gsm_interval, "GSM_INTERVAL/value"},
                                                     {&ed_gsm_duration, "GSM_DURATION/value"},
                                                     {&ed_gsm_sms_duration, "GSM_SMS_DURATION/value"},
                                                     {&ed_acq_interval0, "ACQ_INTERVAL0/value"},
                                                     {&ed_acq_interval1, "ACQ_INTERVAL1/value"}};
     for (const auto& [edit, key] : counts)
-        edit->problem = count_problem(field(key), edit->text.c_str(), true);
+        edit->problem = count_problem(field(key), edit->text.c_str(), true, utf8);
     ed_sms_text_acq.problem =
-        sms_text_problem(field("SMS_TEXT_ACQ/value"), characters(ed_sms_text_acq.text, utf8));
+        sms_text_problem(field("SMS_TEXT_ACQ/value"), characters(ed_sms_text_acq.text, utf8), utf8);
     ed_sms_text_eol.problem =
-        sms_text_problem(field("SMS_TEXT_EOL/value"), characters(ed_sms_text_eol.text, utf8));
+        sms_text_problem(field("SMS_TEXT_EOL/value"), characters(ed_sms_text_eol.text, utf8), utf8);
 
     // the durations against the interval; the timing diagram shows the same problem as the
     // duration's field
@@ -391,12 +391,12 @@ void TFedit::mark_problems() {
         const field_info& interval_field = field("GSM_INTERVAL/value");
         if (field_seconds(ed_gsm_duration, 60, &duration)) {
             ed_gsm_duration.problem =
-                duration_problem(field("GSM_DURATION/value"), duration, interval_field, interval, true);
+                duration_problem(field("GSM_DURATION/value"), duration, interval_field, interval, true, utf8);
             if (duration >= interval) Image1.problem = ed_gsm_duration.problem;
         }
         if (field_seconds(ed_gsm_sms_duration, 60, &duration))
-            ed_gsm_sms_duration.problem =
-                duration_problem(field("GSM_SMS_DURATION/value"), duration, interval_field, interval, false);
+            ed_gsm_sms_duration.problem = duration_problem(field("GSM_SMS_DURATION/value"), duration,
+                                                           interval_field, interval, false, utf8);
     }
 }
 

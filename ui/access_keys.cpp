@@ -2,7 +2,9 @@
 
 #include "ui/form.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <set>
 
 namespace {
@@ -92,35 +94,77 @@ std::vector<std::string> with_access_keys(const std::vector<std::string>& captio
 
 std::vector<keyed_caption> form_access_keys(const Form& form,
                                             const std::function<std::string(const std::string&)>& shown) {
+    std::map<const Control*, const layout_entry*> entry_of;
+    for (const layout_entry& entry : form.layout)
+        if (entry.control) entry_of.emplace(entry.control, &entry);
+    // the tab pages a control is shown on, outermost first
+    auto pages_of = [&entry_of](const Control* control) {
+        std::vector<std::pair<const Control*, int>> pages;
+        std::set<const Control*> passed; // a layout that loops ends here
+        while (control && passed.insert(control).second) {
+            auto found = entry_of.find(control);
+            if (found == entry_of.end()) break;
+            const Control* container = found->second->container;
+            if (dynamic_cast<const PageControl*>(container))
+                pages.insert(pages.begin(), {container, found->second->page});
+            control = container;
+        }
+        return pages;
+    };
+
     std::vector<keyed_caption> keyed;
     std::set<const Control*> seen;
     // the buttons first: OK and Cancel keep their usual letters whatever else the window holds
     for (const layout_entry& entry : form.layout) {
         if (const auto* button = dynamic_cast<const Button*>(entry.control);
             button && seen.insert(button).second)
-            keyed.push_back({button, -1, shown(button->caption)});
+            keyed.push_back({button, -1, shown(button->caption), pages_of(button)});
     }
     for (const layout_entry& entry : form.layout) {
         if (const auto* pages = dynamic_cast<const PageControl*>(entry.control);
             pages && seen.insert(pages).second) {
             for (size_t tab = 0; tab < pages->tabs.size(); ++tab)
-                keyed.push_back({pages, static_cast<int>(tab), shown(pages->tabs[tab])});
+                keyed.push_back({pages, static_cast<int>(tab), shown(pages->tabs[tab]), pages_of(pages)});
         }
     }
     for (const layout_entry& entry : form.layout) {
         const Control* control = entry.control;
         if (!control || !seen.insert(control).second) continue;
         if (const auto* check = dynamic_cast<const CheckBox*>(control))
-            keyed.push_back({control, -1, shown(check->caption)});
+            keyed.push_back({control, -1, shown(check->caption), pages_of(control)});
         else if (const auto* label = dynamic_cast<const Label*>(control); label && label->focus_control)
-            keyed.push_back({control, -1, shown(label->caption)});
+            keyed.push_back({control, -1, shown(label->caption), pages_of(control)});
     }
-    std::vector<std::string> captions;
-    for (const keyed_caption& item : keyed)
-        captions.push_back(item.caption);
-    captions = with_access_keys(captions);
+
+    // the captions shown together get their keys together, the outer pages' first: the
+    // captions of a page then take the letters those left. Alt and a letter reach the menu
+    // bar's titles too, so their keys are taken before any.
+    std::map<std::vector<std::pair<const Control*, int>>, std::vector<size_t>> on_pages;
     for (size_t i = 0; i < keyed.size(); ++i)
-        keyed[i].caption = captions[i];
+        on_pages[keyed[i].pages].push_back(i);
+    std::vector<const std::vector<std::pair<const Control*, int>>*> order;
+    for (const auto& [pages, items] : on_pages)
+        order.push_back(&pages);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto* a, const auto* b) { return a->size() < b->size(); });
+    const std::vector<std::string> titles = menu_access_keys(form.menu, shown);
+    for (const auto* pages : order) {
+        std::vector<std::string> captions = titles;
+        for (size_t depth = 0; depth < pages->size(); ++depth) {
+            auto outer = on_pages.find(std::vector<std::pair<const Control*, int>>(
+                pages->begin(), pages->begin() + static_cast<std::ptrdiff_t>(depth)));
+            if (outer == on_pages.end()) continue;
+            for (size_t i : outer->second)
+                captions.push_back(keyed[i].caption);
+        }
+        const size_t given = captions.size();
+        const std::vector<size_t>& items = on_pages[*pages];
+        for (size_t i : items)
+            captions.push_back(keyed[i].caption);
+        captions = with_access_keys(captions);
+        for (size_t k = 0; k < items.size(); ++k)
+            keyed[items[k]].caption = captions[given + k];
+    }
     return keyed;
 }
 

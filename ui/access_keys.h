@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Form;
@@ -27,10 +28,15 @@ struct keyed_caption {
     const Control* control = nullptr;
     int tab = -1;
     std::string caption; // as shown, with its key
+    // the tab pages (page control and tab, outermost first) that show the caption: Alt and
+    // a letter reach only what is shown, so a caption shares no key with the captions of
+    // the same pages or of pages around them, while two tabs' pages may use the same letter
+    std::vector<std::pair<const Control*, int>> pages;
 };
 // the keyed captions of a form, as shown: shown gives the text drawn for a caption (its
 // translation), then every caption gets its key: the buttons first, then the tabs, then
-// the others, each in the layout's order
+// the others, each in the layout's order, the captions outside the tab pages before those
+// on them; none takes a key of the form's menu bar titles
 std::vector<keyed_caption> form_access_keys(const Form& form,
                                             const std::function<std::string(const std::string&)>& shown);
 // the captions of the visible items of one menu (or of the menu bar), as shown, with keys

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -84,10 +85,18 @@ TEST(AccessKeys, EveryWindowAndEveryMenu) {
     Fmain->recent_files = {"/srv/a/north.xml", "/srv/b/south.xml", "/home/t/fleet.xml"};
     Fmain->update_window();
     for (Form* form : application.forms()) {
-        strings captions;
-        for (const keyed_caption& item : form_access_keys(*form, as_written))
-            captions.push_back(item.caption);
-        expect_keys(captions, form->name);
+        // what is shown together: the menu bar's titles (Alt and a letter reach them too),
+        // the captions outside the tab pages and those of one page and the pages around it
+        const std::vector<keyed_caption> keyed = form_access_keys(*form, as_written);
+        for (const keyed_caption& shown : keyed) {
+            strings captions = menu_access_keys(form->menu, as_written);
+            for (const keyed_caption& item : keyed) {
+                if (item.pages.size() <= shown.pages.size() &&
+                    std::equal(item.pages.begin(), item.pages.end(), shown.pages.begin()))
+                    captions.push_back(item.caption);
+            }
+            expect_keys(captions, form->name + " with " + shown.caption);
+        }
         if (!form->menu.empty()) expect_menu_keys(form->menu, form->name + " menu bar");
     }
     expect_menu_keys(Fmain->StringGrid_stations.context_menu, "station list's menu");

@@ -349,7 +349,7 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     const std::string csv = read_file(list.path());
     ASSERT_EQ(e.platform.printed.size(), 1u);
     EXPECT_EQ(e.platform.printed[0], html);
-    EXPECT_NE(html.find("<td>A14</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"id\">A14</td>"), std::string::npos);
     EXPECT_EQ(csv.rfind("ID,Phone Number,Description,", 0), 0u);
     EXPECT_NE(csv.find("\r\nA14,12,bad ID,"), std::string::npos);
     for (const char* pin : {"4711", "4712", "4713"}) {

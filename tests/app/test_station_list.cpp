@@ -331,6 +331,11 @@ TEST_F(StationList, CommandsSayWhatTheyDidAndUndoSelectsWhatItBringsBack) {
     EXPECT_EQ(selected_ids(), strings{"14"});
     main.Redo1Click();
     EXPECT_EQ(selected_ids(), strings{"14"});
+    // OK on a station left as it was: nothing changed, nothing said
+    const size_t said = platform.statuses.size();
+    in_dialog([] { Fedit->Button1Click(); });
+    main.Button7Click();
+    EXPECT_EQ(platform.statuses.size(), said);
 
     in_dialog([] { Fedit->Button1Click(); });
     main.Button5Click();

@@ -152,7 +152,7 @@ TEST(CommandModes, ReportAndCsvWriteTheirFileOrSayWhy) {
     EXPECT_EQ(write_report_file(sound.path(), report.path(), err), 0);
     EXPECT_EQ(write_station_csv_file(sound.path(), csv.path(), err), 0);
     EXPECT_EQ(err.str(), "");
-    EXPECT_NE(read_file(report.path()).find("<td>+41790000005</td>"), std::string::npos);
+    EXPECT_NE(read_file(report.path()).find("<td class=\"phone\">+41790000005</td>"), std::string::npos);
     EXPECT_EQ(read_file(csv.path()).substr(read_file(csv.path()).find("\r\n") + 2, 17), "5,+41790000005,,,");
 
     std::ostringstream err2;
@@ -333,5 +333,80 @@ TEST(CommandLine, MessagesAndDifferencesSpeakTheUsersLanguage) {
         run_result diff = run_editor({"--diff", first.path(), second.path()}, c.language);
         EXPECT_EQ(diff.status, 1);
         EXPECT_EQ(diff.out, c.only_in + second.path() + "\n");
+    }
+}
+
+// a finding holds the setup's own text inside the sentence of the user's language: both read
+// right whichever the setup's encoding, in --check's lines and in the report
+TEST(CommandLine, FindingsHoldTheSetupsTextInTheUsersLanguage) {
+    temp_file latin1("latin1.xml"), utf8("utf8.xml"), report("report.html");
+    ASSERT_TRUE(write_file(latin1.path(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SETUP><STATIONS>"
+                                          "<STATION id=\"B\xE2le\" phone_nbr=\"+41790000005\" /></STATIONS>"
+                                          "</SETUP>"));
+    ASSERT_TRUE(write_file(utf8.path(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SETUP><STATIONS>"
+                                        "<STATION id=\"B\xC3\xA2le\" phone_nbr=\"+41790000005\" /></STATIONS>"
+                                        "</SETUP>"));
+    const struct {
+        const char* language;
+        const char* line;   // after "FILE:2: "
+        const char* listed; // the report's list item
+    } cases[] = {
+        {"en",
+         "error: station B\xC3\xA2le (row 1): Station ID \"B\xC3\xA2le\" is not a whole number from 1 to "
+         "2147483647\n",
+         "Error: Station ID &quot;B\xC3\xA2le&quot; is not a whole number from 1 to 2147483647</li>"},
+        {"fr",
+         "error: station B\xC3\xA2le (ligne 1) : ID de la station \xC2\xAB B\xC3\xA2le \xC2\xBB n'est pas un "
+         "nombre entier de 1 \xC3\xA0 2147483647\n",
+         "Erreur : ID de la station \xC2\xAB B\xC3\xA2le \xC2\xBB n&#39;est pas un nombre entier de 1 "
+         "\xC3\xA0 "
+         "2147483647</li>"},
+        {"de",
+         "error: Station B\xC3\xA2le (Zeile 1): Stations-ID \xE2\x80\x9E"
+         "B\xC3\xA2le\xE2\x80\x9C ist keine "
+         "ganze Zahl von 1 bis 2147483647\n",
+         "Fehler: Stations-ID \xE2\x80\x9E"
+         "B\xC3\xA2le\xE2\x80\x9C ist keine ganze Zahl von 1 bis 2147483647</li>"},
+    };
+    for (const auto& c : cases)
+        for (const temp_file* setup : {&latin1, &utf8}) {
+            SCOPED_TRACE(std::string(c.language) + " " + setup->path());
+            run_result checked = run_editor({"--check", setup->path()}, c.language);
+            EXPECT_EQ(checked.status, 1);
+            EXPECT_EQ(checked.out,
+                      setup->path() + ":2: " + c.line + setup->path() + ": 1 error, 0 warnings\n");
+            EXPECT_EQ(run_editor({"--report", setup->path(), "-o", report.path()}, c.language).status, 0);
+            const std::string page = read_file(report.path());
+            EXPECT_NE(page.find(c.listed), std::string::npos) << page;
+        }
+}
+
+// the import reads the header the export writes, and the same header in the user's language
+TEST(CommandLine, ImportReadsTheEnglishHeaderAndThatOfTheUsersLanguage) {
+    temp_file setup("setup.xml"), list("list.csv"), out("out.xml");
+    ASSERT_TRUE(write_file(setup.path(), sound_setup));
+    const struct {
+        const char* language;
+        const char* header;
+        const char* first_line;
+    } cases[] = {
+        {"en", "ID,GSM interval (h),Phone Number", "update ID 5: GSM_INTERVAL (none) -> 7200 s; phone_nbr "},
+        {"fr", "ID,GSM interval (h),Phone Number",
+         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
+         "t\xC3\xA9l\xC3\xA9phone "},
+        {"fr", "ID,Intervalle GSM (h),Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone",
+         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
+         "t\xC3\xA9l\xC3\xA9phone "},
+        {"de", "ID,GSM-Intervall (h),Telefonnummer",
+         "ID 5 aktualisieren: GSM-Intervall (keiner) -> 7200 s; Telefonnummer "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.header);
+        ASSERT_TRUE(write_file(list.path(), std::string(c.header) + "\n5,2,+41790000009\n"));
+        run_result imported =
+            run_editor({"--import-csv", list.path(), setup.path(), "-o", out.path()}, c.language);
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(imported.out.rfind(c.first_line, 0), 0u) << imported.out;
+        EXPECT_NE(read_file(out.path()).find("<GSM_INTERVAL value=\"7200\""), std::string::npos);
     }
 }

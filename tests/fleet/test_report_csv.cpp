@@ -99,6 +99,13 @@ TEST(FleetReport, ReadsBackAsHtmlWithEveryStationAndNoPin) {
     EXPECT_EQ(xpath(file.path(), "//table[@class='stations']//tr/td[2]/text()"),
               "12\nA&lt;13&gt;\n14"); // the text nodes, serialized
     EXPECT_EQ(xpath(file.path(), "//table[@class='stations']//tr/td[4]/text()"), "set\nset\nempty");
+    // the setup's own texts in the list of stations (ID, phone, description) may break
+    // anywhere, so a long one stays within the page; the titles and numbers break only
+    // between words, so the short columns keep their width beside a long description
+    EXPECT_EQ(xpath(file.path(), "count(//table[@class='stations']//tr[td[2][@class='id'] and "
+                                 "td[3][@class='phone'] and td[5][@class='t']])"),
+              "3");
+    EXPECT_NE(html.find("td.t,td.id,td.phone{overflow-wrap:anywhere}"), std::string::npos);
     EXPECT_EQ(xpath(file.path(), "string(//title)"), "Setup report: setup <1>.xml");
     // a Latin-1 letter arrives as the same character
     EXPECT_EQ(xpath(file.path(), "string(//table[@class='stations']//tr[3]/td[5])"), "Caf\xC3\xA9");

@@ -1,6 +1,7 @@
 // The marking of user texts: without a translator every text stays English; with one, the
 // translation is filled in after it is looked up, so a translation may reorder the places.
 #include "lib/lib_tr.h"
+#include "lib/lib_tr_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,26 @@ TEST(LibTr, FillReplacesEachPlaceOnceAndKeepsTheRest) {
     };
     for (const fill_case& c : cases)
         EXPECT_EQ(ostrel_fill(c.text, c.arguments), c.expected) << c.text;
+}
+
+// the user's words written into a Latin-1 setup: each character as the byte that shows it
+TEST(LibTr, TextsOfTheUsersLanguageInTheSetupsEncoding) {
+    const struct {
+        const char* utf8;
+        const char* latin1;
+    } cases[] = {
+        {"plain ASCII", "plain ASCII"},
+        {"ID de la station \xC2\xAB %2 \xC2\xBB \xC3\xA0 1", "ID de la station \xAB %2 \xBB \xE0 1"},
+        {"\xE2\x80\x9E%2\xE2\x80\x9C gr\xC3\xB6\xC3\x9F"
+         "er",
+         "\x84%2\x93 gr\xF6\xDF"
+         "er"},                                           // Windows-1252
+        {"vide\xE2\x80\xAF;", "vide\xA0;"},               // a narrow space, as no-break
+        {"a \xE2\x86\x92 b \xF0\x9F\x99\x82", "a ? b ?"}, // characters Latin-1 cannot hold
+        {"cut \xC3", "cut ?"},                            // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ostrel_in_setup(c.utf8, false), c.latin1) << c.utf8;
+        EXPECT_EQ(ostrel_in_setup(c.utf8, true), c.utf8) << c.utf8;
+    }
 }

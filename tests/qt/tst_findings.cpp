@@ -1,11 +1,13 @@
 // Check Setup on real windows: the main window's marks and status bar, the findings
 // window (screenshots of both), sorting by a column title, and a double click on a
-// finding landing in the station dialog on the field's tab with the field focused.
+// finding landing in the station dialog on the field's tab with the field focused; the
+// findings in the user's language with the setup's own text in them, in both encodings.
 #include "app/application.h"
 #include "app/fleet_commands.h"
 #include "app/wfindings.h"
 #include "app/wmain.h"
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 #include "qt_test_support.h"
 
 #include <QFile>
@@ -26,6 +28,8 @@ private slots:
     void init();
     void cleanup();
     void findingsWindowAndTheFieldOfAFinding();
+    void findingsInTheUsersLanguage_data();
+    void findingsInTheUsersLanguage();
 
 private:
     QTemporaryDir folder_;
@@ -54,13 +58,14 @@ void tst_Findings::init() {
 void tst_Findings::cleanup() {
     application_.reset();
     platform_.reset();
+    set_ui_language("en");
 }
 
 void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
     auto* window = qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window());
     QVERIFY(window);
     window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    QCOMPARE(window->statusBar()->currentMessage(),
+    QCOMPARE(window->statusBar()->findChild<QLabel*>(QStringLiteral("status_note"))->text(),
              QStringLiteral("3 errors, 2 warnings \u2014 F7 to see them"));
     auto* list = window->findChild<QTableView*>(QStringLiteral("StringGrid_stations"));
     QVERIFY(list);
@@ -125,6 +130,69 @@ void tst_Findings::findingsWindowAndTheFieldOfAFinding() {
     QCOMPARE(tab, 1);
     QCOMPARE(focused, QStringLiteral("ed_gsm_duration"));
     QVERIFY(checked);
+}
+
+void tst_Findings::findingsInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QString>("severity");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const struct {
+        const char *language, *severity, *field, *message;
+    } languages[] = {
+        {"en", "Error", "Station ID", "Station ID \"B\u00e2le\" is not a whole number from 1 to 2147483647"},
+        {"fr", "Erreur", "ID de la station",
+         "ID de la station \u00ab B\u00e2le \u00bb n'est pas un nombre entier de 1 \u00e0 2147483647"},
+        {"de", "Fehler", "Stations-ID",
+         "Stations-ID \u201eB\u00e2le\u201c ist keine ganze Zahl von 1 bis 2147483647"},
+    };
+    for (const auto& l : languages)
+        for (bool utf8 : {false, true})
+            QTest::newRow((std::string(l.language) + (utf8 ? " UTF-8" : " Latin-1")).c_str())
+                << QString::fromLatin1(l.language) << utf8 << QString::fromUtf8(l.severity)
+                << QString::fromUtf8(l.field) << QString::fromUtf8(l.message);
+}
+
+void tst_Findings::findingsInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, utf8);
+    QFETCH(QString, severity);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    set_ui_language(language.toStdString());
+    const QString setup = folder_.filePath(QStringLiteral("bale.xml"));
+    QFile file(setup);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        utf8 ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SETUP><STATIONS><STATION id=\"B\xC3\xA2le\" "
+               "phone_nbr=\"+41790000005\" /></STATIONS></SETUP>"
+             : "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SETUP><STATIONS><STATION id=\"B\xE2le\" "
+               "phone_nbr=\"+41790000005\" /></STATIONS></SETUP>");
+    file.close();
+    QVERIFY(Fmain->open_file(setup.toStdString()));
+    auto* window = platform_->find_view(*Fmain)->window();
+    // the station list's mark says it as the findings window does
+    auto* list = window->findChild<QTableView*>(QStringLiteral("StringGrid_stations"));
+    QVERIFY(list);
+    QCOMPARE(list->model()->data(list->model()->index(0, 0)).toString(), QStringLiteral("B\u00e2le"));
+    QVERIFY2(list->model()->data(list->model()->index(0, 0), Qt::ToolTipRole).toString().contains(message),
+             qPrintable(list->model()->data(list->model()->index(0, 0), Qt::ToolTipRole).toString()));
+    QStringList cells;
+    on_next_modal([&](QWidget* findings) {
+        QVERIFY(QTest::qWaitForWindowExposed(findings));
+        auto* view = findings->findChild<QTableView*>(QStringLiteral("StringGrid_findings"));
+        QVERIFY(view);
+        QCOMPARE(view->model()->rowCount(), 1);
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            cells << view->model()->data(view->model()->index(0, column)).toString();
+        if (utf8)
+            QVERIFY(!save_screenshot(findings, QStringLiteral("findings_window_") + language).isEmpty());
+        QTest::mouseClick(findings->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    });
+    QTest::keyClick(window, Qt::Key_F7);
+    QCOMPARE(cells,
+             (QStringList{severity, QStringLiteral("B\u00e2le"), QStringLiteral("1"), field, message}));
 }
 
 QTEST_MAIN(tst_Findings)

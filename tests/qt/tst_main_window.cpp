@@ -197,22 +197,22 @@ void tst_MainWindow::everyWindowShowsTheProgramIcon() {
 void tst_MainWindow::closingWithChangesAsksFirst_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("captions"); // Save, Discard, Cancel
+    QTest::addColumn<QStringList>("captions"); // Save, Discard, Cancel, each with its key
     QTest::newRow("English") << QStringLiteral("en")
                              << QStringLiteral("Save the changes to the new setup before closing?")
-                             << QStringList{QStringLiteral("Save"), QStringLiteral("Discard"),
-                                            QStringLiteral("Cancel")};
+                             << QStringList{QStringLiteral("&Save"), QStringLiteral("&Discard"),
+                                            QStringLiteral("&Cancel")};
     QTest::newRow("French") << QStringLiteral("fr")
                             << QStringLiteral(
                                    "Fichier courant modifi\u00E9 et non enregistr\u00E9 ! Continuer "
                                    "tout de m\u00EAme ?")
-                            << QStringList{QStringLiteral("Enregistrer"),
-                                           QStringLiteral("Ne pas enregistrer"), QStringLiteral("Annuler")};
+                            << QStringList{QStringLiteral("&Enregistrer"),
+                                           QStringLiteral("&Ne pas enregistrer"), QStringLiteral("&Annuler")};
     QTest::newRow("German") << QStringLiteral("de")
                             << QStringLiteral("\u00C4nderungen an der neuen Konfiguration vor dem "
                                               "Schlie\u00DFen speichern?")
-                            << QStringList{QStringLiteral("Speichern"), QStringLiteral("Verwerfen"),
-                                           QStringLiteral("Abbrechen")};
+                            << QStringList{QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen"),
+                                           QStringLiteral("&Abbrechen")};
 }
 
 void tst_MainWindow::closingWithChangesAsksFirst() {

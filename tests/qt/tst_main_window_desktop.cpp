@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +19,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -36,6 +39,7 @@ private slots:
     void droppedFileOpens();
     void severalDroppedFilesAreRefused();
     void keyboardThroughTheStationDialog();
+    void statusNoteStaysWhenAMenuWasOpen();
 
 private:
     QMainWindow* window() const { return qobject_cast<QMainWindow*>(platform_->find_view(*Fmain)->window()); }
@@ -170,6 +174,29 @@ void tst_MainWindowDesktop::undoFromTheEditMenu() {
     edit_menu->popup(window()->mapToGlobal(QPoint(40, 20)));
     QVERIFY(!save_screenshot(edit_menu, QStringLiteral("main_window_edit_menu")).isEmpty());
     edit_menu->close();
+}
+
+void tst_MainWindowDesktop::statusNoteStaysWhenAMenuWasOpen() {
+    // what the status bar shows: a passing message, else its labels
+    auto shown = [this] {
+        QStatusBar* bar = window()->statusBar();
+        if (!bar->currentMessage().isEmpty()) return bar->currentMessage();
+        QStringList texts;
+        for (QLabel* label : bar->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text();
+        return texts.join(QLatin1Char(' '));
+    };
+    platform_->show_status("5 stations deleted \xe2\x80\x94 Ctrl+Z to undo");
+    const QString note = QStringLiteral("5 stations deleted \u2014 Ctrl+Z to undo");
+    QCOMPARE(shown(), note);
+    // a menu's item under the pointer shows its tip, the closed menu clears it
+    QStatusTipEvent tip(QStringLiteral("Opens a setup file"));
+    QApplication::sendEvent(window(), &tip);
+    QCOMPARE(shown(), QStringLiteral("Opens a setup file"));
+    QStatusTipEvent cleared{QString()};
+    QApplication::sendEvent(window(), &cleared);
+    QCOMPARE(shown(), note);
+    QVERIFY(!save_screenshot(window(), QStringLiteral("main_window_status_note")).isEmpty());
 }
 
 void tst_MainWindowDesktop::droppedFileOpens() {

@@ -4,14 +4,19 @@
 #include "qt_test_support.h"
 #include "station/wdefault_pin.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -56,6 +61,7 @@ private slots:
     void settingsFolderThatIsALinkOrOpenToOthersIsNotUsed();
     void watchedFileAndTimerReport();
     void cancelStopsLongWorkAndWaitsForItsEnd();
+    void printingDrawsThePagesOffTheWindowsThread();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -157,18 +163,26 @@ void tst_QtPlatform::questionButtonsSayWhatTheyDo() {
     };
     QtPlatform platform;
     QStringList shown;
-    on_next_modal([&shown, key, press](QWidget* window) {
+    QSet<QKeySequence> keys;
+    on_next_modal([&shown, &keys, key, press](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box);
-        for (QAbstractButton* button : box->buttons())
-            shown << button->text();
+        for (QAbstractButton* button : box->buttons()) {
+            // every button with an underlined letter of its own
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(button->text()));
+            QVERIFY2(!keys.contains(mnemonic), qPrintable(button->text()));
+            keys << mnemonic;
+            shown << QString(button->text()).remove(QLatin1Char('&'));
+        }
         if (key > 0) {
             QTest::keyClick(box, Qt::Key(key));
         } else if (key < 0) {
             box->close();
         } else {
             for (QAbstractButton* button : box->buttons())
-                if (button->text() == press) QTest::mouseClick(button, Qt::LeftButton);
+                if (QString(button->text()).remove(QLatin1Char('&')) == press)
+                    QTest::mouseClick(button, Qt::LeftButton);
         }
     });
     QCOMPARE(int(platform.ask(questions[kind])), expected);
@@ -446,6 +460,43 @@ void tst_QtPlatform::cancelStopsLongWorkAndWaitsForItsEnd() {
     QVERIFY(stopping_shown);
     QCOMPARE(ticks, ticks_before);
     platform.start_timer(0, nullptr);
+}
+
+void tst_QtPlatform::printingDrawsThePagesOffTheWindowsThread() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString setup = folder.filePath(QStringLiteral("north.xml"));
+    std::string html = "<html><body><table>";
+    for (int row = 0; row < 400; ++row)
+        html +=
+            "<tr><td>" + std::to_string(row) + "</td><td>Station on the north bank of the river</td></tr>";
+    html += "</table></body></html>";
+
+    // the window's thread comes back to its event loop, under a busy cursor, while the pages
+    // are drawn
+    bool busy_seen = false;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, this, [&busy_seen] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (cursor && cursor->shape() == Qt::BusyCursor) busy_seen = true;
+    });
+    QString offered;
+    on_next_modal([&watch, &offered](QWidget* window) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        QVERIFY(dialog);
+        // the output file offered: beside the setup, with its name
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+            if (box->text().endsWith(QStringLiteral(".pdf"))) offered = box->text();
+        watch.start();
+        dialog->accept();
+    });
+    QtPlatform platform;
+    QVERIFY(platform.print_html(setup.toStdString(), html));
+    watch.stop();
+    QCOMPARE(offered, folder.filePath(QStringLiteral("north.pdf")));
+    QVERIFY(busy_seen);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("north.pdf"))).size() > 0);
 }
 
 QTEST_MAIN(tst_QtPlatform)
