@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -38,6 +39,8 @@ struct shared_progress : work_progress {
 
 // the progress window appears only for work that lasts
 constexpr int progress_after_ms = 500;
+// what a window frame takes beside the title: the program's icon, the buttons, the margins
+constexpr int title_frame_room = 160;
 
 } // namespace
 
@@ -75,6 +78,11 @@ bool QtPlatform::run_long_work(const std::string& caption, work_cancel cancel,
     if (!finished) {
         QProgressDialog window(ui_text(caption), QString(), 0, 0, dialog_parent());
         window.setWindowTitle(QStringLiteral("Ostrel Editor V2"));
+        // wide enough for its title beside the frame's icon and buttons: the window's own
+        // size, fitted to a short caption, left the frame room for "Ostrel ...tor V2"
+        window.setMinimumWidth(
+            std::max(window.sizeHint().width(),
+                     window.fontMetrics().horizontalAdvance(window.windowTitle()) + title_frame_room));
         window.setWindowModality(Qt::ApplicationModal);
         window.setAutoClose(false);
         window.setAutoReset(false);

@@ -62,6 +62,7 @@ private slots:
     void watchedFileAndTimerReport();
     void cancelStopsLongWorkAndWaitsForItsEnd();
     void printingDrawsThePagesOffTheWindowsThread();
+    void progressWindowHasRoomForItsTitle();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -497,6 +498,31 @@ void tst_QtPlatform::printingDrawsThePagesOffTheWindowsThread() {
     QCOMPARE(offered, folder.filePath(QStringLiteral("north.pdf")));
     QVERIFY(busy_seen);
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("north.pdf"))).size() > 0);
+}
+
+void tst_QtPlatform::progressWindowHasRoomForItsTitle() {
+    // a long work's progress window, as it shows past half a second
+    int width = -1, title_width = 0;
+    QTimer look;
+    look.setInterval(20);
+    connect(&look, &QTimer::timeout, this, [&width, &title_width] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (!progress || !progress->isVisible() || width >= 0) continue;
+            width = progress->width();
+            title_width = progress->fontMetrics().horizontalAdvance(progress->windowTitle());
+            save_screenshot(progress, QStringLiteral("progress_window"));
+        }
+    });
+    look.start();
+    QtPlatform platform;
+    QVERIFY(platform.run_long_work("Opening fleet.xml\u2026", true, [](work_progress&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    }));
+    look.stop();
+    QVERIFY(width > 0);
+    // the frame shows the whole title beside its icon and buttons
+    QVERIFY2(width >= title_width + 150, qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(tst_QtPlatform)
