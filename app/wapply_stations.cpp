@@ -125,7 +125,14 @@ const std::vector<TiXmlElement*>& TFapply_stations::chosen_targets() const {
 }
 
 void TFapply_stations::update_preview() {
-    apply_preview preview = preview_apply(source_, chosen_targets(), chosen_parts(), encoding_);
+    // the preview of thousands of stations is made off the window's thread while the window
+    // waits (the dialog stays modal): it only reads the setup
+    apply_preview preview;
+    const std::vector<TiXmlElement*>& targets = chosen_targets();
+    const unsigned parts = chosen_parts();
+    platform_.run_long_work(
+        ostrel_tr("Fapply_stations", "Preparing the preview\u2026"), work_cancel::none,
+        [&](work_progress&) { preview = preview_apply(source_, targets, parts, encoding_); });
     StringGrid& grid = StringGrid_preview;
     grid.fixed_rows = 0;
     grid.set_row_count(1);
@@ -167,8 +174,15 @@ long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_tar
     update_preview();
 
     long changed = 0;
-    if (platform_.show_modal(*this) == modal::ok)
-        changed = apply_settings(source_, chosen_targets(), chosen_parts(), &recorder);
+    if (platform_.show_modal(*this) == modal::ok) {
+        // thousands of stations are changed off the window's thread while the window waits
+        // (it takes no command and touches no document meanwhile)
+        const std::vector<TiXmlElement*>& chosen = chosen_targets();
+        const unsigned parts = chosen_parts();
+        platform_.run_long_work(
+            ostrel_tr("Fapply_stations", "Applying the settings\u2026"), work_cancel::none,
+            [&](work_progress&) { changed = apply_settings(source_, chosen, parts, &recorder); });
+    }
     source_ = nullptr;
     targets_ = nullptr;
     // the preview names elements that may go with the next change

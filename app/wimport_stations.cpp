@@ -4,6 +4,8 @@
 #include "lib/lib_tr.h"
 #include "ui/platform.h"
 
+#include <utility>
+
 TFimport_stations::TFimport_stations(Platform& platform)
     : dialog_form("Fimport_stations"), platform_(platform) {
     caption = OSTREL_TR_NOOP("Fimport_stations", "Import Stations");
@@ -38,7 +40,13 @@ TFimport_stations::TFimport_stations(Platform& platform)
 long TFimport_stations::import_from(const std::string& file_name, const std::string& csv_bytes,
                                     TiXmlElement* stations, xml_encoding document_encoding,
                                     station_recorder& recorder) {
-    plan = plan_station_import(csv_bytes, stations, document_encoding);
+    return import_planned(file_name, plan_station_import(csv_bytes, stations, document_encoding), stations,
+                          recorder);
+}
+
+long TFimport_stations::import_planned(const std::string& file_name, station_import_plan planned,
+                                       TiXmlElement* stations, station_recorder& recorder) {
+    plan = std::move(planned);
     if (!plan.error.empty()) {
         platform_.show_error(
             ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
@@ -62,7 +70,11 @@ long TFimport_stations::import_from(const std::string& file_name, const std::str
     long imported = 0;
     outcome.clear();
     if (platform_.show_modal(*this) == modal::ok) {
-        imported = import_stations(plan, stations, &recorder);
+        // thousands of stations are changed off the window's thread while the window waits
+        // (it takes no command and touches no document meanwhile)
+        platform_.run_long_work(
+            ostrel_tr("Fimport_stations", "Importing the stations\u2026"), work_cancel::none,
+            [&](work_progress&) { imported = import_stations(plan, stations, &recorder); });
         outcome = ostrel_arg(ostrel_tr("Fimport_stations", "Imported: %1 added, %2 updated"),
                              plan.additions.size(), plan.updates.size());
         if (plan.skipped.size() == 1)

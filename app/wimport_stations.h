@@ -20,6 +20,9 @@ public:
     // Cancel (nothing changed). A file that cannot be used is told and nothing is shown.
     long import_from(const std::string& file_name, const std::string& csv_bytes, TiXmlElement* stations,
                      xml_encoding encoding, station_recorder& recorder);
+    // as above, for the import already planned on the same STATIONS (plan_station_import)
+    long import_planned(const std::string& file_name, station_import_plan planned, TiXmlElement* stations,
+                        station_recorder& recorder);
 
     void Button1Click(); // "Import"
     void Button2Click(); // "Cancel"

@@ -269,6 +269,11 @@ private:
     // nullopt when the user cancelled it (said in the status bar)
     std::optional<std::string> made_while_busy(const std::string& work_caption,
                                                const std::function<std::string(const work_step&)>& make);
+    // after a change to thousands of stations, finish (closing its step in the history; false:
+    // the step stays open) and a check of the whole setup for the list's marks run off the
+    // window's thread while the window waits and takes no command; the next show_setup shows
+    // those marks
+    void finish_large_change(const std::function<bool()>& finish);
     // frees a document the window no longer shows away from the window's thread
     void dispose(std::unique_ptr<myXMLdocument> replaced);
     std::future<void> disposal_;

@@ -280,8 +280,20 @@ void TFmain::ImportStations1Click() {
     long imported = 0;
     history.begin(ostrel_tr("Fmain", "Import stations"));
     try {
-        std::string bytes, reason;
-        list_read read = read_station_list(chosen, bytes, reason);
+        // the file is read and the import planned off the window's thread while the window
+        // waits; the plan only reads the setup
+        std::string reason;
+        list_read read = list_read::read;
+        station_import_plan plan;
+        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Reading %1\u2026"), file_name_part(chosen)),
+                                work_cancel::none, [&](work_progress&) {
+                                    std::string bytes;
+                                    read = read_station_list(chosen, bytes, reason);
+                                    if (read == list_read::read)
+                                        plan = plan_station_import(bytes, el_stations,
+                                                                   utf8 ? xml_encoding::utf8
+                                                                        : xml_encoding::latin1);
+                                });
         if (read != list_read::read) {
             if (read == list_read::too_large)
                 reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
@@ -292,8 +304,7 @@ void TFmain::ImportStations1Click() {
             return;
         }
         history_recorder recorder(history);
-        imported = Fimport_stations->import_from(chosen, bytes, el_stations,
-                                                 utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
+        imported = Fimport_stations->import_planned(chosen, std::move(plan), el_stations, recorder);
     } catch (const std::bad_alloc&) {
         // what was imported before memory ran out goes again
         history.abandon();
@@ -304,8 +315,18 @@ void TFmain::ImportStations1Click() {
                        chosen));
         return;
     }
-    // never a setup the editor would refuse to open again once saved
-    if (imported > 0 && document->text().size() > xml_file_size_limit()) {
+    if (imported == 0) {
+        history.end();
+        return;
+    }
+    bool too_large = false;
+    finish_large_change([this, &too_large] {
+        // never a setup the editor would refuse to open again once saved
+        too_large = document->text().size() > xml_file_size_limit();
+        if (!too_large) history.end();
+        return !too_large;
+    });
+    if (too_large) {
         history.abandon();
         show_setup();
         platform_.show_error(ostrel_arg(
@@ -315,8 +336,6 @@ void TFmain::ImportStations1Click() {
             chosen, std::to_string(xml_file_size_limit() >> 20)));
         return;
     }
-    history.end();
-    if (imported == 0) return;
     note_change();
     show_setup();
     platform_.show_status(Fimport_stations->outcome);
@@ -379,13 +398,35 @@ void TFmain::ApplySettings1Click() {
     history_recorder recorder(history);
     long changed = Fapply_stations->apply_to_stations(
         source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
-    history.end();
-    if (changed == 0) return;
+    if (changed == 0) {
+        history.end();
+        return;
+    }
+    finish_large_change([this] {
+        history.end();
+        return true;
+    });
     note_change();
     show_setup();
     // a success needs no box to close: the status bar says it
     platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
                                        : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
+}
+
+void TFmain::finish_large_change(const std::function<bool()>& finish) {
+    check_marks checked;
+    bool made = false;
+    platform_.run_long_work(ostrel_tr("Fmain", "Checking the setup\u2026"), work_cancel::none,
+                            [&](work_progress&) {
+                                if (!finish()) return;
+                                try {
+                                    checked.rebuild(*document);
+                                    made = true;
+                                } catch (const std::bad_alloc&) {
+                                    // show_setup checks again, and says so if it cannot
+                                }
+                            });
+    if (made) marks_.take(std::move(checked));
 }
 
 void TFmain::DefaultsDiff1Click() {

@@ -132,7 +132,7 @@ void tick_every_part() {
 }
 
 // Apply Settings in the main window, every part to all the other stations: from the dialog's
-// first preview to the list shown again and "Applied to 9999 stations." (the user's ticking
+// first preview to the list shown again and "Applied to 9999 stations" in the status bar (the user's ticking
 // of the boxes, with its preview, is outside the measure); the undo is outside too
 void BM_WindowApplyAllParts(benchmark::State& state) {
     open_window window;
@@ -145,10 +145,8 @@ void BM_WindowApplyAllParts(benchmark::State& state) {
         });
         Fmain->ApplySettings1Click();
         state.PauseTiming();
-        if (window.platform.messages.empty() ||
-            window.platform.messages.back() != "Applied to 9999 stations.")
+        if (window.platform.statuses.empty() || window.platform.statuses.back() != "Applied to 9999 stations")
             state.SkipWithError("the apply did not change every other station");
-        window.platform.messages.clear();
         Fmain->Undo1Click();
         state.ResumeTiming();
     }

@@ -5,9 +5,12 @@
 // until the list shows the station gone; one keystroke in the find box and a click on a
 // column header, each until the list is painted again; and the longest time the window's
 // thread spends away from its event loop while the file opens (the window neither repaints
-// nor answers for that long).
+// nor answers for that long), and the same while Apply Settings changes 9,999 stations and
+// while Import Stations reads, plans and imports 10,000 rows.
 
 #include "app/application.h"
+#include "app/wapply_stations.h"
+#include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
 #include "qt/qt_platform.h"
@@ -25,13 +28,17 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// the Qt platform with the file dialogs answered by the benchmark
+// the Qt platform with the file dialogs answered by the benchmark, and the fleet dialogs as
+// the user answers them: every part of Apply Settings ticked (its preview made), then Apply;
+// Import on the import's preview
 class AnsweringPlatform : public QtPlatform {
 public:
     std::string file;
@@ -39,7 +46,49 @@ public:
         dialog.file_name = file;
         return true;
     }
+    modal show_modal(Form& form) override {
+        if (&form == Fapply_stations) {
+            TFapply_stations& apply = *Fapply_stations;
+            for (CheckBox* box :
+                 {&apply.cb_gsm_timing, &apply.cb_sms, &apply.cb_acq_intervals, &apply.cb_slow_sequence,
+                  &apply.cb_fast_sequence, &apply.cb_health_sequence, &apply.cb_switches})
+                box->checked = true;
+            apply.cb_switches.on_click();
+            return modal::ok;
+        }
+        if (&form == Fimport_stations) return modal::ok;
+        return QtPlatform::show_modal(form);
+    }
 };
+
+// the longest time between two turns of the event loop (nested loops included) from the
+// command's start to its list painted: how long the window could not repaint or answer
+double longest_time_away(const std::function<void()>& command) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    bool done = false;
+    auto turn = [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    };
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, turn);
+    QTimer::singleShot(0, qApp, [&] {
+        last = clock.nsecsElapsed();
+        longest = 0;
+        ticker.start();
+        command();
+        turn();
+        ticker.stop();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return longest / 1e6;
+}
 
 // the time the user waits, in milliseconds, from a start point set by the caller
 struct wait_times {
@@ -68,6 +117,8 @@ private slots:
     void cleanupTestCase();
     void openAndShowTheList();
     void openLongestTimeAwayFromTheEventLoop();
+    void applyLongestTimeAwayFromTheEventLoop();
+    void importLongestTimeAwayFromTheEventLoop();
     void scrollThroughTheList();
     void editSelectedUntilTheDialogIsShown();
     void deleteOneStationUntilTheListShowsIt();
@@ -158,6 +209,59 @@ void tst_StationListBenchmark::openLongestTimeAwayFromTheEventLoop() {
         gaps.runs.push_back(longest / 1e6);
     }
     gaps.report("Open, longest time away from the event loop");
+}
+
+// Apply Settings, every part of the first station to the 9,999 others: from the command to
+// the list painted again, the dialog's preview included
+void tst_StationListBenchmark::applyLongestTimeAwayFromTheEventLoop() {
+    if (table()->model()->rowCount() != 10000) open();
+    QCOMPARE(table()->model()->rowCount(), 10000);
+    wait_times gaps;
+    for (int run = 0; run < 3; ++run) {
+        select_row(0);
+        gaps.runs.push_back(longest_time_away([this] {
+            platform_->view(*Fmain).run([] { Fmain->ApplySettings1Click(); });
+            QCoreApplication::processEvents();
+            table()->viewport()->repaint();
+        }));
+        QVERIFY(Fmain->history.can_undo());
+        undo();
+    }
+    gaps.report("Apply to 9,999 stations, longest time away from the event loop");
+}
+
+// Import Stations of 10,000 CSV rows (5,000 updates, 5,000 new stations): from the command
+// to the list painted again, the preview included
+void tst_StationListBenchmark::importLongestTimeAwayFromTheEventLoop() {
+    if (table()->model()->rowCount() != 10000) open();
+    QCOMPARE(table()->model()->rowCount(), 10000);
+    const std::string csv_path = folder_.filePath(QStringLiteral("import.csv")).toStdString();
+    {
+        std::string csv = "ID;Phone Number;Description;GSM interval (h)\r\n";
+        for (int row = 0; row < 10000; ++row) {
+            const int id = 5100 + row;
+            csv += std::to_string(id) + ";+3370" + std::to_string(1000000 + row) + ";Well " +
+                   std::to_string(id) + ";" + std::to_string(1 + row % 24) + "\r\n";
+        }
+        FILE* file = std::fopen(csv_path.c_str(), "wb");
+        QVERIFY(file);
+        const bool written = std::fwrite(csv.data(), 1, csv.size(), file) == csv.size();
+        QVERIFY(std::fclose(file) == 0 && written);
+    }
+    const std::string fleet = platform_->file;
+    platform_->file = csv_path;
+    wait_times gaps;
+    for (int run = 0; run < 3; ++run) {
+        gaps.runs.push_back(longest_time_away([this] {
+            platform_->view(*Fmain).run([] { Fmain->ImportStations1Click(); });
+            QCoreApplication::processEvents();
+            table()->viewport()->repaint();
+        }));
+        QCOMPARE(table()->model()->rowCount(), 15000);
+        undo();
+    }
+    platform_->file = fleet;
+    gaps.report("Import of 10,000 rows, longest time away from the event loop");
 }
 
 void tst_StationListBenchmark::scrollThroughTheList() {

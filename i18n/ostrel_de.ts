@@ -256,6 +256,14 @@
         <source>Changes in each station</source>
         <translation>Änderungen in jeder Station</translation>
     </message>
+    <message>
+        <source>Preparing the preview…</source>
+        <translation>Vorschau wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Applying the settings…</source>
+        <translation>Einstellungen werden angewendet…</translation>
+    </message>
 </context>
 <context>
     <name>Fcompare</name>
@@ -707,6 +715,10 @@
     <message>
         <source>, %1 rows skipped</source>
         <translation>, %1 Zeilen übersprungen</translation>
+    </message>
+    <message>
+        <source>Importing the stations…</source>
+        <translation>Stationen werden importiert…</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1348,14 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Checking the setup…</source>
+        <translation>Konfiguration wird geprüft…</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@
         <source>Changes in each station</source>
         <translation>Modifications de chaque station</translation>
     </message>
+    <message>
+        <source>Preparing the preview…</source>
+        <translation>Préparation de l'aperçu…</translation>
+    </message>
+    <message>
+        <source>Applying the settings…</source>
+        <translation>Application des réglages…</translation>
+    </message>
 </context>
 <context>
     <name>Fcompare</name>
@@ -707,6 +715,10 @@
     <message>
         <source>, %1 rows skipped</source>
         <translation>, %1 lignes ignorées</translation>
+    </message>
+    <message>
+        <source>Importing the stations…</source>
+        <translation>Importation des stations…</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1348,14 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Checking the setup…</source>
+        <translation>Vérification de la configuration…</translation>
     </message>
 </context>
 <context>

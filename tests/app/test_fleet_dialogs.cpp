@@ -58,6 +58,8 @@ protected:
 TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
     Fmain->StringGrid_stations.select(1, 2); // the source and one more
     const std::string before = Fmain->document->text();
+    platform.long_works.clear();
+    platform.long_work_modes.clear();
     platform.on_modal(*Fapply_stations, [this] {
         TFapply_stations& form = *Fapply_stations;
         EXPECT_EQ(form.lb_source.caption, "Settings of station ID 12 (source)");
@@ -93,6 +95,14 @@ TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
         form.Button1Click();
     });
     Fmain->ApplySettings1Click();
+    // each preview (at the start, a part ticked, each choice of targets), the apply itself
+    // and the check of the setup after it are long work, without Cancel: the apply changes
+    // the setup
+    std::vector<std::string> works(5, "Preparing the preview\u2026");
+    works.push_back("Applying the settings\u2026");
+    works.push_back("Checking the setup\u2026");
+    EXPECT_EQ(platform.long_works, works);
+    EXPECT_EQ(platform.long_work_modes, std::vector<work_cancel>(7, work_cancel::none));
     // no box to close for a success: the status bar says it
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.statuses.back(), "Applied to 1 station");
@@ -127,6 +137,8 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     ASSERT_TRUE(write_file(csv.path(), "ID;Description;GSM interval (h)\n13;;2\n20;new;\nx;bad;\n"));
     const std::string before = Fmain->document->text();
     platform.answer_open(csv.path());
+    platform.long_works.clear();
+    platform.long_work_modes.clear();
     platform.on_modal(*Fimport_stations, [] {
         TFimport_stations& form = *Fimport_stations;
         EXPECT_EQ(form.StringGrid_preview.cell(0, 1), "add ID 20: description \"new\"");
@@ -138,6 +150,12 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
         form.Button1Click();
     });
     Fmain->ImportStations1Click();
+    // the file read and the import planned, the import, then the check of the setup, as long
+    // work without Cancel
+    EXPECT_EQ(platform.long_works,
+              (std::vector<std::string>{"Reading " + file_name_part(csv.path()) + "\u2026",
+                                        "Importing the stations\u2026", "Checking the setup\u2026"}));
+    EXPECT_EQ(platform.long_work_modes, std::vector<work_cancel>(3, work_cancel::none));
     EXPECT_EQ(platform.statuses.back(), "Imported: 1 added, 1 updated, 1 row skipped");
     EXPECT_EQ(Fmain->StringGrid_stations.row_count, 5);
     EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 4), "20");
