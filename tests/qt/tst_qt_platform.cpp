@@ -1,4 +1,7 @@
 // The Qt platform: modal and modeless showing, the question box and the file dialogs.
+#include "fleet/report.h"
+#include "lib/lib_xml.h"
+#include "qt/print_html.h"
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt_test_support.h"
@@ -12,9 +15,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -63,6 +73,7 @@ private slots:
     void cancelStopsLongWorkAndWaitsForItsEnd();
     void printingDrawsThePagesOffTheWindowsThread();
     void progressWindowHasRoomForItsTitle();
+    void printedStationListKeepsWordsWhole();
 };
 
 void tst_QtPlatform::nameFilters_data() {
@@ -523,6 +534,77 @@ void tst_QtPlatform::progressWindowHasRoomForItsTitle() {
     QVERIFY(width > 0);
     // the frame shows the whole title beside its icon and buttons
     QVERIFY2(width >= title_width + 150, qPrintable(QString::number(width)));
+}
+
+void tst_QtPlatform::printedStationListKeepsWordsWhole() {
+    // a setup of 200 stations, every switch on
+    std::string xml = "<SETUP><STATIONS>";
+    for (int station = 0; station < 200; ++station)
+        xml += "<STATION id=\"" + std::to_string(100 + station) + "\" phone_nbr=\"+336100" +
+               std::to_string(10000 + station) + "\" pin=\"1234\" description=\"Station " +
+               std::to_string(station) +
+               ": spring &amp; well, north valley\"><CONFIGURATION><GSM_INTERVAL value=\"3600\"/>"
+               "<GSM_DURATION value=\"600\"/><ACQ_INTERVAL0 value=\"300\"/><ACQ_INTERVAL1 value=\"60\"/>"
+               "<SYSCTRL acq_enabled=\"on\" acq_automatic=\"on\" gsm_enabled=\"on\" gsm_call=\"on\" "
+               "acq_dump=\"on\" flash_store=\"on\"/></CONFIGURATION></STATION>";
+    xml += "</STATIONS></SETUP>";
+    myXMLdocument setup(nullptr);
+    QVERIFY(setup.load_text(xml.data(), xml.size(), "north.xml"));
+    const std::string html = report_html(setup, "north.xml");
+
+    // the list of stations is printed across an A4 sheet (the dialog offers it so)
+    QVERIFY(html_has_wide_table(html));
+    QVERIFY(!html_has_wide_table("<table><tr><td>1</td><td>North bank</td></tr></table>"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QPageLayout::Orientation offered = QPageLayout::Portrait;
+    on_next_modal([&offered](QWidget* window) {
+        auto* dialog = qobject_cast<QPrintDialog*>(window);
+        QVERIFY(dialog);
+        offered = dialog->printer()->pageLayout().orientation();
+        dialog->reject();
+    });
+    QtPlatform platform;
+    QVERIFY(!platform.print_html(folder.filePath(QStringLiteral("north.xml")).toStdString(), html));
+    QCOMPARE(offered, QPageLayout::Landscape);
+
+    // laid out as printed, between the 2 cm margins of an A4 sheet across
+    QTextDocument printed;
+    set_print_html(printed, html);
+    const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+    const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).transposed();
+    printed.setPageSize(QSizeF((sheet.width() - 40) / 25.4 * dpi, (sheet.height() - 40) / 25.4 * dpi));
+    QTextFrameFormat page = printed.rootFrame()->frameFormat();
+    page.setMargin(0);
+    printed.rootFrame()->setFrameFormat(page);
+    QVERIFY(printed.pageCount() > 0);
+    QTextTable* stations = nullptr;
+    for (QTextFrame* frame : printed.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->columns() >= 10) stations = table;
+    QVERIFY(stations);
+    // the column titles and the values (ID, phone number, figures, switches) are whole words
+    // on their lines, never cut in two ("Stati" / "on ID")
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < stations->columns(); ++column) {
+            const QTextTableCell cell = stations->cellAt(row, column);
+            for (QTextBlock block = cell.firstCursorPosition().block();
+                 block.isValid() && block.position() <= cell.lastCursorPosition().position();
+                 block = block.next()) {
+                QStringList lines;
+                for (int line = 0; line < block.layout()->lineCount(); ++line)
+                    lines += block.text().mid(block.layout()->lineAt(line).textStart(),
+                                              block.layout()->lineAt(line).textLength());
+                for (const QString& word : block.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    bool whole = false;
+                    for (const QString& line : lines)
+                        whole = whole || line.contains(word);
+                    QVERIFY2(whole, qPrintable(QStringLiteral("row %1, column %2: %3")
+                                                   .arg(row)
+                                                   .arg(column)
+                                                   .arg(lines.join(QLatin1Char('|')))));
+                }
+            }
+        }
 }
 
 QTEST_MAIN(tst_QtPlatform)
