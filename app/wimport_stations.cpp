@@ -40,12 +40,18 @@ TFimport_stations::TFimport_stations(Platform& platform)
 long TFimport_stations::import_from(const std::string& file_name, const std::string& csv_bytes,
                                     TiXmlElement* stations, xml_encoding document_encoding,
                                     station_recorder& recorder) {
-    return import_planned(file_name, plan_station_import(csv_bytes, stations, document_encoding), stations,
-                          recorder);
+    station_import_plan planned = plan_station_import(csv_bytes, stations, document_encoding);
+    std::vector<std::string> lines = preview_lines(planned);
+    return import_planned(file_name, std::move(planned), std::move(lines), stations, recorder);
+}
+
+std::vector<std::string> TFimport_stations::preview_lines(const station_import_plan& planned) {
+    return planned.lines("→");
 }
 
 long TFimport_stations::import_planned(const std::string& file_name, station_import_plan planned,
-                                       TiXmlElement* stations, station_recorder& recorder) {
+                                       std::vector<std::string> lines, TiXmlElement* stations,
+                                       station_recorder& recorder) {
     plan = std::move(planned);
     if (!plan.error.empty()) {
         platform_.show_error(
@@ -55,7 +61,6 @@ long TFimport_stations::import_planned(const std::string& file_name, station_imp
         return 0;
     }
     lb_file.caption = ostrel_arg(ostrel_tr("Fimport_stations", "Stations from \"%1\""), file_name);
-    std::vector<std::string> lines = plan.lines("→");
     StringGrid& grid = StringGrid_preview;
     grid.fixed_rows = 0;
     grid.set_row_count(1);

@@ -6,6 +6,7 @@
 #include "ui/dialog_form.h"
 
 #include <string>
+#include <vector>
 
 class Platform;
 class station_recorder;
@@ -20,9 +21,12 @@ public:
     // Cancel (nothing changed). A file that cannot be used is told and nothing is shown.
     long import_from(const std::string& file_name, const std::string& csv_bytes, TiXmlElement* stations,
                      xml_encoding encoding, station_recorder& recorder);
-    // as above, for the import already planned on the same STATIONS (plan_station_import)
-    long import_planned(const std::string& file_name, station_import_plan planned, TiXmlElement* stations,
-                        station_recorder& recorder);
+    // as above, for the import already planned on the same STATIONS (plan_station_import),
+    // with the preview's lines made from it (preview_lines)
+    long import_planned(const std::string& file_name, station_import_plan planned,
+                        std::vector<std::string> lines, TiXmlElement* stations, station_recorder& recorder);
+    // the preview's lines of a plan, one per station to add or update and per row skipped
+    static std::vector<std::string> preview_lines(const station_import_plan& planned);
 
     void Button1Click(); // "Import"
     void Button2Click(); // "Cancel"

@@ -280,19 +280,20 @@ void TFmain::ImportStations1Click() {
     long imported = 0;
     history.begin(ostrel_tr("Fmain", "Import stations"));
     try {
-        // the file is read and the import planned off the window's thread while the window
-        // waits; the plan only reads the setup
+        // the file is read, the import planned and its preview's lines made off the window's
+        // thread while the window waits; the plan only reads the setup
         std::string reason;
         list_read read = list_read::read;
         station_import_plan plan;
+        std::vector<std::string> lines;
         platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Reading %1\u2026"), file_name_part(chosen)),
                                 work_cancel::none, [&](work_progress&) {
                                     std::string bytes;
                                     read = read_station_list(chosen, bytes, reason);
-                                    if (read == list_read::read)
-                                        plan = plan_station_import(bytes, el_stations,
-                                                                   utf8 ? xml_encoding::utf8
-                                                                        : xml_encoding::latin1);
+                                    if (read != list_read::read) return;
+                                    plan = plan_station_import(
+                                        bytes, el_stations, utf8 ? xml_encoding::utf8 : xml_encoding::latin1);
+                                    lines = TFimport_stations::preview_lines(plan);
                                 });
         if (read != list_read::read) {
             if (read == list_read::too_large)
@@ -304,7 +305,8 @@ void TFmain::ImportStations1Click() {
             return;
         }
         history_recorder recorder(history);
-        imported = Fimport_stations->import_planned(chosen, std::move(plan), el_stations, recorder);
+        imported = Fimport_stations->import_planned(chosen, std::move(plan), std::move(lines), el_stations,
+                                                    recorder);
     } catch (const std::bad_alloc&) {
         // what was imported before memory ran out goes again
         history.abandon();
