@@ -122,7 +122,7 @@ void TFcompare::list(std::vector<setup_difference> found, const std::string& oth
                 // a field of the dialogs by its caption, in their units; a PIN only as changed
                 const bool secret = difference.first_shown.empty() && difference.second_shown.empty();
                 grid.set_cell(1, row, difference.field);
-                grid.set_cell(2, row, secret ? "changed" : difference.first_shown);
+                grid.set_cell(2, row, secret ? ostrel_tr("Fcompare", "changed") : difference.first_shown);
                 grid.set_cell(3, row, secret ? "" : difference.second_shown);
                 break;
             }

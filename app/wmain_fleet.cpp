@@ -227,6 +227,9 @@ void TFmain::ExportReport1Click() {
         if (replace_file(ReportDialog.file_name.c_str(), *html, &reason))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
                                             ReportDialog.file_name, reason));
+        else
+            platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Report written to %1"),
+                                             file_name_part(ReportDialog.file_name)));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(
             ostrel_tr("Fmain",
@@ -243,7 +246,13 @@ void TFmain::Print1Click() {
                 return report_html(*document, file_name, step);
             });
         if (!html) return;
-        platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html);
+        std::string pdf_file;
+        if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html,
+                                  pdf_file))
+            return;
+        platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
+                                               : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
+                                                            file_name_part(pdf_file)));
     } catch (const std::bad_alloc&) {
         platform_.show_error(
             ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
@@ -263,6 +272,9 @@ void TFmain::ExportStationList1Click() {
             platform_.show_error(
                 ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
                            StationListDialog.file_name, reason));
+        else
+            platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Station list written to %1"),
+                                             file_name_part(StationListDialog.file_name)));
     } catch (const std::bad_alloc&) {
         platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
                                                            "enough memory to write the station list"),
@@ -376,6 +388,15 @@ void TFmain::CompareWithFile1Click() {
             if (!other.error().empty()) message += "\n" + other.error();
             platform_.show_error(message);
         } else {
+            // the note (replacing an earlier one) stays after the differences window closes
+            const size_t count = found.size();
+            const std::string other_name = file_name_part(chosen);
+            platform_.show_status(
+                count == 0
+                    ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: the setups are the same"), other_name)
+                : count == 1
+                    ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: 1 difference"), other_name)
+                    : ostrel_arg(ostrel_tr("Fmain", "Compared with %1: %2 differences"), other_name, count));
             Fcompare->show_differences(*document, other, chosen, std::move(found));
         }
     } catch (const std::bad_alloc&) {

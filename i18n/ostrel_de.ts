@@ -304,6 +304,10 @@
         <translation>nur in der anderen Datei</translation>
     </message>
     <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
         <source>present</source>
         <translation>vorhanden</translation>
     </message>
@@ -1348,6 +1352,34 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Bericht in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Station list written to %1</source>
+        <translation>Stationsliste in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Report sent to the printer</source>
+        <translation>Bericht an den Drucker gesendet</translation>
+    </message>
+    <message>
+        <source>Report printed to %1</source>
+        <translation>Bericht in %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Compared with %1: the setups are the same</source>
+        <translation>Mit %1 verglichen: die Konfigurationen sind gleich</translation>
+    </message>
+    <message>
+        <source>Compared with %1: 1 difference</source>
+        <translation>Mit %1 verglichen: 1 Unterschied</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 differences</source>
+        <translation>Mit %1 verglichen: %2 Unterschiede</translation>
     </message>
     <message>
         <source>Reading %1…</source>

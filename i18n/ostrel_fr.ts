@@ -304,6 +304,10 @@
         <translation>seulement dans l'autre fichier</translation>
     </message>
     <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
         <source>present</source>
         <translation>présent</translation>
     </message>
@@ -1348,6 +1352,34 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Rapport écrit dans %1</translation>
+    </message>
+    <message>
+        <source>Station list written to %1</source>
+        <translation>Liste des stations écrite dans %1</translation>
+    </message>
+    <message>
+        <source>Report sent to the printer</source>
+        <translation>Rapport envoyé à l'imprimante</translation>
+    </message>
+    <message>
+        <source>Report printed to %1</source>
+        <translation>Rapport imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>Compared with %1: the setups are the same</source>
+        <translation>Comparé avec %1 : les configurations sont identiques</translation>
+    </message>
+    <message>
+        <source>Compared with %1: 1 difference</source>
+        <translation>Comparé avec %1 : 1 différence</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 differences</source>
+        <translation>Comparé avec %1 : %2 différences</translation>
     </message>
     <message>
         <source>Reading %1…</source>

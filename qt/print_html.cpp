@@ -56,7 +56,8 @@ void set_print_html(QTextDocument& document, const std::string& html) {
     document.setHtml(page);
 }
 
-bool QtPlatform::print_html(const std::string& title, const std::string& html) {
+bool QtPlatform::print_html(const std::string& title, const std::string& html, std::string& pdf_file) {
+    pdf_file.clear();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(title.c_str()));
     // a setup's report: printed to a file, it goes beside the setup, with its name
@@ -83,5 +84,6 @@ bool QtPlatform::print_html(const std::string& title, const std::string& html) {
         show_error("The report could not be printed.");
         return false;
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat) pdf_file = file_path_bytes(printer.outputFileName());
     return true;
 }

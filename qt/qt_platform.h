@@ -48,7 +48,8 @@ public:
     // in qt/help_window.cpp: a modal window over the active one, the page in a browser
     void show_help(const std::string& title, const std::string& html) override;
     // in qt/print_html.cpp
-    bool print_html(const std::string& title, const std::string& html) override;
+    using Platform::print_html;
+    bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) override;
     // in qt/long_work.cpp
     using Platform::run_long_work;
     bool run_long_work(const std::string& caption, work_cancel cancel,

@@ -140,7 +140,12 @@ public:
         (void)title;
         (void)html;
     }
-    virtual bool print_html(const std::string& title, const std::string& html) = 0;
+    bool print_html(const std::string& title, const std::string& html) {
+        std::string pdf_file;
+        return print_html(title, html, pdf_file);
+    }
+    // as above; pdf_file: the PDF file's path when the user printed to one, else empty
+    virtual bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) = 0;
     // a setting that outlives the run (UTF-8 key and value); nullopt when it was never
     // stored or cannot be read
     virtual std::optional<std::string> setting(const std::string& key) = 0;

@@ -56,9 +56,11 @@ void ScriptedPlatform::answer_print(bool print) {
     prints_.push_back(print);
 }
 
-bool ScriptedPlatform::print_html(const std::string&, const std::string& html) {
+bool ScriptedPlatform::print_html(const std::string&, const std::string& html, std::string& pdf_file) {
+    pdf_file.clear();
     if (!take(prints_, "print dialog")) return false;
     printed.push_back(html);
+    pdf_file = printed_to;
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
     std::vector<std::string> folder_starts; // the folder each browser started at
     std::vector<std::string> modal_shown;   // names of the forms shown modally, in order
     std::vector<std::string> printed;       // the HTML of every page printed
+    std::string printed_to;                 // the PDF file a print goes to; "": the printer
     std::vector<std::string> closed;        // names of the forms that close() closed
     // the settings that outlive a run, kept in memory
     std::map<std::string, std::string> settings;
@@ -96,7 +97,8 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
-    bool print_html(const std::string& title, const std::string& html) override;
+    using Platform::print_html;
+    bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) override;
     using Platform::run_long_work;
     bool run_long_work(const std::string& caption, work_cancel cancel,
                        std::function<void(work_progress& progress)> work) override;

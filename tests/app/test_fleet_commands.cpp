@@ -5,6 +5,7 @@
 #include "app/fleet_commands.h"
 
 #include "app/application.h"
+#include "app/recent_files.h"
 #include "app/wfindings.h"
 #include "app/wmain.h"
 #include "station/wedit_dorvi1f.h"
@@ -328,14 +329,21 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     e.platform.long_works.clear();
     e.platform.long_work_modes.clear();
 
+    // each says in the status bar what it did, naming the file without its folder; a
+    // cancelled print dialog says nothing
     e.platform.answer_save(report.path());
     Fmain->fleet->ExportReport1Click();
+    EXPECT_EQ(e.platform.statuses.back(), "Report written to " + file_name_part(report.path()));
     e.platform.answer_save(list.path());
     Fmain->fleet->ExportStationList1Click();
+    EXPECT_EQ(e.platform.statuses.back(), "Station list written to " + file_name_part(list.path()));
     e.platform.answer_print(true);
     Fmain->fleet->Print1Click();
+    EXPECT_EQ(e.platform.statuses.back(), "Report sent to the printer");
+    const size_t notes = e.platform.statuses.size();
     e.platform.answer_print(false);
     Fmain->fleet->Print1Click();
+    EXPECT_EQ(e.platform.statuses.size(), notes);
     EXPECT_TRUE(e.platform.all_used());
     EXPECT_TRUE(e.platform.messages.empty());
     // each text is made off the window's thread while the window shows it is busy
@@ -373,6 +381,19 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     EXPECT_EQ(e.platform.messages.back().rfind(
                   "The report was not written to \"/nonexistent-folder/report.html\".\n", 0),
               0u);
+    e.platform.answer_save("/nonexistent-folder/stations.csv");
+    Fmain->fleet->ExportStationList1Click();
+    EXPECT_EQ(e.platform.messages.back().rfind(
+                  "The station list was not written to \"/nonexistent-folder/stations.csv\".\n", 0),
+              0u);
+    // a failure says why in its box and puts no note of success
+    EXPECT_EQ(e.platform.statuses.size(), notes);
+
+    // printed to a PDF file: the note names the file
+    e.platform.printed_to = "/home/field/setups/fleet200.pdf";
+    e.platform.answer_print(true);
+    Fmain->fleet->Print1Click();
+    EXPECT_EQ(e.platform.statuses.back(), "Report printed to fleet200.pdf");
 }
 
 // Cancel while the report or the station list is made: nothing written or printed, an

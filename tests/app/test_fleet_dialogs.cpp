@@ -219,6 +219,8 @@ TEST_F(FleetDialogs, CompareListsTheDifferencesAndOpensAStationWithEnter) {
         EXPECT_EQ(platform.long_works,
                   std::vector<std::string>{"Comparing with " + file_name_part(other.path()) + "\u2026"});
         EXPECT_EQ(platform.long_work_modes, std::vector<work_cancel>{work_cancel::stop});
+        EXPECT_EQ(platform.statuses.back(),
+                  "Compared with " + file_name_part(other.path()) + ": 2 differences");
         ASSERT_EQ(grid.row_count, 3);
         EXPECT_EQ(grid.cell(1, 1), "COM port for direct (cable) connection");
         EXPECT_EQ(grid.cell(2, 1), "COM1");
@@ -270,6 +272,13 @@ TEST_F(FleetDialogs, ACancelledCompareShowsNothingAndLeavesTheSetupAsItWas) {
     EXPECT_EQ(Fmain->document->text(), before);
     EXPECT_FALSE(Fmain->modified);
     EXPECT_FALSE(Fmain->history.can_undo());
+
+    // a later comparison that finishes replaces the note
+    platform.answer_open(other.path());
+    platform.on_modal(*Fcompare, [] { Fcompare->Button1Click(); });
+    Fmain->CompareWithFile1Click();
+    EXPECT_TRUE(platform.all_used());
+    EXPECT_EQ(platform.statuses.back(), "Compared with " + file_name_part(other.path()) + ": 1 difference");
 }
 
 TEST_F(FleetDialogs, CompareWithTheSameSetupSaysSo) {
@@ -281,6 +290,8 @@ TEST_F(FleetDialogs, CompareWithTheSameSetupSaysSo) {
     });
     Fmain->CompareWithFile1Click();
     EXPECT_TRUE(platform.all_used());
+    EXPECT_EQ(platform.statuses.back(),
+              "Compared with " + file_name_part(setup_file.path()) + ": the setups are the same");
 }
 
 } // namespace
