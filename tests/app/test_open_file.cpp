@@ -49,10 +49,9 @@ rlim_t address_space_in_use() {
 } // namespace
 
 TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
-#if defined(__SANITIZE_ADDRESS__)
     // the address sanitizer's allocator ends the process when memory runs out
-    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
-#endif
+    if (under_address_sanitizer())
+        GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
     temp_file setup("memory-setup.xml"), big_setup("memory-big.xml"), csv("memory.csv");
     ASSERT_TRUE(write_file(setup.path(), "<SETUP><STATIONS><STATION id=\"7\" /></STATIONS></SETUP>"));
     std::string stations = "<SETUP><STATIONS>\n", rows = "ID\n";
@@ -105,9 +104,8 @@ TEST(MainWindowMemory, RunningOutOfMemorySaysSoAndKeepsTheSetup) {
 }
 
 TEST(MainWindowMemory, WholeSetupCommandsOutOfMemorySaySoAndKeepTheSetup) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
-#endif
+    if (under_address_sanitizer())
+        GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
     temp_file big_setup("memory-commands.xml"), report("memory-report.html"), list("memory-list.csv");
     // long descriptions make the report and the list large; values no station may hold give
     // every station findings

@@ -45,7 +45,7 @@ run_result run_editor(const std::vector<std::string>& arguments, const char* lan
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         ::unsetenv(name);
     ::setenv("LANGUAGE", language, 1);
-    std::vector<std::string> words{OSTREL_EDITOR};
+    std::vector<std::string> words{editor_path()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     run_result result;
     result.status = run_program(words, &result.out, &result.err);

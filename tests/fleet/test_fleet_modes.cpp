@@ -237,7 +237,7 @@ TEST(FleetModes, TheImportNeverWritesASetupTheEditorRefusesToOpen) {
     EXPECT_EQ(read_file(output.path()), "");
 }
 
-#ifdef OSTREL_EDITOR
+#ifdef OSTREL_WITH_EDITOR
 // runs the editor with the arguments, its display taken away, and waits for it
 // (a first word "/usr/bin/prlimit" with its limit runs the editor under that limit)
 run_result run_editor(const std::vector<std::string>& arguments) {
@@ -249,7 +249,7 @@ run_result run_editor(const std::vector<std::string>& arguments) {
         words = {arguments[0], arguments[1]};
         first = 2;
     }
-    words.push_back(OSTREL_EDITOR);
+    words.push_back(editor_path());
     words.insert(words.end(), arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end());
     run_result result;
     result.status = run_program(words, &result.out, &result.err);
@@ -327,10 +327,9 @@ TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
 }
 
 TEST(FleetModes, EveryModeSaysWhenMemoryRunsOutInsteadOfAborting) {
-#if defined(__SANITIZE_ADDRESS__)
     // the address sanitizer's allocator ends the process when memory runs out
-    GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
-#endif
+    if (under_address_sanitizer())
+        GTEST_SKIP() << "an address-space limit cannot be tested under the address sanitizer";
     temp_file big("memory-big.xml"), csv("memory.csv"), output("memory-out");
     std::string stations = "<SETUP><STATIONS>\n";
     for (int i = 0; i < 400000; ++i)

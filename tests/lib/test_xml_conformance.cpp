@@ -81,8 +81,7 @@ TEST(XmlConformance, RefusesEveryDocumentThatIsNotWellFormedAndOpensTheOthers) {
         if (loaded) {
             ++opened;
             // what the editor writes of it is XML again
-            std::string out =
-                std::string(OSTREL_TEST_OUTPUT_DIR) + "/xmlconf-" + std::to_string(index++) + ".xml";
+            std::string out = test_output_dir() + "/xmlconf-" + std::to_string(index++) + ".xml";
             ASSERT_FALSE(document.save(out.c_str())) << document.error();
             written.push_back(out);
         } else if (unsupported_reason(document.error())) {

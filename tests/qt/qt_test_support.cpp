@@ -10,7 +10,7 @@ QString save_screenshot(QWidget* widget, const QString& name) {
     if (!widget) return QString();
     if (!widget->isVisible()) widget->show();
     QApplication::processEvents();
-    const QDir folder(QStringLiteral(OSTREL_SCREENSHOT_DIR));
+    const QDir folder(screenshot_folder());
     if (!folder.exists() && !QDir().mkpath(folder.path())) return QString();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!widget->grab().save(path, "PNG")) return QString();

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// the folder of this build tree where tests write their files, and its screenshots folder
+QString test_output_folder();
+QString screenshot_folder();
+
 // grabs the widget (shown first, if need be) into <build>/test-output/screenshots/<name>.png;
 // the path written, or an empty text when the file could not be written
 QString save_screenshot(QWidget* widget, const QString& name);

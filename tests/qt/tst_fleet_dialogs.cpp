@@ -32,7 +32,7 @@ const char* const fleet =
     "<STATION id=\"14\" description=\"Quarry\"/><STATION id=\"15\" description=\"Weir\"/>"
     "</STATIONS></SETUP>";
 
-const QString folder = QStringLiteral(OSTREL_TEST_OUTPUT_DIR);
+const QString folder = test_output_folder();
 
 bool write(const QString& path, const QByteArray& bytes) {
     QFile file(path);

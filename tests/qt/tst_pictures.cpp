@@ -27,7 +27,7 @@ void tst_Pictures::bannerIsAlwaysThere() {
     // drawn across the whole area: no corner is left as it was
     QVERIFY(image.pixel(0, 0) != qRgb(0, 0, 0));
     QVERIFY(image.pixel(699, 199) != qRgb(0, 0, 0));
-    QVERIFY(image.save(QStringLiteral(OSTREL_SCREENSHOT_DIR "/banner.png")));
+    QVERIFY(image.save(screenshot_folder() + QStringLiteral("/banner.png")));
 }
 
 void tst_Pictures::imageControlDrawsItsPicture() {

@@ -247,8 +247,7 @@ void tst_QtPlatform::modelessShowingKeepsOneWindow() {
 void tst_QtPlatform::saveDialogDoesNotAskBeforeOverwriting() {
     QtPlatform platform;
     FileDialog dialog;
-    dialog.file_name =
-        QDir(QStringLiteral(OSTREL_SCREENSHOT_DIR)).filePath(QStringLiteral("setup")).toStdString();
+    dialog.file_name = QDir(screenshot_folder()).filePath(QStringLiteral("setup")).toStdString();
     dialog.filter = "XML files (*.xml)|*.xml|All files (*.*)|*.*";
     dialog.default_ext = "xml";
     bool confirms = true;
@@ -264,7 +263,7 @@ void tst_QtPlatform::saveDialogDoesNotAskBeforeOverwriting() {
     QVERIFY(!confirms);
     QCOMPARE(filters.size(), 2);
     QCOMPARE(QString::fromStdString(dialog.file_name),
-             QDir(QStringLiteral(OSTREL_SCREENSHOT_DIR)).filePath(QStringLiteral("setup.xml")));
+             QDir(screenshot_folder()).filePath(QStringLiteral("setup.xml")));
 }
 
 void tst_QtPlatform::settingsOutliveThePlatform() {

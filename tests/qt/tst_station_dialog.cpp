@@ -43,7 +43,7 @@ QImage picture_of(FormView& view, const Control& image) {
 }
 
 // the settings file of these tests lives under the build tree, never in the user's folder
-const QString settings_dir = QStringLiteral(OSTREL_TEST_OUTPUT_DIR "/station_dialog_settings");
+const QString settings_dir = test_output_folder() + QStringLiteral("/station_dialog_settings");
 
 } // namespace
 

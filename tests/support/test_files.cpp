@@ -18,7 +18,7 @@ extern char** environ;
 
 temp_file::temp_file(const std::string& name)
     // the process id keeps tests that run side by side apart
-    : path_(std::string(OSTREL_TEST_OUTPUT_DIR) + "/" + std::to_string(::getpid()) + "-" + name) {
+    : path_(test_output_dir() + "/" + std::to_string(::getpid()) + "-" + name) {
     std::remove(path_.c_str());
 }
 

@@ -29,6 +29,12 @@ bool write_file(const std::string& path, const std::string& bytes);
 int run_program(const std::vector<std::string>& arguments, std::string* out, std::string* err);
 // a fixture file of tests/data
 std::string data_path(const std::string& name);
+// the folder of this build tree where tests write their files
+std::string test_output_dir();
+// the editor program of this build tree; empty when the tree builds no window program
+std::string editor_path();
+// whether this tree's code under test is built with the address sanitizer
+bool under_address_sanitizer();
 
 // the attributes of every element of a file as xmllint reads them, in document order:
 // one entry per element, "path/of/TAG" with its attributes name -> value in name order
