@@ -16,7 +16,7 @@ void ScriptedPlatform::on_modal(Form& form, std::function<void()> action) {
 }
 
 void ScriptedPlatform::answer_question(bool ok) {
-    answers_.push_back({ok ? scripted_answer::go_on : scripted_answer::stay});
+    answers_.push_back({ok ? scripted_answer::proceed : scripted_answer::stay});
 }
 void ScriptedPlatform::answer_question(question_answer answer) {
     switch (answer) {
@@ -35,7 +35,7 @@ void ScriptedPlatform::answer_question(question_button button) {
     answers_.push_back({scripted_answer::button, button});
 }
 void ScriptedPlatform::answer_choice(int index) {
-    answers_.push_back({scripted_answer::index, question_button::cancel, index});
+    answers_.push_back({scripted_answer::by_place, question_button::cancel, index});
 }
 void ScriptedPlatform::answer_open(std::optional<std::string> file) {
     opens_.push_back(std::move(file));
@@ -103,7 +103,7 @@ question_button ScriptedPlatform::ask(const question_box& asked) {
         return false;
     };
     switch (answer.kind) {
-    case scripted_answer::go_on:
+    case scripted_answer::proceed:
         for (question_button one : asked.buttons)
             if (one != question_button::save && one != asked.escape_button) return one;
         throw std::logic_error("no button that goes on in the question: " + asked.text);
@@ -114,7 +114,7 @@ question_button ScriptedPlatform::ask(const question_box& asked) {
         break;
     case scripted_answer::button:
         break;
-    case scripted_answer::index:
+    case scripted_answer::by_place:
         if (answer.place < 0) return asked.escape_button;
         if (static_cast<size_t>(answer.place) >= asked.buttons.size())
             throw std::logic_error("no such button in the question: " + asked.text);

@@ -110,7 +110,7 @@ private:
     };
     std::deque<modal_step> modal_steps_;
     struct scripted_answer {
-        enum { go_on, stay, save, button, index } kind;
+        enum { proceed, stay, save, button, by_place } kind;
         question_button chosen = question_button::cancel;
         int place = -1;
     };
