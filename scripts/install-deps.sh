@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the editor need.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libtinyxml-dev qt6-base-dev libgl-dev
+packages=(cmake g++ make ninja-build lld pkg-config libtinyxml-dev qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev
           fonts-dejavu-core libmimalloc-dev libqt6svg6 desktop-file-utils appstream clang-format
           dpkg-dev lintian qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
