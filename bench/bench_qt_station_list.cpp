@@ -183,30 +183,8 @@ void tst_StationListBenchmark::openLongestTimeAwayFromTheEventLoop() {
     QVERIFY(table());
     wait_times gaps;
     for (int run = 0; run < runs_per_wait; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0, longest = 0;
-        bool done = false;
-        auto turn = [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        };
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, &ticker, turn);
-        QTimer::singleShot(0, qApp, [&] {
-            last = clock.nsecsElapsed();
-            longest = 0;
-            ticker.start();
-            open();
-            turn();
-            ticker.stop();
-            done = true;
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        gaps.runs.push_back(longest_time_away([this] { open(); }));
         QCOMPARE(table()->model()->rowCount(), 10000);
-        gaps.runs.push_back(longest / 1e6);
     }
     gaps.report("Open, longest time away from the event loop");
 }
