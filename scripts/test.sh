@@ -41,9 +41,10 @@ cmake --build build -j"$jobs"
 bash scripts/check-package.sh build
 
 # The sanitizer tree (clang; address and undefined-behaviour sanitizers): the program's code
-# built once with the sanitizers and libFuzzer's coverage, for the tests and the fuzz target
-# alike; the tests' own objects are the normal tree's, linked with that code (they are not
-# what the sanitizers check, and compiling them again was most of this tree's cost).
+# built once with the sanitizers, for the tests and the fuzz target alike (its logic also with
+# libFuzzer's coverage); the tests' own objects are the normal tree's, linked with that code
+# (they are not what the sanitizers check, and compiling them again was most of this tree's
+# cost).
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" "${link[@]}" -DOSTREL_SANITIZE=ON \
     -DOSTREL_BUILD_FUZZ=ON -DOSTREL_WERROR=ON -DOSTREL_TEST_OBJECTS_FROM="$PWD/build"
 cmake --build build-asan -j"$jobs"
