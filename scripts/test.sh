@@ -46,7 +46,7 @@ bash scripts/check-package.sh build
 # (they are not what the sanitizers check, and compiling them again was most of this tree's
 # cost).
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" "${link[@]}" -DOSTREL_SANITIZE=ON \
-    -DOSTREL_BUILD_FUZZ=ON -DOSTREL_WERROR=ON -DOSTREL_TEST_OBJECTS_FROM="$PWD/build"
+    -DOSTREL_BUILD_FUZZ=ON -DOSTREL_WERROR=ON -DOSTREL_TEST_OBJECTS_FROM="$PWD/build" -DOSTREL_TESTS_BY_EXECUTABLE=ON
 cmake --build build-asan -j"$jobs"
 
 # a bounded fuzz run (about a minute): any bytes as a setup file, through open, complete,
