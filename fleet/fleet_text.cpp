@@ -9,47 +9,13 @@ std::string utf8_of(const char* bytes, xml_encoding encoding) {
     return out;
 }
 
-namespace {
-// the code point starting at text[at] and its length; false for a malformed sequence
-bool next_code_point(const std::string& text, size_t at, unsigned long& code, size_t& length) {
-    unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        code = lead;
-        length = 1;
-        return true;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        code = lead & 0x1Fu;
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        code = lead & 0x0Fu;
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        code = lead & 0x07u;
-        length = 4;
-    } else {
-        return false;
-    }
-    if (at + length > text.size()) return false;
-    for (size_t i = 1; i < length; ++i) {
-        unsigned char next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return false;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    // overlong forms, surrogates and values past U+10FFFF are not UTF-8
-    static const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    return true;
-}
-} // namespace
-
 bool document_bytes_of(const std::string& utf8, xml_encoding encoding, std::string& bytes) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t at = 0; at < utf8.size();) {
         unsigned long code = 0;
         size_t length = 0;
-        if (!next_code_point(utf8, at, code, length)) return false;
+        if (!utf8_code_point(utf8, at, code, length)) return false;
         // a zero ends the text, and other control characters are not allowed in an XML file
         if (code < 0x20 && code != '\t' && code != '\n' && code != '\r') return false;
         if (code == 0xFFFE || code == 0xFFFF) return false;

@@ -21,6 +21,10 @@ void trim_path_end(char* path);
 // the characters of a text (null: none): each byte of a Latin-1 text, each sequence of a
 // UTF-8 one (the bytes that do not continue a sequence)
 size_t character_count(const char* text, bool utf8);
+
+// the code point of the UTF-8 sequence at text[at] and its length in bytes; false for a
+// malformed sequence (cut short, overlong, a surrogate, past U+10FFFF)
+bool utf8_code_point(const std::string& text, size_t at, unsigned long& code, size_t& length);
 // the byte upper-cased when it is an ASCII letter, whatever the locale; others as they are
 inline char ascii_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

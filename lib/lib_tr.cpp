@@ -1,5 +1,6 @@
 #include "lib/lib_tr.h"
 #include "lib/lib_tr_setup.h"
+#include "lib/lib_text.h"
 #include "lib/text_windows1252.h"
 
 #include <atomic>
@@ -46,33 +47,19 @@ std::string ostrel_in_setup(const std::string& text, bool utf8_setup) {
     if (utf8_setup) return text;
     std::string bytes;
     bytes.reserve(text.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        unsigned char lead = *p;
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-            ++p;
-            continue;
-        }
-        // one sequence; a byte that starts none stands for itself, as the program's texts never
-        // hold one
-        size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        uint32_t character = length == 1 ? lead : lead & (0x7F >> length);
-        bool whole = length > 1 && static_cast<size_t>(end - p) >= length;
-        for (size_t i = 1; whole && i < length; ++i) {
-            whole = (p[i] & 0xC0) == 0x80;
-            character = (character << 6) | (p[i] & 0x3F);
-        }
-        if (!whole) {
+    for (size_t at = 0; at < text.size();) {
+        unsigned long character = 0;
+        size_t length = 0;
+        // a malformed sequence (the program's texts hold none) stands as "?" for its first byte
+        if (!utf8_code_point(text, at, character, length)) {
             bytes += '?';
-            ++p;
+            ++at;
             continue;
         }
-        p += length;
+        at += length;
         // French puts a narrow space before ":" "?" "!" ";"; Latin-1 holds the no-break one
         if (character == 0x202F || character == 0x2009 || character == 0x2007) character = 0xA0;
-        int byte = windows1252_byte(character);
+        int byte = windows1252_byte(static_cast<uint32_t>(character));
         bytes += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return bytes;
