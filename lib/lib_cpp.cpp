@@ -12,8 +12,8 @@ namespace {
 
 const char empty_text[] = "";
 
-// longest conversion specification, '%' and the conversion character included
-constexpr size_t max_spec = 31;
+// longest conversion directive, '%' and the conversion character included
+constexpr size_t max_directive = 31;
 // longest text of one numeric or pointer conversion
 constexpr size_t max_number = 34;
 // largest width or precision handed to the C conversion; the text is cut to max_number
@@ -62,12 +62,12 @@ bool is_conversion(char c) {
     return c != '\0' && std::strchr("diuxXeEfgGpcsamr%n", c) != nullptr;
 }
 
-// rebuilds a collected specification ("%", then everything up to the conversion character)
+// rebuilds a collected directive ("%", then everything up to the conversion character)
 // in the plain C form for the argument type that ostrel passes: flags the conversion allows,
 // width, precision, and for integers the "h" and "hh" modifiers; every other character
 // (modifiers that would make the C conversion read a wider argument, "*", "$", letters) is
 // left out, so the conversion reads exactly the argument that was taken
-void clean_spec(const char* spec, size_t spec_length, char conversion, char* out) {
+void clean_directive(const char* directive, size_t directive_length, char conversion, char* out) {
     const char* flags;
     bool integer = false;
     switch (conversion) {
@@ -91,12 +91,12 @@ void clean_spec(const char* spec, size_t spec_length, char conversion, char* out
     }
     size_t o = 0;
     out[o++] = '%';
-    size_t i = 1;                 // after the '%'
-    size_t end = spec_length - 1; // before the conversion character
+    size_t i = 1;                      // after the '%'
+    size_t end = directive_length - 1; // before the conversion character
     char seen_flags[6] = {};
     size_t flag_count = 0;
-    for (; i < end && std::strchr("-+ #0", spec[i]); ++i) {
-        char c = spec[i];
+    for (; i < end && std::strchr("-+ #0", directive[i]); ++i) {
+        char c = directive[i];
         if (std::strchr(flags, c) && !std::memchr(seen_flags, c, flag_count)) {
             seen_flags[flag_count++] = c;
             out[o++] = c;
@@ -104,17 +104,18 @@ void clean_spec(const char* spec, size_t spec_length, char conversion, char* out
     }
     unsigned width = 0;
     bool has_width = false;
-    for (; i < end && spec[i] >= '0' && spec[i] <= '9'; ++i) {
+    for (; i < end && directive[i] >= '0' && directive[i] <= '9'; ++i) {
         has_width = true;
-        if (width <= max_field) width = width * 10u + static_cast<unsigned>(spec[i] - '0');
+        if (width <= max_field) width = width * 10u + static_cast<unsigned>(directive[i] - '0');
     }
     if (has_width)
         o += static_cast<size_t>(std::snprintf(out + o, 3, "%u", width < max_field ? width : max_field));
     // C gives a precision no meaning with %p
-    if (i < end && spec[i] == '.' && conversion != 'p') {
+    if (i < end && directive[i] == '.' && conversion != 'p') {
         unsigned precision = 0;
-        for (++i; i < end && spec[i] >= '0' && spec[i] <= '9'; ++i)
-            if (precision <= max_field) precision = precision * 10u + static_cast<unsigned>(spec[i] - '0');
+        for (++i; i < end && directive[i] >= '0' && directive[i] <= '9'; ++i)
+            if (precision <= max_field)
+                precision = precision * 10u + static_cast<unsigned>(directive[i] - '0');
         out[o++] = '.';
         o += static_cast<size_t>(
             std::snprintf(out + o, 3, "%u", precision < max_field ? precision : max_field));
@@ -122,7 +123,7 @@ void clean_spec(const char* spec, size_t spec_length, char conversion, char* out
     if (integer) {
         size_t h_count = 0;
         for (; i < end; ++i)
-            if (spec[i] == 'h' && h_count < 2) ++h_count;
+            if (directive[i] == 'h' && h_count < 2) ++h_count;
         for (size_t h = 0; h < h_count; ++h)
             out[o++] = 'h';
     }
@@ -210,28 +211,28 @@ void Tmy_string::printf(const char* format, ...) {
             ++p;
             continue;
         }
-        char spec[max_spec + 1];
-        size_t spec_length = 0;
+        char directive[max_directive + 1];
+        size_t directive_length = 0;
         bool too_long = false;
-        spec[spec_length++] = *p++;
+        directive[directive_length++] = *p++;
         while (*p && !is_conversion(*p)) {
-            if (spec_length < max_spec - 1)
-                spec[spec_length++] = *p;
+            if (directive_length < max_directive - 1)
+                directive[directive_length++] = *p;
             else
                 too_long = true;
             ++p;
         }
-        if (!*p) break; // the format ends inside a specification: so does the text
+        if (!*p) break; // the format ends inside a directive: so does the text
         char conversion = *p++;
-        spec[spec_length++] = conversion;
-        spec[spec_length] = '\0';
+        directive[directive_length++] = conversion;
+        directive[directive_length] = '\0';
 
-        // the argument is taken even when a too long specification appends nothing, so the
+        // the argument is taken even when a too long directive appends nothing, so the
         // conversions after it still read their own arguments
         char number[max_number + 1];
         number[0] = '\0';
         int written = 0;
-        char c_spec[max_spec + 1];
+        char c_directive[max_directive + 1];
         switch (conversion) {
         case 'd':
         case 'i':
@@ -240,11 +241,11 @@ void Tmy_string::printf(const char* format, ...) {
         case 'X': {
             int value = va_arg(args, int);
             if (too_long) break;
-            clean_spec(spec, spec_length, conversion, c_spec);
+            clean_directive(directive, directive_length, conversion, c_directive);
             if (conversion == 'd' || conversion == 'i')
-                written = std::snprintf(number, sizeof number, c_spec, value);
+                written = std::snprintf(number, sizeof number, c_directive, value);
             else
-                written = std::snprintf(number, sizeof number, c_spec, static_cast<unsigned>(value));
+                written = std::snprintf(number, sizeof number, c_directive, static_cast<unsigned>(value));
             break;
         }
         case 'e':
@@ -254,15 +255,15 @@ void Tmy_string::printf(const char* format, ...) {
         case 'G': {
             double value = va_arg(args, double);
             if (too_long) break;
-            clean_spec(spec, spec_length, conversion, c_spec);
-            written = std::snprintf(number, sizeof number, c_spec, value);
+            clean_directive(directive, directive_length, conversion, c_directive);
+            written = std::snprintf(number, sizeof number, c_directive, value);
             break;
         }
         case 'p': {
             void* value = va_arg(args, void*);
             if (too_long) break;
-            clean_spec(spec, spec_length, conversion, c_spec);
-            written = std::snprintf(number, sizeof number, c_spec, value);
+            clean_directive(directive, directive_length, conversion, c_directive);
+            written = std::snprintf(number, sizeof number, c_directive, value);
             break;
         }
         case 'c': {
