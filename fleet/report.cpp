@@ -61,16 +61,6 @@ struct html_writer {
     void own(const char* value) { append_html(out, value, true); }
     void raw(const char* markup) { out += markup; }
     void paragraph(const std::string& own_text) { element("p", own_text); }
-    // <tag>own text</tag> and a line end
-    void element(const char* tag, const std::string& own_text) {
-        out += '<';
-        out += tag;
-        out += '>';
-        own(own_text.c_str());
-        out += "</";
-        out += tag;
-        out += ">\n";
-    }
     // <tag>own text</tag>, within a row
     void cell(const char* tag, const std::string& own_text) {
         out += '<';
@@ -80,6 +70,11 @@ struct html_writer {
         out += "</";
         out += tag;
         out += '>';
+    }
+    // <tag>own text</tag> and a line end
+    void element(const char* tag, const std::string& own_text) {
+        cell(tag, own_text);
+        out += '\n';
     }
 
     // a field's caption (English, shown in the user's language) and its value

@@ -213,15 +213,18 @@ struct Tmy_string::directive {
         text[length] = '\0';
         return p;
     }
-    // the directive as the C conversion takes it
-    void for_c(char* out) const { clean_directive(text, length, conversion, out); }
 };
 
 namespace {
 
-// the text of a numeric or pointer conversion, cut to max_number characters; "" when the C
-// conversion fails
-template <typename T> void c_conversion(char (&number)[max_number + 1], const char* c_directive, T value) {
+// the text of a numeric or pointer conversion, cut to max_number characters; "" when the
+// directive is too long or the C conversion fails
+template <typename T>
+void c_conversion(const char* directive_text, size_t length, char conversion, bool too_long,
+                  char (&number)[max_number + 1], T value) {
+    if (too_long) return;
+    char c_directive[max_directive + 1];
+    clean_directive(directive_text, length, conversion, c_directive);
     if (std::snprintf(number, sizeof number, c_directive, value) < 0) number[0] = '\0';
 }
 
@@ -231,40 +234,29 @@ void Tmy_string::append_conversion(const directive& d, va_list* args) {
     // the argument is taken even when a too long directive appends nothing, so the
     // conversions after it still read their own arguments
     char number[max_number + 1] = "";
-    char c_directive[max_directive + 1];
+    auto convert = [&d, &number](auto value) {
+        c_conversion(d.text, d.length, d.conversion, d.too_long, number, value);
+    };
     switch (d.conversion) {
     case 'd':
     case 'i':
+        convert(va_arg(*args, int));
+        break;
     case 'u':
     case 'x':
-    case 'X': {
-        int value = va_arg(*args, int);
-        if (d.too_long) break;
-        d.for_c(c_directive);
-        if (d.conversion == 'd' || d.conversion == 'i')
-            c_conversion(number, c_directive, value);
-        else
-            c_conversion(number, c_directive, static_cast<unsigned>(value));
+    case 'X':
+        convert(static_cast<unsigned>(va_arg(*args, int)));
         break;
-    }
     case 'e':
     case 'f':
     case 'g':
     case 'E':
-    case 'G': {
-        double value = va_arg(*args, double);
-        if (d.too_long) break;
-        d.for_c(c_directive);
-        c_conversion(number, c_directive, value);
+    case 'G':
+        convert(va_arg(*args, double));
         break;
-    }
-    case 'p': {
-        void* value = va_arg(*args, void*);
-        if (d.too_long) break;
-        d.for_c(c_directive);
-        c_conversion(number, c_directive, value);
+    case 'p':
+        convert(va_arg(*args, void*));
         break;
-    }
     case 'c': {
         constexpr unsigned low_byte = 0xFFu;
         char value = static_cast<char>(static_cast<unsigned>(va_arg(*args, int)) & low_byte);

@@ -258,7 +258,8 @@ TEST(LibText, Utf8Sequences) {
     }
     EXPECT_EQ(utf8_announced_length(0xF7), 4u); // the shape alone, whatever the value
     EXPECT_EQ(utf8_announced_length(0xF8), 0u);
-    EXPECT_TRUE(utf8_valid("a\xC3\xA9" "b"));
+    EXPECT_TRUE(utf8_valid("a\xC3\xA9"
+                           "b"));
     EXPECT_FALSE(utf8_valid("a\xC3"));
     EXPECT_EQ(utf8_character_count("\xC3\xA9t\xC3\xA9"), 3u);
 }
