@@ -1389,6 +1389,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Checking the setup…</source>
         <translation>Konfiguration wird geprüft…</translation>
     </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
