@@ -1441,6 +1441,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Descendin&amp;g</source>
         <translation>Ab&amp;steigend</translation>
     </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>

@@ -1441,6 +1441,10 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Descendin&amp;g</source>
         <translation>Dé&amp;croissant</translation>
     </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>L’enregistrement de %1 interrompu par un arrêt a été achevé.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
