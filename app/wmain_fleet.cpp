@@ -21,6 +21,7 @@
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "lib/xml_limits.h"
+#include "station/field_table.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -77,6 +78,7 @@ finding_field station_field_of(const finding& item) {
         {"SMS_TEXT_EOL", 1, &dialog.ed_sms_text_eol},
         {"ACQ_INTERVAL0", 2, &dialog.ed_acq_interval0},
         {"ACQ_INTERVAL1", 2, &dialog.ed_acq_interval1},
+        {"SYSCTRL", 1, &dialog.cb_gsm_call},
     };
     for (const auto& field : fields)
         if (item.element == field.element) return {field.page, field.control};
@@ -162,8 +164,9 @@ void TFmain::CheckSetup1Click() {
 
 void TFmain::open_finding(const finding& item) {
     if (!item.station) {
-        // the ports are on the window's first tab
+        // the ports are on the window's first tab: the box of the port found empty
         PageControl1.active_page = 0;
+        focus_request = item.field == field_caption("COMPORT[modem]/port") ? &ed_COM_modem : &ed_COM_direct;
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }
@@ -224,7 +227,8 @@ void TFmain::ExportReport1Click() {
                 return report_html(*document, file_name, step);
             });
         if (!html) return;
-        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason))
+        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason, nullptr, 0,
+                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
                                             ReportDialog.file_name, reason));
         else
@@ -250,6 +254,9 @@ void TFmain::Print1Click() {
         if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html,
                                   pdf_file))
             return;
+        // a PDF of a private setup is private too
+        if (!pdf_file.empty())
+            limit_permissions(pdf_file, static_cast<mode_t>(mode_limit_of(document->stamp())));
         platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
                                                : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
                                                             file_name_part(pdf_file)));
@@ -268,7 +275,8 @@ void TFmain::ExportStationList1Click() {
             made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
                             [this](const work_step& step) { return station_csv_text(*document, step); });
         if (!text) return;
-        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason))
+        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason, nullptr, 0,
+                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
             platform_.show_error(
                 ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
                            StationListDialog.file_name, reason));

@@ -134,8 +134,20 @@
         <translation>Digitalausgänge ändern bei Schwellenüberschreitung, Zeile %1</translation>
     </message>
     <message>
-        <source>Digital output S%1, line %2</source>
-        <translation>Digitalausgang S%1, Zeile %2</translation>
+        <source>End-Of-Life threshold voltage</source>
+        <translation>Spannung der Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Zeile 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Zeile 2</translation>
+    </message>
+    <message>
+        <source>S%1 output, line %2</source>
+        <translation>Ausgang S%1, Zeile %2</translation>
     </message>
 </context>
 <context>
@@ -484,7 +496,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    </context>
+    <message>
+        <source>Call the phone number when the GSM is powered on</source>
+        <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
+    </message>
+</context>
 <context>
     <name>Fext</name>
     <message>
@@ -1167,11 +1183,11 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>Applied to 1 station</source>
-        <translation>Auf 1 Station übertragen</translation>
+        <translation>Auf 1 Station angewendet</translation>
     </message>
     <message>
         <source>Applied to %1 stations</source>
-        <translation>Auf %1 Stationen übertragen</translation>
+        <translation>Auf %1 Stationen angewendet</translation>
     </message>
     <message>
         <source>Station %1 deleted — Ctrl+Z to undo</source>
@@ -1277,6 +1293,46 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Checking the setup…</source>
         <translation>Konfiguration wird geprüft…</translation>
     </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>Sortieren &amp;nach</translation>
+    </message>
+    <message>
+        <source>&amp;File Order</source>
+        <translation>&amp;Dateireihenfolge</translation>
+    </message>
+    <message>
+        <source>Lists the stations in the order of the setup file</source>
+        <translation>Listet die Stationen in der Reihenfolge der Konfigurationsdatei auf</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>&amp;Telefonnummer</translation>
+    </message>
+    <message>
+        <source>PIN &amp;code</source>
+        <translation>PIN-&amp;Code</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Ab&amp;steigend</translation>
+    </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1287,6 +1343,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Tabs of the pages</source>
+        <translation>Registerkarten der Seiten</translation>
     </message>
 </context>
 <context>
@@ -1514,12 +1574,12 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>Verhältnis m1/m0, ohne Einheit</translation>
     </message>
     <message>
-        <source>%1: threshold test</source>
-        <translation>%1: Schwellentest</translation>
+        <source>Threshold test of %1</source>
+        <translation>Schwellentest von %1</translation>
     </message>
     <message>
-        <source>%1: threshold</source>
-        <translation>%1: Schwelle</translation>
+        <source>Threshold of %1</source>
+        <translation>Schwelle von %1</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1820,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
@@ -2346,12 +2414,76 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>F1: mehr über dieses Feld.</translation>
     </message>
     <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Station configuration</source>
+        <translation>Stationskonfiguration</translation>
+    </message>
+    <message>
+        <source>Analog probes</source>
+        <translation>Analogsonden</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe</source>
+        <translation>Fluorimetersonde</translation>
+    </message>
+    <message>
         <source>hours</source>
         <translation>Stunden</translation>
     </message>
     <message>
         <source>minutes</source>
         <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>New setup</source>
+        <translation>Neue Konfiguration</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Neue Station</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Gespeichert in</translation>
+    </message>
+    <message>
+        <source>%1 (the file keeps %2)</source>
+        <translation>%1 (die Datei speichert %2)</translation>
+    </message>
+    <message>
+        <source>%1 (in each acquisition sequence)</source>
+        <translation>%1 (in jeder Erfassungssequenz)</translation>
     </message>
     <message>
         <source>Unique number to identify the station. Chosen by the user</source>
@@ -2364,10 +2496,6 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>PIN code of the SIM card in the module</source>
         <translation>PIN-Code der SIM-Karte im Modul</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Free text that describes the station</source>
@@ -3165,6 +3293,37 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
         <translation>ein „&lt;“ im Wert des Attributs „%1“ (schreiben Sie es als „&amp;lt;“).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+</context>
+<context>
+    <name>dates</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>guide</name>
+    <message>
+        <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
+        <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
     </message>
 </context>
 </TS>

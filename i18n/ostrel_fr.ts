@@ -134,8 +134,20 @@
         <translation>Modifier les sorties numériques si le seuil est franchi, ligne %1</translation>
     </message>
     <message>
-        <source>Digital output S%1, line %2</source>
-        <translation>Sortie numérique S%1, ligne %2</translation>
+        <source>End-Of-Life threshold voltage</source>
+        <translation>Tension du seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Ligne 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Ligne 2</translation>
+    </message>
+    <message>
+        <source>S%1 output, line %2</source>
+        <translation>Sortie S%1, ligne %2</translation>
     </message>
 </context>
 <context>
@@ -484,7 +496,11 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    </context>
+    <message>
+        <source>Call the phone number when the GSM is powered on</source>
+        <translation>Appeler le numéro à la mise sous tension du GSM</translation>
+    </message>
+</context>
 <context>
     <name>Fext</name>
     <message>
@@ -1277,6 +1293,46 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Checking the setup…</source>
         <translation>Vérification de la configuration…</translation>
     </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;File Order</source>
+        <translation>Ordre du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Lists the stations in the order of the setup file</source>
+        <translation>Liste les stations dans l’ordre du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>Numéro de &amp;téléphone</translation>
+    </message>
+    <message>
+        <source>PIN &amp;code</source>
+        <translation>&amp;Code PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Dé&amp;croissant</translation>
+    </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>L’enregistrement de %1 interrompu par un arrêt a été achevé.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1287,6 +1343,10 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Tabs of the pages</source>
+        <translation>Onglets des pages</translation>
     </message>
 </context>
 <context>
@@ -1514,12 +1574,12 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>rapport m1/m0, sans unité</translation>
     </message>
     <message>
-        <source>%1: threshold test</source>
-        <translation>%1 : test de seuil</translation>
+        <source>Threshold test of %1</source>
+        <translation>Test de seuil de %1</translation>
     </message>
     <message>
-        <source>%1: threshold</source>
-        <translation>%1 : seuil</translation>
+        <source>Threshold of %1</source>
+        <translation>Seuil de %1</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1820,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
     </message>
 </context>
 <context>
@@ -2346,12 +2414,76 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>F1 : plus d'informations sur ce champ.</translation>
     </message>
     <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Station configuration</source>
+        <translation>Configuration de la station</translation>
+    </message>
+    <message>
+        <source>Analog probes</source>
+        <translation>Sondes analogiques</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe</source>
+        <translation>Sonde fluorimètre</translation>
+    </message>
+    <message>
         <source>hours</source>
         <translation>heures</translation>
     </message>
     <message>
         <source>minutes</source>
         <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>New setup</source>
+        <translation>Nouvelle configuration</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Nouvelle station</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Enregistré dans</translation>
+    </message>
+    <message>
+        <source>%1 (the file keeps %2)</source>
+        <translation>%1 (le fichier garde des %2)</translation>
+    </message>
+    <message>
+        <source>%1 (in each acquisition sequence)</source>
+        <translation>%1 (dans chaque séquence d’acquisition)</translation>
     </message>
     <message>
         <source>Unique number to identify the station. Chosen by the user</source>
@@ -2364,10 +2496,6 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>PIN code of the SIM card in the module</source>
         <translation>Code PIN de la carte SIM du module</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
     </message>
     <message>
         <source>Free text that describes the station</source>
@@ -3165,6 +3293,37 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
         <translation>un « &lt; » dans la valeur de l'attribut « %1 » (écrivez-le « &amp;lt; »).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>dates</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>guide</name>
+    <message>
+        <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
+        <translation>Le &lt;b&gt;Guide de l’utilisateur&lt;/b&gt; (menu Aide) montre les tâches pas à pas et chaque champ.</translation>
     </message>
 </context>
 </TS>

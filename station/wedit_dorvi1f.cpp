@@ -144,6 +144,8 @@ void TFedit::set_field_words() {
     }
     // the check box shows its caption itself
     cb_gsm_call.caption = field_caption("SYSCTRL/gsm_call");
+    // the caption is the file's key: a reader says what the box does
+    cb_gsm_call.accessible_name = OSTREL_TR_NOOP("Fedit", "Call the phone number when the GSM is powered on");
 }
 
 void TFedit::set_sizes() {
@@ -243,10 +245,10 @@ void TFedit::build_layout() {
     place(Button1, nullptr, 1, 0);
     place(Button2, nullptr, 1, 1);
 
-    tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,           &ed_description, &ed_sms,
-                 &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number,  &cb_gsm_call,    &ed_gsm_sms_duration,
-                 &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &Button7,        &ed_acq_interval1,
-                 &Button3,         &Button4,         &Button1,          &Button2};
+    // the keyboard goes as the layout reads: no tab_order of its own
+    // the phone number is called only with GSM_CALL on: while it is off, a finding about the
+    // number opens on the box
+    ed_phone_number.enabled_by = &cb_gsm_call;
 }
 
 bool TFedit::edit_station(TiXmlElement* station) {
@@ -387,18 +389,6 @@ void TFedit::mark_problems() {
             ed_gsm_sms_duration.problem = duration_problem(field("GSM_SMS_DURATION/value"), duration,
                                                            interval_field, interval, false, utf8);
     }
-}
-
-void TFedit::Button1Click() {
-    ok_click();
-}
-
-void TFedit::Button2Click() {
-    cancel_click();
-}
-
-void TFedit::FormKeyDown(int key) {
-    dialog_key_down(key);
 }
 
 // The sequence buttons open the acquisition sequence dialog on a sequence of the working

@@ -34,12 +34,6 @@ public:
     // "General" tab again)
     void open_next_on(int page, Control* focus);
 
-    // OK: ends the dialog with the result ok
-    void Button1Click();
-    // Cancel: ends the dialog with the result cancel
-    void Button2Click();
-    // Escape ends the dialog with the result cancel; other keys go to the controls
-    void FormKeyDown(int key);
     // The three sequence buttons open the acquisition sequence dialog on the slow, fast
     // and health sequence of the working copy (parts.slow, parts.fast, parts.health).
     void Button7Click();
