@@ -7,6 +7,7 @@
 #include "fleet/station_csv.h"
 #include "fleet/station_import.h"
 #include "fleet/text_utf8.h"
+#include "fleet/version_history.h"
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
@@ -228,11 +229,18 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         // it holds the PINs: never more open than the setup it comes from
         mode_t source_mode = file_permissions(setup_file);
         std::string reason;
+        // the setup it replaces is kept as a version; not keeping it never stops the import
+        if (keep_file_before_writing(output_file, text, &reason))
+            err << output_file << ": warning: "
+                << ostrel_arg(ostrel_tr("command_line", "the content replaced was not kept as a version: %1"),
+                              reason)
+                << "\n";
         if (replace_file(output_file.c_str(), text, &reason, nullptr, source_mode & 0666,
                          source_mode ? source_mode : 07777)) {
             err << output_file << ": error: " << reason_after(output_file, reason) << "\n";
             return status_failed;
         }
+        note_saved_file(output_file);
         return plan.skipped.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
         err << csv_file << ": error: "
