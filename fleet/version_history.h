@@ -36,7 +36,8 @@ bool keep_replaced_version(const std::string& file, const std::string& old_conte
 // the summary record of a save from old_content to new_text; "" when either is no setup
 std::string summary_of_save(const std::string& old_content, const std::string& new_text);
 // keeps the content file has now, before a mode writes over it (nothing when there is no
-// such file); true when it was NOT kept (reason in *error)
+// such file, or no version store: version_store_folder() is ""); true when it was NOT kept
+// (reason in *error)
 bool keep_file_before_writing(const std::string& file, const std::string& new_text, std::string* error);
 
 // one field of a station as a save changed it

@@ -179,7 +179,16 @@ start_request read_command_line(int argc, char* argv[]) {
         const std::string state = file_name_bytes(state_folder_path());
         const std::string option = chosen.front()->option;
         if (option == "import-csv" || option == "version-of") make_private_folders(state);
-        if (private_folder_problem(state).empty()) version_store_folder() = state;
+        const std::string problem = private_folder_problem(state);
+        if (problem.empty())
+            version_store_folder() = state;
+        else if (option == "import-csv" || option == "version-of")
+            std::cerr << state << ": warning: "
+                      << ostrel_arg(ostrel_tr("command_line",
+                                              "the state folder %1; no version is kept of the "
+                                              "setup written over"),
+                                    problem)
+                      << "\n";
         version_store_limits() =
             version_limits_from(read_setting(settings_file_path(), "versions_kept").value_or(""),
                                 read_setting(settings_file_path(), "versions_megabytes").value_or(""));
