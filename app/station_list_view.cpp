@@ -22,10 +22,6 @@ int compare_text(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::string masked_pin(const char* pin, bool utf8) {
-    return std::string(character_count(pin, utf8), '*');
-}
-
 int32_t next_free_station_id(TiXmlElement* container) {
     std::vector<int32_t> ids;
     for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {

@@ -3,6 +3,8 @@
 // find text), in which order (a sort by one column) and the ID a new station receives. A
 // view over the document: it never changes the document or the order of its stations.
 
+#include "station/station.h" // masked_pin, for the list's PIN column
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -15,10 +17,6 @@ class TiXmlElement;
 // station dialog reads it, plus one; 100 when no station has an ID above 0; when the largest
 // is 2147483647, the smallest number from 100 up that no station has
 int32_t next_free_station_id(TiXmlElement* container);
-
-// a PIN as the list shows it: one "*" per character (in a UTF-8 document a character may
-// take several bytes)
-std::string masked_pin(const char* pin, bool utf8);
 
 // the text with its letters in lower case: ASCII, and the Latin-1 letters of the document's
 // encoding (one byte each in Latin-1, two bytes in UTF-8)

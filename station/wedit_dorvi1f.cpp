@@ -51,13 +51,7 @@ std::string field_to_seconds(const std::string& field, int32_t unit) {
 
 // switch values compare without regard to ASCII letter case
 bool is_on(const char* value) {
-    const char* on = "on";
-    for (; *on; ++on, ++value) {
-        char c = *value;
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != *on) return false;
-    }
-    return *value == '\0';
+    return ascii_equal_ignoring_case(value, "on");
 }
 
 } // namespace
