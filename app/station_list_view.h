@@ -44,6 +44,8 @@ public:
     // a click on a column header: sorts by that column (ID as a number, the others as
     // text); a second click on the same column reverses the order
     void sort_by(int column);
+    // sorts by column in the order asked; -1 (or a column the list has not): document order
+    void set_sort(int column, bool descending);
     // -1 while the list is in document order
     int sort_column() const { return sort_column_; }
     bool descending() const { return descending_; }
@@ -80,3 +82,12 @@ private:
     int sort_column_ = -1;
     bool descending_ = false;
 };
+
+// the setting that keeps the list's sort between runs
+inline constexpr char list_sort_setting[] = "list_sort";
+// the sort as the setting keeps it: "id ascending", "description descending", "file" for
+// document order
+std::string sort_setting_text(int column, bool descending);
+// the sort a setting's text names; false (column and descending untouched) for a text this
+// build does not read
+bool parse_sort_setting(const std::string& text, int* column, bool* descending);
