@@ -163,6 +163,7 @@ void TFedit::set_sizes() {
     ed_sms_text_acq.width = sms_text_field_width;
     ed_sms_text_eol.width = sms_text_field_width;
     Image1.picture = "gsm_timing";
+    Image1.accessible_name = OSTREL_TR_NOOP("Fedit", "GSM timing diagram");
     Image1.width = timing_diagram_width;
     Image1.height = timing_diagram_height;
     lb_acq_interval0.width = interval_caption_width;
