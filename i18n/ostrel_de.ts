@@ -612,6 +612,10 @@
         <source>Call the phone number when the GSM is powered on</source>
         <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
     </message>
+    <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramm der GSM-Zeitsteuerung</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>

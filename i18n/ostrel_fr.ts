@@ -612,6 +612,10 @@
         <source>Call the phone number when the GSM is powered on</source>
         <translation>Appeler le numéro à la mise sous tension du GSM</translation>
     </message>
+    <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramme du cadencement GSM</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
