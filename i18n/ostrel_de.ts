@@ -1287,7 +1287,7 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>A&amp;pply Settings to Stations…</source>
-        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+        <translation>Einstellungen auf Stationen &amp;anwenden…</translation>
     </message>
     <message>
         <source>Import stations</source>
