@@ -134,8 +134,20 @@
         <translation>Modifier les sorties numériques si le seuil est franchi, ligne %1</translation>
     </message>
     <message>
-        <source>Digital output S%1, line %2</source>
-        <translation>Sortie numérique S%1, ligne %2</translation>
+        <source>End-Of-Life threshold voltage</source>
+        <translation>Tension du seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Ligne 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Ligne 2</translation>
+    </message>
+    <message>
+        <source>S%1 output, line %2</source>
+        <translation>Sortie S%1, ligne %2</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,10 @@
     <message>
         <source>Health sequence</source>
         <translation>Séquence de santé</translation>
+    </message>
+    <message>
+        <source>Call the phone number when the GSM is powered on</source>
+        <translation>Appeler le numéro à la mise sous tension du GSM</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1405,42 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Checking the setup…</source>
         <translation>Vérification de la configuration…</translation>
     </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;File Order</source>
+        <translation>Ordre du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Lists the stations in the order of the setup file</source>
+        <translation>Liste les stations dans l’ordre du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>Numéro de &amp;téléphone</translation>
+    </message>
+    <message>
+        <source>PIN &amp;code</source>
+        <translation>&amp;Code PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Dé&amp;croissant</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1399,6 +1451,10 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Tabs of the pages</source>
+        <translation>Onglets des pages</translation>
     </message>
 </context>
 <context>
@@ -1626,12 +1682,12 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>rapport m1/m0, sans unité</translation>
     </message>
     <message>
-        <source>%1: threshold test</source>
-        <translation>%1 : test de seuil</translation>
+        <source>Threshold test of %1</source>
+        <translation>Test de seuil de %1</translation>
     </message>
     <message>
-        <source>%1: threshold</source>
-        <translation>%1 : seuil</translation>
+        <source>Threshold of %1</source>
+        <translation>Seuil de %1</translation>
     </message>
 </context>
 <context>
@@ -3225,6 +3281,30 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
         <translation>un « &lt; » dans la valeur de l'attribut « %1 » (écrivez-le « &amp;lt; »).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>dates</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 </TS>
