@@ -1,5 +1,6 @@
 #include "lib/lib_xml_form.h"
 
+#include "lib/lib_text.h"
 #include "lib/lib_xml_print.h"
 
 #include <tinyxml.h>
@@ -16,24 +17,6 @@ bool xml_blank(unsigned char c) {
 // a blank as the parser condenses text: also a vertical tab and a form feed
 bool parser_blank(unsigned char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-void append_utf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // the entity or character reference at raw[i] ("&") as the parser reads it, appended to
@@ -74,7 +57,7 @@ size_t decode_reference(const char* raw, size_t length, size_t i, bool utf8, std
     }
     if (at >= length || digits == 0 || code == 0) return 0;
     if (utf8) {
-        append_utf8(out, code);
+        utf8_append(out, code);
     } else {
         if (code > 0xFF) return 0;
         out += static_cast<char>(code);
@@ -105,10 +88,18 @@ bool decode_value(const char* raw, size_t length, bool utf8, std::string& out) {
 bool decode_text(const char* raw, size_t length, bool utf8, std::string& out) {
     out.clear();
     size_t i = 0;
-    while (i < length && parser_blank(static_cast<unsigned char>(raw[i])))
-        ++i;
-    // in UTF-8 the parser passes over U+FEFF, U+FFFE and U+FFFF where a text begins
-    if (utf8 && length - i >= 3 && static_cast<unsigned char>(raw[i]) == 0xEF) return false;
+    // where a text begins the parser passes over blanks and, in UTF-8, over U+FEFF, U+FFFE
+    // and U+FFFF as well
+    for (;;) {
+        if (i < length && parser_blank(static_cast<unsigned char>(raw[i]))) {
+            ++i;
+            continue;
+        }
+        if (!utf8 || length - i < 3 || static_cast<unsigned char>(raw[i]) != 0xEF) break;
+        unsigned char b = static_cast<unsigned char>(raw[i + 1]), c = static_cast<unsigned char>(raw[i + 2]);
+        if (!((b == 0xBB && c == 0xBF) || (b == 0xBF && (c == 0xBE || c == 0xBF)))) break;
+        i += 3;
+    }
     bool blank = false;
     while (i < length) {
         unsigned char c = static_cast<unsigned char>(raw[i]);
@@ -138,6 +129,13 @@ bool text_node(const std::string& value) {
     for (char c : value)
         if (!parser_blank(static_cast<unsigned char>(c))) return true;
     return false;
+}
+
+// what the parser takes for the start of an element's name after "<": a letter, "_", or
+// any byte from 0x7F up
+bool element_start(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 0x7F || byte == '_' || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
 bool starts(const char* text, size_t at, size_t length, const char* with) {
@@ -240,7 +238,9 @@ xml_form_scan xml_scan_form(const char* text, size_t length, bool utf8, xml_file
                    (text[at + 3] | 0x20) == 'm' && (text[at + 4] | 0x20) == 'l') {
             size_t end = find(text, at + 5, length, "?>");
             at = end == length ? length : end + 2;
-        } else if (length - at >= 2 && (text[at + 1] == '!' || text[at + 1] == '?' || text[at + 1] == '/')) {
+        } else if (length - at >= 2 && (text[at + 1] == '!' || text[at + 1] == '?' || text[at + 1] == '/' ||
+                                        !element_start(text[at + 1]))) {
+            // an end tag, or markup the parser keeps as it stands up to its ">"
             if (text[at + 1] == '/' && depth > 0) --depth;
             size_t end = find(text, at + 1, length, ">");
             at = end == length ? length : end + 1;

@@ -48,18 +48,19 @@ std::vector<token> tokens(std::string bytes, bool utf8, bool* declared) {
             at = end;
             continue;
         }
-        auto ends_at = [&](const char* close) {
-            size_t end = text.find(close, at);
+        // the end of the markup at hand: past close, looked for after the opening of length skip
+        auto ends_at = [&](const char* close, size_t skip = 1) {
+            size_t end = text.find(close, at + skip);
             return end == std::string::npos ? text.size() : end + std::strlen(close);
         };
         if (text.compare(at, 4, "<!--") == 0 || text.compare(at, 9, "<![CDATA[") == 0) {
-            size_t end = ends_at(text[at + 2] == '-' ? "-->" : "]]>");
+            size_t end = text[at + 2] == '-' ? ends_at("-->", 4) : ends_at("]]>", 9);
             out.push_back({text[at + 2] == '-' ? token::markup : token::text, text.substr(at, end - at), {}});
             at = end;
         } else if (text.size() - at > 5 && text[at + 1] == '?' && (text[at + 2] | 0x20) == 'x' &&
                    (text[at + 3] | 0x20) == 'm' && (text[at + 4] | 0x20) == 'l' && blank(text[at + 5])) {
             *declared = true;
-            at = ends_at("?>");
+            at = ends_at("?>", 5);
         } else if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0) {
             size_t end = ends_at(">");
             out.push_back({token::markup, text.substr(at, end - at), {}});
@@ -83,7 +84,7 @@ std::vector<token> tokens(std::string bytes, bool utf8, bool* declared) {
                 if (at >= text.size()) break;
                 if (text[at] == '>' || text[at] == '/') {
                     empty = text[at] == '/';
-                    at = ends_at(">");
+                    at = ends_at(">", 0);
                     break;
                 }
                 std::string name;
@@ -103,6 +104,19 @@ std::vector<token> tokens(std::string bytes, bool utf8, bool* declared) {
         }
     }
     return out;
+}
+
+// a name as the reader keeps it: it passes over U+FEFF, U+FFFE and U+FFFF (in UTF-8) where
+// a name begins, as over a blank
+std::string read_name(const std::string& name) {
+    size_t at = 0;
+    while (name.size() - at >= 3 && static_cast<unsigned char>(name[at]) == 0xEF &&
+           ((static_cast<unsigned char>(name[at + 1]) == 0xBB &&
+             static_cast<unsigned char>(name[at + 2]) == 0xBF) ||
+            (static_cast<unsigned char>(name[at + 1]) == 0xBF &&
+             (static_cast<unsigned char>(name[at + 2]) & 0xFE) == 0xBE)))
+        at += 3;
+    return name.substr(at);
 }
 
 bool high_byte(const std::string& text) {
@@ -170,20 +184,24 @@ std::string unedited_save_change(const char* data, size_t size) {
     std::vector<token> now = tokens(saved, utf8, &saved_declared);
     const bool undeclared = !declared;
     for (size_t i = 0; i < was.size() || i < now.size(); ++i) {
-        if (i >= was.size() || i >= now.size()) return "a node more or less at node " + std::to_string(i);
+        if (i >= was.size() || i >= now.size())
+            return "a node more or less at node " + std::to_string(i) + " of " + std::to_string(was.size()) +
+                   "/" + std::to_string(now.size());
         const token& a = was[i];
         const token& b = now[i];
         std::string where = "node " + std::to_string(i) + " (" + a.name + ")";
         if (a.kind != b.kind) return where + ": another kind of node";
         if (a.kind == token::start) {
-            if (a.name != b.name || a.attributes.size() != b.attributes.size())
+            if (read_name(a.name) != b.name || a.attributes.size() != b.attributes.size())
                 return where + ": another tag";
             for (size_t k = 0; k < a.attributes.size(); ++k)
-                if (a.attributes[k] != b.attributes[k] &&
-                    (a.attributes[k].first != b.attributes[k].first ||
+                if (read_name(a.attributes[k].first) != b.attributes[k].first ||
+                    (a.attributes[k].second != b.attributes[k].second &&
                      !allowed_change(a.attributes[k].second, b.attributes[k].second, true, utf8, undeclared)))
                     return where + ": " + a.attributes[k].first + "=" + a.attributes[k].second + " became " +
                            b.attributes[k].first + "=" + b.attributes[k].second;
+        } else if (a.kind == token::end) {
+            if (read_name(a.name) != b.name) return where + ": another end tag";
         } else if (a.name != b.name &&
                    (a.kind != token::text || (!allowed_change(a.name, b.name, false, utf8, undeclared) &&
                                               !(utf8 && passed_over_start(a.name, b.name))))) {
