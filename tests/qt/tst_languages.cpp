@@ -373,6 +373,11 @@ void tst_Languages::verify_named(QWidget* window, const QString& where, std::map
     std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
         if (!node || depth > 64) return;
         auto* widget = qobject_cast<QWidget*>(node->object());
+        // a caption is read as it shows, never by a neighbour's words
+        if (auto* caption = qobject_cast<QLabel*>(widget);
+            caption && !caption->text().isEmpty() && !caption->accessibleName().isEmpty())
+            faults << where + QStringLiteral(": ") + control_name(widget) + QStringLiteral(" is named \"") +
+                          caption->accessibleName() + QStringLiteral("\" instead of its caption");
         if (widget && widget != window && widget->isVisibleTo(window) &&
             (widget->focusPolicy() & Qt::TabFocus)) {
             const QString name = node->text(QAccessible::Name).trimmed();
