@@ -265,6 +265,9 @@ void tst_Languages::verify_captions_whole(QWidget* window, const QString& where)
             else
                 QVERIFY2(label->width() >= label->sizeHint().width(),
                          qPrintable(name + ": " + label->text()));
+            // nor cut at its foot (the descender of a "g")
+            QVERIFY2(label->height() >= label->minimumSizeHint().height(),
+                     qPrintable(name + " too low: " + label->text()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             if (button->text().isEmpty() || button->parentWidget()->inherits("QTabBar")) continue;
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name + ": " + button->text()));
