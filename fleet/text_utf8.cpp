@@ -8,24 +8,6 @@
 
 namespace {
 
-void append_code(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // a character that a page may not hold and a terminal may take for a command
 bool hidden_character(uint32_t code, bool lines) {
     if (code == '\t' || code == '\n' || code == '\r') return !lines;
@@ -73,7 +55,7 @@ void append_display_utf8(std::string& out, const char* text, bool utf8_document,
             code = 0xFFFD;
             length = 1;
         }
-        append_code(out, hidden_character(code, lines) ? 0xFFFD : code);
+        utf8_append(out, hidden_character(code, lines) ? 0xFFFD : code);
         p += length;
     }
 }

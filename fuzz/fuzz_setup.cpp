@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as a setup file, opened in the main window, every station
+// libFuzzer target: any bytes as a setup file, saved without an edit: nothing changes but
+// what the editor's form requires. Then opened in the main window, every station
 // confirmed in its dialogs, saved. Whatever the editor accepts must save and load back as
 // the same tree; a difference aborts with both trees. Then the bytes are saved over a file
 // once more with one system call of the save failing (the input chooses which: a write, a
@@ -6,6 +7,7 @@
 // the whole old or the whole new text, and no temporary file may remain.
 
 #include "lib/file_replace.h"
+#include "tests/support/file_form.h"
 #include "tests/support/setup_round_trip.h"
 
 #include <cstddef>
@@ -151,6 +153,11 @@ void save_with_a_failure(const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string changed = unedited_save_change(reinterpret_cast<const char*>(data), size);
+    if (!changed.empty()) {
+        std::fprintf(stderr, "saved without an edit, yet changed: %s\n", changed.c_str());
+        std::abort();
+    }
     std::string difference = setup_round_trip(reinterpret_cast<const char*>(data), size, work.path);
     if (!difference.empty()) {
         std::fprintf(stderr, "%s\n", difference.c_str());

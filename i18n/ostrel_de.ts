@@ -1407,6 +1407,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
 <context>
     <name>apply</name>
     <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
         <source>slow sequence</source>
         <translation>langsame Sequenz</translation>
     </message>
@@ -1911,6 +1915,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message>
         <source>%1 %2 %3 is more than the station can hold</source>
         <translation>%1 %2 %3 ist mehr, als die Station fassen kann</translation>

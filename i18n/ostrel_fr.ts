@@ -1407,6 +1407,10 @@ mémoire insuffisante pour comparer %1</translation>
 <context>
     <name>apply</name>
     <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : %2 → %3</translation>
+    </message>
+    <message>
         <source>slow sequence</source>
         <translation>séquence lente</translation>
     </message>
@@ -1911,6 +1915,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1 : %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
     <message>
         <source>%1 %2 %3 is more than the station can hold</source>
         <translation>%1 %2 %3 dépasse ce que la station peut contenir</translation>

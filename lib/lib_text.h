@@ -42,6 +42,8 @@ bool utf8_valid(const std::string& text);
 // the code point of the UTF-8 sequence at text[at] and its length in bytes; false for a
 // malformed sequence (cut short, overlong, a surrogate, past U+10FFFF)
 bool utf8_code_point(const std::string& text, size_t at, unsigned long& code, size_t& length);
+// appends the UTF-8 sequence of a code point up to U+10FFFF
+void utf8_append(std::string& out, unsigned long code);
 
 // the byte upper-cased when it is an ASCII letter, whatever the locale; others as they are
 inline char ascii_upper(char c) {

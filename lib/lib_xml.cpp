@@ -187,4 +187,6 @@ void xml_replace_content(TiXmlElement* element, TiXmlElement* source) {
         element->SetAttribute(attribute->NameTStr(), attribute->ValueStr());
     for (const TiXmlNode* node = source->FirstChild(); node; node = node->NextSibling())
         element->InsertEndChild(*node);
+    // what the user did not change keeps the form the file gave it
+    xml_carry_form(element, source);
 }

@@ -4,6 +4,7 @@
 
 #include "lib/file_stamp.h"
 #include "lib/lib_xml_escape.h" // xml_escape_char, for those who escape single bytes
+#include "lib/lib_xml_form.h"
 
 #include <cstdint>
 #include <string>
@@ -81,6 +82,7 @@ private:
     bool byte_order_mark_ = false;
     bool undeclared_utf8_ = false;
     size_t size_hint_ = 0; // room to reserve for text(): the loaded size and a little more
+    xml_file_form form_;   // the loaded file's line ends and raw forms
     file_stamp stamp_;
     bool save_touched_ = false;
     bool save_found_ = false;

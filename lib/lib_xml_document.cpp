@@ -2,6 +2,7 @@
 
 #include "lib/file_replace.h"
 #include "lib/lib_text.h"
+#include "lib/lib_xml_form.h"
 #include "lib/lib_xml_print.h"
 #include "lib/lib_xml_scan.h"
 #include "lib/xml_limits.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -133,6 +135,7 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
     undeclared_utf8_ = false;
+    form_ = xml_file_form();
 
     stamp_ = file_stamp();
     try {
@@ -212,6 +215,7 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     encoding_ = xml_encoding::latin1;
     byte_order_mark_ = false;
     undeclared_utf8_ = false;
+    form_ = xml_file_form();
     stamp_ = file_stamp();
     std::string label = file_name ? file_name : "document";
     try {
@@ -251,6 +255,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     const char* zero = static_cast<const char*>(std::memchr(bytes_in, '\0', size));
     size_t scan_end = zero ? static_cast<size_t>(zero - bytes_in) : size;
 
+    // the file's own line ends, which it keeps at Save
+    xml_file_form form;
+    form.lf_line_ends = xml_lf_line_ends(bytes_in, scan_end);
     // line ends become line feeds in place, as TinyXML's own file reading does
     size_t length = 0;
     for (size_t i = 0; i < scan_end;) {
@@ -278,6 +285,11 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     // read as UTF-8 from the first byte, as with a byte-order mark
     bool utf8_start = byte_order_mark || (undeclared_utf8 && read_undeclared_as_utf8);
     bool utf8 = utf8_start || declaration == xml_declared::utf8;
+
+    // the values and texts the file wrote otherwise than the writer would, as they stand
+    // before the parse reads them (and blanks in values are read as such below)
+    const size_t mark_length = byte_order_mark ? 3 : 0;
+    xml_form_scan form_scan = xml_scan_form(text.data() + mark_length, length - mark_length, utf8, form);
 
     // a file that is not XML is refused before anything is built, whatever the parser
     // would make of it; a tab or line feed written as it is in a value is read as a blank,
@@ -338,6 +350,9 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
         document_->Clear();
         return nullptr;
     }
+    xml_attach_form(*document_, form_scan);
+    form.raw.shrink_to_fit();
+    form_ = std::move(form);
     root = first;
     encoding_ = utf8 ? xml_encoding::utf8 : xml_encoding::latin1;
     byte_order_mark_ = byte_order_mark;
@@ -352,7 +367,7 @@ size_t& xml_file_size_limit() {
 }
 
 std::string myXMLdocument::text() const {
-    return xml_document_text(*document_, encoding_, byte_order_mark_, size_hint_);
+    return xml_document_text(*document_, encoding_, byte_order_mark_, size_hint_, &form_);
 }
 
 bool myXMLdocument::save(const char* file_name) {

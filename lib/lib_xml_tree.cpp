@@ -1,5 +1,7 @@
 #include "lib/lib_xml_tree.h"
 
+#include "lib/lib_xml_form.h"
+
 #include <tinyxml.h>
 
 #include <utility>
@@ -114,7 +116,10 @@ bool xml_link_element(TiXmlElement* parent, TiXmlNode* before, TiXmlElement* ele
 TiXmlElement* xml_clone_element(TiXmlElement* element) {
     if (!element) return nullptr;
     TiXmlNode* copy = element->Clone();
-    return copy ? copy->ToElement() : nullptr;
+    if (!copy) return nullptr;
+    // what the user did not change keeps the form the file gave it
+    xml_carry_form(copy->ToElement(), element);
+    return copy->ToElement();
 }
 
 int xml_attr_position(TiXmlElement* element, const char* name) {

@@ -276,7 +276,7 @@ TEST(LibXml, ClearKeepsTheElementAndItsOtherNodes) {
     EXPECT_EQ(xml.document.root, root);
     EXPECT_EQ(xml_first_element(root), nullptr);
     EXPECT_EQ(lf_lines(xml.document.text()),
-              "<?xml version=\"1.0\" ?>\n<R>\n    <!--note-->text\n</R>\n<!--tail-->\n");
+              "<?xml version=\"1.0\" ?>\n<R><!--note-->text</R>\n<!--tail-->\n");
 
     parsed only_attributes("<R a=\"1\"><A/></R>");
     xml_clear_attributes(only_attributes.root);
@@ -302,8 +302,9 @@ TEST(LibXml, CopyIntoMergesAttributesAndAppendsChildren) {
     xml_copy_into(copy, source);
     xml_clear(source);
     xml_copy_into(source, copy);
-    EXPECT_EQ(lf_lines(xml_element_text(source)), "<S b=\"2\" a=\"new\">\n    <!--skipped-->text\n    <X "
-                                                  "v=\"1\">\n        <Y />\n    </X>\n    <Z />\n</S>\n");
+    // text beside other nodes: nothing there is laid out, every blank would be text
+    EXPECT_EQ(lf_lines(xml_element_text(source)),
+              "<S b=\"2\" a=\"new\"><!--skipped-->text<X v=\"1\"><Y /></X><Z /></S>\n");
     xml_delete_detached(copy);
 }
 
@@ -382,9 +383,9 @@ TEST(LibXml, EscapeCharGivesTheXmlPieceOfOneByte) {
 }
 
 TEST(LibXml, TextFormKeepsLayoutAndOtherNodes) {
-    parsed xml("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!-- head\nsecond line -->\n"
+    parsed xml("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<!-- head\r\nsecond line -->\r\n"
                "<R a=\"1\"><A/><B x=\"y\"><C/></B><!--in--><T>some  text</T><?pi data?>"
-               "<D><![CDATA[<raw>]]></D></R>\n<!-- tail -->");
+               "<D><![CDATA[<raw>]]></D></R>\r\n<!-- tail -->");
     EXPECT_EQ(lf_lines(xml.document.text()), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n"
                                              "<!-- head\nsecond line -->\n"
                                              "<R a=\"1\">\n"
@@ -393,11 +394,9 @@ TEST(LibXml, TextFormKeepsLayoutAndOtherNodes) {
                                              "        <C />\n"
                                              "    </B>\n"
                                              "    <!--in-->\n"
-                                             "    <T>some text</T>\n"
+                                             "    <T>some  text</T>\n"
                                              "    <?pi data?>\n"
-                                             "    <D>\n"
-                                             "        <![CDATA[<raw>]]>\n"
-                                             "</D>\n"
+                                             "    <D><![CDATA[<raw>]]></D>\n"
                                              "</R>\n"
                                              "<!-- tail -->\n");
     // every line of the file ends in CR LF

@@ -133,12 +133,12 @@ TEST(LibXmlDocument, WellFormedNeighboursStillLoad) {
         std::string text; // the file form after loading
     } rows[] = {
         {"comment, instruction and blanks after the root", "<SETUP/>\n<!-- c -->\n<?pi x?>\n",
-         "<SETUP />\r\n<!-- c -->\r\n<?pi x?>\r\n"},
-        {"largest Latin-1 reference", "<SETUP a=\"&#xFF;&#255;\"/>", "<SETUP a=\"&#xFF;&#xFF;\" />\r\n"},
+         "<SETUP />\n<!-- c -->\n<?pi x?>\n"},
+        {"largest Latin-1 reference", "<SETUP a=\"&#xFF;&#255;\"/>", "<SETUP a=\"&#xFF;&#255;\" />\r\n"},
         {"euro sign in UTF-8", std::string(utf8_declaration) + "<SETUP a=\"&#x20AC;\"/>",
-         "<?xml version=\"1.0\" ?>\r\n<SETUP a=\"\xE2\x82\xAC\" />\r\n"},
+         "<?xml version=\"1.0\" ?>\r\n<SETUP a=\"&#x20AC;\" />\r\n"},
         {"the five entities", "<SETUP a=\"&amp;&lt;&gt;&quot;&apos;\"/>",
-         "<SETUP a='&amp;&lt;&gt;&quot;&apos;' />\r\n"},
+         "<SETUP a=\"&amp;&lt;&gt;&quot;&apos;\" />\r\n"},
         {"ampersand in a comment", "<SETUP><!-- a & b --></SETUP>",
          "<SETUP>\r\n    <!-- a & b -->\r\n</SETUP>\r\n"},
         {"as many attributes as allowed", attributes(1000), ""},
@@ -184,7 +184,7 @@ TEST(LibXmlDocument, XmlTheEditorDoesNotReadIsRefusedWithItsReason) {
     std::string plain = "<!DOCTYPE SETUP SYSTEM \"setup.dtd\">\n<SETUP/>";
     myXMLdocument document(nullptr);
     ASSERT_NE(document.load_text(plain.data(), plain.size(), "doc.xml"), nullptr) << document.error();
-    EXPECT_EQ(document.text(), "<!DOCTYPE SETUP SYSTEM \"setup.dtd\">\r\n<SETUP />\r\n");
+    EXPECT_EQ(document.text(), "<!DOCTYPE SETUP SYSTEM \"setup.dtd\">\n<SETUP />\n");
 }
 
 TEST(LibXmlDocument, WideEncodingsAreNamed) {
@@ -228,7 +228,10 @@ TEST(LibXmlDocument, BlanksWrittenAsTheyAreInAValueReadAsOtherReadersReadThem) {
     ASSERT_NE(document.load_text(xml.data(), xml.size(), "blanks.xml"), nullptr) << document.error();
     EXPECT_STREQ(xml_attr(document.root, "a"), "1 2 3");
     EXPECT_STREQ(xml_attr(document.root, "b"), "4\t5\n6");
-    EXPECT_EQ(document.text(), "<SETUP a=\"1 2 3\" b=\"4&#x09;5&#x0A;6\" />\r\n");
+    // unedited, both are written as the file wrote them
+    EXPECT_EQ(document.text(), "<SETUP a=\"1\t2\n3\" b=\"4&#x09;5&#x0A;6\" />\n");
+    xml_set_attr(document.root, "a", "1 2 4");
+    EXPECT_EQ(document.text(), "<SETUP a=\"1 2 4\" b=\"4&#x09;5&#x0A;6\" />\n");
 }
 
 TEST(LibXmlDocument, UndeclaredUtf8IsToldApartAndReadAsAsked) {
@@ -254,4 +257,66 @@ TEST(LibXmlDocument, UndeclaredUtf8IsToldApartAndReadAsAsked) {
         ASSERT_NE(document.load_text(other.data(), other.size(), "o.xml"), nullptr) << document.error();
         EXPECT_FALSE(document.undeclared_utf8()) << other;
     }
+}
+
+// A file another program wrote comes back from a save without edit as it was: its line
+// ends, its quotes, its references and entities, the blanks of its texts; only the layout
+// between markup takes the editor's form. An edited value takes the writer's form.
+TEST(LibXmlDocument, AnUneditedFileKeepsItsOwnForm) {
+    const struct {
+        const char* label;
+        std::string file, saved; // saved "": as the file
+    } table[] = {
+        {"LF line ends", "<a>\n<b x=\"1\"/>\n</a>\n", "<a>\n    <b x=\"1\" />\n</a>\n"},
+        {"CR LF line ends", "<a>\r\n<b x=\"1\"/>\r\n</a>\r\n", "<a>\r\n    <b x=\"1\" />\r\n</a>\r\n"},
+        {"single quotes", "<a x='1' y='say \"hi\"'/>\n", "<a x='1' y='say \"hi\"' />\n"},
+        {"a quote as it stands", "<a x=\"'x\" y='&apos;'/>\n", "<a x=\"'x\" y='&apos;' />\n"},
+        {"&quot; in double quotes", "<a x=\"&quot;y&quot;\"/>\n", "<a x=\"&quot;y&quot;\" />\n"},
+        {"character references", "<a x=\"&#233;&#xe9;&#60;&#x41;\">&#233;t&#xE9; &lt;&#62;</a>\n", ""},
+        {"entities and quotes in text", "<a>caf&#233; &amp; 'x' \"y\" &gt; ></a>\n", ""},
+        {"blanks of a text", "<a>  two  blanks\n and a line  </a>\n", ""},
+        {"a tab and a line feed in a value", "<a x=\"1\t2\n3\"/>\n", "<a x=\"1\t2\n3\" />\n"},
+        {"text beside CDATA sections", "<a><![CDATA[x]]>\n  text  <![CDATA[y]]> <![CDATA[z]]></a>\n", ""},
+        {"text beside elements", "<a>one <b>two</b> three<c/></a>\n", "<a>one <b>two</b> three<c /></a>\n"},
+        {"UTF-8 as it stands",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x='caf\xC3\xA9'>\xC3\xA9</a>\n",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<a x='caf\xC3\xA9'>\xC3\xA9</a>\n"},
+        // other XML readers take a file without declaration for UTF-8: a Latin-1 byte becomes a
+        // reference where one can stand, else the file declares its encoding
+        {"Latin-1 without declaration, in a value", "<a x='caf\xE9'/>\n", "<a x=\"caf&#xE9;\" />\n"},
+        {"Latin-1 without declaration, in a comment", "<!-- caf\xE9 -->\n<a/>\n",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<!-- caf\xE9 -->\n<a />\n"},
+        {"Latin-1 without declaration, in CDATA", "<a><![CDATA[\xE9]]></a>\r\n",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<a><![CDATA[\xE9]]></a>\r\n"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.label);
+        myXMLdocument document(nullptr);
+        ASSERT_TRUE(document.load_text(row.file.data(), row.file.size(), "other.xml")) << document.error();
+        const std::string saved = document.text();
+        EXPECT_EQ(saved, row.saved.empty() ? row.file : row.saved);
+        // and what was saved stays so
+        myXMLdocument again(nullptr);
+        ASSERT_TRUE(again.load_text(saved.data(), saved.size(), "saved.xml")) << again.error();
+        EXPECT_EQ(again.text(), saved);
+    }
+
+    // the editor's own file, byte for byte
+    std::string own = read_file(data_path("setup_full.xml"));
+    myXMLdocument document(nullptr);
+    ASSERT_TRUE(document.load_text(own.data(), own.size(), "setup_full.xml"));
+    EXPECT_EQ(document.text(), own);
+
+    // an edited value takes the writer's form, the others keep the file's, also in a copy
+    const std::string file = "<a x='1' y='&#50;'><b z='3'/></a>\n";
+    myXMLdocument edited(nullptr);
+    ASSERT_TRUE(edited.load_text(file.data(), file.size(), "other.xml"));
+    xml_set_attr(edited.root, "x", "9");
+    EXPECT_EQ(edited.text(), "<a x=\"9\" y='&#50;'>\n    <b z='3' />\n</a>\n");
+    TiXmlElement* copy = xml_add_element(nullptr, "a");
+    xml_replace_content(copy, edited.root);
+    xml_set_attr(edited.root, "x", "7");
+    xml_replace_content(edited.root, copy);
+    xml_delete_detached(copy);
+    EXPECT_EQ(edited.text(), "<a x=\"9\" y='&#50;'>\n    <b z='3' />\n</a>\n");
 }

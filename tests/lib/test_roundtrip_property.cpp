@@ -234,6 +234,12 @@ void check_round_trip(uint64_t seed, content kind) {
     ASSERT_FALSE(document.save(file.c_str())) << document.error();
     myXMLdocument again(nullptr);
     ASSERT_NE(again.load(file.c_str()), nullptr) << again.error();
+    // a Latin-1 document without declaration whose comments or CDATA sections hold bytes
+    // from 0x80 up is written with a declaration, which other XML readers need to read it
+    const std::string declaration = "declaration \"1.0\" \"ISO-8859-1\" \"\"\n";
+    if (kind != content::utf8_legal && dump.compare(0, declaration.size(), declaration) != 0 &&
+        tree_dump(again).compare(0, declaration.size(), declaration) == 0)
+        dump = declaration + dump;
     ASSERT_EQ(tree_dump(again), dump);
     EXPECT_EQ(again.encoding(), document.encoding());
     // and the writer is stable: the same tree gives the same file

@@ -6,6 +6,7 @@
 #include "fleet/command_modes.h"
 #include "lib/lib_xml.h"
 
+#include "tests/support/file_form.h"
 #include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,9 @@ TEST(XmlConformance, RefusesEveryDocumentThatIsNotWellFormedAndOpensTheOthers) {
             std::string out = test_output_dir() + "/xmlconf-" + std::to_string(index++) + ".xml";
             ASSERT_FALSE(document.save(out.c_str())) << document.error();
             written.push_back(out);
+            // and changes nothing of it but what the editor's form requires: no text, no value
+            std::string bytes = read_file(data_path("xmlconf/" + d.file));
+            EXPECT_EQ(unedited_save_change(bytes.data(), bytes.size()), "");
         } else if (unsupported_reason(document.error())) {
             ++unsupported;
         } else {
