@@ -6,16 +6,9 @@
 // put back byte for byte, and the steps stay valid as long as every change of the document
 // goes through the history while it records.
 //
-// Recording one step:
-//     history.begin("Delete 3 stations");
-//     history.remove(stations_element, chosen);          // takes them out, keeps them
-//     history.end();
-// or, for an element changed in place by someone else (a dialog):
-//     TiXmlElement* before = xml_clone_element(station);
-//     ... the dialog changes station ...
-//     history.begin("Edit station 12");
-//     history.replaced(station, before);                 // the history owns before
-//     history.end();
+// The window records every step through the setup session's change (app/setup_session.h),
+// which opens the step, runs the edit and closes the step or puts it back; begin, end and
+// abandon are called there only.
 
 #include <cstddef>
 #include <memory>

@@ -31,6 +31,9 @@ namespace {
 
 const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
+// the longest folder path the folder browser hands back
+constexpr size_t folder_path_capacity = 512;
+
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
 
@@ -46,8 +49,6 @@ TFmain::TFmain(Platform& platform)
     : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
       recovery_(std::make_unique<Recovery>(platform)) {
     build_layout();
-    document = std::make_unique<myXMLdocument>("SETUP");
-    modified = false;
     load_recent_files();
     if (std::optional<std::string> text = platform_.setting(geometry_setting)) {
         // a text this build cannot read leaves the window where the front end puts it
@@ -385,13 +386,7 @@ void TFmain::place_controls() {
 }
 
 void TFmain::take_elements() {
-    setup_elements elements = complete_setup(*document);
-    el_path_bin = elements.el_path_bin;
-    el_path_xml = elements.el_path_xml;
-    el_comports = elements.el_comports;
-    el_stations = elements.el_stations;
-    el_com_direct = elements.el_com_direct;
-    el_com_modem = elements.el_com_modem;
+    elements = complete_setup(*document);
     // another setup: a find text typed for the last one would hide its stations
     ed_find.text.clear();
     stations_view.set_find_text("");
@@ -408,13 +403,12 @@ void TFmain::take_elements() {
 }
 
 void TFmain::show_setup() {
-    show_stations(selected_stations());
-    ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
-    ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
-    ed_path_bin.text = xml_attr_text(el_path_bin, "path");
-    ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    change_shown whole;
+    whole.list = change_shown::list_whole;
+    show_boxes(whole);
+    show_rows(whole);
     // the stations with errors marked, the count in the status bar
-    marks_.rebuild();
+    show_marks(whole);
 }
 
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
@@ -534,8 +528,9 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
     if (!saved) history.mark_unsaved();
     set_file_name(path);
     StringGrid_stations.select(0, 0);
-    show_setup();
-    note_change();
+    change_shown whole;
+    whole.list = change_shown::list_whole;
+    show_change(whole);
     dispose(std::move(replaced));
 }
 
@@ -661,24 +656,24 @@ void TFmain::AboutQuenborne1Click() {
     if (Fabout) platform_.show(*Fabout);
 }
 
-void TFmain::browse_into(TiXmlElement* element, Edit& box) {
-    char folder[512] = {0};
+void TFmain::browse_into(Edit& box) {
+    char folder[folder_path_capacity] = {0};
     // starts at the path of the last commit, not at what the box shows now
-    bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
+    box_binding bound = binding_of(box);
+    bool chosen =
+        choose_folder(platform_, folder, sizeof folder, xml_attr_text(bound.element, bound.attribute));
     if (!chosen) return;
     box.text = folder;
-    history.begin(ostrel_tr("Fmain", "Choose folder"));
-    commit_box(box);
-    history.end();
+    commit_box(box, OSTREL_TR_NOOP("Fmain", "Choose folder"));
     note_change();
 }
 
 void TFmain::Button3Click() {
-    browse_into(el_path_bin, ed_path_bin);
+    browse_into(ed_path_bin);
 }
 
 void TFmain::Button4Click() {
-    browse_into(el_path_xml, ed_path_xml);
+    browse_into(ed_path_xml);
 }
 
 void TFmain::DefaultPINcode1Click() {

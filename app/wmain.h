@@ -2,9 +2,8 @@
 // The main window: the open setup document, its settings in four edit boxes, the station
 // list, the file commands and the unsaved-changes guard.
 
-#include "app/command_history.h"
 #include "app/list_marks.h"
-#include "app/station_list_view.h"
+#include "app/setup_session.h"
 #include "fleet/check.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
@@ -20,7 +19,7 @@
 class FileGuard;
 class Recovery;
 
-class TFmain : public Form {
+class TFmain : public Form, public setup_session {
 public:
     // builds the controls, makes a document with a root SETUP and runs New on it
     explicit TFmain(Platform& platform);
@@ -103,26 +102,8 @@ public:
     FileDialog ReportDialog;      // the HTML report
     FileDialog StationListDialog; // the station list as CSV
 
-    // the open setup; never null
-    std::unique_ptr<myXMLdocument> document;
-    // the elements complete_setup returned for it; none is null after New or Open
-    TiXmlElement* el_path_bin = nullptr;
-    TiXmlElement* el_path_xml = nullptr;
-    TiXmlElement* el_comports = nullptr;
-    TiXmlElement* el_stations = nullptr;
-    TiXmlElement* el_com_direct = nullptr;
-    TiXmlElement* el_com_modem = nullptr;
-    // there is something unsaved: the document differs from the state last saved or opened,
-    // or a box's text from the document
-    bool modified = false;
-    // every change of the document, one step each, for Undo and Redo
-    command_history history;
-    // which stations the list shows, in which order
-    station_list_view stations_view;
     // the files opened or saved lately, newest first (kept in the "recent_files" setting)
     std::vector<std::string> recent_files;
-    // the file Save writes; empty for a new setup
-    std::string file_name;
     // the older name of the window's whole-setup commands, which were once a helper's
     TFmain* const fleet = this;
 
@@ -145,8 +126,9 @@ public:
     // opens the file in place of the open setup, asking first when its root is not SETUP; no
     // unsaved-changes question. true when it was opened (else the user was told why)
     bool open_file(const std::string& name);
-    // writes one box into the document as one step when its text differs
-    void commit_box(Edit& box);
+    // writes one box into the document as one change when its text differs, captioned
+    // caption (null: the box's own caption)
+    void commit_box(Edit& box, const char* caption = nullptr);
     // modified from the history and the boxes, then the window state shown from it
     void note_change();
     // the title, the modified mark and the captions of the Edit and Open Recent menus from
@@ -255,10 +237,30 @@ private:
     void build_setup_actions();
     // the file a report or list is written to; false when the user cancelled
     bool choose_output(FileDialog& dialog, const char* extension);
-    // the station edited in the station dialog; its change, when the user confirms it, is
-    // one step of the history. true when it was confirmed; changed (when given): whether
-    // the station differs from what it was, a step recorded
-    bool edit_station_step(TiXmlElement* station, bool* changed = nullptr);
+    // one of the exports: the file dialog, the extension of the file proposed, and the texts
+    // (untranslated) said while it is made, when it was not written (%1 the file, %2 why),
+    // when memory ran out (%1 the file) and when it was written (%1 the file's name); make
+    // makes its text
+    struct text_export {
+        FileDialog& dialog;
+        const char* extension;
+        const char* work;
+        const char* not_written;
+        const char* no_memory;
+        const char* written;
+        std::function<std::string(const work_step&)> make;
+    };
+    // the export's text made off the window's thread and written to the file the user chose
+    void export_text(const text_export& kind);
+    // the station edited in the station dialog, on a copy; the copy the user confirms is
+    // put in as one change. true when it was confirmed
+    bool edit_station_step(TiXmlElement* station);
+    // the stations of the CSV file chosen read, previewed and, when the user confirms them,
+    // imported as one change
+    void import_from(const std::string& file);
+    // runs command; when memory runs out the user is told message (whatever it changed was
+    // put back by the change path)
+    void unless_out_of_memory(const std::string& message, const std::function<void()>& command);
     void take_elements();
     // makes next the open setup (null: the open one, just cleared) as the file path (""
     // for a new setup): a history of its own, the list and boxes shown from it, nothing
@@ -269,20 +271,18 @@ private:
     // nullopt when the user cancelled it (said in the status bar)
     std::optional<std::string> made_while_busy(const std::string& work_caption,
                                                const std::function<std::string(const work_step&)>& make);
-    // after a change to thousands of stations, finish (closing its step in the history; false:
-    // the step stays open) and a check of the whole setup for the list's marks run off the
-    // window's thread while the window waits and takes no command; the next show_setup shows
-    // those marks
-    void finish_large_change(const std::function<bool()>& finish);
+    // after a change to thousands of stations, the check of the whole setup for the list's
+    // marks runs off the window's thread while the window waits and takes no command; the
+    // next marks_.rebuild shows those marks
+    void check_marks_aside();
     // frees a document the window no longer shows away from the window's thread
     void dispose(std::unique_ptr<myXMLdocument> replaced);
     std::future<void> disposal_;
     // watches the current file for changes made by others
     void follow_file();
-    void browse_into(TiXmlElement* element, Edit& box);
-    // a station just put into the document: shown (the find text cleared when it would hide
-    // it) and selected alone
-    void show_new_station(TiXmlElement* station);
+    void browse_into(Edit& box);
+    // the station the selection moves to when the chosen ones are deleted; null for none
+    TiXmlElement* station_after_deleting(const std::vector<TiXmlElement*>& chosen) const;
     // refills the list from the view as it stands (find text and sort just changed, the
     // document not) and selects these stations, as show_stations does
     void show_view(const std::vector<TiXmlElement*>& selection);
@@ -294,8 +294,12 @@ private:
     };
     box_binding binding_of(const Edit& box) const;
     bool boxes_differ() const;
-    // the list and boxes after an undo or redo
-    void show_after(const history_effect& effect);
+    // the one refresh after a change, an Undo or a Redo (app/wmain_commands.cpp): the boxes
+    // and rows it touched, the marks, the title and the menus, the status note
+    void show_change(const change_shown& change) override;
+    void show_boxes(const change_shown& change);
+    void show_rows(const change_shown& change);
+    void show_marks(const change_shown& change);
     // the stations an undo or redo put back, put in or changed (in the document now)
     std::vector<TiXmlElement*> stations_of(const history_effect& effect) const;
     // the list's row for a station: bound to it, its four cells filled
