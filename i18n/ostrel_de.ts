@@ -1784,8 +1784,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>--station gilt für --defaults-diff.</translation>
     </message>
     <message>
-        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
-        <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als Latin-1 gelesen, wie jede Datei ohne Deklaration</translation>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
+        <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als UTF-8 gelesen, wie Öffnen sie zuerst liest</translation>
     </message>
     <message>
         <source>larger than %1 MB, not a station list</source>
@@ -1921,6 +1921,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1 %2 %3 is more than the station can hold</source>
+        <translation>%1 %2 %3 ist mehr, als die Station fassen kann</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not a whole number of seconds</source>
+        <translation>%1 %2 %3 ergibt keine ganze Zahl von Sekunden</translation>
+    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2066,8 +2074,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
     </message>
     <message>
-        <source>%1 is not a whole number of seconds in %2</source>
-        <translation>%1 ist keine ganze Zahl von Sekunden in %2</translation>
+        <source>%1 %2 is not a number of %3</source>
+        <translation>%1 %2 ist keine Zahl (in %3)</translation>
     </message>
     <message>
         <source>%1 is neither on nor off</source>

@@ -1784,8 +1784,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>--station s'utilise avec --defaults-diff.</translation>
     </message>
     <message>
-        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
-        <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en Latin-1, comme tout fichier sans déclaration</translation>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
+        <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en UTF-8, comme Ouvrir le lit d'abord</translation>
     </message>
     <message>
         <source>larger than %1 MB, not a station list</source>
@@ -1921,6 +1921,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1 %2 %3 is more than the station can hold</source>
+        <translation>%1 %2 %3 dépasse ce que la station peut contenir</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not a whole number of seconds</source>
+        <translation>%1 %2 %3 ne fait pas un nombre entier de secondes</translation>
+    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2066,8 +2074,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
     </message>
     <message>
-        <source>%1 is not a whole number of seconds in %2</source>
-        <translation>%1 n'est pas un nombre entier de secondes en %2</translation>
+        <source>%1 %2 is not a number of %3</source>
+        <translation>%1 %2 n'est pas un nombre (en %3)</translation>
     </message>
     <message>
         <source>%1 is neither on nor off</source>
