@@ -1,6 +1,6 @@
 #include "app/setup_session.h"
 
-#include "app/history_recorder.h"
+#include "fleet/history_recorder.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 
