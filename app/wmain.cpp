@@ -36,6 +36,8 @@ constexpr size_t folder_path_capacity = 512;
 
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
+// the tab shown when the program last ended
+const char* const page_setting = "main_window_page";
 
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
@@ -54,9 +56,9 @@ TFmain::TFmain(Platform& platform)
         // a text this build cannot read leaves the window where the front end puts it
         if (std::optional<window_placement> stored = parse_placement(*text)) placement = *stored;
     }
-    PageControl1.active_page = 0;
-    // modified is clear, so New asks nothing: the window starts on a new setup
-    New1Click();
+    PageControl1.active_page = ports_page;
+    // the window starts on a new setup
+    new_setup();
     recovery_->start([this] { return modified; }, [this] { return document->text(); },
                      [this] { return file_name; }, [this] { return document->stamp(); });
     // a save in place sets its content aside there when the file's folder takes no new file
@@ -70,8 +72,10 @@ std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made) {
 }
 
 void start_main_window(TFmain& window, const std::string& file) {
+    // chosen once the window is up, which takes the size of its first tab
+    window.restore_page();
     window.offer_recovery();
-    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_file(file);
+    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_chosen(file);
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -142,7 +146,7 @@ void TFmain::offer_recovery() {
         // bound to the file it was made from, as that file was then
         loaded->set_stamp(leftover.stamp);
         // no state of it was ever saved
-        adopt_document(std::move(loaded), leftover.file_name, false);
+        adopt_document(std::move(loaded), leftover.file_name, document_state::unsaved);
         return true;
     });
 }
@@ -469,12 +473,14 @@ bool TFmain::confirm_discard(discard_reason why) {
     return true;
 }
 
-void TFmain::set_file_name(const std::string& path) {
+void TFmain::set_current_file(const std::string& path, recent_file recent) {
     file_name = path;
     lb_filename.caption = path;
     OpenDialog1.file_name = path;
     SaveDialog1.file_name = path;
     follow_file();
+    if (recent == recent_file::add && !path.empty()) remember_file(path);
+    update_window();
 }
 
 void TFmain::follow_file() {
@@ -510,11 +516,18 @@ bool TFmain::save_to(const std::string& path) {
 
 void TFmain::New1Click() {
     if (!confirm_discard(discard_reason::new_setup)) return;
-    document->clear();
-    adopt_document(nullptr, "", true);
+    new_setup();
+    // the station list is what a user comes for
+    PageControl1.active_page = stations_page;
 }
 
-void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved) {
+void TFmain::new_setup() {
+    document->clear();
+    adopt_document(nullptr, "", document_state::saved);
+}
+
+void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path,
+                            document_state state) {
     std::unique_ptr<myXMLdocument> replaced;
     if (next) {
         replaced = std::move(document);
@@ -525,8 +538,9 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
     take_elements();
     history.set_root(document->root);
     history.clear();
-    if (!saved) history.mark_unsaved();
-    set_file_name(path);
+    if (state == document_state::unsaved) history.mark_unsaved();
+    // a file as it was opened is one of the recent files
+    set_current_file(path, state == document_state::saved ? recent_file::add : recent_file::leave);
     StringGrid_stations.select(0, 0);
     change_shown whole;
     whole.list = change_shown::list_whole;
@@ -552,7 +566,13 @@ void TFmain::Open1Click() {
     if (!confirm_discard(discard_reason::opening)) return;
     if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
-    open_file(OpenDialog1.file_name);
+    open_chosen(OpenDialog1.file_name);
+}
+
+void TFmain::open_chosen(const std::string& path) {
+    // the station list is what a user comes for; a file read again after a change on disk
+    // (open_file alone) leaves the tab where it was
+    if (open_file(path)) PageControl1.active_page = stations_page;
 }
 
 bool TFmain::open_file(const std::string& path) {
@@ -638,9 +658,7 @@ bool TFmain::open_file(const std::string& path) {
             return false;
     }
     if (work->checked) marks_.take(std::move(work->marks));
-    adopt_document(std::move(loaded), path, true);
-    remember_file(path);
-    update_window();
+    adopt_document(std::move(loaded), path, document_state::saved);
     return true;
 }
 
@@ -705,5 +723,15 @@ bool TFmain::FormClose() {
     // the next run opens the window where the user left it; a place that cannot be stored is
     // not worth a message as the program ends
     if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));
+    platform_.set_setting(page_setting, std::to_string(PageControl1.active_page));
     return true;
+}
+
+void TFmain::restore_page() {
+    // the first time, and for a text this build cannot read: the Stations tab
+    PageControl1.active_page = stations_page;
+    const std::optional<std::string> stored = platform_.setting(page_setting);
+    if (!stored) return;
+    for (int page : {ports_page, stations_page, directories_page})
+        if (*stored == std::to_string(page)) PageControl1.active_page = page;
 }

@@ -27,7 +27,8 @@ public:
 
     // controls, named as on the form
     PageControl PageControl1{"PageControl1"}; // "COM ports", "Stations", "Directories"
-    Label Label1{"Label1"};                   // caption of ed_COM_direct
+    enum page_index { ports_page = 0, stations_page = 1, directories_page = 2 };
+    Label Label1{"Label1"}; // caption of ed_COM_direct
     Edit ed_COM_direct{"ed_COM_direct"};
     Label Label2{"Label2"}; // italic hint beside ed_COM_direct
     Label Label3{"Label3"}; // caption of ed_COM_modem
@@ -104,8 +105,6 @@ public:
 
     // the files opened or saved lately, newest first (kept in the "recent_files" setting)
     std::vector<std::string> recent_files;
-    // the older name of the window's whole-setup commands, which were once a helper's
-    TFmain* const fleet = this;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();
@@ -126,6 +125,9 @@ public:
     // opens the file in place of the open setup, asking first when its root is not SETUP; no
     // unsaved-changes question. true when it was opened (else the user was told why)
     bool open_file(const std::string& name);
+    // opens the file the user chose (Open, a recent file, a file dropped or named on the
+    // command line) and shows the Stations tab when it was opened
+    void open_chosen(const std::string& name);
     // writes one box into the document as one change when its text differs, captioned
     // caption (null: the box's own caption)
     void commit_box(Edit& box, const char* caption = nullptr);
@@ -134,8 +136,12 @@ public:
     // the title, the modified mark and the captions of the Edit and Open Recent menus from
     // the window's state, then the display rules
     void update_window();
-    // makes name the current file: file_name, lb_filename and both file dialogs
-    void set_file_name(const std::string& name);
+    // whether a file made current joins the recent files (a file opened or saved)
+    enum class recent_file { add, leave };
+    // makes path the current file ("" for a new setup): the file Save writes, its name under
+    // the tabs and in the title, where the file dialogs start, the watch on it for changes
+    // made by others, and the recent files
+    void set_current_file(const std::string& path, recent_file recent);
     // commits the boxes and writes the document to name; true when it was NOT written
     // (the user was told why, modified kept)
     bool save_to(const std::string& name);
@@ -151,6 +157,9 @@ public:
     // the commands on the selected stations, the fleet commands), and the count of stations shown
     void setup_display_conditions();
 
+    // the tab the window was left on when the program last ended, from the settings; the
+    // Stations tab the first time
+    void restore_page();
     // offers the recovery copies that runs ended without saving left (at start), and the
     // content of saves in place that a kill cut off
     void offer_recovery();
@@ -262,11 +271,15 @@ private:
     // put back by the change path)
     void unless_out_of_memory(const std::string& message, const std::function<void()>& command);
     void take_elements();
+    // whether a document taken over is as its file holds it (New and Open) or has unsaved
+    // changes (a recovered copy)
+    enum class document_state { saved, unsaved };
     // makes next the open setup (null: the open one, just cleared) as the file path (""
     // for a new setup): a history of its own, the list and boxes shown from it, nothing
-    // selected. saved: it is as its file holds it (New and Open); else it has unsaved
-    // changes (a recovered copy)
-    void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved);
+    // selected
+    void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, document_state state);
+    // a new setup, empty but for what complete_setup adds, in place of the open one
+    void new_setup();
     // the text make returns, made off the window's thread while the window waits busy;
     // nullopt when the user cancelled it (said in the status bar)
     std::optional<std::string> made_while_busy(const std::string& work_caption,
@@ -311,6 +324,7 @@ private:
     void remember_file(const std::string& name);
     void store_recent_files();
     void load_recent_files();
+
     // the dialogs start in the last used folder when no file is open
     std::string last_folder() const;
     bool settings_failure_told_ = false;

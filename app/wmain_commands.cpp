@@ -263,9 +263,7 @@ bool TFmain::save_as() {
     }
     // only a written file becomes the current one
     if (save_to(chosen)) return false;
-    set_file_name(chosen);
-    remember_file(chosen);
-    update_window();
+    set_current_file(chosen, recent_file::add);
     return true;
 }
 
@@ -286,7 +284,7 @@ void TFmain::RecentFileClick(size_t index) {
         return;
     }
     if (!confirm_discard(discard_reason::opening)) return;
-    open_file(path);
+    open_chosen(path);
 }
 
 void TFmain::ClearRecent1Click() {
@@ -308,7 +306,7 @@ void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
         return;
     }
     if (!confirm_discard(discard_reason::opening)) return;
-    open_file(paths[0]);
+    open_chosen(paths[0]);
 }
 
 void TFmain::remember_file(const std::string& path) {

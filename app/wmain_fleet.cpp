@@ -172,7 +172,7 @@ void TFmain::unless_out_of_memory(const std::string& message, const std::functio
 void TFmain::open_finding(const finding& item) {
     if (!item.station) {
         // the ports are on the window's first tab
-        PageControl1.active_page = 0;
+        PageControl1.active_page = ports_page;
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }

@@ -248,7 +248,7 @@ bool TFmain::edit_station_step(TiXmlElement* station) {
 }
 
 void TFmain::Find1Click() {
-    PageControl1.active_page = 1;
+    PageControl1.active_page = stations_page;
     focus_request = &ed_find;
 }
 
