@@ -21,6 +21,7 @@
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "lib/xml_limits.h"
+#include "station/field_table.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -80,6 +81,7 @@ finding_field station_field_of(const finding& item) {
         {"SMS_TEXT_EOL", 1, &dialog.ed_sms_text_eol},
         {"ACQ_INTERVAL0", 2, &dialog.ed_acq_interval0},
         {"ACQ_INTERVAL1", 2, &dialog.ed_acq_interval1},
+        {"SYSCTRL", 1, &dialog.cb_gsm_call},
     };
     for (const auto& field : fields)
         if (item.element == field.element) return {field.page, field.control};
@@ -171,8 +173,9 @@ void TFmain::unless_out_of_memory(const std::string& message, const std::functio
 
 void TFmain::open_finding(const finding& item) {
     if (!item.station) {
-        // the ports are on the window's first tab
+        // the ports are on the window's first tab: the box of the port found empty
         PageControl1.active_page = ports_page;
+        focus_request = item.field == field_caption("COMPORT[modem]/port") ? &ed_COM_modem : &ed_COM_direct;
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }
@@ -231,7 +234,9 @@ void TFmain::export_text(const text_export& kind) {
         const std::optional<std::string> text = made_while_busy(ostrel_tr("Fmain", kind.work), kind.make);
         if (!text) return;
         std::string reason;
-        if (replace_file(written_to.c_str(), *text, &reason))
+        // an export of a private setup is private too
+        if (replace_file(written_to.c_str(), *text, &reason, nullptr, 0,
+                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", kind.not_written), written_to, reason));
         else
             platform_.show_status(ostrel_arg(ostrel_tr("Fmain", kind.written), file_name_part(written_to)));
@@ -271,6 +276,9 @@ void TFmain::Print1Click() {
             if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name,
                                       *html, pdf_file))
                 return;
+            // a PDF of a private setup is private too
+            if (!pdf_file.empty())
+                limit_permissions(pdf_file, static_cast<mode_t>(mode_limit_of(document->stamp())));
             platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
                                                    : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
                                                                 file_name_part(pdf_file)));

@@ -5,6 +5,8 @@
 #include "station/setup.h"
 #include "fleet/command_modes.h"
 #include "fleet/fleet_text.h"
+#include "lib/lib_locale.h"
+#include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
@@ -86,10 +88,7 @@ std::string station_value(const field_info& field, TiXmlElement* station, TiXmlE
         return shown_value(field, utf8_of(xml_attr_text(station, field.attribute.c_str()), encoding).c_str());
     const char* stored = config_value(configuration, field.element.c_str(), field.attribute.c_str());
     if (field.kind == field_value_kind::on_off) {
-        std::string text = stored;
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text == "on" ? "on" : "off";
+        return ascii_equal_ignoring_case(stored, "on") ? "on" : "off";
     }
     return shown_value(field, utf8_of(stored, encoding).c_str());
 }
@@ -106,11 +105,6 @@ struct completed_copy {
     completed_copy(const completed_copy&) = delete;
     completed_copy& operator=(const completed_copy&) = delete;
 };
-
-// the sequences as their dialogs' titles and the report name them
-const char* const sequence_names[] = {OSTREL_TR_NOOP("report", "Slow sequence"),
-                                      OSTREL_TR_NOOP("report", "Fast sequence"),
-                                      OSTREL_TR_NOOP("report", "Health sequence")};
 
 // a decimal number in one spelling: no leading zeros before the point, no trailing zeros
 // after it, no sign on zero ("011.90" and "11.9" alike); "" when text is no decimal number
@@ -151,6 +145,20 @@ std::string caption_of(const field_info& field) {
     return ostrel_tr("fields", field.caption.c_str());
 }
 
+// a value as the dialog shows it, compared as it is, in the user's words: on and off, the
+// choices of the lists as the dialog names them, a decimal number with the language's
+// separator ("12,5 V"); the setup's own texts as they stand
+std::string in_user_words(const field_info& field, const std::string& value) {
+    if (value == "on") return ostrel_tr("command_line", "on");
+    if (value == "off") return ostrel_tr("command_line", "off");
+    for (const std::vector<std::string>* items : {&threshold_items(), &output_items()})
+        for (const std::string& item : *items)
+            if (value == item) return ostrel_tr("Facquisition_sequence", item.c_str());
+    if (field.kind != field_value_kind::number) return value;
+    const size_t space = value.find(' ');
+    return decimal_to_user(value.substr(0, space)) + (space == std::string::npos ? "" : value.substr(space));
+}
+
 } // namespace
 
 std::vector<default_difference> station_default_differences(TiXmlElement* station, xml_encoding encoding) {
@@ -168,7 +176,8 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
             continue;
         }
         if (!same_value(field, value, default_value))
-            out.push_back({caption_of(field), value, default_value});
+            out.push_back(
+                {caption_of(field), in_user_words(field, value), in_user_words(field, default_value)});
     }
     TiXmlElement* const current_sequences[] = {current.parts.slow, current.parts.fast, current.parts.health};
     TiXmlElement* const fresh_sequences[] = {fresh.parts.slow, fresh.parts.fast, fresh.parts.health};
@@ -182,9 +191,9 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
             if (default_value.empty()) default_value = shown_value(field, field.default_value.c_str());
             if (same_value(field, value, default_value)) continue;
             if (value.empty()) value = ostrel_tr("command_line", "(no test)");
-            out.push_back({ostrel_arg(ostrel_tr("command_line", "%1, %2"),
-                                      ostrel_tr("report", sequence_names[sequence]), caption_of(field)),
-                           value, default_value});
+            out.push_back(
+                {ostrel_arg(ostrel_tr("command_line", "%1, %2"), sequence_title(sequence), caption_of(field)),
+                 in_user_words(field, value), in_user_words(field, default_value)});
         }
     }
     return out;
@@ -203,9 +212,7 @@ int defaults_diff_file(const std::string& file, const std::string* station_id, s
     if (!document) return 2;
     setup_elements elements = complete_setup(*document);
     bool found = false, differs = false;
-    for (TiXmlElement* station = xml_first_element(elements.el_stations); station;
-         station = xml_next_element(station)) {
-        if (!xml_name_equals(station, "STATION")) continue;
+    for (TiXmlElement* station : stations_in(elements.el_stations)) {
         const std::string id = utf8_of(xml_attr_text(station, "id"), document->encoding());
         if (station_id && station_id_key(id.c_str()) != station_id_key(station_id->c_str())) continue;
         found = true;

@@ -1,5 +1,6 @@
 #include "fleet/station_import.h"
 
+#include "station/setup.h"
 #include "fleet/csv_reader.h"
 #include "fleet/history_recorder.h"
 #include "fleet/fleet_text.h"
@@ -120,13 +121,9 @@ bool is_pin(const import_column& column) {
     return !column.element && std::strcmp(column.attribute, "pin") == 0;
 }
 
-std::string masked(const std::string& utf8) {
-    return std::string(character_count(utf8.c_str(), true), '*');
-}
-
 // a value as the preview shows it: seconds with their unit, texts quoted, a PIN masked
 std::string shown(const import_column& column, const std::string& utf8) {
-    if (is_pin(column)) return masked(utf8);
+    if (is_pin(column)) return masked_pin(utf8.c_str(), true);
     if (column.unit_seconds) return utf8 + " s";
     if (column.element && std::strcmp(column.attribute, "gsm_call") == 0) return utf8;
     return quoted(utf8);
@@ -214,9 +211,8 @@ struct id_index {
 
 id_index index_ids(const csv_table& table, const std::vector<int>& column_of, TiXmlElement* stations) {
     id_index index;
-    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
-        if (xml_name_equals(station, "STATION"))
-            index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
+    for (TiXmlElement* station : stations_in(stations))
+        index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
     index.keys.resize(table.rows.size());
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const csv_row& row = table.rows[r];
