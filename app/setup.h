@@ -1,4 +1,4 @@
 #pragma once
-// The setup completion lives beside the station completion, below the whole-setup
-// operations that use it; this name stays for the code that includes it from here.
+// The setup completion as the window's code includes it; it lives beside the station
+// completion, below the whole-setup operations that use it (station/setup.h).
 #include "station/setup.h"

@@ -1,6 +1,5 @@
 #include "app/wapply_stations.h"
 
-#include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
 #include "fleet/station_apply.h"
 #include "ui/platform.h"
@@ -154,9 +153,9 @@ void TFapply_stations::setup_display_conditions() {
     Button1.enabled = preview_changes > 0;
 }
 
-long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_targets& targets,
-                                         xml_encoding document_encoding, station_recorder& recorder) {
-    if (!source) return 0;
+std::optional<apply_choice> TFapply_stations::choose(TiXmlElement* source, const station_targets& targets,
+                                                     xml_encoding document_encoding) {
+    if (!source) return std::nullopt;
     source_ = source;
     targets_ = &targets;
     encoding_ = document_encoding;
@@ -173,21 +172,13 @@ long TFapply_stations::apply_to_stations(TiXmlElement* source, const station_tar
     cbb_targets.item_index = others_selected ? 0 : 2;
     update_preview();
 
-    long changed = 0;
-    if (platform_.show_modal(*this) == modal::ok) {
-        // thousands of stations are changed off the window's thread while the window waits
-        // (it takes no command and touches no document meanwhile)
-        const std::vector<TiXmlElement*>& chosen = chosen_targets();
-        const unsigned parts = chosen_parts();
-        platform_.run_long_work(
-            ostrel_tr("Fapply_stations", "Applying the settings\u2026"), work_cancel::none,
-            [&](work_progress&) { changed = apply_settings(source_, chosen, parts, &recorder); });
-    }
+    std::optional<apply_choice> chosen;
+    if (platform_.show_modal(*this) == modal::ok) chosen = apply_choice{chosen_parts(), chosen_targets()};
     source_ = nullptr;
     targets_ = nullptr;
     // the preview names elements that may go with the next change
     StringGrid_preview.set_row_count(1);
-    return changed;
+    return chosen;
 }
 
 void TFapply_stations::Button1Click() {

@@ -5,10 +5,10 @@
 #include "lib/lib_xml.h"
 #include "ui/dialog_form.h"
 
+#include <optional>
 #include <vector>
 
 class Platform;
-class station_recorder;
 
 // the stations a dialog may act on, each list in list order
 struct station_targets {
@@ -17,16 +17,21 @@ struct station_targets {
     std::vector<TiXmlElement*> all;      // "All stations"
 };
 
+// what the user chose to apply: the parts (apply_part bits) and the stations they go into
+struct apply_choice {
+    unsigned parts = 0;
+    std::vector<TiXmlElement*> targets;
+};
+
 class TFapply_stations : public dialog_form {
 public:
     explicit TFapply_stations(Platform& platform);
 
-    // Shows the dialog for the source station and waits for the user. On Apply, the chosen
-    // parts are applied to the chosen targets (never the source itself), each target told
-    // to recorder, and the number of stations changed is returned; 0 after Cancel (nothing
-    // changed) and for a null source.
-    long apply_to_stations(TiXmlElement* source, const station_targets& targets, xml_encoding encoding,
-                           station_recorder& recorder);
+    // Shows the dialog for the source station and waits for the user; changes nothing. On
+    // Apply: the parts and the targets the user chose; nullopt after Cancel and for a null
+    // source. The dialog keeps no station once it is closed.
+    std::optional<apply_choice> choose(TiXmlElement* source, const station_targets& targets,
+                                       xml_encoding encoding);
 
     // the parts checked now, as apply_part bits
     unsigned chosen_parts() const;

@@ -1,6 +1,5 @@
 #include "app/wimport_stations.h"
 
-#include "fleet/fleet_change.h"
 #include "lib/lib_tr.h"
 #include "ui/platform.h"
 
@@ -37,28 +36,20 @@ TFimport_stations::TFimport_stations(Platform& platform)
     tab_order = {&StringGrid_preview, &Button1, &Button2};
 }
 
-long TFimport_stations::import_from(const std::string& file_name, const std::string& csv_bytes,
-                                    TiXmlElement* stations, xml_encoding document_encoding,
-                                    station_recorder& recorder) {
-    station_import_plan planned = plan_station_import(csv_bytes, stations, document_encoding);
-    std::vector<std::string> lines = preview_lines(planned);
-    return import_planned(file_name, std::move(planned), std::move(lines), stations, recorder);
-}
-
 std::vector<std::string> TFimport_stations::preview_lines(const station_import_plan& planned) {
     return planned.lines("→");
 }
 
-long TFimport_stations::import_planned(const std::string& file_name, station_import_plan planned,
-                                       std::vector<std::string> lines, TiXmlElement* stations,
-                                       station_recorder& recorder) {
+std::optional<station_import_plan> TFimport_stations::confirm(const std::string& file_name,
+                                                              station_import_plan planned,
+                                                              std::vector<std::string> lines) {
     plan = std::move(planned);
     if (!plan.error.empty()) {
         platform_.show_error(
             ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
                        file_name, plan.error));
         plan = station_import_plan();
-        return 0;
+        return std::nullopt;
     }
     lb_file.caption = ostrel_arg(ostrel_tr("Fimport_stations", "Stations from \"%1\""), file_name);
     StringGrid& grid = StringGrid_preview;
@@ -72,25 +63,22 @@ long TFimport_stations::import_planned(const std::string& file_name, station_imp
     lb_summary.caption = plan.summary() + ".";
     setup_display_conditions();
 
-    long imported = 0;
-    outcome.clear();
-    if (platform_.show_modal(*this) == modal::ok) {
-        // thousands of stations are changed off the window's thread while the window waits
-        // (it takes no command and touches no document meanwhile)
-        platform_.run_long_work(
-            ostrel_tr("Fimport_stations", "Importing the stations\u2026"), work_cancel::none,
-            [&](work_progress&) { imported = import_stations(plan, stations, &recorder); });
-        outcome = ostrel_arg(ostrel_tr("Fimport_stations", "Imported: %1 added, %2 updated"),
-                             plan.additions.size(), plan.updates.size());
-        if (plan.skipped.size() == 1)
-            outcome += ostrel_tr("Fimport_stations", ", 1 row skipped");
-        else if (!plan.skipped.empty())
-            outcome += ostrel_arg(ostrel_tr("Fimport_stations", ", %1 rows skipped"), plan.skipped.size());
-    }
+    std::optional<station_import_plan> chosen;
+    if (platform_.show_modal(*this) == modal::ok) chosen = std::move(plan);
     // the plan names elements that may go with the next change
     plan = station_import_plan();
     grid.set_row_count(1);
-    return imported;
+    return chosen;
+}
+
+std::string TFimport_stations::outcome_of(const station_import_plan& planned) {
+    std::string outcome = ostrel_arg(ostrel_tr("Fimport_stations", "Imported: %1 added, %2 updated"),
+                                     planned.additions.size(), planned.updates.size());
+    if (planned.skipped.size() == 1)
+        outcome += ostrel_tr("Fimport_stations", ", 1 row skipped");
+    else if (!planned.skipped.empty())
+        outcome += ostrel_arg(ostrel_tr("Fimport_stations", ", %1 rows skipped"), planned.skipped.size());
+    return outcome;
 }
 
 void TFimport_stations::setup_display_conditions() {

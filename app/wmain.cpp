@@ -33,8 +33,13 @@ namespace {
 
 const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
+// the longest folder path the folder browser hands back
+constexpr size_t folder_path_capacity = 512;
+
 // where the window was left when the program last ended
 const char* const geometry_setting = "main_window_geometry";
+// the tab shown when the program last ended
+const char* const page_setting = "main_window_page";
 
 // the reason on its own line, when the document layer gave one
 std::string failure_message(const std::string& headline, const std::string& reason) {
@@ -48,8 +53,6 @@ TFmain::TFmain(Platform& platform)
     : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
       recovery_(std::make_unique<Recovery>(platform)), versions_(std::make_unique<VersionKeeper>(platform)) {
     build_layout();
-    document = std::make_unique<myXMLdocument>("SETUP");
-    modified = false;
     load_recent_files();
     if (std::optional<std::string> text = platform_.setting(geometry_setting)) {
         // a text this build cannot read leaves the window where the front end puts it
@@ -60,9 +63,9 @@ TFmain::TFmain(Platform& platform)
         bool descending = false;
         if (parse_sort_setting(*text, &column, &descending)) stations_view.set_sort(column, descending);
     }
-    PageControl1.active_page = 0;
-    // modified is clear, so New asks nothing: the window starts on a new setup
-    New1Click();
+    PageControl1.active_page = ports_page;
+    // the window starts on a new setup
+    new_setup();
     recovery_->start([this] { return modified; }, [this] { return document->text(); },
                      [this] { return file_name; }, [this] { return document->stamp(); });
     // a save in place sets its content aside there when the file's folder takes no new file
@@ -80,8 +83,10 @@ std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made) {
 }
 
 void start_main_window(TFmain& window, const std::string& file) {
+    // chosen once the window is up, which takes the size of its first tab
+    window.restore_page();
     window.offer_recovery();
-    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_file(file);
+    if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_chosen(file);
 }
 
 // the window goes when the program ends; changes still unsaved then (an error stopped the
@@ -163,7 +168,7 @@ void TFmain::offer_recovery() {
         // bound to the file it was made from, as that file was then
         loaded->set_stamp(leftover.stamp);
         // no state of it was ever saved
-        adopt_document(std::move(loaded), leftover.file_name, false);
+        adopt_document(std::move(loaded), leftover.file_name, document_state::unsaved);
         return true;
     });
 }
@@ -435,13 +440,7 @@ void TFmain::place_controls() {
 }
 
 void TFmain::take_elements() {
-    setup_elements elements = complete_setup(*document);
-    el_path_bin = elements.el_path_bin;
-    el_path_xml = elements.el_path_xml;
-    el_comports = elements.el_comports;
-    el_stations = elements.el_stations;
-    el_com_direct = elements.el_com_direct;
-    el_com_modem = elements.el_com_modem;
+    elements = complete_setup(*document);
     // another setup: a find text typed for the last one would hide its stations
     ed_find.text.clear();
     stations_view.set_find_text("");
@@ -458,13 +457,12 @@ void TFmain::take_elements() {
 }
 
 void TFmain::show_setup() {
-    show_stations(selected_stations());
-    ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
-    ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
-    ed_path_bin.text = xml_attr_text(el_path_bin, "path");
-    ed_path_xml.text = xml_attr_text(el_path_xml, "path");
+    change_shown whole;
+    whole.list = change_shown::list_whole;
+    show_boxes(whole);
+    show_rows(whole);
     // the stations with errors marked, the count in the status bar
-    marks_.rebuild();
+    show_marks(whole);
 }
 
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
@@ -525,12 +523,14 @@ bool TFmain::confirm_discard(discard_reason why) {
     return true;
 }
 
-void TFmain::set_file_name(const std::string& path) {
+void TFmain::set_current_file(const std::string& path, recent_file recent) {
     file_name = path;
     lb_filename.caption = path;
     OpenDialog1.file_name = path;
     SaveDialog1.file_name = path;
     follow_file();
+    if (recent == recent_file::add && !path.empty()) remember_file(path);
+    update_window();
 }
 
 void TFmain::follow_file() {
@@ -569,11 +569,18 @@ bool TFmain::save_to(const std::string& path) {
 
 void TFmain::New1Click() {
     if (!confirm_discard(discard_reason::new_setup)) return;
-    document->clear();
-    adopt_document(nullptr, "", true);
+    new_setup();
+    // the station list is what a user comes for
+    PageControl1.active_page = stations_page;
 }
 
-void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved) {
+void TFmain::new_setup() {
+    document->clear();
+    adopt_document(nullptr, "", document_state::saved);
+}
+
+void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path,
+                            document_state state) {
     std::unique_ptr<myXMLdocument> replaced;
     if (next) {
         replaced = std::move(document);
@@ -584,11 +591,13 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
     take_elements();
     history.set_root(document->root);
     history.clear();
-    if (!saved) history.mark_unsaved();
-    set_file_name(path);
+    if (state == document_state::unsaved) history.mark_unsaved();
+    // a file as it was opened is one of the recent files
+    set_current_file(path, state == document_state::saved ? recent_file::add : recent_file::leave);
     StringGrid_stations.select(0, 0);
-    show_setup();
-    note_change();
+    change_shown whole;
+    whole.list = change_shown::list_whole;
+    show_change(whole);
     dispose(std::move(replaced));
 }
 
@@ -610,7 +619,13 @@ void TFmain::Open1Click() {
     if (!confirm_discard(discard_reason::opening)) return;
     if (OpenDialog1.file_name.empty()) OpenDialog1.folder = last_folder();
     if (!platform_.run_open_dialog(OpenDialog1)) return;
-    open_file(OpenDialog1.file_name);
+    open_chosen(OpenDialog1.file_name);
+}
+
+void TFmain::open_chosen(const std::string& path) {
+    // the station list is what a user comes for; a file read again after a change on disk
+    // (open_file alone) leaves the tab where it was
+    if (open_file(path)) PageControl1.active_page = stations_page;
 }
 
 bool TFmain::open_file(const std::string& path) {
@@ -696,9 +711,7 @@ bool TFmain::open_file(const std::string& path) {
             return false;
     }
     if (work->checked) marks_.take(std::move(work->marks));
-    adopt_document(std::move(loaded), path, true);
-    remember_file(path);
-    update_window();
+    adopt_document(std::move(loaded), path, document_state::saved);
     return true;
 }
 
@@ -714,24 +727,24 @@ void TFmain::AboutQuenborne1Click() {
     if (Fabout) platform_.show(*Fabout);
 }
 
-void TFmain::browse_into(TiXmlElement* element, Edit& box) {
-    char folder[512] = {0};
+void TFmain::browse_into(Edit& box) {
+    char folder[folder_path_capacity] = {0};
     // starts at the path of the last commit, not at what the box shows now
-    bool chosen = choose_folder(platform_, folder, sizeof folder, xml_attr_text(element, "path"));
+    box_binding bound = binding_of(box);
+    bool chosen =
+        choose_folder(platform_, folder, sizeof folder, xml_attr_text(bound.element, bound.attribute));
     if (!chosen) return;
     box.text = folder;
-    history.begin(ostrel_tr("Fmain", "Choose folder"));
-    commit_box(box);
-    history.end();
+    commit_box(box, OSTREL_TR_NOOP("Fmain", "Choose folder"));
     note_change();
 }
 
 void TFmain::Button3Click() {
-    browse_into(el_path_bin, ed_path_bin);
+    browse_into(ed_path_bin);
 }
 
 void TFmain::Button4Click() {
-    browse_into(el_path_xml, ed_path_xml);
+    browse_into(ed_path_xml);
 }
 
 void TFmain::DefaultPINcode1Click() {
@@ -763,5 +776,15 @@ bool TFmain::FormClose() {
     // the next run opens the window where the user left it; a place that cannot be stored is
     // not worth a message as the program ends
     if (placement.known()) platform_.set_setting(geometry_setting, placement_text(placement));
+    platform_.set_setting(page_setting, std::to_string(PageControl1.active_page));
     return true;
+}
+
+void TFmain::restore_page() {
+    // the first time, and for a text this build cannot read: the Stations tab
+    PageControl1.active_page = stations_page;
+    const std::optional<std::string> stored = platform_.setting(page_setting);
+    if (!stored) return;
+    for (int page : {ports_page, stations_page, directories_page})
+        if (*stored == std::to_string(page)) PageControl1.active_page = page;
 }

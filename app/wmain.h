@@ -2,9 +2,8 @@
 // The main window: the open setup document, its settings in four edit boxes, the station
 // list, the file commands and the unsaved-changes guard.
 
-#include "app/command_history.h"
 #include "app/list_marks.h"
-#include "app/station_list_view.h"
+#include "app/setup_session.h"
 #include "fleet/check.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
@@ -21,7 +20,7 @@ class FileGuard;
 class Recovery;
 class VersionKeeper;
 
-class TFmain : public Form {
+class TFmain : public Form, public setup_session {
 public:
     // builds the controls, makes a document with a root SETUP and runs New on it
     explicit TFmain(Platform& platform);
@@ -29,7 +28,8 @@ public:
 
     // controls, named as on the form
     PageControl PageControl1{"PageControl1"}; // "COM ports", "Stations", "Directories"
-    Label Label1{"Label1"};                   // caption of ed_COM_direct
+    enum page_index { ports_page = 0, stations_page = 1, directories_page = 2 };
+    Label Label1{"Label1"}; // caption of ed_COM_direct
     Edit ed_COM_direct{"ed_COM_direct"};
     Label Label2{"Label2"}; // italic hint beside ed_COM_direct
     Label Label3{"Label3"}; // caption of ed_COM_modem
@@ -115,28 +115,8 @@ public:
     FileDialog ReportDialog;      // the HTML report
     FileDialog StationListDialog; // the station list as CSV
 
-    // the open setup; never null
-    std::unique_ptr<myXMLdocument> document;
-    // the elements complete_setup returned for it; none is null after New or Open
-    TiXmlElement* el_path_bin = nullptr;
-    TiXmlElement* el_path_xml = nullptr;
-    TiXmlElement* el_comports = nullptr;
-    TiXmlElement* el_stations = nullptr;
-    TiXmlElement* el_com_direct = nullptr;
-    TiXmlElement* el_com_modem = nullptr;
-    // there is something unsaved: the document differs from the state last saved or opened,
-    // or a box's text from the document
-    bool modified = false;
-    // every change of the document, one step each, for Undo and Redo
-    command_history history;
-    // which stations the list shows, in which order
-    station_list_view stations_view;
     // the files opened or saved lately, newest first (kept in the "recent_files" setting)
     std::vector<std::string> recent_files;
-    // the file Save writes; empty for a new setup
-    std::string file_name;
-    // the older name of the window's whole-setup commands, which were once a helper's
-    TFmain* const fleet = this;
 
     // refills the station list and the four edit boxes from the document; modified unchanged
     void show_setup();
@@ -157,15 +137,23 @@ public:
     // opens the file in place of the open setup, asking first when its root is not SETUP; no
     // unsaved-changes question. true when it was opened (else the user was told why)
     bool open_file(const std::string& name);
-    // writes one box into the document as one step when its text differs
-    void commit_box(Edit& box);
+    // opens the file the user chose (Open, a recent file, a file dropped or named on the
+    // command line) and shows the Stations tab when it was opened
+    void open_chosen(const std::string& name);
+    // writes one box into the document as one change when its text differs, captioned
+    // caption (null: the box's own caption)
+    void commit_box(Edit& box, const char* caption = nullptr);
     // modified from the history and the boxes, then the window state shown from it
     void note_change();
     // the title, the modified mark and the captions of the Edit and Open Recent menus from
     // the window's state, then the display rules
     void update_window();
-    // makes name the current file: file_name, lb_filename and both file dialogs
-    void set_file_name(const std::string& name);
+    // whether a file made current joins the recent files (a file opened or saved)
+    enum class recent_file { add, leave };
+    // makes path the current file ("" for a new setup): the file Save writes, its name under
+    // the tabs and in the title, where the file dialogs start, the watch on it for changes
+    // made by others, and the recent files
+    void set_current_file(const std::string& path, recent_file recent);
     // commits the boxes and writes the document to name; true when it was NOT written
     // (the user was told why, modified kept)
     bool save_to(const std::string& name);
@@ -181,6 +169,9 @@ public:
     // the commands on the selected stations, the fleet commands), and the count of stations shown
     void setup_display_conditions();
 
+    // the tab the window was left on when the program last ended, from the settings; the
+    // Stations tab the first time
+    void restore_page();
     // offers the recovery copies that runs ended without saving left (at start), and the
     // content of saves in place that a kill cut off
     void offer_recovery();
@@ -273,34 +264,56 @@ private:
     void build_setup_actions();
     // the file a report or list is written to; false when the user cancelled
     bool choose_output(FileDialog& dialog, const char* extension);
-    // the station edited in the station dialog; its change, when the user confirms it, is
-    // one step of the history. true when it was confirmed; changed (when given): whether
-    // the station differs from what it was, a step recorded
-    bool edit_station_step(TiXmlElement* station, bool* changed = nullptr);
+    // one of the exports: the file dialog, the extension of the file proposed, and the texts
+    // (untranslated) said while it is made, when it was not written (%1 the file, %2 why),
+    // when memory ran out (%1 the file) and when it was written (%1 the file's name); make
+    // makes its text
+    struct text_export {
+        FileDialog& dialog;
+        const char* extension;
+        const char* work;
+        const char* not_written;
+        const char* no_memory;
+        const char* written;
+        std::function<std::string(const work_step&)> make;
+    };
+    // the export's text made off the window's thread and written to the file the user chose
+    void export_text(const text_export& kind);
+    // the station edited in the station dialog, on a copy; the copy the user confirms is
+    // put in as one change. true when it was confirmed
+    bool edit_station_step(TiXmlElement* station);
+    // the stations of the CSV file chosen read, previewed and, when the user confirms them,
+    // imported as one change
+    void import_from(const std::string& file);
+    // runs command; when memory runs out the user is told message (whatever it changed was
+    // put back by the change path)
+    void unless_out_of_memory(const std::string& message, const std::function<void()>& command);
     void take_elements();
+    // whether a document taken over is as its file holds it (New and Open) or has unsaved
+    // changes (a recovered copy)
+    enum class document_state { saved, unsaved };
     // makes next the open setup (null: the open one, just cleared) as the file path (""
     // for a new setup): a history of its own, the list and boxes shown from it, nothing
-    // selected. saved: it is as its file holds it (New and Open); else it has unsaved
-    // changes (a recovered copy)
-    void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, bool saved);
+    // selected
+    void adopt_document(std::unique_ptr<myXMLdocument> next, const std::string& path, document_state state);
+    // a new setup, empty but for what complete_setup adds, in place of the open one
+    void new_setup();
     // the text make returns, made off the window's thread while the window waits busy;
     // nullopt when the user cancelled it (said in the status bar)
     std::optional<std::string> made_while_busy(const std::string& work_caption,
                                                const std::function<std::string(const work_step&)>& make);
-    // after a change to thousands of stations, finish (closing its step in the history; false:
-    // the step stays open) and a check of the whole setup for the list's marks run off the
-    // window's thread while the window waits and takes no command; the next show_setup shows
-    // those marks
-    void finish_large_change(const std::function<bool()>& finish);
+    // after a change to thousands of stations, the check of the whole setup for the list's
+    // marks runs off the window's thread while the window waits and takes no command; the
+    // next marks_.rebuild shows those marks
+    void check_marks_aside();
     // frees a document the window no longer shows away from the window's thread
     void dispose(std::unique_ptr<myXMLdocument> replaced);
     std::future<void> disposal_;
     // watches the current file for changes made by others
     void follow_file();
-    void browse_into(TiXmlElement* element, Edit& box);
-    // a station just put into the document: shown (the find text cleared when it would hide
-    // it) and selected alone
-    void show_new_station(TiXmlElement* station);
+    void browse_into(Edit& box);
+    // the station the selection moves to when the chosen ones are deleted; null for none
+    TiXmlElement* station_after_deleting(const std::vector<TiXmlElement*>& chosen) const;
     // refills the list from the view as it stands (find text and sort just changed, the
     // document not) and selects these stations, as show_stations does
     void show_view(const std::vector<TiXmlElement*>& selection);
@@ -312,8 +325,12 @@ private:
     };
     box_binding binding_of(const Edit& box) const;
     bool boxes_differ() const;
-    // the list and boxes after an undo or redo
-    void show_after(const history_effect& effect);
+    // the one refresh after a change, an Undo or a Redo (app/wmain_commands.cpp): the boxes
+    // and rows it touched, the marks, the title and the menus, the status note
+    void show_change(const change_shown& change) override;
+    void show_boxes(const change_shown& change);
+    void show_rows(const change_shown& change);
+    void show_marks(const change_shown& change);
     // the stations an undo or redo put back, put in or changed (in the document now)
     std::vector<TiXmlElement*> stations_of(const history_effect& effect) const;
     // the list's row for a station: bound to it, its four cells filled
@@ -325,6 +342,7 @@ private:
     void remember_file(const std::string& name);
     void store_recent_files();
     void load_recent_files();
+
     // the dialogs start in the last used folder when no file is open
     std::string last_folder() const;
     bool settings_failure_told_ = false;

@@ -10,7 +10,9 @@
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <new>
 #include <unordered_map>
 #include <unordered_set>
 #include <system_error>
@@ -38,14 +40,12 @@ TFmain::box_binding TFmain::binding_of(const Edit& box) const {
     return {el_path_xml, "path", OSTREL_TR_NOOP("Fmain", "Change folder")};
 }
 
-void TFmain::commit_box(Edit& box) {
+void TFmain::commit_box(Edit& box, const char* caption) {
     box_binding bound = binding_of(box);
     // a missing attribute reads as the empty text: an empty box changes nothing there
     if (box.text == xml_attr_text(bound.element, bound.attribute)) return;
-    history.begin(ostrel_tr("Fmain", bound.caption));
-    history.set_attr(bound.element, bound.attribute, box.text.c_str());
-    history.end();
-    note_change();
+    change(ostrel_tr("Fmain", caption ? caption : bound.caption),
+           [&](change_step& step) { step.set_attr(bound.element, bound.attribute, box.text.c_str()); });
 }
 
 bool TFmain::boxes_differ() const {
@@ -85,23 +85,13 @@ void TFmain::update_window() {
 void TFmain::Undo1Click() {
     // a text typed into a box is the newest change: it is the one undone
     commit_edits();
-    history_effect effect;
-    const std::string step = history.can_undo() ? history.undo_caption() : std::string();
-    if (!history.undo(&effect)) return;
-    show_after(effect);
-    note_change();
-    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Undone: %1"), step));
+    undo();
 }
 
 void TFmain::Redo1Click() {
-    commit_edits();
     // a text just committed ends the line of undone steps: there is nothing left to redo
-    history_effect effect;
-    const std::string step = history.can_redo() ? history.redo_caption() : std::string();
-    if (!history.redo(&effect)) return;
-    show_after(effect);
-    note_change();
-    platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Redone: %1"), step));
+    commit_edits();
+    redo();
 }
 
 std::vector<TiXmlElement*> TFmain::stations_of(const history_effect& effect) const {
@@ -157,30 +147,98 @@ bool TFmain::show_swapped_rows(const history_effect& effect) {
     return true;
 }
 
-void TFmain::show_after(const history_effect& effect) {
-    // the boxes show what the document holds now (every box was committed before)
-    ed_COM_direct.text = xml_attr_text(el_com_direct, "port");
-    ed_COM_modem.text = xml_attr_text(el_com_modem, "port");
-    ed_path_bin.text = xml_attr_text(el_path_bin, "path");
-    ed_path_xml.text = xml_attr_text(el_path_xml, "path");
-    // the stations the step brought back or changed are selected, so the user sees them
-    const std::vector<TiXmlElement*> stations = stations_of(effect);
-    if (!show_swapped_rows(effect))
-        show_stations(stations.empty() ? selected_stations() : stations);
-    else if (!stations.empty()) {
-        const std::unordered_set<TiXmlElement*> chosen(stations.begin(), stations.end());
+void TFmain::show_change(const change_shown& change) {
+    show_boxes(change);
+    show_rows(change);
+    show_marks(change);
+    note_change();
+    if (!change.note.empty()) platform_.show_status(change.note);
+}
+
+void TFmain::show_boxes(const change_shown& change) {
+    const bool whole =
+        change.list == change_shown::list_whole || change.list == change_shown::list_whole_large;
+    const std::vector<TiXmlElement*>& changed = change.effect.attributes;
+    for (Edit* box : {&ed_COM_direct, &ed_COM_modem, &ed_path_bin, &ed_path_xml}) {
+        box_binding bound = binding_of(*box);
+        // a box the change did not touch keeps what was typed in it
+        if (whole || std::find(changed.begin(), changed.end(), bound.element) != changed.end())
+            box->text = xml_attr_text(bound.element, bound.attribute);
+    }
+}
+
+void TFmain::show_rows(const change_shown& change) {
+    const std::vector<TiXmlElement*> touched = stations_of(change.effect);
+    std::vector<TiXmlElement*> selection;
+    if (change.selection) {
+        selection = *change.selection;
+        // none of them shown: the first row
+        StringGrid_stations.select(0, 0);
+    } else if (change.list == change_shown::list_in_place && !touched.empty()) {
+        // the stations an Undo or a Redo brought back or changed are selected, so the user sees them
+        selection = touched;
+    } else {
+        selection = selected_stations();
+    }
+    if (change.list == change_shown::list_touched) {
+        const bool list_changed =
+            std::any_of(change.effect.subtrees.begin(), change.effect.subtrees.end(),
+                        [this](const history_effect::moved& move) { return move.parent == el_stations; });
+        // a change outside the stations leaves the list as it is
+        if (touched.empty() && !list_changed) return;
+    }
+    if (change.list == change_shown::list_in_place && show_swapped_rows(change.effect)) {
+        const std::unordered_set<TiXmlElement*> chosen(touched.begin(), touched.end());
         std::vector<int> rows;
         for (int row = 1; row < StringGrid_stations.row_count; ++row)
             if (chosen.count(StringGrid_stations.object(row))) rows.push_back(row);
         if (!rows.empty()) StringGrid_stations.select_rows(rows);
+        return;
     }
-    // the marks of the stations the step touched, and of those sharing an ID or a number
-    std::vector<TiXmlElement*> touched = effect.attributes;
-    for (const history_effect::moved& move : effect.subtrees) {
+    stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
+    if (change.reveal && !selection.empty() && !stations_view.shows(selection.front()) &&
+        !ed_find.text.empty()) {
+        ed_find.text.clear();
+        stations_view.set_find_text("");
+    }
+    show_view(selection);
+}
+
+void TFmain::show_marks(const change_shown& change) {
+    switch (change.list) {
+    case change_shown::list_whole_large:
+        check_marks_aside();
+        marks_.rebuild();
+        return;
+    case change_shown::list_whole:
+        marks_.rebuild();
+        return;
+    case change_shown::list_touched:
+    case change_shown::list_in_place:
+        break;
+    }
+    // the marks of the stations the change touched, and of those sharing an ID or a number
+    std::vector<TiXmlElement*> touched = change.effect.attributes;
+    for (const history_effect::moved& move : change.effect.subtrees) {
         touched.push_back(move.parent);
         if (move.put_in) touched.push_back(move.put_in);
     }
-    marks_.update(touched);
+    if (!touched.empty()) marks_.update(touched);
+}
+
+void TFmain::check_marks_aside() {
+    check_marks checked;
+    bool made = false;
+    platform_.run_long_work(ostrel_tr("Fmain", "Checking the setup\u2026"), work_cancel::none,
+                            [&](work_progress&) {
+                                try {
+                                    checked.rebuild(*document);
+                                    made = true;
+                                } catch (const std::bad_alloc&) {
+                                    // marks_.rebuild checks again, and says so if it cannot
+                                }
+                            });
+    if (made) marks_.take(std::move(checked));
 }
 
 bool TFmain::save_current() {
@@ -205,9 +263,7 @@ bool TFmain::save_as() {
     }
     // only a written file becomes the current one
     if (save_to(chosen)) return false;
-    set_file_name(chosen);
-    remember_file(chosen);
-    update_window();
+    set_current_file(chosen, recent_file::add);
     return true;
 }
 
@@ -228,7 +284,7 @@ void TFmain::RecentFileClick(size_t index) {
         return;
     }
     if (!confirm_discard(discard_reason::opening)) return;
-    open_file(path);
+    open_chosen(path);
 }
 
 void TFmain::ClearRecent1Click() {
@@ -250,7 +306,7 @@ void TFmain::FormDropFiles(const std::vector<std::string>& paths) {
         return;
     }
     if (!confirm_discard(discard_reason::opening)) return;
-    open_file(paths[0]);
+    open_chosen(paths[0]);
 }
 
 void TFmain::remember_file(const std::string& path) {

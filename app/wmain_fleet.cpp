@@ -5,7 +5,6 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
-#include "app/history_recorder.h"
 #include "app/recent_files.h"
 #include "app/user_guide.h"
 #include "app/wapply_stations.h"
@@ -16,6 +15,7 @@
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_text.h"
 #include "fleet/report.h"
+#include "fleet/station_apply.h"
 #include "fleet/station_csv.h"
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
@@ -30,6 +30,9 @@
 #include <utility>
 
 namespace {
+
+// a size in bytes shifted by this many bits is in megabytes
+constexpr int bytes_per_megabyte_shift = 20;
 
 const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 
@@ -153,19 +156,25 @@ void TFmain::CheckSetup1Click() {
     commit_edits();
     Ffindings->compute = [this] { return findings(); };
     Ffindings->open_finding = [this](const finding& item) { open_finding(item); };
+    unless_out_of_memory(
+        ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."), [this] {
+            Ffindings->show_findings();
+            marks_.rebuild();
+        });
+}
+
+void TFmain::unless_out_of_memory(const std::string& message, const std::function<void()>& command) {
     try {
-        Ffindings->show_findings();
-        marks_.rebuild();
+        command();
     } catch (const std::bad_alloc&) {
-        platform_.show_error(
-            ostrel_tr("Fmain", "There is not enough memory to check the setup; the setup is unchanged."));
+        platform_.show_error(message);
     }
 }
 
 void TFmain::open_finding(const finding& item) {
     if (!item.station) {
         // the ports are on the window's first tab: the box of the port found empty
-        PageControl1.active_page = 0;
+        PageControl1.active_page = ports_page;
         focus_request = item.field == field_caption("COMPORT[modem]/port") ? &ed_COM_modem : &ed_COM_direct;
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
@@ -217,77 +226,63 @@ std::optional<std::string> TFmain::made_while_busy(const std::string& work_capti
     return made;
 }
 
-void TFmain::ExportReport1Click() {
+void TFmain::export_text(const text_export& kind) {
     commit_edits();
-    if (!choose_output(ReportDialog, ".html")) return;
-    std::string reason;
-    try {
-        const std::optional<std::string> html =
-            made_while_busy(ostrel_tr("Fmain", "Writing the report\u2026"), [this](const work_step& step) {
-                return report_html(*document, file_name, step);
-            });
-        if (!html) return;
-        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason, nullptr, 0,
+    if (!choose_output(kind.dialog, kind.extension)) return;
+    const std::string written_to = kind.dialog.file_name;
+    unless_out_of_memory(ostrel_arg(ostrel_tr("Fmain", kind.no_memory), written_to), [&] {
+        const std::optional<std::string> text = made_while_busy(ostrel_tr("Fmain", kind.work), kind.make);
+        if (!text) return;
+        std::string reason;
+        // an export of a private setup is private too
+        if (replace_file(written_to.c_str(), *text, &reason, nullptr, 0,
                          static_cast<mode_t>(mode_limit_of(document->stamp()))))
-            platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
-                                            ReportDialog.file_name, reason));
+            platform_.show_error(ostrel_arg(ostrel_tr("Fmain", kind.not_written), written_to, reason));
         else
-            platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Report written to %1"),
-                                             file_name_part(ReportDialog.file_name)));
-    } catch (const std::bad_alloc&) {
-        platform_.show_error(ostrel_arg(
-            ostrel_tr("Fmain",
-                      "The report was not written to \"%1\".\nnot enough memory to write the report"),
-            ReportDialog.file_name));
-    }
+            platform_.show_status(ostrel_arg(ostrel_tr("Fmain", kind.written), file_name_part(written_to)));
+    });
+}
+
+void TFmain::ExportReport1Click() {
+    export_text({ReportDialog, ".html", OSTREL_TR_NOOP("Fmain", "Writing the report\u2026"),
+                 OSTREL_TR_NOOP("Fmain", "The report was not written to \"%1\".\n%2"),
+                 OSTREL_TR_NOOP(
+                     "Fmain", "The report was not written to \"%1\".\nnot enough memory to write the report"),
+                 OSTREL_TR_NOOP("Fmain", "Report written to %1"),
+                 [this](const work_step& step) { return report_html(*document, file_name, step); }});
+}
+
+void TFmain::ExportStationList1Click() {
+    export_text(
+        {StationListDialog, ".csv", OSTREL_TR_NOOP("Fmain", "Writing the station list\u2026"),
+         OSTREL_TR_NOOP("Fmain", "The station list was not written to \"%1\".\n%2"),
+         OSTREL_TR_NOOP(
+             "Fmain",
+             "The station list was not written to \"%1\".\nnot enough memory to write the station list"),
+         OSTREL_TR_NOOP("Fmain", "Station list written to %1"),
+         [this](const work_step& step) { return station_csv_text(*document, step); }});
 }
 
 void TFmain::Print1Click() {
     commit_edits();
-    try {
-        const std::optional<std::string> html =
-            made_while_busy(ostrel_tr("Fmain", "Making the report\u2026"), [this](const work_step& step) {
-                return report_html(*document, file_name, step);
-            });
-        if (!html) return;
-        std::string pdf_file;
-        if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html,
-                                  pdf_file))
-            return;
-        // a PDF of a private setup is private too
-        if (!pdf_file.empty())
-            limit_permissions(pdf_file, static_cast<mode_t>(mode_limit_of(document->stamp())));
-        platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
-                                               : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
-                                                            file_name_part(pdf_file)));
-    } catch (const std::bad_alloc&) {
-        platform_.show_error(
-            ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"));
-    }
-}
-
-void TFmain::ExportStationList1Click() {
-    commit_edits();
-    if (!choose_output(StationListDialog, ".csv")) return;
-    std::string reason;
-    try {
-        const std::optional<std::string> text =
-            made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
-                            [this](const work_step& step) { return station_csv_text(*document, step); });
-        if (!text) return;
-        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason, nullptr, 0,
-                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
-            platform_.show_error(
-                ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
-                           StationListDialog.file_name, reason));
-        else
-            platform_.show_status(ostrel_arg(ostrel_tr("Fmain", "Station list written to %1"),
-                                             file_name_part(StationListDialog.file_name)));
-    } catch (const std::bad_alloc&) {
-        platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\nnot "
-                                                           "enough memory to write the station list"),
-                                        StationListDialog.file_name));
-    }
+    unless_out_of_memory(
+        ostrel_tr("Fmain", "The setup was not printed.\nnot enough memory to make the report"), [this] {
+            const std::optional<std::string> html =
+                made_while_busy(ostrel_tr("Fmain", "Making the report\u2026"), [this](const work_step& step) {
+                    return report_html(*document, file_name, step);
+                });
+            if (!html) return;
+            std::string pdf_file;
+            if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name,
+                                      *html, pdf_file))
+                return;
+            // a PDF of a private setup is private too
+            if (!pdf_file.empty())
+                limit_permissions(pdf_file, static_cast<mode_t>(mode_limit_of(document->stamp())));
+            platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
+                                                   : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
+                                                                file_name_part(pdf_file)));
+        });
 }
 
 void TFmain::ImportStations1Click() {
@@ -295,72 +290,60 @@ void TFmain::ImportStations1Click() {
     commit_edits();
     if (!platform_.run_open_dialog(ImportDialog1)) return;
     const std::string chosen = ImportDialog1.file_name;
-    bool utf8 = document->encoding() == xml_encoding::utf8;
-    // every station added and updated is one step: one Undo takes the import back
-    long imported = 0;
-    history.begin(ostrel_tr("Fmain", "Import stations"));
-    try {
-        // the file is read, the import planned and its preview's lines made off the window's
-        // thread while the window waits; the plan only reads the setup
-        std::string reason;
-        list_read read = list_read::read;
-        station_import_plan plan;
-        std::vector<std::string> lines;
-        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Reading %1\u2026"), file_name_part(chosen)),
-                                work_cancel::none, [&](work_progress&) {
-                                    std::string bytes;
-                                    read = read_station_list(chosen, bytes, reason);
-                                    if (read != list_read::read) return;
-                                    plan = plan_station_import(
-                                        bytes, el_stations, utf8 ? xml_encoding::utf8 : xml_encoding::latin1);
-                                    lines = TFimport_stations::preview_lines(plan);
-                                });
-        if (read != list_read::read) {
-            if (read == list_read::too_large)
-                reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
-            history.end();
-            platform_.show_error(
-                ostrel_arg(ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."),
-                           chosen, reason));
-            return;
-        }
-        history_recorder recorder(history);
-        imported = Fimport_stations->import_planned(chosen, std::move(plan), std::move(lines), el_stations,
-                                                    recorder);
-    } catch (const std::bad_alloc&) {
-        // what was imported before memory ran out goes again
-        history.abandon();
-        show_setup();
-        platform_.show_error(
-            ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
-                                          "is as it was.\nnot enough memory to import %1"),
-                       chosen));
+    unless_out_of_memory(ostrel_arg(ostrel_tr("Fmain", "The stations of \"%1\" were not imported; the setup "
+                                                       "is as it was.\nnot enough memory to import %1"),
+                                    chosen),
+                         [&] { import_from(chosen); });
+}
+
+void TFmain::import_from(const std::string& chosen) {
+    // the file is read, the import planned and its preview's lines made off the window's
+    // thread while the window waits; the plan only reads the setup
+    const xml_encoding encoding = document->encoding();
+    std::string reason;
+    list_read read = list_read::read;
+    station_import_plan plan;
+    std::vector<std::string> lines;
+    platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Reading %1\u2026"), file_name_part(chosen)),
+                            work_cancel::none, [&](work_progress&) {
+                                std::string bytes;
+                                read = read_station_list(chosen, bytes, reason);
+                                if (read != list_read::read) return;
+                                plan = plan_station_import(bytes, el_stations, encoding);
+                                lines = TFimport_stations::preview_lines(plan);
+                            });
+    if (read != list_read::read) {
+        if (read == list_read::too_large)
+            reason = ostrel_tr("Fmain", "it is far larger than a list of stations");
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fimport_stations", "The stations of \"%1\" cannot be imported: %2."), chosen, reason));
         return;
     }
-    if (imported == 0) {
-        history.end();
-        return;
-    }
+    const std::optional<station_import_plan> confirmed =
+        Fimport_stations->confirm(chosen, std::move(plan), std::move(lines));
+    if (!confirmed) return;
     bool too_large = false;
-    finish_large_change([this, &too_large] {
-        // never a setup the editor would refuse to open again once saved
-        too_large = document->text().size() > xml_file_size_limit();
-        if (!too_large) history.end();
-        return !too_large;
+    // every station added and updated is one step: one Undo takes the import back
+    change(ostrel_tr("Fmain", "Import stations"), [&](change_step& step) {
+        step.list = change_shown::list_whole_large;
+        station_recorder& recorder = step.recorder();
+        // thousands of stations are changed off the window's thread while the window waits
+        // (it takes no command and touches no document meanwhile)
+        platform_.run_long_work(ostrel_tr("Fimport_stations", "Importing the stations\u2026"),
+                                work_cancel::none, [&](work_progress&) {
+                                    import_stations(*confirmed, el_stations, &recorder);
+                                    // never a setup the editor would refuse to open again once saved
+                                    too_large = document->text().size() > xml_file_size_limit();
+                                });
+        if (too_large) return step.fail();
+        step.note = TFimport_stations::outcome_of(*confirmed);
     });
-    if (too_large) {
-        history.abandon();
-        show_setup();
+    if (too_large)
         platform_.show_error(ostrel_arg(
             ostrel_tr("Fmain",
                       "The stations of \"%1\" were not imported: with them the setup would be larger "
                       "than %2 MB, more than the editor opens. The setup is as it was."),
-            chosen, std::to_string(xml_file_size_limit() >> 20)));
-        return;
-    }
-    note_change();
-    show_setup();
-    platform_.show_status(Fimport_stations->outcome);
+            chosen, std::to_string(xml_file_size_limit() >> bytes_per_megabyte_shift)));
 }
 
 void TFmain::CompareWithFile1Click() {
@@ -370,48 +353,45 @@ void TFmain::CompareWithFile1Click() {
     if (!platform_.run_open_dialog(CompareDialog1)) return;
     const std::string chosen = CompareDialog1.file_name;
     myXMLdocument other(nullptr);
-    Fcompare->on_open_station = [this](TiXmlElement* station) {
-        // as Edit Selected: one step when the dialog ends with OK
-        bool changed = edit_station_step(station);
-        show_setup();
-        return changed;
-    };
-    try {
-        // the other file is read and compared off the window's thread; Cancel stops the
-        // comparison between two stations and waits for it, the open setup untouched
-        bool loaded = false;
-        std::vector<setup_difference> found;
-        const bool finished = platform_.run_long_work(
-            ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), file_name_part(chosen)),
-            work_cancel::stop, [&](work_progress& progress) {
-                loaded = other.load(chosen.c_str()) != nullptr;
-                if (loaded && !progress.cancelled())
-                    found = TFcompare::differences_between(*document, other, progress.steps());
-            });
-        if (!finished) {
-            platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
-        } else if (!loaded) {
-            std::string message = ostrel_arg(
-                ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
-            if (!other.error().empty()) message += "\n" + other.error();
-            platform_.show_error(message);
-        } else {
-            // the note (replacing an earlier one) stays after the differences window closes
-            const size_t count = found.size();
-            const std::string other_name = file_name_part(chosen);
-            platform_.show_status(
-                count == 0
-                    ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: the setups are the same"), other_name)
-                : count == 1
-                    ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: 1 difference"), other_name)
-                    : ostrel_arg(ostrel_tr("Fmain", "Compared with %1: %2 differences"), other_name, count));
-            Fcompare->show_differences(*document, other, chosen, std::move(found));
-        }
-    } catch (const std::bad_alloc&) {
-        platform_.show_error(ostrel_arg(
+    // as Edit Selected: one change when the dialog ends with OK
+    Fcompare->on_open_station = [this](TiXmlElement* station) { return edit_station_step(station); };
+    unless_out_of_memory(
+        ostrel_arg(
             ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),
-            chosen));
-    }
+            chosen),
+        [&] {
+            // the other file is read and compared off the window's thread; Cancel stops the
+            // comparison between two stations and waits for it, the open setup untouched
+            bool loaded = false;
+            std::vector<setup_difference> found;
+            const bool finished = platform_.run_long_work(
+                ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), file_name_part(chosen)),
+                work_cancel::stop, [&](work_progress& progress) {
+                    loaded = other.load(chosen.c_str()) != nullptr;
+                    if (loaded && !progress.cancelled())
+                        found = TFcompare::differences_between(*document, other, progress.steps());
+                });
+            if (!finished) {
+                platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
+            } else if (!loaded) {
+                std::string message = ostrel_arg(
+                    ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
+                if (!other.error().empty()) message += "\n" + other.error();
+                platform_.show_error(message);
+            } else {
+                // the note (replacing an earlier one) stays after the differences window closes
+                const size_t count = found.size();
+                const std::string other_name = file_name_part(chosen);
+                platform_.show_status(
+                    count == 0 ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: the setups are the same"),
+                                            other_name)
+                    : count == 1
+                        ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: 1 difference"), other_name)
+                        : ostrel_arg(ostrel_tr("Fmain", "Compared with %1: %2 differences"), other_name,
+                                     count));
+                Fcompare->show_differences(*document, other, chosen, std::move(found));
+            }
+        });
     Fcompare->on_open_station = nullptr;
 }
 
@@ -423,41 +403,29 @@ void TFmain::ApplySettings1Click() {
     targets.selected = selected_stations();
     targets.shown = stations_view.shown();
     targets.all = all_stations();
-    bool utf8 = document->encoding() == xml_encoding::utf8;
-    // every target is one step: one Undo takes the whole apply back
-    history.begin(ostrel_tr("Fmain", "Apply settings to stations"));
-    history_recorder recorder(history);
-    long changed = Fapply_stations->apply_to_stations(
-        source, targets, utf8 ? xml_encoding::utf8 : xml_encoding::latin1, recorder);
-    if (changed == 0) {
-        history.end();
-        return;
-    }
-    finish_large_change([this] {
-        history.end();
-        return true;
-    });
-    note_change();
-    show_setup();
-    // a success needs no box to close: the status bar says it
-    platform_.show_status(changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
-                                       : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed));
-}
-
-void TFmain::finish_large_change(const std::function<bool()>& finish) {
-    check_marks checked;
-    bool made = false;
-    platform_.run_long_work(ostrel_tr("Fmain", "Checking the setup\u2026"), work_cancel::none,
-                            [&](work_progress&) {
-                                if (!finish()) return;
-                                try {
-                                    checked.rebuild(*document);
-                                    made = true;
-                                } catch (const std::bad_alloc&) {
-                                    // show_setup checks again, and says so if it cannot
-                                }
-                            });
-    if (made) marks_.take(std::move(checked));
+    const std::optional<apply_choice> chosen = Fapply_stations->choose(source, targets, document->encoding());
+    if (!chosen) return;
+    unless_out_of_memory(
+        ostrel_tr("Fmain",
+                  "The settings were not applied; the setup is as it was.\nnot enough memory to apply them"),
+        [&] {
+            // every target is one step: one Undo takes the whole apply back
+            change(ostrel_tr("Fmain", "Apply settings to stations"), [&](change_step& step) {
+                step.list = change_shown::list_whole_large;
+                station_recorder& recorder = step.recorder();
+                long changed = 0;
+                // thousands of stations are changed off the window's thread while the window
+                // waits (it takes no command and touches no document meanwhile)
+                platform_.run_long_work(ostrel_tr("Fapply_stations", "Applying the settings\u2026"),
+                                        work_cancel::none, [&](work_progress&) {
+                                            changed = apply_settings(source, chosen->targets, chosen->parts,
+                                                                     &recorder);
+                                        });
+                // a success needs no box to close: the status bar says it
+                step.note = changed == 1 ? ostrel_tr("Fmain", "Applied to 1 station")
+                                         : ostrel_arg(ostrel_tr("Fmain", "Applied to %1 stations"), changed);
+            });
+        });
 }
 
 void TFmain::DefaultsDiff1Click() {

@@ -18,6 +18,12 @@ namespace {
 
 const char* const copy_prefix = "Copy of ";
 
+// an element outside the document, freed unless it is put into it
+struct delete_detached {
+    void operator()(TiXmlElement* element) const { xml_delete_detached(element); }
+};
+using detached_element = std::unique_ptr<TiXmlElement, delete_detached>;
+
 // "Delete station 12", "Delete 3 stations"
 std::string delete_caption(const std::vector<TiXmlElement*>& stations) {
     if (stations.size() == 1) {
@@ -123,16 +129,6 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     marks_.show();
 }
 
-void TFmain::show_new_station(TiXmlElement* station) {
-    stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
-    if (!stations_view.shows(station)) {
-        ed_find.text.clear();
-        stations_view.set_find_text("");
-    }
-    show_view({station});
-    marks_.update({station});
-}
-
 bool TFmain::reveal_station(TiXmlElement* station) {
     if (!station || stations_view.shows(station) || ed_find.text.empty()) return false;
     ed_find.text.clear();
@@ -145,73 +141,50 @@ bool TFmain::reveal_station(TiXmlElement* station) {
 void TFmain::Button5Click() {
     if (!Fedit) return;
     commit_edits();
-    const int32_t id = next_free_station_id(el_stations);
-    TiXmlElement* station = xml_add_element(el_stations, "STATION");
-    xml_set_attr_int(station, "id", id);
-    bool confirmed = false;
-    try {
-        confirmed = Fedit->edit_station(station);
-    } catch (...) {
-        xml_remove_element(el_stations, station);
-        throw;
-    }
+    // the dialog edits a station of its own; the setup gets it only when the user confirms it
+    detached_element station(xml_add_element(nullptr, "STATION"));
+    xml_set_attr_int(station.get(), "id", next_free_station_id(el_stations));
+    const bool confirmed = Fedit->edit_station(station.get());
     // the keyboard goes on in the list, on the station added (or where it was)
     focus_request = &StringGrid_stations;
-    // a station the user did not confirm was never added: the setup is as it was
-    if (!confirmed) {
-        xml_remove_element(el_stations, station);
-        show_stations(selected_stations());
-        marks_.update({});
-        return;
-    }
-    history.begin(ostrel_tr("Fmain", "Add station"));
-    history.inserted(station);
-    history.end();
-    note_change();
-    show_new_station(station);
-    platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 added"),
-                                       OSTREL_TR_NOOP("Fmain", "Station added")));
+    if (!confirmed) return;
+    change(ostrel_tr("Fmain", "Add station"), [&](change_step& step) {
+        if (!xml_link_element(el_stations, nullptr, station.get())) return step.fail();
+        TiXmlElement* added = station.release();
+        step.inserted(added);
+        step.selection = {added};
+        step.reveal = true;
+        step.note = station_note(added, OSTREL_TR_NOOP("Fmain", "Station %1 added"),
+                                 OSTREL_TR_NOOP("Fmain", "Station added"));
+    });
 }
 
 void TFmain::Button8Click() {
     TiXmlElement* original = selected_station();
     if (!original || !Fedit) return;
     commit_edits();
-    const int32_t id = next_free_station_id(el_stations);
-    TiXmlElement* copy = xml_clone_element(original);
-    xml_set_attr_int(copy, "id", id);
-    xml_set_attr(copy, "description",
+    detached_element copy(xml_clone_element(original));
+    xml_set_attr_int(copy.get(), "id", next_free_station_id(el_stations));
+    xml_set_attr(copy.get(), "description",
                  (std::string(copy_prefix) + xml_attr_text(original, "description")).c_str());
-    // right after the original, in the file as in the list
-    if (!xml_link_element(el_stations, xml_next_node(xml_node_of(original)), copy)) {
-        xml_delete_detached(copy);
-        return;
-    }
-    bool confirmed = false;
-    try {
-        confirmed = Fedit->edit_station(copy);
-    } catch (...) {
-        xml_remove_element(el_stations, copy);
-        show_stations({original});
-        throw;
-    }
+    const bool confirmed = Fedit->edit_station(copy.get());
     focus_request = &StringGrid_stations;
-    if (!confirmed) {
-        xml_remove_element(el_stations, copy);
-        show_stations({original});
-        return;
-    }
-    history.begin(ostrel_arg(ostrel_tr("Fmain", "Duplicate station %1"), xml_attr_text(original, "id")));
-    history.inserted(copy);
-    history.end();
-    note_change();
-    show_new_station(copy);
-    std::string original_id = xml_attr_text(original, "id");
-    std::string copy_id = xml_attr_text(copy, "id");
-    platform_.show_status(
-        original_id.empty() || copy_id.empty()
-            ? ostrel_tr("Fmain", "Station added, a copy")
-            : ostrel_arg(ostrel_tr("Fmain", "Station %1 added, a copy of station %2"), copy_id, original_id));
+    if (!confirmed) return;
+    const std::string original_id = xml_attr_text(original, "id");
+    change(ostrel_arg(ostrel_tr("Fmain", "Duplicate station %1"), original_id), [&](change_step& step) {
+        // right after the original, in the file as in the list
+        if (!xml_link_element(el_stations, xml_next_node(xml_node_of(original)), copy.get()))
+            return step.fail();
+        TiXmlElement* added = copy.release();
+        step.inserted(added);
+        step.selection = {added};
+        step.reveal = true;
+        const std::string copy_id = xml_attr_text(added, "id");
+        step.note = original_id.empty() || copy_id.empty()
+                        ? ostrel_tr("Fmain", "Station added, a copy")
+                        : ostrel_arg(ostrel_tr("Fmain", "Station %1 added, a copy of station %2"), copy_id,
+                                     original_id);
+    });
 }
 
 void TFmain::Button6Click() {
@@ -219,37 +192,31 @@ void TFmain::Button6Click() {
     if (chosen.empty()) return;
     // what was typed survives the refill of the boxes
     commit_edits();
+    TiXmlElement* next = station_after_deleting(chosen);
+    change(delete_caption(chosen), [&](change_step& step) {
+        // said before the stations go: their IDs go with them
+        step.note = deleted_note(chosen);
+        step.remove(el_stations, chosen);
+        step.selection = next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{};
+    });
+}
 
-    // the station shown after the last one deleted takes the selection; at the end of the
-    // list, the one before the first deleted
+TiXmlElement* TFmain::station_after_deleting(const std::vector<TiXmlElement*>& chosen) const {
+    // the station shown after the last one deleted; at the end of the list, the one before
+    // the first deleted
     const std::vector<TiXmlElement*>& shown = stations_view.shown();
     auto is_chosen = [&chosen](TiXmlElement* station) {
         return std::find(chosen.begin(), chosen.end(), station) != chosen.end();
     };
-    TiXmlElement* next = nullptr;
     auto last = std::find(shown.begin(), shown.end(), chosen.back());
     for (auto it = last; it != shown.end(); ++it) {
-        if (!is_chosen(*it)) {
-            next = *it;
-            break;
-        }
+        if (!is_chosen(*it)) return *it;
     }
-    if (!next) {
-        for (auto it = shown.begin(); it != shown.end() && *it != chosen.front(); ++it) {
-            if (!is_chosen(*it)) next = *it;
-        }
+    TiXmlElement* before = nullptr;
+    for (auto it = shown.begin(); it != shown.end() && *it != chosen.front(); ++it) {
+        if (!is_chosen(*it)) before = *it;
     }
-
-    // said before the stations go: their IDs go with them
-    const std::string note = deleted_note(chosen);
-    history.begin(delete_caption(chosen));
-    history.remove(el_stations, chosen);
-    history.end();
-    platform_.show_status(note);
-    note_change();
-    StringGrid_stations.select(0, 0);
-    show_stations(next ? std::vector<TiXmlElement*>{next} : std::vector<TiXmlElement*>{});
-    marks_.update({});
+    return before;
 }
 
 void TFmain::Button7Click() {
@@ -257,35 +224,31 @@ void TFmain::Button7Click() {
     if (!station || !Fedit) return;
     // what was typed survives the refill of the boxes
     commit_edits();
-    bool changed = false;
-    edit_station_step(station, &changed);
+    edit_station_step(station);
     focus_request = &StringGrid_stations;
-    // OK on a station left as it was changes nothing and says nothing
-    if (changed)
-        platform_.show_status(station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
-                                           OSTREL_TR_NOOP("Fmain", "Station changed")));
-    // the boxes were committed and the dialog changes only this station
-    show_stations(selected_stations());
-    marks_.update({station});
 }
 
-bool TFmain::edit_station_step(TiXmlElement* station, bool* changed) {
-    if (changed) *changed = false;
+bool TFmain::edit_station_step(TiXmlElement* station) {
     if (!station || !Fedit) return false;
-    // the step keeps the station as it was; the dialog changes it in place
-    std::unique_ptr<TiXmlElement, void (*)(TiXmlElement*)> before(xml_clone_element(station),
-                                                                  xml_delete_detached);
-    if (!Fedit->edit_station(station)) return false;
-    history.begin(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(station, "id")));
-    history.replaced(station, before.release());
-    const bool recorded = history.end();
-    if (changed) *changed = recorded;
-    note_change();
+    // the dialog edits a copy; the station takes the copy's content when the user confirms it
+    detached_element edited(xml_clone_element(station));
+    if (!Fedit->edit_station(edited.get())) return false;
+    change(ostrel_arg(ostrel_tr("Fmain", "Edit station %1"), xml_attr_text(edited.get(), "id")),
+           [&](change_step& step) {
+               detached_element before(xml_clone_element(station));
+               // the station keeps its identity and its place: the list's row and marks stay bound to it
+               xml_clear(station);
+               xml_copy_into(station, edited.get());
+               step.replaced(station, before.release());
+               // OK on a station left as it was changes nothing and says nothing
+               step.note = station_note(station, OSTREL_TR_NOOP("Fmain", "Station %1 changed"),
+                                        OSTREL_TR_NOOP("Fmain", "Station changed"));
+           });
     return true;
 }
 
 void TFmain::Find1Click() {
-    PageControl1.active_page = 1;
+    PageControl1.active_page = stations_page;
     focus_request = &ed_find;
 }
 

@@ -11,7 +11,8 @@
 #include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
-#include "fleet/fleet_change.h"
+#include "fleet/command_history.h"
+#include "fleet/history_recorder.h"
 #include "fleet/fleet_modes.h"
 #include "fleet/station_apply.h"
 #include "fleet/station_import.h"
@@ -85,6 +86,22 @@ struct loaded_fleet {
         for (TiXmlElement* station = xml_first_element(stations); station;
              station = xml_next_element(station))
             list.push_back(station);
+    }
+};
+
+// a whole-setup operation recorded as one step of a history of its own, as the window
+// records it; the history keeps what the step took, until it goes
+struct recorded_step {
+    command_history history;
+
+    template <typename Operation> recorded_step(TiXmlElement* root, Operation operation) {
+        history.set_root(root);
+        history.begin("whole-setup operation");
+        {
+            history_recorder recorder(history);
+            operation(recorder);
+        }
+        history.end();
     }
 };
 
@@ -239,12 +256,14 @@ void BM_FleetApplyAllParts(benchmark::State& state) {
     loaded_fleet fleet;
     for (auto _ : state) {
         // what the step keeps goes with it, outside the measure
-        auto change = std::make_unique<fleet_change>(fleet.stations);
-        long changed = apply_settings(fleet.list.front(), fleet.list, apply_all_parts, change.get());
+        long changed = 0;
+        auto step = std::make_unique<recorded_step>(fleet.document.root, [&](station_recorder& recorder) {
+            changed = apply_settings(fleet.list.front(), fleet.list, apply_all_parts, &recorder);
+        });
         state.PauseTiming();
         if (changed != fleet_size - 1) state.SkipWithError("not every target changed");
-        change->undo();
-        change.reset();
+        step->history.undo();
+        step.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * fleet_size);
@@ -256,12 +275,13 @@ void BM_FleetUndoApply(benchmark::State& state) {
     const std::string before = xml_element_text(fleet.stations);
     for (auto _ : state) {
         state.PauseTiming();
-        auto change = std::make_unique<fleet_change>(fleet.stations);
-        apply_settings(fleet.list.front(), fleet.list, apply_all_parts, change.get());
+        auto step = std::make_unique<recorded_step>(fleet.document.root, [&](station_recorder& recorder) {
+            apply_settings(fleet.list.front(), fleet.list, apply_all_parts, &recorder);
+        });
         state.ResumeTiming();
-        change->undo();
+        step->history.undo();
         state.PauseTiming();
-        change.reset();
+        step.reset();
         state.ResumeTiming();
     }
     if (xml_element_text(fleet.stations) != before) state.SkipWithError("undo did not restore the stations");
@@ -275,13 +295,14 @@ void BM_FleetImport10000Rows(benchmark::State& state) {
     const std::string csv = import_csv();
     long imported = 0;
     for (auto _ : state) {
-        auto change = std::make_unique<fleet_change>(fleet.stations);
         station_import_plan plan = plan_station_import(csv, fleet.stations, xml_encoding::latin1);
         std::vector<std::string> lines = plan.lines("→");
-        imported = import_stations(plan, fleet.stations, change.get());
+        auto step = std::make_unique<recorded_step>(fleet.document.root, [&](station_recorder& recorder) {
+            imported = import_stations(plan, fleet.stations, &recorder);
+        });
         state.PauseTiming();
-        change->undo();
-        change.reset();
+        step->history.undo();
+        step.reset();
         plan = station_import_plan();
         lines.clear();
         state.ResumeTiming();

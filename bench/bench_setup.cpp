@@ -278,24 +278,20 @@ void make_step(editor& window, int kind) {
         std::vector<TiXmlElement*> stations;
         for (int row = 1; row < main.StringGrid_stations.row_count; ++row)
             stations.push_back(main.StringGrid_stations.object(row));
-        main.history.begin("Delete stations");
-        main.history.remove(main.el_stations, stations);
-        main.history.end();
-        main.note_change();
-        main.show_setup();
+        main.change("Delete stations",
+                    [&](change_step& step) { step.remove(main.elements.el_stations, stations); });
         break;
     }
     case step_apply_all:
-        main.history.begin("Apply settings to stations");
-        for (int row = 1; row < main.StringGrid_stations.row_count; ++row) {
-            TiXmlElement* station = main.StringGrid_stations.object(row);
-            TiXmlElement* before = xml_clone_element(station);
-            xml_set_attr(station, "pin", "0000");
-            main.history.replaced(station, before);
-        }
-        main.history.end();
-        main.note_change();
-        main.show_setup();
+        main.change("Apply settings to stations", [&](change_step& step) {
+            step.list = change_shown::list_whole;
+            for (int row = 1; row < main.StringGrid_stations.row_count; ++row) {
+                TiXmlElement* station = main.StringGrid_stations.object(row);
+                TiXmlElement* before = xml_clone_element(station);
+                xml_set_attr(station, "pin", "0000");
+                step.replaced(station, before);
+            }
+        });
         break;
     }
 }

@@ -1,6 +1,6 @@
 #include "fleet/station_apply.h"
 
-#include "fleet/fleet_change.h"
+#include "fleet/history_recorder.h"
 #include "acquisition/sequence.h"
 #include "fleet/fleet_text.h"
 #include "station/station.h"

@@ -2,7 +2,7 @@
 
 #include "station/setup.h"
 #include "fleet/csv_reader.h"
-#include "fleet/fleet_change.h"
+#include "fleet/history_recorder.h"
 #include "fleet/fleet_text.h"
 #include "fleet/station_csv.h"
 #include "lib/lib_text.h"

@@ -1110,6 +1110,12 @@ nicht genug Speicher, um die Stationsliste zu schreiben</translation>
         <translation>Der Inhalt konnte nicht zurückgeschrieben werden; er wird für später aufbewahrt.</translation>
     </message>
     <message>
+        <source>The settings were not applied; the setup is as it was.
+not enough memory to apply them</source>
+        <translation>Die Einstellungen wurden nicht angewendet; die Konfiguration ist unverändert.
+nicht genug Speicher, um sie anzuwenden</translation>
+    </message>
+    <message>
         <source>The stations of "%1" were not imported; the setup is as it was.
 not enough memory to import %1</source>
         <translation>Die Stationen aus „%1“ wurden nicht importiert; die Konfiguration ist unverändert.

@@ -1110,6 +1110,12 @@ mémoire insuffisante pour écrire la liste des stations</translation>
         <translation>Le contenu n'a pas pu être remis ; il est conservé pour plus tard.</translation>
     </message>
     <message>
+        <source>The settings were not applied; the setup is as it was.
+not enough memory to apply them</source>
+        <translation>Les réglages n'ont pas été appliqués ; la configuration est inchangée.
+mémoire insuffisante pour les appliquer</translation>
+    </message>
+    <message>
         <source>The stations of "%1" were not imported; the setup is as it was.
 not enough memory to import %1</source>
         <translation>Les stations de « %1 » n'ont pas été importées ; la configuration est inchangée.

@@ -5,7 +5,6 @@
 #include "ui/access_keys.h"
 
 #include "app/application.h"
-#include "app/fleet_commands.h"
 #include "app/wmain.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"

@@ -2,10 +2,9 @@
 // from the field table, and "Differences from Defaults" for the selected station.
 #include "app/application.h"
 #include "app/user_guide.h"
-#include "app/fleet_commands.h"
+#include "app/wmain.h"
 #include "app/wfindings.h"
 #include "app/wdefaults_diff.h"
-#include "app/wmain.h"
 #include "station/field_table.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
@@ -103,7 +102,7 @@ TEST(FieldHelp, FindingsListAStationsErrorsBeforeItsWarnings) {
             order.push_back(grid.cell(1, row) + " " + grid.cell(0, row) + " " + grid.cell(3, row));
         Ffindings->Button2Click();
     });
-    Fmain->fleet->CheckSetup1Click();
+    Fmain->CheckSetup1Click();
     EXPECT_EQ(order, (std::vector<std::string>{"4 Error PIN code", "4 Warning Phone Number",
                                                "5 Warning Phone Number"}));
 }

@@ -2,12 +2,11 @@
 // window, the list's marks and the status bar, the station dialog's marks as one types,
 // and the report, print and station list exports.
 
-#include "app/fleet_commands.h"
+#include "app/wmain.h"
 
 #include "app/application.h"
 #include "app/recent_files.h"
 #include "app/wfindings.h"
-#include "app/wmain.h"
 #include "station/wedit_dorvi1f.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
@@ -41,7 +40,7 @@ struct editor {
         EXPECT_TRUE(write_file(setup.path(), setup_with_problems));
         EXPECT_TRUE(Fmain->open_file(setup.path()));
     }
-    fleet_commands& fleet() { return *Fmain->fleet; }
+    TFmain& fleet() { return *Fmain; }
 };
 
 std::vector<std::string> column(const StringGrid& grid, int col) {
@@ -105,7 +104,7 @@ TEST(FleetCommands, WarningsOnlyHaveTheirOwnMarkAndAHiddenStationIsShownToOpenIt
     hidden.element = "GSM_DURATION";
     std::string opened;
     e.platform.on_modal(*Fedit, [&] { opened = Fedit->ed_ID.text; });
-    Fmain->fleet->open_finding(hidden);
+    Fmain->open_finding(hidden);
     EXPECT_EQ(opened, "13");
     EXPECT_EQ(Fmain->ed_find.text, "");
     EXPECT_EQ(list.row_count, 4);
@@ -232,7 +231,7 @@ TEST(FleetCommands, FindingsWindowOpensTheStationOnTheFieldAndComputesAgain) {
         EXPECT_EQ(Ffindings->lb_counts.caption, "1 error, 1 warning");
         Ffindings->Button2Click();
     });
-    Fmain->fleet->CheckSetup1Click();
+    Fmain->CheckSetup1Click();
     EXPECT_TRUE(e.platform.all_used());
     EXPECT_EQ(page, 1);
     EXPECT_EQ(focus, &Fedit->ed_gsm_duration);
@@ -259,7 +258,7 @@ TEST(FleetCommands, FindingsSortByAColumnAndBack) {
         Ffindings->sort_by(0);
         EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"Warning", "Error", "Error"}));
     });
-    Fmain->fleet->CheckSetup1Click();
+    Fmain->CheckSetup1Click();
 }
 
 TEST(FleetCommands, NoProblemsFound) {
@@ -272,7 +271,7 @@ TEST(FleetCommands, NoProblemsFound) {
         EXPECT_FALSE(Ffindings->Button1.enabled);
         Ffindings->Button1Click(); // nothing to open
     });
-    Fmain->fleet->CheckSetup1Click();
+    Fmain->CheckSetup1Click();
     EXPECT_TRUE(platform.all_used());
 }
 
@@ -332,17 +331,17 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     // each says in the status bar what it did, naming the file without its folder; a
     // cancelled print dialog says nothing
     e.platform.answer_save(report.path());
-    Fmain->fleet->ExportReport1Click();
+    Fmain->ExportReport1Click();
     EXPECT_EQ(e.platform.statuses.back(), "Report written to " + file_name_part(report.path()));
     e.platform.answer_save(list.path());
-    Fmain->fleet->ExportStationList1Click();
+    Fmain->ExportStationList1Click();
     EXPECT_EQ(e.platform.statuses.back(), "Station list written to " + file_name_part(list.path()));
     e.platform.answer_print(true);
-    Fmain->fleet->Print1Click();
+    Fmain->Print1Click();
     EXPECT_EQ(e.platform.statuses.back(), "Report sent to the printer");
     const size_t notes = e.platform.statuses.size();
     e.platform.answer_print(false);
-    Fmain->fleet->Print1Click();
+    Fmain->Print1Click();
     EXPECT_EQ(e.platform.statuses.size(), notes);
     EXPECT_TRUE(e.platform.all_used());
     EXPECT_TRUE(e.platform.messages.empty());
@@ -369,7 +368,7 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     ASSERT_TRUE(write_file(list.path(), "keep"));
     e.platform.answer_save(list.path());
     e.platform.answer_question(false);
-    Fmain->fleet->ExportStationList1Click();
+    Fmain->ExportStationList1Click();
     EXPECT_EQ(read_file(list.path()), "keep");
     EXPECT_EQ(e.platform.messages.back(), "\"" + list.path() + "\" already exists. Replace it?");
     // Replace / Cancel, and Return never replaces
@@ -377,12 +376,12 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
               (std::vector<question_button>{question_button::replace, question_button::cancel}));
     EXPECT_EQ(e.platform.questions.back().default_button, question_button::cancel);
     e.platform.answer_save("/nonexistent-folder/report.html");
-    Fmain->fleet->ExportReport1Click();
+    Fmain->ExportReport1Click();
     EXPECT_EQ(e.platform.messages.back().rfind(
                   "The report was not written to \"/nonexistent-folder/report.html\".\n", 0),
               0u);
     e.platform.answer_save("/nonexistent-folder/stations.csv");
-    Fmain->fleet->ExportStationList1Click();
+    Fmain->ExportStationList1Click();
     EXPECT_EQ(e.platform.messages.back().rfind(
                   "The station list was not written to \"/nonexistent-folder/stations.csv\".\n", 0),
               0u);
@@ -392,7 +391,7 @@ TEST(FleetCommands, ExportsAndPrintWithoutAPin) {
     // printed to a PDF file: the note names the file
     e.platform.printed_to = "/home/field/setups/fleet200.pdf";
     e.platform.answer_print(true);
-    Fmain->fleet->Print1Click();
+    Fmain->Print1Click();
     EXPECT_EQ(e.platform.statuses.back(), "Report printed to fleet200.pdf");
 }
 
@@ -408,13 +407,13 @@ TEST(FleetCommands, CancelledExportsAndPrintWriteNothing) {
 
     e.platform.answer_save(report.path());
     e.platform.cancel_next_long_work();
-    Fmain->fleet->ExportReport1Click();
+    Fmain->ExportReport1Click();
     e.platform.answer_save(list.path());
     e.platform.answer_question(question_button::replace);
     e.platform.cancel_next_long_work();
-    Fmain->fleet->ExportStationList1Click();
+    Fmain->ExportStationList1Click();
     e.platform.cancel_next_long_work();
-    Fmain->fleet->Print1Click();
+    Fmain->Print1Click();
     EXPECT_TRUE(e.platform.all_used());
     EXPECT_FALSE(std::ifstream(report.path()).good());
     EXPECT_EQ(read_file(list.path()), "keep");

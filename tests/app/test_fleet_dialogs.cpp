@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,40 @@ TEST_F(FleetDialogs, CompareWithTheSameSetupSaysSo) {
     EXPECT_TRUE(platform.all_used());
     EXPECT_EQ(platform.statuses.back(),
               "Compared with " + file_name_part(setup_file.path()) + ": the setups are the same");
+}
+
+TEST_F(FleetDialogs, ApplyAndImportReturnWhatTheUserChoseAndChangeNothing) {
+    const std::string before = Fmain->document->text();
+    const std::vector<TiXmlElement*> stations = Fmain->all_stations();
+    station_targets targets{{stations[1]}, stations, stations};
+    platform.on_modal(*Fapply_stations, [] {
+        Fapply_stations->cb_gsm_timing.checked = true;
+        Fapply_stations->cb_gsm_timing.on_click();
+        Fapply_stations->cbb_targets.item_index = 2;
+        Fapply_stations->cbb_targets.on_change();
+        Fapply_stations->Button1Click();
+    });
+    const std::optional<apply_choice> chosen =
+        Fapply_stations->choose(stations[0], targets, xml_encoding::latin1);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->parts, unsigned(apply_gsm_timing));
+    EXPECT_EQ(chosen->targets, stations);
+    EXPECT_EQ(Fmain->document->text(), before);
+    // Cancel chooses nothing
+    platform.on_modal(*Fapply_stations, [] { Fapply_stations->Button2Click(); });
+    EXPECT_FALSE(Fapply_stations->choose(stations[0], targets, xml_encoding::latin1));
+
+    station_import_plan plan =
+        plan_station_import("ID,GSM interval (h)\n13,2\n30,3\n", Fmain->el_stations, xml_encoding::latin1);
+    std::vector<std::string> lines = TFimport_stations::preview_lines(plan);
+    platform.on_modal(*Fimport_stations, [] { Fimport_stations->Button1Click(); });
+    const std::optional<station_import_plan> rows = Fimport_stations->confirm("list.csv", plan, lines);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->additions.size(), 1u);
+    EXPECT_EQ(rows->updates.size(), 1u);
+    EXPECT_EQ(Fmain->document->text(), before);
+    EXPECT_FALSE(Fmain->history.can_undo());
+    EXPECT_TRUE(platform.all_used());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Opening a named file without the Open dialog, as the command line does at start.
 
 #include "app/application.h"
-#include "app/fleet_commands.h"
 #include "app/wmain.h"
 #include "tests/support/test_files.h"
 #include "ui/scripted_platform.h"
@@ -133,19 +132,19 @@ TEST(MainWindowMemory, WholeSetupCommandsOutOfMemorySaySoAndKeepTheSetup) {
             return !platform.messages.empty() && std::strstr(platform.messages.back().c_str(), words);
         };
         // each command runs out of memory, says so and leaves the setup as it was
-        Fmain->fleet->CheckSetup1Click();
+        Fmain->CheckSetup1Click();
         if (!said("not enough memory")) ::_exit(step);
         ++step;
         platform.answer_save(report.path());
-        Fmain->fleet->ExportReport1Click();
+        Fmain->ExportReport1Click();
         if (!said("not enough memory")) ::_exit(step);
         ++step;
         platform.answer_print(true);
-        Fmain->fleet->Print1Click();
+        Fmain->Print1Click();
         if (!said("not enough memory")) ::_exit(step);
         ++step;
         platform.answer_save(list.path());
-        Fmain->fleet->ExportStationList1Click();
+        Fmain->ExportStationList1Click();
         if (!said("not enough memory")) ::_exit(step);
         ++step;
         // the setup's text alone is larger than the limit

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -554,6 +555,77 @@ TEST_F(StationList, ACommandOnOneStationChangesOnlyItsRow) {
     main.open_file(setup->path());
     std::vector<grid_change> changes;
     EXPECT_FALSE(main.StringGrid_stations.changes_since(before, changes));
+}
+
+TEST_F(StationList, AChangeThatFailsOrRunsOutOfMemoryLeavesTheSetupAsItWas) {
+    const std::string before = main.document->text();
+    const strings ids = column(0);
+    // half made, then given up or out of memory: what it did so far goes again
+    const std::function<void(change_step&)> half_made = [this](change_step& step) {
+        TiXmlElement* first = main.StringGrid_stations.object(1);
+        step.set_attr(first, "id", "77");
+        step.remove(main.el_stations, {main.StringGrid_stations.object(2)});
+    };
+    EXPECT_FALSE(main.change("Give up", [&](change_step& step) {
+        half_made(step);
+        step.fail();
+    }));
+    EXPECT_THROW(main.change("Out of memory",
+                             [&](change_step& step) {
+                                 half_made(step);
+                                 throw std::bad_alloc();
+                             }),
+                 std::bad_alloc);
+    EXPECT_EQ(main.document->text(), before);
+    EXPECT_FALSE(main.history.can_undo());
+    EXPECT_FALSE(main.modified);
+    // the list shows the stations of the document again, none of those the steps held
+    EXPECT_EQ(column(0), ids);
+    EXPECT_EQ(main.all_stations().size(), ids.size());
+
+    // one that goes through is one step, shown at once
+    EXPECT_TRUE(main.change("Renumber", [this](change_step& step) {
+        step.set_attr(main.StringGrid_stations.object(1), "id", "77");
+        step.note = "renumbered";
+    }));
+    EXPECT_EQ(main.StringGrid_stations.cell(0, 1), "77");
+    EXPECT_EQ(main.Undo1.caption, "&Undo Renumber");
+    EXPECT_TRUE(main.modified);
+    EXPECT_EQ(platform.statuses.back(), "renumbered");
+}
+
+TEST_F(StationList, TheStationDialogChangesNothingUntilOkAndKeepsNoStation) {
+    struct row {
+        const char* label;
+        std::function<void()> command;
+        size_t stations_after;
+    };
+    const row rows[] = {
+        {"Add", [this] { main.Button5Click(); }, 5},
+        {"Duplicate", [this] { main.Button8Click(); }, 5},
+        {"Edit", [this] { main.Button7Click(); }, 4},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        main.StringGrid_stations.select(1, 1);
+        const std::string before = main.document->text();
+        const size_t steps = main.history.undo_count();
+        platform.on_modal(*Fedit, [&] {
+            Fedit->ed_description.text = "from the dialog";
+            // while the dialog is open the setup is as it was: the dialog edits its own copy
+            EXPECT_EQ(main.document->text(), before);
+            Fedit->Button1Click();
+        });
+        r.command();
+        ASSERT_TRUE(platform.all_used());
+        EXPECT_EQ(main.history.undo_count(), steps + 1);
+        EXPECT_EQ(main.all_stations().size(), r.stations_after);
+        // the dialog's copy is not one of the setup's stations
+        for (TiXmlElement* station : main.all_stations())
+            EXPECT_NE(station, Fedit->working_copy);
+        main.Undo1Click();
+        EXPECT_EQ(main.document->text(), before);
+    }
 }
 
 TEST_F(StationList, AnEmptyListShowsItsHeaderAndDisablesTheStationCommands) {

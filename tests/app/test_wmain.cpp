@@ -132,6 +132,36 @@ protected:
 
 using strings = std::vector<std::string>;
 
+TEST_F(MainWindow, ShowsTheStationsAfterOpenAndNewAndTheTabLastUsedAtTheNextStart) {
+    auto setup = file("setup.xml", "<SETUP><STATIONS><STATION id=\"12\" /></STATIONS></SETUP>");
+    struct row {
+        const char* label;
+        std::function<void()> command;
+    };
+    // the first start
+    app->start("");
+    EXPECT_EQ(main.PageControl1.active_page, TFmain::stations_page);
+    const row rows[] = {
+        {"Open", [&] { open(setup->path()); }},
+        {"New", [&] { main.New1Click(); }},
+        {"a recent file", [&] { main.RecentFileClick(0); }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.label);
+        main.PageControl1.active_page = TFmain::directories_page;
+        main.modified = false;
+        r.command();
+        EXPECT_EQ(main.PageControl1.active_page, TFmain::stations_page);
+    }
+    // the tab the window was left on is the one the next start shows
+    main.PageControl1.active_page = TFmain::directories_page;
+    ASSERT_TRUE(main.FormClose());
+    app.reset();
+    Application next(platform);
+    next.start("");
+    EXPECT_EQ(Fmain->PageControl1.active_page, TFmain::directories_page);
+}
+
 TEST_F(MainWindow, StartsOnNewSetup) {
     EXPECT_EQ(main.name, "Fmain");
     EXPECT_EQ(main.caption, "Ostrel Editor V2 - 318c[*]");

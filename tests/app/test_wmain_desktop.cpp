@@ -2,7 +2,6 @@
 // modified mark through them, the question with Save, the root-element question, recent
 // files, Quit and dropped files.
 
-#include "app/fleet_commands.h"
 #include "app/wmain.h"
 
 #include "app/application.h"
@@ -512,9 +511,9 @@ TEST_F(MainWindowDesktop, MenusHaveMnemonicsAndShortcuts) {
         const MenuItem* item;
         const char* shortcut;
     } keys[] = {
-        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"},          {&main.Save1, "Ctrl+S"},
-        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"},          {&main.Undo1, "Ctrl+Z"},
-        {&main.Redo1, "Ctrl+Shift+Z"},   {&main.fleet->CheckSetup1, "F7"}, {&main.fleet->Print1, "Ctrl+P"},
+        {&main.New1, "Ctrl+N"},          {&main.Open1, "Ctrl+O"},   {&main.Save1, "Ctrl+S"},
+        {&main.SaveAs1, "Ctrl+Shift+S"}, {&main.Quit1, "Ctrl+Q"},   {&main.Undo1, "Ctrl+Z"},
+        {&main.Redo1, "Ctrl+Shift+Z"},   {&main.CheckSetup1, "F7"}, {&main.Print1, "Ctrl+P"},
     };
     for (const auto& key : keys)
         EXPECT_EQ(key.item->shortcut, key.shortcut) << key.item->name;
@@ -600,8 +599,7 @@ TEST(MainWindowCommands, EnabledStatesFollowTheWindowsState) {
         for (const Control* command : std::initializer_list<const Control*>{
                  &main.New1, &main.Open1, &main.Save1, &main.SaveAs1, &main.Quit1, &main.Find1,
                  &main.AddStation1, &main.Button5, &main.ImportStations1, &main.CompareWithFile1,
-                 &main.fleet->CheckSetup1, &main.fleet->ExportReport1, &main.fleet->Print1,
-                 &main.fleet->ExportStationList1})
+                 &main.CheckSetup1, &main.ExportReport1, &main.Print1, &main.ExportStationList1})
             EXPECT_TRUE(command->enabled) << command->name;
     }
 }

@@ -1,6 +1,7 @@
 #include "fleet/station_apply.h"
 
-#include "fleet/fleet_change.h"
+#include "fleet/command_history.h"
+#include "fleet/history_recorder.h"
 #include "lib/lib_xml.h"
 #include "tests/support/inline_xml.h"
 
@@ -230,17 +231,23 @@ TEST_F(StationApply, UndoRestoresTheBytesAndRedoAppliesAgain) {
         targets.push_back(station);
     const std::string before = xml_element_text(setup);
 
-    fleet_change change(all);
-    EXPECT_EQ(apply_settings(targets[0], targets, apply_all_parts, &change), 3);
-    EXPECT_EQ(change.changed_count(), 3u);
+    // recorded as the window records it: one step of the history
+    command_history history;
+    history.set_root(setup);
+    history.begin("Apply settings to stations");
+    {
+        history_recorder recorder(history);
+        EXPECT_EQ(apply_settings(targets[0], targets, apply_all_parts, &recorder), 3);
+    }
+    ASSERT_TRUE(history.end());
     const std::string after = xml_element_text(setup);
     ASSERT_NE(after, before);
 
-    change.undo();
+    ASSERT_TRUE(history.undo());
     EXPECT_EQ(xml_element_text(setup), before);
-    change.redo();
+    ASSERT_TRUE(history.redo());
     EXPECT_EQ(xml_element_text(setup), after);
-    change.undo();
+    ASSERT_TRUE(history.undo());
     EXPECT_EQ(xml_element_text(setup), before);
 }
 

@@ -1,7 +1,8 @@
 #include "fleet/station_import.h"
 
 #include "fleet/csv_reader.h"
-#include "fleet/fleet_change.h"
+#include "fleet/command_history.h"
+#include "fleet/history_recorder.h"
 #include "fleet/station_csv.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
@@ -472,17 +473,23 @@ TEST_F(StationImport, UndoRestoresTheBytesAndRedoImportsAgain) {
     const std::string before = xml_element_text(setup);
     station_import_plan planned =
         plan_station_import("ID,GSM interval (h)\n12,2\n30,3\n31,4\n", all, xml_encoding::latin1);
-    fleet_change change(all);
-    EXPECT_EQ(import_stations(planned, all, &change), 3);
-    EXPECT_EQ(change.changed_count(), 1u);
-    EXPECT_EQ(change.added_count(), 2u);
+    // recorded as the window records it: one step of the history
+    command_history history;
+    history.set_root(setup);
+    history.begin("Import stations");
+    {
+        history_recorder recorder(history);
+        EXPECT_EQ(import_stations(planned, all, &recorder), 3);
+    }
+    ASSERT_TRUE(history.end());
     const std::string after = xml_element_text(setup);
+    ASSERT_NE(after, before);
 
-    change.undo();
+    ASSERT_TRUE(history.undo());
     EXPECT_EQ(xml_element_text(setup), before);
-    change.redo();
+    ASSERT_TRUE(history.redo());
     EXPECT_EQ(xml_element_text(setup), after);
-    change.undo();
+    ASSERT_TRUE(history.undo());
     EXPECT_EQ(xml_element_text(setup), before);
 }
 

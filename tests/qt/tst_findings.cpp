@@ -3,9 +3,8 @@
 // finding landing in the station dialog on the field's tab with the field focused; the
 // findings in the user's language with the setup's own text in them, in both encodings.
 #include "app/application.h"
-#include "app/fleet_commands.h"
-#include "app/wfindings.h"
 #include "app/wmain.h"
+#include "app/wfindings.h"
 #include "qt/qt_platform.h"
 #include "qt/translation.h"
 #include "qt_test_support.h"

@@ -125,7 +125,7 @@ void tst_MainWindowLayout::longFileNameIsCutInItsMiddle() {
     const QSize before = main_window->size();
     const std::string path = "/home/technician/setups/" + std::string(30, 'x') + "/" + std::string(40, 'y') +
                              "/north-valley-fleet-2026.xml";
-    platform_->find_view(*Fmain)->run([&] { Fmain->set_file_name(path); });
+    platform_->find_view(*Fmain)->run([&] { Fmain->set_current_file(path, TFmain::recent_file::leave); });
     QApplication::processEvents();
     QCOMPARE(main_window->size(), before); // the window never grows by itself
 
@@ -144,7 +144,8 @@ void tst_MainWindowLayout::longFileNameIsCutInItsMiddle() {
     main_window->resize(main_window->width() + 300, main_window->height());
     QApplication::processEvents();
     QVERIFY(label->text().size() > shown.size());
-    platform_->find_view(*Fmain)->run([] { Fmain->set_file_name("/srv/north.xml"); });
+    platform_->find_view(*Fmain)->run(
+        [] { Fmain->set_current_file("/srv/north.xml", TFmain::recent_file::leave); });
     QCOMPARE(label->text(), QStringLiteral("/srv/north.xml"));
     QCOMPARE(label->toolTip(), QStringLiteral("/srv/north.xml"));
 }

@@ -1,4 +1,4 @@
-#include "app/command_history.h"
+#include "fleet/command_history.h"
 
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"

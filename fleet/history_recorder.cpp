@@ -1,6 +1,6 @@
-#include "app/history_recorder.h"
+#include "fleet/history_recorder.h"
 
-#include "app/command_history.h"
+#include "fleet/command_history.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 

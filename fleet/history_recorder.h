@@ -3,11 +3,23 @@
 // replaced (its copy from before the change kept by the history), each station it adds as
 // inserted. The caller opens and closes the step around the operation.
 
-#include "fleet/fleet_change.h"
-
 #include <unordered_map>
 
 class command_history;
+class TiXmlElement;
+
+// told of every station a whole-setup operation changes or adds, so that the operation can
+// be recorded as one step
+class station_recorder {
+public:
+    virtual ~station_recorder() = default;
+    // the station is about to change
+    virtual void changing(TiXmlElement* station) = 0;
+    // the station has changed, after changing(station)
+    virtual void changed(TiXmlElement* station) = 0;
+    // the station was just appended at the end of STATIONS
+    virtual void added(TiXmlElement* station) = 0;
+};
 
 class history_recorder : public station_recorder {
 public:
