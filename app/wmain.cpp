@@ -702,7 +702,10 @@ void TFmain::SaveAs1Click() {
 }
 
 void TFmain::AboutQuenborne1Click() {
-    if (Fabout) platform_.show(*Fabout);
+    if (!Fabout) return;
+    recovery_->folder();
+    Fabout->lb_state.caption = recovery_->state_note();
+    platform_.show(*Fabout);
 }
 
 void TFmain::browse_into(TiXmlElement* element, Edit& box) {

@@ -1933,6 +1933,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
 </context>
 <context>
     <name>compare</name>
@@ -2142,6 +2146,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 more columns ignored: not columns the editor imports</source>
+        <translation>%1 weitere Spalten ignoriert: keine Spalten, die der Editor importiert</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2660,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1 (line %2).</source>
         <translation>%1 (Zeile %2).</translation>
     </message>
+    <message>
+        <source>not saved: its folder takes no new file, and the editor has no usable state folder to keep the content being saved while it writes the file in place; the file is as it was</source>
+        <translation>nicht gespeichert: Sein Ordner nimmt keine neue Datei auf, und der Editor hat keinen nutzbaren Statusordner, um den zu speichernden Inhalt aufzubewahren, während er die Datei an Ort und Stelle schreibt; die Datei ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -2785,6 +2797,26 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
+    </message>
+    <message>
+        <source>State folder: none; no recovery copies are kept.</source>
+        <translation>Statusordner: keiner; es werden keine Wiederherstellungskopien angelegt.</translation>
+    </message>
+    <message>
+        <source>State folder: %1 cannot be made (%2); no recovery copies are kept.</source>
+        <translation>Statusordner: %1 kann nicht angelegt werden (%2); es werden keine Wiederherstellungskopien angelegt.</translation>
+    </message>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 cannot be made (%2). A save in place in a folder that takes no new file is refused.</source>
+        <translation>Der Editor legt keine Wiederherstellungskopien an: Sein Statusordner %1 kann nicht angelegt werden (%2). Ein Speichern an Ort und Stelle in einem Ordner, der keine neue Datei aufnimmt, wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>State folder: %1</source>
+        <translation>Statusordner: %1</translation>
+    </message>
+    <message>
+        <source>State folder: %1 %2; no recovery copies are kept.</source>
+        <translation>Statusordner: %1 %2; es werden keine Wiederherstellungskopien angelegt.</translation>
     </message>
 </context>
 <context>

@@ -224,9 +224,8 @@ void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
 
 std::string QtPlatform::state_folder() {
     if (state_folder_.isEmpty()) return std::string();
-    std::string folder = file_path_bytes(state_folder_);
-    if (make_private_folders(folder)) return std::string();
-    return folder;
+    // made by the recovery, which says so when it cannot be
+    return file_path_bytes(state_folder_);
 }
 
 void QtPlatform::close(Form& form) {
