@@ -1830,12 +1830,12 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Das Benutzerhandbuch: Hilfe &gt; Benutzerhandbuch im Fenster, oder %1.</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff, by its ID.</source>
-        <translation>Die Station für --defaults-diff, nach ihrer ID.</translation>
+        <source>The station of --defaults-diff or --history, by its ID.</source>
+        <translation>Die Station für --defaults-diff oder --history, nach ihrer ID.</translation>
     </message>
     <message>
-        <source>--station is for --defaults-diff.</source>
-        <translation>--station gilt für --defaults-diff.</translation>
+        <source>--station is for --defaults-diff or --history.</source>
+        <translation>--station gilt für --defaults-diff oder --history.</translation>
     </message>
     <message>
         <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
@@ -1932,6 +1932,46 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>the content replaced was not kept as a version: %1</source>
+        <translation>der ersetzte Inhalt wurde nicht als Version aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>version left out: %1</source>
+        <translation>Version ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>there is no version %1 of this file (see --history)</source>
+        <translation>von dieser Datei gibt es keine Version %1 (siehe --history)</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE, and --station ID for one station</source>
+        <translation>--%1 erwartet eine Datei (FILE), und --station ID für eine Station</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE, the number of a version and -o OUT.xml</source>
+        <translation>--%1 erwartet eine Datei (FILE), die Nummer einer Version und -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of FILE, newest first: number, time, user and what the save changed; with --station ID, each change of that station's fields.</source>
+        <translation>Die aufbewahrten Versionen von FILE ausgeben, die neueste zuerst: Nummer, Zeit, Benutzer und was das Speichern geändert hat; mit --station ID jede Änderung der Felder dieser Station.</translation>
+    </message>
+    <message>
+        <source>Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml.</source>
+        <translation>Eine aufbewahrte Version einer Konfiguration als Datei schreiben: --version-of FILE N -o OUT.xml.</translation>
+    </message>
+    <message>
+        <source>the state folder %1; no version is kept of the setup written over</source>
+        <translation>der Zustandsordner %1; von der überschriebenen Konfiguration wird keine Version aufbewahrt</translation>
     </message>
     <message>
         <source>the file</source>
@@ -2525,6 +2565,78 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>F1: more about this field.</source>
         <translation>F1: mehr über dieses Feld.</translation>
     </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Station configuration</source>
+        <translation>Stationskonfiguration</translation>
+    </message>
+    <message>
+        <source>Analog probes</source>
+        <translation>Analogsonden</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe</source>
+        <translation>Fluorimetersonde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>New setup</source>
+        <translation>Neue Konfiguration</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Neue Station</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Gespeichert in</translation>
+    </message>
+    <message>
+        <source>%1 (the file keeps %2)</source>
+        <translation>%1 (die Datei speichert %2)</translation>
+    </message>
+    <message>
+        <source>%1 (in each acquisition sequence)</source>
+        <translation>%1 (in jeder Erfassungssequenz)</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -2659,6 +2771,18 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1 (line %2).</source>
         <translation>%1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>cannot make the folder</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot read the folder</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>not saved: its folder takes no new file, and the editor has no usable state folder to keep the content being saved while it writes the file in place; the file is as it was</source>
@@ -3341,6 +3465,72 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>MMMM d, yyyy</source>
         <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>guide</name>
+    <message>
+        <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
+        <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>versions</name>
+    <message>
+        <source>there is no state folder of your own to keep versions in</source>
+        <translation>es gibt keinen eigenen Zustandsordner, um Versionen aufzubewahren</translation>
+    </message>
+    <message>
+        <source>the state folder %1 %2</source>
+        <translation>der Zustandsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>the version folder %1 %2</source>
+        <translation>der Versionsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>not a whole version</source>
+        <translation>keine vollständige Version</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the version is damaged and cannot be read</source>
+        <translation>die Version ist beschädigt und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>Station entfernt</translation>
+    </message>
+    <message>
+        <source>No difference</source>
+        <translation>Kein Unterschied</translation>
+    </message>
+    <message>
+        <source>Stations added: %1, removed: %2, changed: %3</source>
+        <translation>Stationen hinzugefügt: %1, entfernt: %2, geändert: %3</translation>
+    </message>
+    <message>
+        <source>Ports, folders or other settings changed</source>
+        <translation>Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>%1; ports, folders or other settings changed</source>
+        <translation>%1; Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>not a setup</source>
+        <translation>keine Konfiguration</translation>
     </message>
 </context>
 </TS>
