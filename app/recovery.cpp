@@ -97,7 +97,7 @@ std::string Recovery::folder() {
                                  folder, reason);
         if (!warned_) {
             warned_ = true;
-            platform_.show_status(ostrel_arg(
+            pending_note_ = (ostrel_arg(
                 ostrel_tr("recovery",
                           "The editor keeps no recovery copies: its state folder %1 cannot be made "
                           "(%2). A save in place in a folder that takes no new file is refused."),
@@ -147,7 +147,14 @@ std::string Recovery::copy_path() {
     return copy_;
 }
 
+void Recovery::say_state_problem() {
+    if (pending_note_.empty()) return;
+    platform_.show_status(pending_note_);
+    pending_note_.clear();
+}
+
 void Recovery::tick() {
+    say_state_problem();
     if (!modified_ || !text_) return;
     if (!modified_()) {
         remove();

@@ -46,6 +46,9 @@ public:
     // the state folder when it is safe to use, else "" (said once: a folder others could
     // touch in a message, one that cannot be made in the status bar)
     std::string folder();
+    // the status note of a state folder that cannot be made, once the window shows (the
+    // start and each tick ask; it is said once)
+    void say_state_problem();
     // what the last folder() found, for Help > About: "State folder: PATH", or why none is used
     const std::string& state_note() const { return state_note_; }
     // copies left by runs of this program on this host that no longer run, newest first
@@ -71,4 +74,5 @@ private:
     std::string copy_; // this run's copy, once named
     bool warned_ = false;
     std::string state_note_;
+    std::string pending_note_;
 };

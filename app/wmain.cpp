@@ -135,6 +135,7 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
 }
 
 void TFmain::offer_recovery() {
+    recovery_->say_state_problem();
     // saves in place that a kill cut off: those set aside in the state folder, and those
     // beside the files opened lately
     offer_unfinished_saves(std::string());

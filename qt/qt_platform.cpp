@@ -224,8 +224,10 @@ void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
 
 std::string QtPlatform::state_folder() {
     if (state_folder_.isEmpty()) return std::string();
-    // made by the recovery, which says so when it cannot be
-    return file_path_bytes(state_folder_);
+    std::string folder = file_path_bytes(state_folder_);
+    // one that cannot be made is still named: the recovery says why it keeps no copies
+    make_private_folders(folder);
+    return folder;
 }
 
 void QtPlatform::close(Form& form) {

@@ -175,8 +175,8 @@ public:
                        std::function<void(work_progress& progress)> work) {
         return run_long_work(caption, can_cancel ? work_cancel::drop : work_cancel::none, std::move(work));
     }
-    // the folder for the program's own state between runs (recovery copies); the caller
-    // makes it (mode 0700) when missing; "" when there is none
+    // the folder for the program's own state between runs (recovery copies), created with
+    // mode 0700 when missing (named also when it cannot be made); "" when there is none
     virtual std::string state_folder() = 0;
 };
 
