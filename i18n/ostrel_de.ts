@@ -612,6 +612,10 @@
         <source>Call the phone number when the GSM is powered on</source>
         <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
     </message>
+    <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramm der GSM-Zeitsteuerung</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
@@ -1283,7 +1287,7 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>A&amp;pply Settings to Stations…</source>
-        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+        <translation>Einstellungen auf Stationen &amp;anwenden…</translation>
     </message>
     <message>
         <source>Import stations</source>
@@ -1444,6 +1448,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>The save of %1 that a stop cut off was completed.</source>
         <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Saved; the version %1 held before was not kept: %2</source>
+        <translation>Gespeichert; die Version, die %1 vorher enthielt, wurde nicht aufbewahrt: %2</translation>
     </message>
 </context>
 <context>
@@ -3531,6 +3539,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>not a setup</source>
         <translation>keine Konfiguration</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
     </message>
 </context>
 </TS>
