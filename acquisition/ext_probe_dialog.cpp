@@ -72,15 +72,3 @@ void ext_probe_dialog::save_controls() {
 void ext_probe_dialog::setup_display_conditions() {
     rows_.apply_display_rules(show_thresholds, encoding == text_encoding::utf8);
 }
-
-void ext_probe_dialog::Button1Click() {
-    ok_click();
-}
-
-void ext_probe_dialog::Button2Click() {
-    cancel_click();
-}
-
-void ext_probe_dialog::FormKeyDown(int key) {
-    dialog_key_down(key);
-}

@@ -20,12 +20,6 @@ public:
     void save_controls() override;
     // the display rules: the only code that writes enabled and visible
     void setup_display_conditions();
-    // "OK"
-    void Button1Click();
-    // "Cancel"
-    void Button2Click();
-    // Escape cancels; other keys are left to the controls
-    void FormKeyDown(int key);
 
     bool show_thresholds = true;
     // the extension port whose entries the dialog edits

@@ -12,6 +12,9 @@
 
 struct Control;
 
+// the units of the counts the file keeps in seconds
+constexpr int32_t seconds_per_minute = 60, seconds_per_hour = 3600;
+
 // how a field's value is shown to the user
 enum class field_value_kind {
     text,    // the text as stored
@@ -24,15 +27,19 @@ enum class field_value_kind {
 };
 
 struct field_info {
-    std::string key;         // unique and stable: "GSM_DURATION/value", "ACQ[0:9]/threshold"
-    std::string element;     // where it is stored: "GSM_DURATION", "STATION", "ACQ"
-    std::string attribute;   // "value", "pin"; "" when the entry itself is the value
-    std::string dialog;      // the dialog's title as the user knows it: "Station configuration"
-    std::string caption;     // as the dialog shows it: "GSM power On duration"
-    std::string unit;        // the unit shown, short: "min", "h", "V"; "" none
-    std::string unit_words;  // "minutes"; "" none
-    std::string stored_unit; // "seconds" when the file keeps another unit than shown; "" same
-    int32_t scale = 1;       // stored units per shown unit (60 for minutes in seconds)
+    std::string key;       // unique and stable: "GSM_DURATION/value", "ACQ[0:9]/threshold"
+    std::string element;   // where it is stored: "GSM_DURATION", "STATION", "ACQ"
+    std::string attribute; // "value", "pin"; "" when the entry itself is the value
+    std::string dialog;    // the dialog's title as the user knows it: "Station configuration"
+    std::string caption;   // as the dialog shows it: "GSM power On duration"
+    // where the station dialog's own words beside the field differ from the caption or add to it
+    std::string dialog_caption; // its caption there when longer than caption; "" caption
+    std::string note;           // the short explanation at its right; "" none
+    std::string name_tag;       // the name at the right of its unit: "GSM_INTERVAL"; "" none
+    std::string unit;           // the unit shown, short: "min", "h", "V"; "" none
+    std::string unit_words;     // "minutes"; "" none
+    std::string stored_unit;    // "seconds" when the file keeps another unit than shown; "" same
+    int32_t scale = 1;          // stored units per shown unit (60 for minutes in seconds)
     field_value_kind kind = field_value_kind::text;
     std::vector<std::string> choices; // the items of a drop-down list
     std::string range;                // the values it takes, in words

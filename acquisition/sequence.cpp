@@ -4,6 +4,7 @@
 #include "lib/lib_tr.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -190,3 +191,12 @@ const channel_row known_channel_rows[] = {
 };
 const int known_channel_row_count =
     static_cast<int>(sizeof known_channel_rows / sizeof known_channel_rows[0]);
+
+std::string sequence_title(int32_t number) {
+    static const char* const titles[] = {OSTREL_TR_NOOP("report", "Slow sequence"),
+                                         OSTREL_TR_NOOP("report", "Fast sequence"),
+                                         OSTREL_TR_NOOP("report", "Health sequence")};
+    if (number >= 0 && static_cast<size_t>(number) < std::size(titles))
+        return ostrel_tr("report", titles[number]);
+    return ostrel_arg(ostrel_tr("report", "Sequence %1"), number);
+}

@@ -4,7 +4,16 @@
 // a conditional action and the rebuild into the sequence's fixed order. Tag names and the
 // compare keywords match in any ASCII letter case; attribute names match exactly.
 
+#include <cstdint>
+#include <string>
+
 class TiXmlElement;
+
+// the value attribute of the station's three sequences
+constexpr int32_t slow_sequence_number = 0, fast_sequence_number = 1, health_sequence_number = 2;
+// the title of an acquisition sequence's dialog, in the user's language: "Slow sequence",
+// "Fast sequence", "Health sequence"; "Sequence 7" for another number
+std::string sequence_title(int32_t number);
 
 // what a passed threshold does to one digital output; the order of the dialogs' lists.
 // Any other value (no selection) counts as keep.

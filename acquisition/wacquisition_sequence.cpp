@@ -257,18 +257,6 @@ void TFacquisition_sequence::setup_display_conditions() {
     gb_extension.visible = true;
 }
 
-void TFacquisition_sequence::Button1Click() {
-    ok_click();
-}
-
-void TFacquisition_sequence::Button2Click() {
-    cancel_click();
-}
-
-void TFacquisition_sequence::FormKeyDown(int key) {
-    dialog_key_down(key);
-}
-
 void TFacquisition_sequence::bt_analog_slowClick() {
     Tmy_string dialog_caption;
     dialog_caption.append(

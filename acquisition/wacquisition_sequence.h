@@ -28,12 +28,6 @@ public:
     void save_controls() override;
     // the display rules: the only code that writes enabled and visible
     void setup_display_conditions();
-    // "OK"
-    void Button1Click();
-    // "Cancel"
-    void Button2Click();
-    // Escape cancels; other keys are left to the controls
-    void FormKeyDown(int key);
     // "Analog probes configuration": the analog probes dialog on working_copy, port 5
     void bt_analog_slowClick();
     // "Fluorimeter probe configuration": the fluorimeter probe dialog on working_copy, port 6

@@ -2,6 +2,7 @@
 // Texts of the whole-setup operations: what they print and show is UTF-8 (the program's own
 // words around the document's values), while the document holds Latin-1 or UTF-8 bytes.
 
+#include "acquisition/sequence.h" // sequence_title, beside the comparison's sequence_name
 #include "lib/lib_xml.h"
 
 #include <cstdint>
@@ -25,6 +26,3 @@ std::string station_id_key(const char* id);
 // the name of an acquisition sequence by its number, as the comparison's paths show it:
 // "slow sequence", "fast sequence", "health sequence"; null for another number
 const char* sequence_name(int32_t number);
-// the title of an acquisition sequence's dialog, in the user's language: "Slow sequence",
-// "Fast sequence", "Health sequence"; "Sequence 7" for another number
-std::string sequence_title(int32_t number);

@@ -1,6 +1,7 @@
 #include "fleet/station_apply.h"
 
 #include "fleet/fleet_change.h"
+#include "acquisition/sequence.h"
 #include "fleet/fleet_text.h"
 #include "station/station.h"
 #include "lib/lib_tr.h"
@@ -41,9 +42,9 @@ struct sequence_part {
 };
 
 const sequence_part sequence_parts[] = {
-    {apply_slow_sequence, 0, OSTREL_TR_NOOP("apply", "slow sequence")},
-    {apply_fast_sequence, 1, OSTREL_TR_NOOP("apply", "fast sequence")},
-    {apply_health_sequence, 2, OSTREL_TR_NOOP("apply", "health sequence")},
+    {apply_slow_sequence, slow_sequence_number, OSTREL_TR_NOOP("apply", "slow sequence")},
+    {apply_fast_sequence, fast_sequence_number, OSTREL_TR_NOOP("apply", "fast sequence")},
+    {apply_health_sequence, health_sequence_number, OSTREL_TR_NOOP("apply", "health sequence")},
 };
 
 long count_entries(TiXmlElement* sequence) {
@@ -103,7 +104,9 @@ public:
     // the value of switch_attributes[i]
     const char* switch_value(size_t i) const { return switches_[i]; }
     TiXmlElement* sequence(int number) const {
-        return number == 0 ? parts_.slow : number == 1 ? parts_.fast : parts_.health;
+        return number == slow_sequence_number   ? parts_.slow
+               : number == fast_sequence_number ? parts_.fast
+                                                : parts_.health;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "fleet/station_csv.h"
 
+#include "acquisition/field_info.h"
 #include "station/setup.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_text.h"
@@ -117,11 +118,11 @@ std::string station_csv_text(myXMLdocument& document, const work_step& step) {
         add_text(out, xml_attr_text(station, "id"), utf8, true);
         add_text(out, xml_attr_text(station, "phone_nbr"), utf8);
         add_text(out, xml_attr_text(station, "description"), utf8);
-        out += ',' + seconds_in_unit(value("GSM_INTERVAL"), 3600);
-        out += ',' + seconds_in_unit(value("GSM_DURATION"), 60);
-        out += ',' + seconds_in_unit(value("GSM_SMS_DURATION"), 60);
-        out += ',' + seconds_in_unit(value("ACQ_INTERVAL0"), 60);
-        out += ',' + seconds_in_unit(value("ACQ_INTERVAL1"), 60);
+        out += ',' + seconds_in_unit(value("GSM_INTERVAL"), seconds_per_hour);
+        out += ',' + seconds_in_unit(value("GSM_DURATION"), seconds_per_minute);
+        out += ',' + seconds_in_unit(value("GSM_SMS_DURATION"), seconds_per_minute);
+        out += ',' + seconds_in_unit(value("ACQ_INTERVAL0"), seconds_per_minute);
+        out += ',' + seconds_in_unit(value("ACQ_INTERVAL1"), seconds_per_minute);
         add_text(out, value("SMS_NUMBER"), utf8);
         add_text(out, value("PHONE_NUMBER"), utf8);
         add_text(out, xml_attr(xml_child(configuration, "SYSCTRL"), "gsm_call"), utf8);

@@ -23,11 +23,11 @@ const import_column import_columns[] = {
     {station_csv_columns[csv_phone_nbr], nullptr, "phone_nbr", 0},
     {OSTREL_TR_NOOP("csv", "PIN"), nullptr, "pin", 0},
     {station_csv_columns[csv_description], nullptr, "description", 0},
-    {station_csv_columns[csv_gsm_interval], "GSM_INTERVAL", "value", 3600},
-    {station_csv_columns[csv_gsm_duration], "GSM_DURATION", "value", 60},
-    {station_csv_columns[csv_gsm_sms_duration], "GSM_SMS_DURATION", "value", 60},
-    {station_csv_columns[csv_acq_interval0], "ACQ_INTERVAL0", "value", 60},
-    {station_csv_columns[csv_acq_interval1], "ACQ_INTERVAL1", "value", 60},
+    {station_csv_columns[csv_gsm_interval], "GSM_INTERVAL", "value", seconds_per_hour},
+    {station_csv_columns[csv_gsm_duration], "GSM_DURATION", "value", seconds_per_minute},
+    {station_csv_columns[csv_gsm_sms_duration], "GSM_SMS_DURATION", "value", seconds_per_minute},
+    {station_csv_columns[csv_acq_interval0], "ACQ_INTERVAL0", "value", seconds_per_minute},
+    {station_csv_columns[csv_acq_interval1], "ACQ_INTERVAL1", "value", seconds_per_minute},
     {station_csv_columns[csv_sms_number], "SMS_NUMBER", "value", 0},
     {station_csv_columns[csv_phone_number], "PHONE_NUMBER", "value", 0},
     {station_csv_columns[csv_gsm_call], "SYSCTRL", "gsm_call", 0},
@@ -90,7 +90,7 @@ count_reading seconds_of(const std::string& text, int unit_seconds, int64_t& sec
 }
 
 std::string unit_name(int unit_seconds) {
-    return unit_seconds == 3600 ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
+    return unit_seconds == seconds_per_hour ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
 }
 
 // the value's name in the preview: the element, or the station's attribute, as the file names

@@ -461,104 +461,12 @@
         <translation>Identifikation &amp;&amp; Kommunikation</translation>
     </message>
     <message>
-        <source>Station ID</source>
-        <translation>Stations-ID</translation>
-    </message>
-    <message>
-        <source>Unique number to identify the station. Chosen by the user</source>
-        <translation>Eindeutige Nummer der Station. Vom Benutzer gewählt</translation>
-    </message>
-    <message>
-        <source>Phone Number</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <source>Phone number to call the station (SIM number)</source>
-        <translation>Nummer, unter der die Station angerufen wird (SIM-Nummer)</translation>
-    </message>
-    <message>
-        <source>PIN code</source>
-        <translation>PIN-Code</translation>
-    </message>
-    <message>
-        <source>PIN code of the SIM card in the module</source>
-        <translation>PIN-Code der SIM-Karte im Modul</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Free text that describes the station</source>
-        <translation>Freier Text, der die Station beschreibt</translation>
-    </message>
-    <message>
         <source>GSM</source>
         <translation>GSM</translation>
     </message>
     <message>
-        <source>Phone number where to send the SMS</source>
-        <translation>Nummer, an die die SMS gesendet werden</translation>
-    </message>
-    <message>
-        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
-        <translation>Nummer, die die Station beim Einschalten des GSM anruft (wenn gsm_call aktiv ist)</translation>
-    </message>
-    <message>
-        <source>GSM_CALL</source>
-        <translation>GSM_CALL</translation>
-    </message>
-    <message>
-        <source>Interval between two GSM switch on</source>
-        <translation>Intervall zwischen zwei GSM-Einschaltungen</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>Stunden</translation>
-    </message>
-    <message>
-        <source>GSM_INTERVAL</source>
-        <translation>GSM_INTERVAL</translation>
-    </message>
-    <message>
-        <source>GSM power On duration</source>
-        <translation>Einschaltdauer des GSM</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>Minuten</translation>
-    </message>
-    <message>
-        <source>GSM_DURATION</source>
-        <translation>GSM_DURATION</translation>
-    </message>
-    <message>
-        <source>GSM power On duration in case of alarm</source>
-        <translation>Einschaltdauer des GSM bei Alarm</translation>
-    </message>
-    <message>
-        <source>GSM_SMS_DURATION</source>
-        <translation>GSM_SMS_DURATION</translation>
-    </message>
-    <message>
-        <source>SMS message in case of threshold passing</source>
-        <translation>SMS-Text bei Schwellenüberschreitung</translation>
-    </message>
-    <message>
-        <source>SMS message in case of low battery</source>
-        <translation>SMS-Text bei schwacher Batterie</translation>
-    </message>
-    <message>
         <source>Slow Sequence </source>
         <translation>Langsame Sequenz </translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in slow mode</source>
-        <translation>Intervall zwischen zwei Erfassungen im langsamen Modus</translation>
-    </message>
-    <message>
-        <source>ACQ Interval #0</source>
-        <translation>ACQ-Intervall Nr. 0</translation>
     </message>
     <message>
         <source>Slow sequence configuration</source>
@@ -567,14 +475,6 @@
     <message>
         <source>Fast Sequence </source>
         <translation>Schnelle Sequenz </translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in fast mode</source>
-        <translation>Intervall zwischen zwei Erfassungen im schnellen Modus</translation>
-    </message>
-    <message>
-        <source>ACQ Interval #1</source>
-        <translation>ACQ-Intervall Nr. 1</translation>
     </message>
     <message>
         <source>Fast sequence configuration</source>
@@ -595,18 +495,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Slow sequence</source>
-        <translation>Langsame Sequenz</translation>
-    </message>
-    <message>
-        <source>Fast sequence</source>
-        <translation>Schnelle Sequenz</translation>
-    </message>
-    <message>
-        <source>Health sequence</source>
-        <translation>Zustandssequenz</translation>
     </message>
     <message>
         <source>Call the phone number when the GSM is powered on</source>
@@ -2644,6 +2532,46 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1 (in each acquisition sequence)</source>
         <translation>%1 (in jeder Erfassungssequenz)</translation>
+    </message>
+    <message>
+        <source>Unique number to identify the station. Chosen by the user</source>
+        <translation>Eindeutige Nummer der Station. Vom Benutzer gewählt</translation>
+    </message>
+    <message>
+        <source>Phone number to call the station (SIM number)</source>
+        <translation>Nummer, unter der die Station angerufen wird (SIM-Nummer)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the module</source>
+        <translation>PIN-Code der SIM-Karte im Modul</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station</source>
+        <translation>Freier Text, der die Station beschreibt</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
+        <translation>Nummer, die die Station beim Einschalten des GSM anruft (wenn gsm_call aktiv ist)</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>GSM_INTERVAL</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>GSM_DURATION</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>GSM_SMS_DURATION</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #0</source>
+        <translation>ACQ-Intervall Nr. 0</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #1</source>
+        <translation>ACQ-Intervall Nr. 1</translation>
     </message>
 </context>
 <context>

@@ -461,104 +461,12 @@
         <translation>Identification &amp;&amp; communication</translation>
     </message>
     <message>
-        <source>Station ID</source>
-        <translation>ID de la station</translation>
-    </message>
-    <message>
-        <source>Unique number to identify the station. Chosen by the user</source>
-        <translation>Numéro unique qui identifie la station. Choisi par l'utilisateur</translation>
-    </message>
-    <message>
-        <source>Phone Number</source>
-        <translation>Numéro de téléphone</translation>
-    </message>
-    <message>
-        <source>Phone number to call the station (SIM number)</source>
-        <translation>Numéro pour appeler la station (numéro de la SIM)</translation>
-    </message>
-    <message>
-        <source>PIN code</source>
-        <translation>Code PIN</translation>
-    </message>
-    <message>
-        <source>PIN code of the SIM card in the module</source>
-        <translation>Code PIN de la carte SIM du module</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Free text that describes the station</source>
-        <translation>Texte libre qui décrit la station</translation>
-    </message>
-    <message>
         <source>GSM</source>
         <translation>GSM</translation>
     </message>
     <message>
-        <source>Phone number where to send the SMS</source>
-        <translation>Numéro auquel envoyer les SMS</translation>
-    </message>
-    <message>
-        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
-        <translation>Numéro que la station appelle à la mise sous tension du GSM (si gsm_call est activé)</translation>
-    </message>
-    <message>
-        <source>GSM_CALL</source>
-        <translation>GSM_CALL</translation>
-    </message>
-    <message>
-        <source>Interval between two GSM switch on</source>
-        <translation>Intervalle entre deux mises sous tension du GSM</translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation>heures</translation>
-    </message>
-    <message>
-        <source>GSM_INTERVAL</source>
-        <translation>GSM_INTERVAL</translation>
-    </message>
-    <message>
-        <source>GSM power On duration</source>
-        <translation>Durée de mise sous tension du GSM</translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>GSM_DURATION</source>
-        <translation>GSM_DURATION</translation>
-    </message>
-    <message>
-        <source>GSM power On duration in case of alarm</source>
-        <translation>Durée de mise sous tension du GSM en cas d'alarme</translation>
-    </message>
-    <message>
-        <source>GSM_SMS_DURATION</source>
-        <translation>GSM_SMS_DURATION</translation>
-    </message>
-    <message>
-        <source>SMS message in case of threshold passing</source>
-        <translation>Message SMS en cas de franchissement de seuil</translation>
-    </message>
-    <message>
-        <source>SMS message in case of low battery</source>
-        <translation>Message SMS en cas de batterie faible</translation>
-    </message>
-    <message>
         <source>Slow Sequence </source>
         <translation>Séquence lente </translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in slow mode</source>
-        <translation>Intervalle entre deux acquisitions en mode lent</translation>
-    </message>
-    <message>
-        <source>ACQ Interval #0</source>
-        <translation>Intervalle ACQ n° 0</translation>
     </message>
     <message>
         <source>Slow sequence configuration</source>
@@ -567,14 +475,6 @@
     <message>
         <source>Fast Sequence </source>
         <translation>Séquence rapide </translation>
-    </message>
-    <message>
-        <source>Interval between two acquisition in fast mode</source>
-        <translation>Intervalle entre deux acquisitions en mode rapide</translation>
-    </message>
-    <message>
-        <source>ACQ Interval #1</source>
-        <translation>Intervalle ACQ n° 1</translation>
     </message>
     <message>
         <source>Fast sequence configuration</source>
@@ -595,18 +495,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Slow sequence</source>
-        <translation>Séquence lente</translation>
-    </message>
-    <message>
-        <source>Fast sequence</source>
-        <translation>Séquence rapide</translation>
-    </message>
-    <message>
-        <source>Health sequence</source>
-        <translation>Séquence de santé</translation>
     </message>
     <message>
         <source>Call the phone number when the GSM is powered on</source>
@@ -2644,6 +2532,46 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1 (in each acquisition sequence)</source>
         <translation>%1 (dans chaque séquence d’acquisition)</translation>
+    </message>
+    <message>
+        <source>Unique number to identify the station. Chosen by the user</source>
+        <translation>Numéro unique qui identifie la station. Choisi par l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Phone number to call the station (SIM number)</source>
+        <translation>Numéro pour appeler la station (numéro de la SIM)</translation>
+    </message>
+    <message>
+        <source>PIN code of the SIM card in the module</source>
+        <translation>Code PIN de la carte SIM du module</translation>
+    </message>
+    <message>
+        <source>Free text that describes the station</source>
+        <translation>Texte libre qui décrit la station</translation>
+    </message>
+    <message>
+        <source>Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)</source>
+        <translation>Numéro que la station appelle à la mise sous tension du GSM (si gsm_call est activé)</translation>
+    </message>
+    <message>
+        <source>GSM_INTERVAL</source>
+        <translation>GSM_INTERVAL</translation>
+    </message>
+    <message>
+        <source>GSM_DURATION</source>
+        <translation>GSM_DURATION</translation>
+    </message>
+    <message>
+        <source>GSM_SMS_DURATION</source>
+        <translation>GSM_SMS_DURATION</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #0</source>
+        <translation>Intervalle ACQ n° 0</translation>
+    </message>
+    <message>
+        <source>ACQ Interval #1</source>
+        <translation>Intervalle ACQ n° 1</translation>
     </message>
 </context>
 <context>

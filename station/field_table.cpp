@@ -29,7 +29,7 @@ field_info count_field(const char* key, const char* element, const char* caption
     field.unit = hours ? "h" : "min";
     field.unit_words = hours ? OSTREL_TR_NOOP("fields", "hours") : OSTREL_TR_NOOP("fields", "minutes");
     field.stored_unit = OSTREL_TR_NOOP("fields", "seconds");
-    field.scale = hours ? 3600 : 60;
+    field.scale = hours ? seconds_per_hour : seconds_per_minute;
     field.range = std::string("a whole number of ") + field.unit_words + " above 0";
     field.rules = {"Error when it is not a whole number above 0."};
     return field;
@@ -42,13 +42,14 @@ const char* const phone_range = OSTREL_TR_NOOP("fields", "an optional \"+\" and 
 const char* const sms_rule_text =
     OSTREL_TR_NOOP("fields", "Warning when it is longer than one SMS (160 characters).");
 
-std::vector<field_info> make_station_fields() {
-    std::vector<field_info> out;
+// the "General" tab: identification
+void add_identity_fields(std::vector<field_info>& out) {
     field_info id = station_field(
         "STATION/id", "STATION", "id", OSTREL_TR_NOOP("fields", "Station ID"), "100",
         OSTREL_TR_NOOP("fields",
                        "Unique number that identifies the station, chosen by the user. Two stations "
                        "of one setup never share it."));
+    id.note = OSTREL_TR_NOOP("fields", "Unique number to identify the station. Chosen by the user");
     id.kind = field_value_kind::text;
     id.range = OSTREL_TR_NOOP("fields", "a whole number from 1 to 2147483647");
     id.rules = {
@@ -61,6 +62,7 @@ std::vector<field_info> make_station_fields() {
         new_station_phone_nbr,
         OSTREL_TR_NOOP("fields", "Phone number of the station's SIM card: the number to call to reach the "
                                  "station."));
+    phone.note = OSTREL_TR_NOOP("fields", "Phone number to call the station (SIM number)");
     phone.range = phone_range;
     phone.rules = {
         OSTREL_TR_NOOP(
@@ -76,19 +78,25 @@ std::vector<field_info> make_station_fields() {
         OSTREL_TR_NOOP("fields",
                        "PIN code of the SIM card in the station's GSM module; the module unlocks the "
                        "card with it. It is never shown, printed or exported."));
+    pin.note = OSTREL_TR_NOOP("fields", "PIN code of the SIM card in the module");
     pin.kind = field_value_kind::secret;
     pin.range = OSTREL_TR_NOOP("fields", "empty, or 4 to 8 digits");
     pin.rules = {OSTREL_TR_NOOP("fields", "Error when it is not empty and not 4 to 8 digits.")};
     out.push_back(pin);
 
-    out.push_back(station_field(
+    field_info description = station_field(
         "STATION/description", "STATION", "description", OSTREL_TR_NOOP("fields", "Description"),
         OSTREL_TR_NOOP("fields", "new station"),
         OSTREL_TR_NOOP("fields",
                        "Free text that describes the station, such as its site; only for people, the "
-                       "station does not read it.")));
-    out.back().range = OSTREL_TR_NOOP("fields", "any text");
+                       "station does not read it."));
+    description.note = OSTREL_TR_NOOP("fields", "Free text that describes the station");
+    description.range = OSTREL_TR_NOOP("fields", "any text");
+    out.push_back(description);
+}
 
+// the "GSM timing" tab: numbers, times and texts of the station's GSM
+void add_gsm_fields(std::vector<field_info>& out) {
     field_info sms = station_field(
         "SMS_NUMBER/value", "SMS_NUMBER", "value",
         OSTREL_TR_NOOP("fields", "Phone number where to send the SMS"), new_station_sms_number,
@@ -105,6 +113,9 @@ std::vector<field_info> make_station_fields() {
         new_station_phone_number,
         OSTREL_TR_NOOP("fields", "Phone number that the station calls each time its GSM is powered on, when "
                                  "GSM_CALL is checked."));
+    call.dialog_caption = OSTREL_TR_NOOP(
+        "fields",
+        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)");
     call.range = phone_range;
     call.rules = {phone_rule_text,
                   OSTREL_TR_NOOP("fields", "Warning when GSM_CALL is checked and the number is empty.")};
@@ -125,12 +136,14 @@ std::vector<field_info> make_station_fields() {
         true, OSTREL_TR_NOOP("fields", "24 h"),
         OSTREL_TR_NOOP("fields", "Time from one switch-on of the station's GSM to the next. Between two "
                                  "switch-ons the GSM is off and the station cannot be reached."));
+    interval.name_tag = OSTREL_TR_NOOP("fields", "GSM_INTERVAL");
     interval.rules.push_back(OSTREL_TR_NOOP("fields", "The GSM power On durations must be shorter than it."));
     out.push_back(interval);
     field_info duration = count_field(
         "GSM_DURATION/value", "GSM_DURATION", OSTREL_TR_NOOP("fields", "GSM power On duration"), false,
         OSTREL_TR_NOOP("fields", "20 min"),
         OSTREL_TR_NOOP("fields", "How long the GSM stays on and ready to communicate at each switch-on."));
+    duration.name_tag = OSTREL_TR_NOOP("fields", "GSM_DURATION");
     duration.rules.push_back(OSTREL_TR_NOOP(
         "fields", "Error when it is not shorter than the interval between two GSM switch on: the "
                   "GSM would never switch off."));
@@ -141,6 +154,7 @@ std::vector<field_info> make_station_fields() {
         OSTREL_TR_NOOP("fields", "60 min"),
         OSTREL_TR_NOOP("fields", "How long the GSM stays on after the station has sent an alarm SMS, so that "
                                  "it can be called back."));
+    alarm.name_tag = OSTREL_TR_NOOP("fields", "GSM_SMS_DURATION");
     alarm.rules.push_back(OSTREL_TR_NOOP(
         "fields", "Warning when it is not shorter than the interval between two GSM switch on."));
     out.push_back(alarm);
@@ -163,13 +177,17 @@ std::vector<field_info> make_station_fields() {
     text_eol.range = text_acq.range;
     text_eol.rules = {sms_rule_text};
     out.push_back(text_eol);
+}
 
+// the "Acquisitions" tab: the intervals of the slow and the fast sequence
+void add_acquisition_fields(std::vector<field_info>& out) {
     out.push_back(count_field(
         "ACQ_INTERVAL0/value", "ACQ_INTERVAL0",
         OSTREL_TR_NOOP("fields", "Interval between two acquisition in slow mode"), false,
         OSTREL_TR_NOOP("fields", "15 min"),
         OSTREL_TR_NOOP("fields", "Time between two acquisitions of the slow sequence: how often the station "
                                  "measures in normal times.")));
+    out.back().name_tag = OSTREL_TR_NOOP("fields", "ACQ Interval #0");
     out.push_back(count_field(
         "ACQ_INTERVAL1/value", "ACQ_INTERVAL1",
         OSTREL_TR_NOOP("fields", "Interval between two acquisition in fast mode"), false,
@@ -177,6 +195,14 @@ std::vector<field_info> make_station_fields() {
         OSTREL_TR_NOOP("fields",
                        "Time between two acquisitions of the fast sequence, which the station runs while "
                        "a threshold is passed.")));
+    out.back().name_tag = OSTREL_TR_NOOP("fields", "ACQ Interval #1");
+}
+
+std::vector<field_info> make_station_fields() {
+    std::vector<field_info> out;
+    add_identity_fields(out);
+    add_gsm_fields(out);
+    add_acquisition_fields(out);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "station/gsm_timing.h"
 
+#include "acquisition/field_info.h"
 #include "lib/lib_text.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ double gsm_pulse_share(const std::string& interval_hours, const std::string& dur
     parse_int(duration_minutes.c_str(), &minutes);
     if (minutes <= 0) return gsm_narrowest_share;
     if (hours <= 0) return gsm_widest_share;
-    const double share = (static_cast<double>(minutes) * 60.0) / (static_cast<double>(hours) * 3600.0);
+    const double share =
+        (static_cast<double>(minutes) * seconds_per_minute) / (static_cast<double>(hours) * seconds_per_hour);
     return std::clamp(share, gsm_narrowest_share, gsm_widest_share);
 }

@@ -157,11 +157,12 @@ std::string count_problem(const field_info& field, const char* text, bool in_fie
         if (field.scale > 1 && plain_integer(text, &seconds) && seconds % field.scale == 0) {
             std::string shown = std::to_string(seconds / field.scale);
             return count_problem(field.caption.c_str(), shown.c_str(),
-                                 field.scale == 3600 ? unit_hours : unit_minutes, utf8);
+                                 field.scale == seconds_per_hour ? unit_hours : unit_minutes, utf8);
         }
         return count_problem(field.caption.c_str(), text, unit_seconds, utf8);
     }
-    return count_problem(field.caption.c_str(), text, field.scale == 3600 ? unit_hours : unit_minutes, utf8);
+    return count_problem(field.caption.c_str(), text,
+                         field.scale == seconds_per_hour ? unit_hours : unit_minutes, utf8);
 }
 
 std::string phone_problem(const field_info& field, const char* text, const char* placeholder, bool required,

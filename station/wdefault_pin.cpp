@@ -53,15 +53,3 @@ bool TFdefault_pin::edit_default_pin() {
     }
     return true;
 }
-
-void TFdefault_pin::Button1Click() {
-    ok_click();
-}
-
-void TFdefault_pin::Button2Click() {
-    cancel_click();
-}
-
-void TFdefault_pin::FormKeyDown(int key) {
-    dialog_key_down(key);
-}

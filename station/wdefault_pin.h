@@ -25,13 +25,6 @@ public:
     // setting untouched, for any other ending (Cancel, Escape, close box).
     bool edit_default_pin();
 
-    // OK: ends the dialog with the result ok
-    void Button1Click();
-    // Cancel: ends the dialog with the result cancel
-    void Button2Click();
-    // Escape ends the dialog with the result cancel
-    void FormKeyDown(int key);
-
     Label lb_pin_help{"lb_pin_help"};
     Label lb_pin{"lb_pin"};
     Edit ed_pin{"ed_pin"};

@@ -1,5 +1,6 @@
 #include "station/wedit_dorvi1f.h"
 
+#include "acquisition/sequence.h"
 #include "acquisition/wacquisition_sequence.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t seconds_per_hour = 3600;
-constexpr int32_t seconds_per_minute = 60;
 // background of the slow and health groups, RGB(227, 223, 217)
 constexpr int32_t sequence_group_tint = 0xE3DFD9;
 
@@ -54,138 +53,134 @@ bool is_on(const char* value) {
     return ascii_equal_ignoring_case(value, "on");
 }
 
+// widths and sizes of the controls at the dialog's base size, in pixels
+constexpr int identity_field_width = 120; // ID, phone number, PIN
+constexpr int description_field_width = 420;
+constexpr int phone_field_width = 140; // the SMS number and the number to call
+constexpr int count_field_width = 60;  // times in hours or minutes
+constexpr int sms_text_field_width = 300;
+constexpr int interval_caption_width = 300; // one width in both groups keeps their fields aligned
+constexpr int timing_diagram_width = 560, timing_diagram_height = 150;
+constexpr int call_caption_lines = 2; // the long caption of the number to call, wrapped
+
 } // namespace
+
+// a field of the dialog and the labels that show the field table's words about it (null:
+// none); the caption's label gives the field its access key
+struct TFedit::field_row {
+    Control* control;
+    const char* key;
+    Label* caption;
+    Label* note;
+    Label* unit;
+    Label* name;
+};
+
+std::vector<TFedit::field_row> TFedit::field_rows() {
+    return {
+        {&ed_ID, "STATION/id", &lb_ID, &lb_ID_help, nullptr, nullptr},
+        {&ed_phone_nbr, "STATION/phone_nbr", &lb_phone_nbr, &lb_phone_nbr_help, nullptr, nullptr},
+        {&ed_pin, "STATION/pin", &lb_pin, &lb_pin_help, nullptr, nullptr},
+        {&ed_description, "STATION/description", &lb_description, &lb_description_help, nullptr, nullptr},
+        {&ed_sms, "SMS_NUMBER/value", &lb_sms, nullptr, nullptr, nullptr},
+        {&ed_phone_number, "PHONE_NUMBER/value", &lb_phone_number, nullptr, nullptr, nullptr},
+        {&cb_gsm_call, "SYSCTRL/gsm_call", nullptr, nullptr, nullptr, nullptr},
+        {&ed_gsm_interval, "GSM_INTERVAL/value", &lb_gsm_interval, nullptr, &lb_gsm_interval_unit,
+         &lb_gsm_interval_name},
+        {&ed_gsm_duration, "GSM_DURATION/value", &lb_gsm_duration, nullptr, &lb_gsm_duration_unit,
+         &lb_gsm_duration_name},
+        {&ed_gsm_sms_duration, "GSM_SMS_DURATION/value", &lb_gsm_sms_duration, nullptr,
+         &lb_gsm_sms_duration_unit, &lb_gsm_sms_duration_name},
+        {&ed_sms_text_acq, "SMS_TEXT_ACQ/value", &lb_sms_text_acq, nullptr, nullptr, nullptr},
+        {&ed_sms_text_eol, "SMS_TEXT_EOL/value", &lb_sms_text_eol, nullptr, nullptr, nullptr},
+        {&ed_acq_interval0, "ACQ_INTERVAL0/value", &lb_acq_interval0, nullptr, &lb_acq_interval0_unit,
+         &lb_acq_interval0_name},
+        {&ed_acq_interval1, "ACQ_INTERVAL1/value", &lb_acq_interval1, nullptr, &lb_acq_interval1_unit,
+         &lb_acq_interval1_name},
+    };
+}
 
 TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STATION") {
     caption = OSTREL_TR_NOOP("Fedit", "Station configuration Editor");
     key_preview = true;
+    set_captions();
+    set_field_words();
+    set_sizes();
+    connect_handlers();
+    build_layout();
+}
 
+void TFedit::set_captions() {
     PageControl1.tabs = {OSTREL_TR_NOOP("Fedit", "General"), OSTREL_TR_NOOP("Fedit", "GSM timing"),
                          OSTREL_TR_NOOP("Fedit", "Acquisitions")};
-
     // group, check box and button captions mark a keyboard mnemonic with "&", as their
     // widgets do: the doubled ampersand shows as one "&"
     gb_identification.caption = OSTREL_TR_NOOP("Fedit", "Identification && Communication");
-    lb_ID.caption = OSTREL_TR_NOOP("Fedit", "Station ID");
-    // each field's caption names it: its access key puts the focus there
-    for (auto [label, field] : {std::pair<Label*, Control*>{&lb_ID, &ed_ID},
-                                {&lb_phone_nbr, &ed_phone_nbr},
-                                {&lb_pin, &ed_pin},
-                                {&lb_description, &ed_description},
-                                {&lb_sms, &ed_sms},
-                                {&lb_phone_number, &ed_phone_number},
-                                {&lb_gsm_interval, &ed_gsm_interval},
-                                {&lb_gsm_duration, &ed_gsm_duration},
-                                {&lb_gsm_sms_duration, &ed_gsm_sms_duration},
-                                {&lb_sms_text_acq, &ed_sms_text_acq},
-                                {&lb_sms_text_eol, &ed_sms_text_eol},
-                                {&lb_acq_interval0, &ed_acq_interval0},
-                                {&lb_acq_interval1, &ed_acq_interval1}})
-        label->focus_control = field;
-    lb_ID_help.caption = OSTREL_TR_NOOP("Fedit", "Unique number to identify the station. Chosen by the user");
-    lb_phone_nbr.caption = OSTREL_TR_NOOP("Fedit", "Phone Number");
-    lb_phone_nbr_help.caption = OSTREL_TR_NOOP("Fedit", "Phone number to call the station (SIM number)");
-    lb_pin.caption = OSTREL_TR_NOOP("Fedit", "PIN code");
-    ed_pin.masked = true;
-    lb_pin_help.caption = OSTREL_TR_NOOP("Fedit", "PIN code of the SIM card in the module");
-    lb_description.caption = OSTREL_TR_NOOP("Fedit", "Description");
-    lb_description_help.caption = OSTREL_TR_NOOP("Fedit", "Free text that describes the station");
-    ed_ID.width = 120;
-    ed_phone_nbr.width = 120;
-    ed_pin.width = 120;
-    ed_description.width = 420;
-
     gb_gsm.caption = OSTREL_TR_NOOP("Fedit", "GSM");
-    lb_sms.caption = OSTREL_TR_NOOP("Fedit", "Phone number where to send the SMS");
-    lb_phone_number.caption = OSTREL_TR_NOOP(
-        "Fedit",
-        "Phone number that will be called by the station when the GSM is powered on (if gsm_call is on)");
-    lb_phone_number.word_wrap = true;
-    lb_phone_number.wrap_lines = 2;
-    cb_gsm_call.caption = OSTREL_TR_NOOP("Fedit", "GSM_CALL");
-    // the caption is the file's key: a reader says what the box does
-    cb_gsm_call.accessible_name = OSTREL_TR_NOOP("Fedit", "Call the phone number when the GSM is powered on");
-    lb_gsm_interval.caption = OSTREL_TR_NOOP("Fedit", "Interval between two GSM switch on");
-    lb_gsm_interval_unit.caption = OSTREL_TR_NOOP("Fedit", "hours");
-    lb_gsm_interval_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_INTERVAL");
-    lb_gsm_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration");
-    lb_gsm_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
-    lb_gsm_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_DURATION");
-    lb_gsm_sms_duration.caption = OSTREL_TR_NOOP("Fedit", "GSM power On duration in case of alarm");
-    lb_gsm_sms_duration_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
-    lb_gsm_sms_duration_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_SMS_DURATION");
-    lb_sms_text_acq.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of threshold passing");
-    lb_sms_text_eol.caption = OSTREL_TR_NOOP("Fedit", "SMS message in case of low battery");
-    ed_sms.width = 140;
-    ed_phone_number.width = 140;
-    ed_gsm_interval.width = 60;
-    ed_gsm_duration.width = 60;
-    ed_gsm_sms_duration.width = 60;
-    ed_sms_text_acq.width = 300;
-    ed_sms_text_eol.width = 300;
-    Image1.picture = "gsm_timing";
-    Image1.accessible_name = OSTREL_TR_NOOP("Fedit", "GSM timing diagram");
-    Image1.width = 560;
-    Image1.height = 150;
-
     gb_slow.caption = OSTREL_TR_NOOP("Fedit", "Slow Sequence ");
     gb_slow.color = sequence_group_tint;
-    lb_acq_interval0.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in slow mode");
-    lb_acq_interval0_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
-    lb_acq_interval0_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #0");
     Button7.caption = OSTREL_TR_NOOP("Fedit", "Slow sequence configuration");
     gb_fast.caption = OSTREL_TR_NOOP("Fedit", "Fast Sequence ");
-    lb_acq_interval1.caption = OSTREL_TR_NOOP("Fedit", "Interval between two acquisition in fast mode");
-    lb_acq_interval1_unit.caption = OSTREL_TR_NOOP("Fedit", "minutes");
-    lb_acq_interval1_name.caption = OSTREL_TR_NOOP("Fedit", "ACQ Interval #1");
     Button3.caption = OSTREL_TR_NOOP("Fedit", "Fast sequence configuration");
     gb_health.caption = OSTREL_TR_NOOP("Fedit", "Health Sequence ");
     gb_health.color = sequence_group_tint;
     Button4.caption = OSTREL_TR_NOOP("Fedit", "Health sequence configuration");
-    // the same width in both groups keeps their fields one under the other
-    lb_acq_interval0.width = 300;
-    lb_acq_interval1.width = 300;
-    ed_acq_interval0.width = 60;
-    ed_acq_interval1.width = 60;
-
     Button1.caption = OSTREL_TR_NOOP("Fedit", "OK");
     Button2.caption = OSTREL_TR_NOOP("Fedit", "Cancel");
-    set_hints();
+}
 
+void TFedit::set_field_words() {
+    for (const field_row& row : field_rows()) {
+        const field_info* field = find_field(row.key);
+        if (!field) continue;
+        describe_control(*row.control, *field);
+        if (row.caption) {
+            row.caption->caption = field->dialog_caption.empty() ? field->caption : field->dialog_caption;
+            row.caption->focus_control = row.control;
+        }
+        if (row.note) row.note->caption = field->note;
+        if (row.unit) row.unit->caption = field->unit_words;
+        if (row.name) row.name->caption = field->name_tag;
+    }
+    // the check box shows its caption itself
+    cb_gsm_call.caption = field_caption("SYSCTRL/gsm_call");
+    // the caption is the file's key: a reader says what the box does
+    cb_gsm_call.accessible_name = OSTREL_TR_NOOP("Fedit", "Call the phone number when the GSM is powered on");
+}
+
+void TFedit::set_sizes() {
+    ed_pin.masked = true;
+    for (Edit* edit : {&ed_ID, &ed_phone_nbr, &ed_pin})
+        edit->width = identity_field_width;
+    ed_description.width = description_field_width;
+    lb_phone_number.word_wrap = true;
+    lb_phone_number.wrap_lines = call_caption_lines;
+    ed_sms.width = phone_field_width;
+    ed_phone_number.width = phone_field_width;
+    for (Edit* edit :
+         {&ed_gsm_interval, &ed_gsm_duration, &ed_gsm_sms_duration, &ed_acq_interval0, &ed_acq_interval1})
+        edit->width = count_field_width;
+    ed_sms_text_acq.width = sms_text_field_width;
+    ed_sms_text_eol.width = sms_text_field_width;
+    Image1.picture = "gsm_timing";
+    Image1.accessible_name = OSTREL_TR_NOOP("Fedit", "GSM timing diagram");
+    Image1.width = timing_diagram_width;
+    Image1.height = timing_diagram_height;
+    lb_acq_interval0.width = interval_caption_width;
+    lb_acq_interval1.width = interval_caption_width;
+}
+
+void TFedit::connect_handlers() {
     cb_gsm_call.on_click = [this] { setup_display_conditions(); };
+    // problems and the diagram follow the typing
     for (Edit* edit :
          {&ed_ID, &ed_phone_nbr, &ed_pin, &ed_sms, &ed_phone_number, &ed_gsm_interval, &ed_gsm_duration,
           &ed_gsm_sms_duration, &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &ed_acq_interval1})
-        edit->on_change = [this] {
-            setup_display_conditions();
-        }; // problems and the diagram follow the typing
+        edit->on_change = [this] { setup_display_conditions(); };
     bind_ok_cancel(Button1, Button2);
     Button7.on_click = [this] { Button7Click(); };
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
-
-    build_layout();
-}
-
-void TFedit::set_hints() {
-    const std::pair<Control*, const char*> fields[] = {
-        {&ed_ID, "STATION/id"},
-        {&ed_phone_nbr, "STATION/phone_nbr"},
-        {&ed_pin, "STATION/pin"},
-        {&ed_description, "STATION/description"},
-        {&ed_sms, "SMS_NUMBER/value"},
-        {&ed_phone_number, "PHONE_NUMBER/value"},
-        {&cb_gsm_call, "SYSCTRL/gsm_call"},
-        {&ed_gsm_interval, "GSM_INTERVAL/value"},
-        {&ed_gsm_duration, "GSM_DURATION/value"},
-        {&ed_gsm_sms_duration, "GSM_SMS_DURATION/value"},
-        {&ed_sms_text_acq, "SMS_TEXT_ACQ/value"},
-        {&ed_sms_text_eol, "SMS_TEXT_EOL/value"},
-        {&ed_acq_interval0, "ACQ_INTERVAL0/value"},
-        {&ed_acq_interval1, "ACQ_INTERVAL1/value"},
-    };
-    for (const auto& [control, key] : fields)
-        if (const field_info* field = find_field(key)) describe_control(*control, *field);
 }
 
 void TFedit::build_layout() {
@@ -384,29 +379,17 @@ void TFedit::mark_problems() {
     // duration's field
     int64_t interval = 0, duration = 0;
     Image1.problem.clear();
-    if (field_seconds(ed_gsm_interval, 3600, &interval)) {
+    if (field_seconds(ed_gsm_interval, seconds_per_hour, &interval)) {
         const field_info& interval_field = field("GSM_INTERVAL/value");
-        if (field_seconds(ed_gsm_duration, 60, &duration)) {
+        if (field_seconds(ed_gsm_duration, seconds_per_minute, &duration)) {
             ed_gsm_duration.problem =
                 duration_problem(field("GSM_DURATION/value"), duration, interval_field, interval, true, utf8);
             if (duration >= interval) Image1.problem = ed_gsm_duration.problem;
         }
-        if (field_seconds(ed_gsm_sms_duration, 60, &duration))
+        if (field_seconds(ed_gsm_sms_duration, seconds_per_minute, &duration))
             ed_gsm_sms_duration.problem = duration_problem(field("GSM_SMS_DURATION/value"), duration,
                                                            interval_field, interval, false, utf8);
     }
-}
-
-void TFedit::Button1Click() {
-    ok_click();
-}
-
-void TFedit::Button2Click() {
-    cancel_click();
-}
-
-void TFedit::FormKeyDown(int key) {
-    dialog_key_down(key);
 }
 
 // The sequence buttons open the acquisition sequence dialog on a sequence of the working
@@ -414,18 +397,18 @@ void TFedit::FormKeyDown(int key) {
 void TFedit::Button7Click() {
     if (Facquisition_sequence)
         Facquisition_sequence->edit_acquisition_sequence(parts.slow, true,
-                                                         ostrel_tr("Fedit", "Slow sequence").c_str());
+                                                         sequence_title(slow_sequence_number).c_str());
 }
 
 void TFedit::Button3Click() {
     if (Facquisition_sequence)
         Facquisition_sequence->edit_acquisition_sequence(parts.fast, true,
-                                                         ostrel_tr("Fedit", "Fast sequence").c_str());
+                                                         sequence_title(fast_sequence_number).c_str());
 }
 
 void TFedit::Button4Click() {
     if (Facquisition_sequence) {
         Facquisition_sequence->edit_acquisition_sequence(parts.health, false,
-                                                         ostrel_tr("Fedit", "Health sequence").c_str());
+                                                         sequence_title(health_sequence_number).c_str());
     }
 }

@@ -5,6 +5,8 @@
 #include "station/station.h"
 #include "ui/working_copy_dialog.h"
 
+#include <vector>
+
 class Platform;
 class TiXmlElement;
 
@@ -32,15 +34,8 @@ public:
     // "General" tab again)
     void open_next_on(int page, Control* focus);
 
-    // OK: ends the dialog with the result ok
-    void Button1Click();
-    // Cancel: ends the dialog with the result cancel
-    void Button2Click();
-    // Escape ends the dialog with the result cancel; other keys go to the controls
-    void FormKeyDown(int key);
     // The three sequence buttons open the acquisition sequence dialog on the slow, fast
     // and health sequence of the working copy (parts.slow, parts.fast, parts.health).
-    // Their bodies belong to the acquisition sequence unit and are filled in there.
     void Button7Click();
     void Button3Click();
     void Button4Click();
@@ -111,9 +106,16 @@ public:
     Button Button2{"Button2"}; // "Cancel"
 
 private:
+    struct field_row;
+    // the fields whose words come from the field table, in the dialog's order
+    std::vector<field_row> field_rows();
+    // the steps of building the dialog: its own captions; the fields' captions, notes, units,
+    // names and tool tips from the field table; sizes; handlers; the layout
+    void set_captions();
+    void set_field_words();
+    void set_sizes();
+    void connect_handlers();
     void build_layout();
-    // the tool tip of every field: what it is, its unit and where it is stored
-    void set_hints();
 
     int next_page_ = 0;
     Control* next_focus_ = nullptr;

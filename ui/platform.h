@@ -59,7 +59,7 @@ std::string button_text(question_button button, const question_box& asked);
 question_box replace_question(const std::string& text);
 question_box ok_cancel_question(const std::string& text, bool cancel_default = false);
 
-// the answer of the older questions, kept for callers that ask OK / Cancel or Save
+// the answer to an OK / Cancel or Save question, as a test script gives it
 enum class question_answer { save, ok, cancel };
 
 // what Cancel does to long work
