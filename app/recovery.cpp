@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <new>
 #include <utility>
@@ -84,9 +85,33 @@ void Recovery::start(std::function<bool()> modified, std::function<std::string()
 
 std::string Recovery::folder() {
     std::string folder = platform_.state_folder();
-    if (folder.empty()) return std::string();
+    if (folder.empty()) {
+        state_note_ = ostrel_tr("recovery", "State folder: none; no recovery copies are kept.");
+        return std::string();
+    }
+    if (make_private_folders(folder)) {
+        // said once a run, in the status bar; Help > About keeps saying it
+        const std::string reason = std::strerror(errno);
+        state_note_ = ostrel_arg(ostrel_tr("recovery", "State folder: %1 cannot be made (%2); no recovery "
+                                                       "copies are kept."),
+                                 folder, reason);
+        if (!warned_) {
+            warned_ = true;
+            pending_note_ = (ostrel_arg(
+                ostrel_tr("recovery",
+                          "The editor keeps no recovery copies: its state folder %1 cannot be made "
+                          "(%2). A save in place in a folder that takes no new file is refused."),
+                folder, reason));
+        }
+        return std::string();
+    }
     std::string problem = private_folder_problem(folder);
-    if (problem.empty()) return folder;
+    if (problem.empty()) {
+        state_note_ = ostrel_arg(ostrel_tr("recovery", "State folder: %1"), folder);
+        return folder;
+    }
+    state_note_ = ostrel_arg(ostrel_tr("recovery", "State folder: %1 %2; no recovery copies are kept."),
+                             folder, problem);
     // said once a run; nothing is written there
     if (!warned_) {
         warned_ = true;
@@ -122,7 +147,14 @@ std::string Recovery::copy_path() {
     return copy_;
 }
 
+void Recovery::say_state_problem() {
+    if (pending_note_.empty()) return;
+    platform_.show_status(pending_note_);
+    pending_note_.clear();
+}
+
 void Recovery::tick() {
+    say_state_problem();
     if (!modified_ || !text_) return;
     if (!modified_()) {
         remove();

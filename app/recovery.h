@@ -43,8 +43,14 @@ public:
     std::string copy_path();
     // this run's copy when one was named, else ""
     const std::string& made_copy() const { return copy_; }
-    // the state folder when it is safe to use, else "" (said once)
+    // the state folder when it is safe to use, else "" (said once: a folder others could
+    // touch in a message, one that cannot be made in the status bar)
     std::string folder();
+    // the status note of a state folder that cannot be made, once the window shows (the
+    // start and each tick ask; it is said once)
+    void say_state_problem();
+    // what the last folder() found, for Help > About: "State folder: PATH", or why none is used
+    const std::string& state_note() const { return state_note_; }
     // copies left by runs of this program on this host that no longer run, newest first
     std::vector<recovery_copy> leftovers();
     // takes a leftover over as this run's own copy (it stays until the next save or
@@ -67,4 +73,6 @@ private:
     std::function<file_stamp()> stamp_;
     std::string copy_; // this run's copy, once named
     bool warned_ = false;
+    std::string state_note_;
+    std::string pending_note_;
 };

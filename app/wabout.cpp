@@ -46,6 +46,7 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     place(lb_date, nullptr, 2, 0);
     place(lb_time, nullptr, 2, 1);
     place(lb_version, nullptr, 2, 2);
+    place(lb_state, nullptr, 3, 0, 2);
     place(Button1, nullptr, 3, 2);
 }
 

@@ -17,6 +17,7 @@ public:
     Label lb_date{"lb_date"};       // build date, "March 10, 2008", "10 mars 2008"
     Label lb_time{"lb_time"};       // build time, "00:25:42"
     Label lb_version{"lb_version"}; // "Version 2.0"
+    Label lb_state{"lb_state"};     // diagnostics: the state folder, or why none is used
     Button Button1{"Button1"};      // "OK"
 
     // OK: hides the box

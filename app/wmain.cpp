@@ -146,6 +146,7 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
 }
 
 void TFmain::offer_recovery() {
+    recovery_->say_state_problem();
     // saves in place that a kill cut off: those set aside in the state folder, and those
     // beside the files opened lately
     offer_unfinished_saves(std::string());
@@ -724,7 +725,10 @@ void TFmain::SaveAs1Click() {
 }
 
 void TFmain::AboutQuenborne1Click() {
-    if (Fabout) platform_.show(*Fabout);
+    if (!Fabout) return;
+    recovery_->folder();
+    Fabout->lb_state.caption = recovery_->state_note();
+    platform_.show(*Fabout);
 }
 
 void TFmain::browse_into(Edit& box) {

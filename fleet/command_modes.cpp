@@ -30,16 +30,46 @@ constexpr int status_failed = 2;
 
 // the reason of a failed load or save without the file name it starts with, which the
 // line names already ("FILE: ", "FILE, ", or "FILE : " as French writes it)
+// (shown with shown_file's escapes; a reason that ends with the file name says "the file"
+// there, as the line begins with it)
 std::string reason_after(const std::string& file, const std::string& reason) {
-    if (reason.compare(0, file.size(), file) != 0) return reason;
-    const std::string rest = reason.substr(file.size());
-    for (const char* separator : {": ", ", ", " : "})
-        if (rest.compare(0, std::strlen(separator), separator) == 0 && rest.size() > std::strlen(separator))
-            return rest.substr(std::strlen(separator));
-    return reason;
+    std::string rest = reason;
+    if (reason.compare(0, file.size(), file) == 0) {
+        const std::string after = reason.substr(file.size());
+        for (const char* separator : {": ", ", ", " : "})
+            if (after.compare(0, std::strlen(separator), separator) == 0 &&
+                after.size() > std::strlen(separator)) {
+                rest = after.substr(std::strlen(separator));
+                break;
+            }
+    }
+    if (rest.size() > file.size() + 1 &&
+        rest.compare(rest.size() - file.size() - 1, std::string::npos, " " + file) == 0)
+        rest = rest.substr(0, rest.size() - file.size()) + ostrel_tr("command_line", "the file");
+    return shown_file(rest);
 }
 
 } // namespace
+
+std::string shown_file(const std::string& name) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(name.size());
+    for (char c : name) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (byte < 0x20 || byte == 0x7F)
+            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lines, std::ostream& err) {
     auto document = std::make_unique<myXMLdocument>(nullptr);
@@ -48,11 +78,11 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
     // first, so that a file the window refuses is refused here as well
     document->read_undeclared_as_utf8 = true;
     if (!document->load(file.c_str())) {
-        err << file << ": error: " << reason_after(file, document->error()) << "\n";
+        err << shown_file(file) << ": error: " << reason_after(file, document->error()) << "\n";
         return nullptr;
     }
     if (document->undeclared_utf8())
-        err << file << ": warning: "
+        err << shown_file(file) << ": warning: "
             << ostrel_tr("command_line", "the file has no XML declaration and its text reads as UTF-8; it "
                                          "is read as UTF-8, as Open reads it first")
             << "\n";
@@ -68,7 +98,7 @@ int write_output(const std::string& file, const std::string& text, const myXMLdo
     std::string reason;
     if (replace_file(file.c_str(), text, &reason, nullptr, 0,
                      static_cast<mode_t>(mode_limit_of(setup.stamp())))) {
-        err << file << ": error: " << reason_after(file, reason) << "\n";
+        err << shown_file(file) << ": error: " << reason_after(file, reason) << "\n";
         return status_failed;
     }
     return status_clean;
@@ -82,7 +112,7 @@ bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostrea
     case list_read::read:
         return true;
     case list_read::too_large:
-        err << file << ": error: "
+        err << shown_file(file) << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "larger than %1 MB, not a station list"),
                           max_station_list_size >> 20)
             << "\n";
@@ -90,7 +120,7 @@ bool read_list_for_mode(const std::string& file, std::string& bytes, std::ostrea
     case list_read::failed:
         break;
     }
-    err << file << ": error: " << reason << "\n";
+    err << shown_file(file) << ": error: " << reason << "\n";
     return false;
 }
 
@@ -108,10 +138,10 @@ bool one_in_one_out(const mode_arguments& arguments, const char* example, std::o
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err) {
     for (const std::string& input : inputs) {
         if (!same_file(output, input)) continue;
-        err << output << ": error: "
+        err << shown_file(output) << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "the same file as %1, which it would replace; nothing "
                                                     "was written"),
-                          input)
+                          shown_file(input))
             << "\n";
         return true;
     }
@@ -131,7 +161,7 @@ int check_files(const std::vector<std::string>& files, std::ostream& out, std::o
             std::stable_sort(findings.begin(), findings.end(),
                              [](const finding& a, const finding& b) { return a.line < b.line; });
             for (const finding& item : findings) {
-                out << file << ':' << item.line << ": "
+                out << shown_file(file) << ':' << item.line << ": "
                     << (item.severity == severity_error ? "error" : "warning") << ": ";
                 // the document's texts in the terminal's UTF-8, on one line
                 const std::string message = display_utf8(item.message, document_is_utf8(*document), false);
@@ -143,11 +173,11 @@ int check_files(const std::vector<std::string>& files, std::ostream& out, std::o
                 out << "\n";
             }
             finding_count count = count_findings(findings);
-            out << file << ": " << count_text(count) << "\n";
+            out << shown_file(file) << ": " << count_text(count) << "\n";
             if (count.errors && status == status_clean) status = status_findings;
         } catch (const std::bad_alloc&) {
-            err << file
-                << ": error: " << ostrel_arg(ostrel_tr("command_line", "not enough memory to check %1"), file)
+            err << shown_file(file) << ": error: "
+                << ostrel_arg(ostrel_tr("command_line", "not enough memory to check %1"), shown_file(file))
                 << "\n";
             status = status_failed;
         }
@@ -162,9 +192,9 @@ int write_report_file(const std::string& setup_file, const std::string& report_f
         if (!document) return status_failed;
         return write_output(report_file, report_html(*document, setup_file), *document, err);
     } catch (const std::bad_alloc&) {
-        err << setup_file << ": error: "
+        err << shown_file(setup_file) << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "not enough memory to write the report of %1"),
-                          setup_file)
+                          shown_file(setup_file))
             << "\n";
         return status_failed;
     }
@@ -177,9 +207,9 @@ int write_station_csv_file(const std::string& setup_file, const std::string& csv
         if (!document) return status_failed;
         return write_output(csv_file, station_csv_text(*document), *document, err);
     } catch (const std::bad_alloc&) {
-        err << setup_file << ": error: "
+        err << shown_file(setup_file) << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "not enough memory to export the stations of %1"),
-                          setup_file)
+                          shown_file(setup_file))
             << "\n";
         return status_failed;
     }
@@ -216,7 +246,7 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         setup_elements elements = complete_setup(*document);
         station_import_plan plan = plan_station_import(bytes, elements.el_stations, document->encoding());
         if (!plan.error.empty()) {
-            err << csv_file << ": error: " << plan.error << "\n";
+            err << shown_file(csv_file) << ": error: " << plan.error << "\n";
             return status_failed;
         }
         for (const std::string& line : plan.lines("->"))
@@ -227,7 +257,7 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         // never a file the editor would refuse to open
         std::string text = document->text();
         if (text.size() > xml_file_size_limit()) {
-            err << output_file << ": error: "
+            err << shown_file(output_file) << ": error: "
                 << ostrel_arg(ostrel_tr("command_line",
                                         "with the stations imported the setup would be larger "
                                         "than %1 MB, more than the editor opens; nothing was "
@@ -248,8 +278,9 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
         note_saved_file(output_file);
         return plan.skipped.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
-        err << csv_file << ": error: "
-            << ostrel_arg(ostrel_tr("command_line", "not enough memory to import %1"), csv_file) << "\n";
+        err << shown_file(csv_file) << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to import %1"), shown_file(csv_file))
+            << "\n";
         return status_failed;
     }
 }
@@ -262,13 +293,13 @@ int diff_files(const std::string& first_file, const std::string& second_file, st
         if (!first || !second) return status_failed;
         std::vector<setup_difference> differences = compare_setups(*first, *second);
         for (const setup_difference& difference : differences)
-            out << difference_line(difference, first_file, second_file, "->") << "\n";
+            out << difference_line(difference, shown_file(first_file), shown_file(second_file), "->") << "\n";
         out.flush();
         return differences.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
-        err << first_file << ": error: "
-            << ostrel_arg(ostrel_tr("command_line", "not enough memory to compare %1 with %2"), first_file,
-                          second_file)
+        err << shown_file(first_file) << ": error: "
+            << ostrel_arg(ostrel_tr("command_line", "not enough memory to compare %1 with %2"),
+                          shown_file(first_file), shown_file(second_file))
             << "\n";
         return status_failed;
     }

@@ -46,6 +46,10 @@ int run_version_of_mode(const mode_arguments& arguments, std::ostream& out, std:
 // or a link to it): a mode then writes nothing
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err);
 
+// a file name as the modes print it: a line end, a tab or another control character in it
+// written as \n, \r, \t or \xHH, so that no name can make a line of its own
+std::string shown_file(const std::string& name);
+
 // loads a setup for a mode as Open reads it first (a file without declaration whose text
 // reads as UTF-8 is read as UTF-8, with a warning that says so); null after writing
 // "FILE: error: <reason>". keep_lines: the document keeps each element's line

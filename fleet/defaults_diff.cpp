@@ -228,7 +228,7 @@ int defaults_diff_file(const std::string& file, const std::string* station_id, s
     }
     out.flush();
     if (station_id && !found) {
-        err << file
+        err << shown_file(file)
             << ": error: " << ostrel_arg(ostrel_tr("command_line", "no station with ID %1"), *station_id)
             << "\n";
         return 2;

@@ -509,9 +509,13 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
     for (const import_skip& warning : warnings)
         out.push_back(ostrel_arg(ostrel_tr("csv", "line %1 imported with a warning: %2"), warning.line,
                                  warning.reason));
-    for (const std::string& column : ignored_columns)
+    // a few by name, the rest counted (a header of 300,000 unknown names stays a few lines)
+    for (size_t i = 0; i < ignored_columns.size() && i < max_lines_named; ++i)
         out.push_back(ostrel_arg(ostrel_tr("csv", "column %1 ignored: not a column the editor imports"),
-                                 quoted(column)));
+                                 quoted(ignored_columns[i])));
+    if (ignored_columns.size() > max_lines_named)
+        out.push_back(ostrel_arg(ostrel_tr("csv", "%1 more columns ignored: not columns the editor imports"),
+                                 ignored_columns.size() - max_lines_named));
     return out;
 }
 

@@ -1879,6 +1879,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>the state folder %1; no version is kept of the setup written over</source>
         <translation>der Zustandsordner %1; von der überschriebenen Konfiguration wird keine Version aufbewahrt</translation>
     </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
 </context>
 <context>
     <name>compare</name>
@@ -2096,6 +2100,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 more columns ignored: not columns the editor imports</source>
+        <translation>%1 weitere Spalten ignoriert: keine Spalten, die der Editor importiert</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>cannot write</source>
         <translation>kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>not saved: its folder takes no new file, and the editor has no usable state folder to keep the content being saved while it writes the file in place; the file is as it was</source>
+        <translation>nicht gespeichert: Sein Ordner nimmt keine neue Datei auf, und der Editor hat keinen nutzbaren Statusordner, um den zu speichernden Inhalt aufzubewahren, während er die Datei an Ort und Stelle schreibt; die Datei ist unverändert</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -2863,6 +2875,26 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>Der Editor legt keine Wiederherstellungskopien an: sein Zustandsordner %1 %2. Nur ein eigener Ordner, in den andere nicht schreiben können, wird benutzt.</translation>
+    </message>
+    <message>
+        <source>State folder: none; no recovery copies are kept.</source>
+        <translation>Statusordner: keiner; es werden keine Wiederherstellungskopien angelegt.</translation>
+    </message>
+    <message>
+        <source>State folder: %1 cannot be made (%2); no recovery copies are kept.</source>
+        <translation>Statusordner: %1 kann nicht angelegt werden (%2); es werden keine Wiederherstellungskopien angelegt.</translation>
+    </message>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 cannot be made (%2). A save in place in a folder that takes no new file is refused.</source>
+        <translation>Der Editor legt keine Wiederherstellungskopien an: Sein Statusordner %1 kann nicht angelegt werden (%2). Ein Speichern an Ort und Stelle in einem Ordner, der keine neue Datei aufnimmt, wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>State folder: %1</source>
+        <translation>Statusordner: %1</translation>
+    </message>
+    <message>
+        <source>State folder: %1 %2; no recovery copies are kept.</source>
+        <translation>Statusordner: %1 %2; es werden keine Wiederherstellungskopien angelegt.</translation>
     </message>
 </context>
 <context>

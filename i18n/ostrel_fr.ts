@@ -1879,6 +1879,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>the state folder %1; no version is kept of the setup written over</source>
         <translation>le dossier d'état %1 ; aucune version n'est conservée de la configuration remplacée</translation>
     </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
 </context>
 <context>
     <name>compare</name>
@@ -2096,6 +2100,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1 more columns ignored: not columns the editor imports</source>
+        <translation>%1 colonnes de plus ignorées : ce ne sont pas des colonnes que l’éditeur importe</translation>
     </message>
 </context>
 <context>
@@ -2730,6 +2738,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>cannot write</source>
         <translation>impossible d'écrire</translation>
     </message>
+    <message>
+        <source>not saved: its folder takes no new file, and the editor has no usable state folder to keep the content being saved while it writes the file in place; the file is as it was</source>
+        <translation>non enregistré : son dossier n’accepte aucun nouveau fichier et l’éditeur n’a pas de dossier d’état utilisable pour garder le contenu à enregistrer pendant qu’il écrit le fichier sur place ; le fichier est resté tel quel</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -2863,6 +2875,26 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>The editor keeps no recovery copies: its state folder %1 %2. Only a folder of your own that others cannot write in is used.</source>
         <translation>L'éditeur ne garde aucune copie de secours : son dossier d'état %1 %2. Seul un dossier à vous, où les autres ne peuvent pas écrire, est utilisé.</translation>
+    </message>
+    <message>
+        <source>State folder: none; no recovery copies are kept.</source>
+        <translation>Dossier d’état : aucun ; aucune copie de récupération n’est conservée.</translation>
+    </message>
+    <message>
+        <source>State folder: %1 cannot be made (%2); no recovery copies are kept.</source>
+        <translation>Dossier d’état : %1 ne peut pas être créé (%2) ; aucune copie de récupération n’est conservée.</translation>
+    </message>
+    <message>
+        <source>The editor keeps no recovery copies: its state folder %1 cannot be made (%2). A save in place in a folder that takes no new file is refused.</source>
+        <translation>L’éditeur ne conserve aucune copie de récupération : son dossier d’état %1 ne peut pas être créé (%2). Un enregistrement sur place dans un dossier qui n’accepte aucun nouveau fichier est refusé.</translation>
+    </message>
+    <message>
+        <source>State folder: %1</source>
+        <translation>Dossier d’état : %1</translation>
+    </message>
+    <message>
+        <source>State folder: %1 %2; no recovery copies are kept.</source>
+        <translation>Dossier d’état : %1 %2 ; aucune copie de récupération n’est conservée.</translation>
     </message>
 </context>
 <context>

@@ -223,16 +223,27 @@ file_system_calls& file_calls() {
 
 bool make_private_folders(const std::string& path) {
     if (path.empty()) return true;
+    int failure = 0; // why the last folder that could not be made was not
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         std::string part = slash == std::string::npos ? path : path.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) == 0) {
             // the umask may have taken bits away, never added any
             ::chmod(part.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            failure = errno;
         }
         if (slash == std::string::npos) break;
     }
     struct stat status;
-    return ::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode);
+    if (::stat(path.c_str(), &status) != 0) {
+        if (failure) errno = failure;
+        return true;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        errno = ENOTDIR;
+        return true;
+    }
+    return false;
 }
 
 void ignore_file_size_signal() {

@@ -49,6 +49,7 @@ file_system_calls& file_calls();
 
 // creates the folder and every missing folder above it with mode 0700 (whatever the
 // umask); folders already there are left as they are; true when it does not exist after
+// (the reason in errno)
 bool make_private_folders(const std::string& path);
 
 // true when both names lead to one file (links followed; device and inode compared);

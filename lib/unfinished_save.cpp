@@ -283,6 +283,14 @@ std::string set_save_aside(const std::string& target, const std::string& text, c
                              old_text, "", folder_suffix);
         if (!made.empty()) return made;
         beside_error = errno;
+    } else if (beside_error == EACCES || beside_error == EPERM || beside_error == EROFS) {
+        // the file's folder takes no new file and there is no state folder to use instead
+        *error =
+            ostrel_arg(ostrel_tr("files", "%1: %2"), target,
+                       ostrel_tr("files", "not saved: its folder takes no new file, and the editor has no "
+                                          "usable state folder to keep the content being saved while it "
+                                          "writes the file in place; the file is as it was"));
+        return std::string();
     }
     *error = file_reason(
         target, OSTREL_TR_NOOP("files", "cannot set the new content aside before writing the file in place"),

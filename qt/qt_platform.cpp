@@ -225,7 +225,8 @@ void QtPlatform::start_timer(int interval_ms, std::function<void()> on_tick) {
 std::string QtPlatform::state_folder() {
     if (state_folder_.isEmpty()) return std::string();
     std::string folder = file_path_bytes(state_folder_);
-    if (make_private_folders(folder)) return std::string();
+    // one that cannot be made is still named: the recovery says why it keeps no copies
+    make_private_folders(folder);
     return folder;
 }
 

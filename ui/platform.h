@@ -179,7 +179,7 @@ public:
     // another thread makes to tell the window something (it may come from any thread)
     virtual void post(std::function<void()> task) = 0;
     // the folder for the program's own state between runs (recovery copies), created with
-    // mode 0700 when missing; "" when there is none
+    // mode 0700 when missing (named also when it cannot be made); "" when there is none
     virtual std::string state_folder() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "app/recovery.h"
 
 #include "app/application.h"
+#include "app/wabout.h"
 #include "app/wmain.h"
 #include "lib/file_replace.h"
 #include "lib/unfinished_save.h"
@@ -195,6 +196,37 @@ TEST_F(RecoveryTest, AStateFolderOthersCouldTouchIsNeverWrittenAndSaysSoOnce) {
         main().modified = false;
     }
     EXPECT_EQ(read_file(victim), "mine");
+}
+
+TEST_F(RecoveryTest, AStateFolderThatCannotBeMadeIsSaidOnceAndShownInAbout) {
+    // its parent is a plain file: not even root can make it
+    ASSERT_TRUE(write_file(folder.path() + "/plain", "x"));
+    platform.state_dir = folder.path() + "/plain/state";
+    app.reset();
+    platform.messages.clear();
+    platform.statuses.clear();
+    app = std::make_unique<Application>(platform);
+    type("COM7");
+    platform.timer_fired();
+    platform.timer_fired();
+    EXPECT_EQ(main().recovery().made_copy(), "");
+    EXPECT_EQ(platform.messages, std::vector<std::string>());
+    int said = 0;
+    for (const std::string& note : platform.statuses)
+        if (note.find("keeps no recovery copies: its state folder " + platform.state_dir +
+                      " cannot be made") != std::string::npos)
+            ++said;
+    EXPECT_EQ(said, 1);
+    main().AboutQuenborne1Click();
+    EXPECT_EQ(Fabout->lb_state.caption,
+              "State folder: " + platform.state_dir +
+                  " cannot be made (Not a directory); no recovery copies are kept.");
+    main().modified = false;
+
+    // a usable one is named there
+    platform.state_dir = folder.path() + "/state";
+    main().AboutQuenborne1Click();
+    EXPECT_EQ(Fabout->lb_state.caption, "State folder: " + platform.state_dir);
 }
 
 TEST_F(RecoveryTest, PlantedNamesNeitherLeakTheCopyNorFreezeTheStart) {

@@ -30,7 +30,8 @@ TEST(Wabout, ShowsBannerAddressAndBuildTime) {
         << about.lb_time.caption;
     EXPECT_EQ(about.Button1.caption, "OK");
     EXPECT_EQ(about.lb_version.caption, "Version " OSTREL_PROJECT_VERSION);
-    EXPECT_EQ(about.layout.size(), 7u);
+    // the six texts and the banner, and the state folder line of the diagnostics
+    EXPECT_EQ(about.layout.size(), 8u);
 }
 
 TEST(Wabout, OkAndTheFrameHideTheBox) {

@@ -65,6 +65,19 @@ TEST(CommandModes, CheckPrintsFindingsByLineAndASummaryPerFile) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST(CommandModes, AFileNameCannotForgeALine) {
+    // a name holding a line end and a line of its own form, and a tab
+    temp_file forged("forged\nx.xml:1: error: fake\t.xml"), output("forged-out.csv");
+    ASSERT_TRUE(write_file(forged.path(), sound_setup));
+    const std::string shown = shown_file(forged.path());
+    EXPECT_EQ(shown.find('\n'), std::string::npos);
+    EXPECT_NE(shown.find("forged\\nx.xml:1: error: fake\\t.xml"), std::string::npos) << shown;
+    std::ostringstream out, err;
+    EXPECT_EQ(check_files({forged.path(), forged.path() + ".missing\r"}, out, err), 2);
+    EXPECT_EQ(out.str(), shown + ": 0 errors, 0 warnings\n");
+    EXPECT_EQ(err.str(), shown + ".missing\\r: error: cannot read the file: No such file or directory\n");
+}
+
 TEST(CommandModes, CheckExitStatus) {
     temp_file sound("sound.xml"), warned("warned.xml"), broken("broken.xml");
     ASSERT_TRUE(write_file(sound.path(), sound_setup));

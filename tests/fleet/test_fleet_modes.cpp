@@ -384,16 +384,19 @@ TEST(FleetModes, EveryModeSaysWhenMemoryRunsOutInsteadOfAborting) {
         {"--import-csv", csv.path(), big.path(), "-o", output.path()},
         {"--defaults-diff", big.path()},
     };
-    for (const std::vector<std::string>& mode : modes) {
-        SCOPED_TRACE(mode[0]);
-        // the program itself needs about 200 MB of address space, the file twice that
-        std::vector<std::string> limited{"/usr/bin/prlimit", "--as=" + std::to_string(320u << 20)};
-        limited.insert(limited.end(), mode.begin(), mode.end());
-        run_result result = run_editor(limited);
-        EXPECT_EQ(result.status, 2);
-        EXPECT_NE(result.err.find("not enough memory to "), std::string::npos) << result.err;
-        EXPECT_EQ(read_file(output.path()), "");
-    }
+    // the program itself needs about 200 MB of address space, the file twice that; at 90 MB
+    // its libraries cannot even start, and no library's message or status comes first
+    for (unsigned megabytes : {90u, 320u})
+        for (const std::vector<std::string>& mode : modes) {
+            SCOPED_TRACE(mode[0] + " " + std::to_string(megabytes) + " MB");
+            std::vector<std::string> limited{"/usr/bin/prlimit", "--as=" + std::to_string(megabytes << 20)};
+            limited.insert(limited.end(), mode.begin(), mode.end());
+            run_result result = run_editor(limited);
+            EXPECT_EQ(result.status, 2);
+            EXPECT_NE(result.err.find(": error: not enough memory"), std::string::npos) << result.err;
+            EXPECT_EQ(result.err.find("libgomp"), std::string::npos);
+            EXPECT_EQ(read_file(output.path()), "");
+        }
 }
 #endif
 

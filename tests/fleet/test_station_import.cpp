@@ -351,6 +351,19 @@ TEST_F(StationImport, HostileFilesStayLinearAndShowNoPin) {
     for (int i = 0; i < 100000; ++i)
         unknown += ";Note";
     EXPECT_EQ(plan(unknown + "\n1\n").ignored_columns, std::vector<std::string>{"Note"});
+    // 300,000 distinct unknown names: three named, the rest counted
+    std::string distinct = "ID";
+    for (int i = 0; i < 300000; ++i)
+        distinct += ";N" + std::to_string(i);
+    std::vector<std::string> lines = plan(distinct + "\n1\n").lines("->");
+    std::vector<std::string> ignored;
+    for (const std::string& line : lines)
+        if (line.find("ignored") != std::string::npos) ignored.push_back(line);
+    EXPECT_EQ(ignored,
+              (std::vector<std::string>{"column \"N0\" ignored: not a column the editor imports",
+                                        "column \"N1\" ignored: not a column the editor imports",
+                                        "column \"N2\" ignored: not a column the editor imports",
+                                        "299997 more columns ignored: not columns the editor imports"}));
 }
 
 TEST_F(StationImport, TakesTheFormulaMarkOfTheExportAway) {

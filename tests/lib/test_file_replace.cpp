@@ -541,6 +541,20 @@ TEST(FileReplace, ContentSetAsideGoesToTheStateFolderWhenTheFileFolderTakesNoNew
     const std::string journal = read_file(state + "/" + kept[0]);
     EXPECT_EQ(journal.substr(journal.size() - new_text.size() - old_text.size()), new_text + old_text);
     EXPECT_EQ(others(shared, {"setup.xml"}), std::vector<std::string>());
+
+    // with no state folder to use, such a save is refused and says why
+    ASSERT_TRUE(write_file(file, old_text));
+    ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(as_ordinary_user(65534,
+                               [&] {
+                                   std::string reason;
+                                   return replace_file(file.c_str(), new_text, &reason) &&
+                                          reason.find(file +
+                                                      ": not saved: its folder takes no new file, and the "
+                                                      "editor has no usable state folder") == 0;
+                               }),
+              0);
+    EXPECT_EQ(read_file(file), old_text);
 }
 
 TEST(FileReplace, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
