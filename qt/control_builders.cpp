@@ -227,6 +227,11 @@ QWidget* build_label(Control& control, builder_context& context) {
         if (!label->font_family.empty()) font.setFamily(ui_text(label->font_family));
         if (label->pixel_size > 0) font.setPixelSize(label->pixel_size);
         if (text->font() != font) text->setFont(font);
+        if (!label->word_wrap && !eliding) {
+            // room for the caption as drawn, which its access key can make wider than measured
+            const int least = std::max(label->width, caption_drawn_width(text->font(), caption));
+            if (text->minimumWidth() != least) text->setMinimumWidth(least);
+        }
         if (label->word_wrap && label->wrap_lines > 0) {
             // measured again only when the caption, the font or the lines change
             const QString measure =

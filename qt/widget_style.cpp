@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QRect>
@@ -54,6 +55,26 @@ int width_for_lines(const QFont& font, const QString& text, int lines) {
         }
     }
     return high;
+}
+
+int caption_drawn_width(const QFont& font, const QString& caption) {
+    // the access key: the first "&" that does not stand for itself ("&&")
+    qsizetype key = -1;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) {
+            key = i;
+            break;
+        }
+        ++i;
+    }
+    if (key < 0) return 0;
+    const QFontMetricsF metrics(font);
+    const QString before = caption.left(key), letter = caption.mid(key + 1, 1), after = caption.mid(key + 2);
+    const qreal measured = metrics.horizontalAdvance(before + letter + after);
+    const qreal drawn = metrics.horizontalAdvance(before) + metrics.horizontalAdvance(letter) +
+                        metrics.horizontalAdvance(after);
+    return drawn > measured ? qCeil(drawn) : 0;
 }
 
 QColor to_qcolor(int32_t rgb) {

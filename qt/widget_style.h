@@ -21,6 +21,12 @@ void set_masked(QLineEdit* line, bool masked);
 // caption with line breaks of its own)
 int width_for_lines(const QFont& font, const QString& text, int lines);
 
+// the width, in pixels, of a one-line caption with an access key ("SMS-&Text") as a label draws
+// it, when that is more than its measured width: the underlined letter is drawn as a run of its
+// own, so the pairs beside it lose their kerning ("-T" widens by up to three pixels, enough to
+// cut a last "g" into a "c"); 0 when the caption is drawn no wider than measured
+int caption_drawn_width(const QFont& font, const QString& caption);
+
 // a model's colour 0xRRGGBB
 QColor to_qcolor(int32_t rgb);
 // fills a widget's background with a colour, or gives it back its parent's (no_color)

@@ -10,6 +10,7 @@
 #include "qt/form_windows.h"
 #include "qt/qt_platform.h"
 #include "qt/translation.h"
+#include "qt/widget_style.h"
 #include "qt_test_support.h"
 
 #include <QAbstractButton>
@@ -263,7 +264,8 @@ void tst_Languages::verify_captions_whole(QWidget* window, const QString& where)
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                          qPrintable(name + ": " + label->text()));
             else
-                QVERIFY2(label->width() >= label->sizeHint().width(),
+                QVERIFY2(label->width() >= std::max(label->sizeHint().width(),
+                                                    caption_drawn_width(label->font(), label->text())),
                          qPrintable(name + ": " + label->text()));
             // nor cut at its foot (the descender of a "g")
             QVERIFY2(label->height() >= label->minimumSizeHint().height(),
