@@ -2,6 +2,7 @@
 
 #include "acquisition/sequence.h"
 #include "fleet/check.h"
+#include "fleet/energy_budget.h"
 #include "station/field_table.h"
 #include "fleet/station_csv.h"
 #include "fleet/text_utf8.h"
@@ -395,6 +396,14 @@ std::string report_html(myXMLdocument& document, const std::string& file_name, c
                           found == station_findings.end() ? none : found->second);
         }
     }
+    // the fleet's energy budget, with the model the program uses
+    std::vector<station_budget_row> budgets;
+    budgets.reserve(stations.size());
+    const power_model model = current_power_model();
+    for (size_t i = 0; i < stations.size(); ++i)
+        budgets.push_back({static_cast<int>(i + 1), stations[i],
+                           compute_budget(read_station_settings(stations[i], html.utf8), model)});
+    append_budget_html(out, budgets, model, html.utf8);
     html.raw("</body>\n</html>\n");
     return out;
 }

@@ -1,5 +1,6 @@
 #include "qt/command_line.h"
 
+#include "fleet/budget_mode.h"
 #include "fleet/command_modes.h"
 #include "fleet/defaults_diff.h"
 #include "fleet/fleet_modes.h"
@@ -61,6 +62,11 @@ const command_mode command_modes[] = {
          "Print each field of the stations of FILE that differs from a new station's default, one a "
          "line: --defaults-diff FILE [--station ID]; exit 1 when a field differs."),
      run_defaults_diff_mode},
+    {"budget",
+     OSTREL_TR_NOOP("command_line",
+                    "Print the energy budget of each station of FILE: battery life, charge per day, GSM "
+                    "time: --budget FILE [--station ID] [--model MODEL] [--csv]."),
+     run_budget_mode},
 };
 
 std::string installed_guide_path() {
@@ -72,7 +78,8 @@ std::string file_name_bytes(const QString& name) {
 }
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
-            const QCommandLineOption& output, const QCommandLineOption& station) {
+            const QCommandLineOption& output, const QCommandLineOption& station,
+            const QCommandLineOption& model, const QCommandLineOption& csv) {
     parser.setApplicationDescription(
         ui_tr("command_line",
               "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
@@ -87,6 +94,8 @@ void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QC
             QCommandLineOption(QString::fromLatin1(mode.option), ui_tr("command_line", mode.description)));
     parser.addOption(output);
     parser.addOption(station);
+    parser.addOption(model);
+    parser.addOption(csv);
     parser.addPositionalArgument(QStringLiteral("FILE"), ui_tr("command_line", "Setup files (XML)."),
                                  QStringLiteral("[FILE...]"));
 }
@@ -112,10 +121,16 @@ start_request read_command_line(int argc, char* argv[]) {
                                ui_tr("command_line", "Show the version."));
     QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                               ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
-    QCommandLineOption station(QStringLiteral("station"),
-                               ui_tr("command_line", "The station of --defaults-diff, by its ID."),
-                               QStringLiteral("ID"));
-    set_up(parser, help, version, output, station);
+    QCommandLineOption station(
+        QStringLiteral("station"),
+        ui_tr("command_line", "The station of --defaults-diff or --budget, by its ID."),
+        QStringLiteral("ID"));
+    QCommandLineOption model(QStringLiteral("model"),
+                             ui_tr("command_line", "The power model file of --budget or --check (else the "
+                                                   "defaults)."),
+                             QStringLiteral("MODEL"));
+    QCommandLineOption csv(QStringLiteral("csv"), ui_tr("command_line", "--budget writes CSV."));
+    set_up(parser, help, version, output, station, model, csv);
     bool parsed = parser.parse(arguments);
 
     std::vector<const command_mode*> chosen;
@@ -126,7 +141,7 @@ start_request read_command_line(int argc, char* argv[]) {
 
     start_request request;
     if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
-        !parser.isSet(station) && files.size() <= 1) {
+        !parser.isSet(station) && !parser.isSet(model) && !parser.isSet(csv) && files.size() <= 1) {
         if (!files.isEmpty()) request.file = file_name_bytes(files.first());
         return request;
     }
@@ -152,11 +167,22 @@ start_request read_command_line(int argc, char* argv[]) {
         request.exit_status = usage_error(parser, ui_tr("command_line", "choose one mode at a time."));
     } else if (chosen.empty()) {
         request.exit_status = usage_error(
-            parser, parser.isSet(output)    ? ui_tr("command_line", "-o is for a mode such as --report.")
-                    : parser.isSet(station) ? ui_tr("command_line", "--station is for --defaults-diff.")
-                                            : ui_tr("command_line", "the window opens one FILE at most."));
-    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff") {
-        request.exit_status = usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff."));
+            parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
+                    : parser.isSet(station)
+                        ? ui_tr("command_line", "--station is for --defaults-diff or --budget.")
+                    : parser.isSet(model) ? ui_tr("command_line", "--model is for --budget or --check.")
+                    : parser.isSet(csv)   ? ui_tr("command_line", "--csv is for --budget.")
+                                          : ui_tr("command_line", "the window opens one FILE at most."));
+    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff" &&
+               std::string(chosen.front()->option) != "budget") {
+        request.exit_status =
+            usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff or --budget."));
+    } else if (parser.isSet(model) && std::string(chosen.front()->option) != "budget" &&
+               std::string(chosen.front()->option) != "check") {
+        request.exit_status =
+            usage_error(parser, ui_tr("command_line", "--model is for --budget or --check."));
+    } else if (parser.isSet(csv) && std::string(chosen.front()->option) != "budget") {
+        request.exit_status = usage_error(parser, ui_tr("command_line", "--csv is for --budget."));
     } else {
         mode_arguments mode;
         for (const QString& file : files)
@@ -165,6 +191,9 @@ start_request read_command_line(int argc, char* argv[]) {
         mode.has_output = parser.isSet(output);
         mode.has_station = parser.isSet(station);
         if (mode.has_station) mode.station = parser.value(station).toStdString();
+        mode.has_model = parser.isSet(model);
+        if (mode.has_model) mode.model = file_name_bytes(parser.value(model));
+        mode.csv = parser.isSet(csv);
         mode.option = chosen.front()->option;
         request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
         std::cout.flush();
