@@ -1,6 +1,7 @@
 #include "app/station_estimate.h"
 
 #include "fleet/energy_budget.h"
+#include "fleet/fleet_text.h"
 #include "lib/lib_tr.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -14,14 +15,11 @@ namespace {
 std::vector<std::pair<std::string, double>> consumer_groups(const energy_budget& budget) {
     std::vector<std::pair<std::string, double>> groups;
     groups.emplace_back(consumer_name(consumer_sleep), budget.charge[consumer_sleep]);
-    static const char* const sequences[3] = {OSTREL_TR_NOOP("budget", "Slow sequence"),
-                                             OSTREL_TR_NOOP("budget", "Fast sequence"),
-                                             OSTREL_TR_NOOP("budget", "Health sequence")};
     for (int sequence = 0; sequence < 3; ++sequence) {
         double sum = 0;
         for (int part = 0; part <= power_port_count; ++part)
             sum += budget.charge[consumer_of_sequence(sequence, part)];
-        groups.emplace_back(ostrel_tr("budget", sequences[sequence]), sum);
+        groups.emplace_back(sequence_title(sequence), sum);
     }
     groups.emplace_back(consumer_name(consumer_gsm), budget.charge[consumer_gsm]);
     groups.emplace_back(consumer_name(consumer_calls), budget.charge[consumer_calls]);

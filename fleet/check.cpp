@@ -1,6 +1,7 @@
 #include "fleet/check.h"
 
 #include "fleet/energy_budget.h"
+#include "station/setup.h"
 #include "fleet/fleet_text.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_tr.h"
@@ -185,20 +186,6 @@ struct station_checker {
             check_sequence(sequence);
     }
 
-    // the sequence as its dialog's title names it, in the setup's bytes
-    std::string sequence_name(int number) const {
-        switch (number) {
-        case 0:
-            return words(ostrel_tr("report", "Slow sequence"));
-        case 1:
-            return words(ostrel_tr("report", "Fast sequence"));
-        case 2:
-            return words(ostrel_tr("report", "Health sequence"));
-        default:
-            return words(ostrel_arg(ostrel_tr("report", "Sequence %1"), number));
-        }
-    }
-
     // a battery that runs out before the service interval: a warning, never an error (a
     // station that cannot be told has its values' own findings)
     void check_budget(const power_model& model) {
@@ -218,7 +205,7 @@ struct station_checker {
     void check_sequence(TiXmlElement* sequence) {
         int number = xml_attr_int(sequence, "value");
         // named only for a finding: a sound sequence asks no translation
-        auto name = [this, number] { return sequence_name(number); };
+        auto name = [this, number] { return words(sequence_title(number)); };
         bool any_threshold = false;
         bool acts = false;
         TiXmlElement* first_action = nullptr;
@@ -447,9 +434,8 @@ std::vector<finding> check_setup(myXMLdocument& document) {
 
     std::vector<duplicate_member> stations;
     int row = 0;
-    for (TiXmlElement* child = xml_first_element(document.find("/STATIONS")); child;
-         child = xml_next_element(child))
-        if (xml_name_equals(child, "STATION")) stations.push_back({child, ++row});
+    for (TiXmlElement* station : stations_in(stations_element(document)))
+        stations.push_back({station, ++row});
 
     std::vector<finding> duplicates;
     check_duplicates(stations, duplicates, false, utf8);

@@ -1,6 +1,7 @@
 #include "fleet/energy_budget.h"
 
 #include "acquisition/sequence.h"
+#include "fleet/fleet_text.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_text.h"
 #include "lib/lib_tr.h"
@@ -144,10 +145,7 @@ std::string consumer_name(int consumer) {
     const int index = consumer - consumer_sequence_first;
     const int sequence = index / (1 + power_port_count);
     const int part = index % (1 + power_port_count);
-    static const char* const sequences[3] = {OSTREL_TR_NOOP("budget", "Slow sequence"),
-                                             OSTREL_TR_NOOP("budget", "Fast sequence"),
-                                             OSTREL_TR_NOOP("budget", "Health sequence")};
-    const std::string name = ostrel_tr("budget", sequences[sequence]);
+    const std::string name = sequence_title(sequence);
     if (part == 0) return ostrel_arg(ostrel_tr("budget", "%1: logger"), name);
     return ostrel_arg(ostrel_tr("budget", "%1: port %2"), name, power_port_numbers[part - 1]);
 }
