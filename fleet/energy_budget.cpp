@@ -245,91 +245,52 @@ double life_with(const station_settings& settings, const power_model& model) {
     return budget.known ? budget.life_days : 0;
 }
 
-// the first of the values (in the order given) that reaches the service interval when
-// set by set; false when none does
-template <typename Set>
-bool first_reaching(const station_settings& settings, const power_model& model, const int32_t* values,
-                    size_t count, Set set, int32_t& chosen, double& life) {
-    for (size_t i = 0; i < count; ++i) {
-        station_settings changed = settings;
-        if (!set(changed, values[i])) continue;
-        const double days = life_with(changed, model);
-        if (days >= model.service_days) {
-            chosen = values[i];
-            life = days;
-            return true;
-        }
-    }
-    return false;
-}
-
 const int32_t gsm_intervals[] = {2 * 3600,  3 * 3600,  4 * 3600,  6 * 3600,  8 * 3600,   12 * 3600,
                                  24 * 3600, 48 * 3600, 72 * 3600, 96 * 3600, 168 * 3600, 336 * 3600};
 const int32_t gsm_durations[] = {60 * 60, 45 * 60, 30 * 60, 20 * 60, 15 * 60, 10 * 60, 5 * 60, 2 * 60, 60};
 const int32_t acq_intervals[] = {5 * 60,   10 * 60,  15 * 60,  20 * 60,  30 * 60,  45 * 60,  60 * 60,
                                  120 * 60, 180 * 60, 240 * 60, 360 * 60, 720 * 60, 1440 * 60};
 
-bool try_gsm(const station_settings& settings, const power_model& model, budget_change& change) {
-    int32_t value = 0;
-    double life = 0;
-    if (first_reaching(
-            settings, model, gsm_intervals, std::size(gsm_intervals),
-            [&](station_settings& s, int32_t v) {
-                if (v <= settings.gsm_interval) return false;
-                s.gsm_interval = v;
-                return true;
-            },
-            value, life)) {
-        change.text = ostrel_arg(ostrel_tr("budget", "GSM every %1 instead of %2: %3 days"),
-                                 duration_text(value), duration_text(settings.gsm_interval), days_text(life));
-        change.life_days = life;
-        return true;
-    }
-    if (first_reaching(
-            settings, model, gsm_durations, std::size(gsm_durations),
-            [&](station_settings& s, int32_t v) {
-                if (v >= settings.gsm_duration) return false;
-                s.gsm_duration = v;
-                return true;
-            },
-            value, life)) {
-        change.text = ostrel_arg(ostrel_tr("budget", "GSM on for %1 instead of %2: %3 days"),
-                                 duration_text(value), duration_text(settings.gsm_duration), days_text(life));
-        change.life_days = life;
-        return true;
-    }
-    if (settings.gsm_call) {
+// the first value of the list, on the saving side of the count's own (a longer interval, a
+// shorter duration), that reaches the service interval; frame names the change
+bool try_count(const station_settings& settings, const power_model& model, int index, const int32_t* values,
+               size_t count, bool longer, const std::string& frame, budget_change& change) {
+    const int32_t current = count_value(settings, index);
+    for (size_t i = 0; i < count; ++i) {
+        if (longer ? values[i] <= current : values[i] >= current) continue;
         station_settings changed = settings;
-        changed.gsm_call = false;
-        life = life_with(changed, model);
-        if (life >= model.service_days) {
-            change.text = ostrel_arg(ostrel_tr("budget", "GSM_CALL off: %1 days"), days_text(life));
-            change.life_days = life;
-            return true;
-        }
+        *count_slot(changed, index) = values[i];
+        const double life = life_with(changed, model);
+        if (life < model.service_days) continue;
+        change.text = ostrel_arg(frame, duration_text(values[i]), duration_text(current), days_text(life));
+        change.life_days = life;
+        return true;
     }
     return false;
 }
 
-bool try_acquisitions(const station_settings& settings, const power_model& model, int mode,
-                      budget_change& change) {
-    int32_t value = 0;
-    double life = 0;
-    if (!first_reaching(
-            settings, model, acq_intervals, std::size(acq_intervals),
-            [&](station_settings& s, int32_t v) {
-                if (v <= settings.acq_interval[mode]) return false;
-                s.acq_interval[mode] = v;
-                return true;
-            },
-            value, life))
-        return false;
-    change.text =
-        ostrel_arg(mode == 0 ? ostrel_tr("budget", "Slow acquisition every %1 instead of %2: %3 days")
-                             : ostrel_tr("budget", "Fast acquisition every %1 instead of %2: %3 days"),
-                   duration_text(value), duration_text(settings.acq_interval[mode]), days_text(life));
+bool try_gsm(const station_settings& settings, const power_model& model, budget_change& change) {
+    if (try_count(settings, model, 2, gsm_intervals, std::size(gsm_intervals), true,
+                  ostrel_tr("budget", "GSM every %1 instead of %2: %3 days"), change) ||
+        try_count(settings, model, 3, gsm_durations, std::size(gsm_durations), false,
+                  ostrel_tr("budget", "GSM on for %1 instead of %2: %3 days"), change))
+        return true;
+    if (!settings.gsm_call) return false;
+    station_settings changed = settings;
+    changed.gsm_call = false;
+    const double life = life_with(changed, model);
+    if (life < model.service_days) return false;
+    change.text = ostrel_arg(ostrel_tr("budget", "GSM_CALL off: %1 days"), days_text(life));
     change.life_days = life;
     return true;
+}
+
+bool try_acquisitions(const station_settings& settings, const power_model& model, int mode,
+                      budget_change& change) {
+    return try_count(settings, model, mode, acq_intervals, std::size(acq_intervals), true,
+                     mode == 0 ? ostrel_tr("budget", "Slow acquisition every %1 instead of %2: %3 days")
+                               : ostrel_tr("budget", "Fast acquisition every %1 instead of %2: %3 days"),
+                     change);
 }
 
 } // namespace
