@@ -2101,6 +2101,38 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>aus</translation>
     </message>
     <message>
+        <source>the content replaced was not kept as a version: %1</source>
+        <translation>der ersetzte Inhalt wurde nicht als Version aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>version left out: %1</source>
+        <translation>Version ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>there is no version %1 of this file (see --history)</source>
+        <translation>von dieser Datei gibt es keine Version %1 (siehe --history)</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE, and --station ID for one station</source>
+        <translation>--%1 erwartet eine Datei (FILE), und --station ID für eine Station</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE, the number of a version and -o OUT.xml</source>
+        <translation>--%1 erwartet eine Datei (FILE), die Nummer einer Version und -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of FILE, newest first: number, time, user and what the save changed; with --station ID, each change of that station's fields.</source>
+        <translation>Die aufbewahrten Versionen von FILE ausgeben, die neueste zuerst: Nummer, Zeit, Benutzer und was das Speichern geändert hat; mit --station ID jede Änderung der Felder dieser Station.</translation>
+    </message>
+    <message>
+        <source>Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml.</source>
+        <translation>Eine aufbewahrte Version einer Konfiguration als Datei schreiben: --version-of FILE N -o OUT.xml.</translation>
+    </message>
+    <message>
+        <source>the state folder %1; no version is kept of the setup written over</source>
+        <translation>der Zustandsordner %1; von der überschriebenen Konfiguration wird keine Version aufbewahrt</translation>
+    </message>
+    <message>
         <source>not enough memory for the budget of %1</source>
         <translation>nicht genug Speicher für die Bilanz von %1</translation>
     </message>
@@ -2113,8 +2145,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Die Energiebilanz jeder Station von FILE ausgeben: Batterielaufzeit, Ladung pro Tag, GSM-Zeit: --budget FILE [--station ID] [--model MODEL] [--csv].</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff or --budget, by its ID.</source>
-        <translation>Die Station von --defaults-diff oder --budget, nach ihrer ID.</translation>
+        <source>The station of --defaults-diff, --history or --budget, by its ID.</source>
+        <translation>Die Station von --defaults-diff, --history oder --budget, nach ihrer ID.</translation>
     </message>
     <message>
         <source>The power model file of --budget or --check (else the defaults).</source>
@@ -2125,8 +2157,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>--budget schreibt CSV.</translation>
     </message>
     <message>
-        <source>--station is for --defaults-diff or --budget.</source>
-        <translation>--station gilt für --defaults-diff oder --budget.</translation>
+        <source>--station is for --defaults-diff, --history or --budget.</source>
+        <translation>--station gilt für --defaults-diff, --history oder --budget.</translation>
     </message>
     <message>
         <source>--model is for --budget or --check.</source>
@@ -2927,6 +2959,18 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1 (line %2).</source>
         <translation>%1 (Zeile %2).</translation>
     </message>
+    <message>
+        <source>cannot make the folder</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot read the folder</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -3722,6 +3766,65 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
         <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>versions</name>
+    <message>
+        <source>there is no state folder of your own to keep versions in</source>
+        <translation>es gibt keinen eigenen Zustandsordner, um Versionen aufzubewahren</translation>
+    </message>
+    <message>
+        <source>the state folder %1 %2</source>
+        <translation>der Zustandsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>the version folder %1 %2</source>
+        <translation>der Versionsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>not a whole version</source>
+        <translation>keine vollständige Version</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the version is damaged and cannot be read</source>
+        <translation>die Version ist beschädigt und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>Station entfernt</translation>
+    </message>
+    <message>
+        <source>No difference</source>
+        <translation>Kein Unterschied</translation>
+    </message>
+    <message>
+        <source>Stations added: %1, removed: %2, changed: %3</source>
+        <translation>Stationen hinzugefügt: %1, entfernt: %2, geändert: %3</translation>
+    </message>
+    <message>
+        <source>Ports, folders or other settings changed</source>
+        <translation>Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>%1; ports, folders or other settings changed</source>
+        <translation>%1; Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>not a setup</source>
+        <translation>keine Konfiguration</translation>
     </message>
 </context>
 </TS>
