@@ -613,6 +613,10 @@
         <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
     </message>
     <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramm der GSM-Zeitsteuerung</translation>
+    </message>
+    <message>
         <source>Battery estimate</source>
         <translation>Batterieschätzung</translation>
     </message>
@@ -1287,7 +1291,7 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>A&amp;pply Settings to Stations…</source>
-        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+        <translation>Einstellungen auf Stationen &amp;anwenden…</translation>
     </message>
     <message>
         <source>Import stations</source>

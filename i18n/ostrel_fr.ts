@@ -613,6 +613,10 @@
         <translation>Appeler le numéro à la mise sous tension du GSM</translation>
     </message>
     <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramme du cadencement GSM</translation>
+    </message>
+    <message>
         <source>Battery estimate</source>
         <translation>Estimation de la batterie</translation>
     </message>
