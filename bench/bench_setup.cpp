@@ -130,7 +130,9 @@ void BM_Save(benchmark::State& state) {
         }
         Fmain->SaveAs1Click();
     }
-    if (!window.platform.messages.empty()) state.SkipWithError(window.platform.messages.back().c_str());
+    // the question whether to replace the file is answered above; anything else is a failure
+    for (const std::string& message : window.platform.messages)
+        if (message.find("Replace it?") == std::string::npos) state.SkipWithError(message.c_str());
     count(state, stations);
 }
 
@@ -158,7 +160,9 @@ void BM_SaveKeepingVersion(benchmark::State& state) {
         window.platform.run_posted();
         state.ResumeTiming();
     }
-    if (!window.platform.messages.empty()) state.SkipWithError(window.platform.messages.back().c_str());
+    // the question whether to replace the file is answered above; anything else is a failure
+    for (const std::string& message : window.platform.messages)
+        if (message.find("Replace it?") == std::string::npos) state.SkipWithError(message.c_str());
     if (!window.platform.statuses.empty() &&
         window.platform.statuses.back().find("not kept") != std::string::npos)
         state.SkipWithError(window.platform.statuses.back().c_str());

@@ -3775,6 +3775,82 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
         <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
     </message>
+    <message>
+        <source>Preparing a new station</source>
+        <translation>Eine neue Station vorbereiten</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;Open the setup file (&lt;b&gt;File &amp;gt; Open&lt;/b&gt;) or start a new one (&lt;b&gt;File &amp;gt; New&lt;/b&gt;).&lt;/li&gt;&lt;li&gt;On the &lt;b&gt;Stations&lt;/b&gt; tab choose &lt;b&gt;Add a new station&lt;/b&gt;. The station dialog opens on the values of a new station.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;General&lt;/b&gt;, give the &lt;b&gt;Station ID&lt;/b&gt;, the &lt;b&gt;Phone Number&lt;/b&gt; of its SIM card and the card's &lt;b&gt;PIN code&lt;/b&gt;. A field framed in red breaks a rule; its tool tip says which.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;GSM timing&lt;/b&gt;, set how often the GSM switches on (hours) and how long it stays on (minutes), the number that receives the SMS and their texts.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;Acquisitions&lt;/b&gt;, set the two intervals (minutes) and open each sequence to choose the channels it measures, their thresholds and what a passed threshold does.&lt;/li&gt;&lt;li&gt;Confirm with &lt;b&gt;OK&lt;/b&gt;, then &lt;b&gt;File &amp;gt; Save&lt;/b&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Press &lt;b&gt;F1&lt;/b&gt; in any field to read what it does, its unit, its values and its default. &lt;b&gt;Stations &amp;gt; Differences from Defaults&lt;/b&gt; lists what sets the selected station apart from a new one.&lt;/p&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;Öffnen Sie die Konfigurationsdatei (&lt;b&gt;Datei &amp;gt; Öffnen&lt;/b&gt;) oder beginnen Sie eine neue (&lt;b&gt;Datei &amp;gt; Neu&lt;/b&gt;).&lt;/li&gt;&lt;li&gt;Wählen Sie auf der Registerkarte &lt;b&gt;Stationen&lt;/b&gt; die Schaltfläche &lt;b&gt;Neue Station hinzufügen&lt;/b&gt;. Das Stationsfenster öffnet sich mit den Werten einer neuen Station.&lt;/li&gt;&lt;li&gt;Geben Sie unter &lt;b&gt;Allgemein&lt;/b&gt; die &lt;b&gt;Stations-ID&lt;/b&gt;, die &lt;b&gt;Telefonnummer&lt;/b&gt; ihrer SIM-Karte und den &lt;b&gt;PIN-Code&lt;/b&gt; der Karte ein. Ein rot umrandetes Feld verletzt eine Regel; sein Tooltip sagt, welche.&lt;/li&gt;&lt;li&gt;Stellen Sie unter &lt;b&gt;GSM-Zeitsteuerung&lt;/b&gt; ein, wie oft sich das GSM einschaltet (Stunden) und wie lange es eingeschaltet bleibt (Minuten), die Nummer, die die SMS empfängt, und deren Texte.&lt;/li&gt;&lt;li&gt;Stellen Sie unter &lt;b&gt;Erfassungen&lt;/b&gt; die beiden Intervalle ein (Minuten) und öffnen Sie jede Sequenz, um die Kanäle zu wählen, die sie misst, ihre Schwellenwerte und was eine überschrittene Schwelle auslöst.&lt;/li&gt;&lt;li&gt;Bestätigen Sie mit &lt;b&gt;OK&lt;/b&gt;, dann &lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Drücken Sie in einem beliebigen Feld &lt;b&gt;F1&lt;/b&gt;, um zu lesen, was es bewirkt, seine Einheit, seine Werte und seinen Standardwert. &lt;b&gt;Stationen &amp;gt; Abweichungen von Standardwerten&lt;/b&gt; listet auf, was die ausgewählte Station von einer neuen unterscheidet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Changing many stations</source>
+        <translation>Viele Stationen ändern</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Select the station whose settings are right, then &lt;b&gt;Stations &amp;gt; Apply Settings to Stations&lt;/b&gt;. Choose the parts to copy (GSM timing, SMS, intervals, sequences, switches) and the stations that receive them. The preview lists every change; nothing is stored before &lt;b&gt;Apply&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the whole change back.&lt;/p&gt;&lt;p&gt;To change one value in many stations from a spreadsheet, see the next chapter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wählen Sie die Station, deren Einstellungen stimmen, dann &lt;b&gt;Stationen &amp;gt; Einstellungen auf Stationen anwenden&lt;/b&gt;. Wählen Sie die zu übernehmenden Teile (GSM-Zeitsteuerung, SMS, Intervalle, Sequenzen, Schalter) und die Stationen, die sie erhalten. Die Vorschau listet jede Änderung auf; vor &lt;b&gt;Anwenden&lt;/b&gt; wird nichts gespeichert, und ein einziges &lt;b&gt;Bearbeiten &amp;gt; Rückgängig&lt;/b&gt; nimmt die ganze Änderung zurück.&lt;/p&gt;&lt;p&gt;Wie Sie einen Wert in vielen Stationen aus einer Tabellenkalkulation ändern, zeigt das nächste Kapitel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Importing from a spreadsheet</source>
+        <translation>Aus einer Tabellenkalkulation importieren</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;Write the stations as a CSV file with a header row. The columns are named as &lt;b&gt;Tools &amp;gt; Export Station List&lt;/b&gt; names them, and a column &lt;b&gt;PIN&lt;/b&gt; may be added. Times are in the units the station dialog shows (hours, minutes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;File &amp;gt; Import Stations&lt;/b&gt; and choose the file. The preview lists the stations to add (IDs not in the setup), the stations to update and the rows that cannot be used, with their line and the reason. A value that breaks an error rule of the field reference below skips its row; a warning is listed and the row is imported.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Import&lt;/b&gt; carries out the preview; &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes it back.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;Schreiben Sie die Stationen in eine CSV-Datei mit einer Kopfzeile. Die Spalten heißen so, wie &lt;b&gt;Extras &amp;gt; Stationsliste exportieren&lt;/b&gt; sie benennt; eine Spalte &lt;b&gt;PIN&lt;/b&gt; kann hinzukommen. Zeiten stehen in den Einheiten, die das Stationsfenster zeigt (Stunden, Minuten).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Datei &amp;gt; Stationen importieren&lt;/b&gt; und wählen Sie die Datei. Die Vorschau listet die hinzuzufügenden Stationen (IDs, die nicht in der Konfiguration sind), die zu aktualisierenden Stationen und die unbrauchbaren Zeilen mit ihrer Zeilennummer und dem Grund. Ein Wert, der eine Fehlerregel des Feldes verletzt (siehe die Feldreferenz unten), lässt seine Zeile überspringen; eine Warnung wird aufgeführt und die Zeile importiert.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Importieren&lt;/b&gt; führt die Vorschau aus; &lt;b&gt;Bearbeiten &amp;gt; Rückgängig&lt;/b&gt; nimmt sie zurück.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>Checking a setup before a field trip</source>
+        <translation>Eine Konfiguration vor dem Außeneinsatz prüfen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tools &amp;gt; Check Setup&lt;/b&gt; lists every value that would fail in the field: two stations with one ID, a PIN that is not 4 to 8 digits, a GSM that never switches off, a threshold such as 12,5. Errors come before warnings; click a column's title to sort by it, and tick &lt;b&gt;Errors only&lt;/b&gt; to hide the warnings. &lt;b&gt;Open Station&lt;/b&gt; (or Enter) opens the station on the field concerned.&lt;/p&gt;&lt;p&gt;The list of stations marks each station with an error or a warning as you work.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Extras &amp;gt; Konfiguration prüfen&lt;/b&gt; listet jeden Wert auf, der im Feld scheitern würde: zwei Stationen mit derselben ID, eine PIN, die nicht aus 4 bis 8 Ziffern besteht, ein GSM, das sich nie ausschaltet, ein Schwellenwert, der keine Zahl ist. Fehler stehen vor Warnungen; klicken Sie auf den Titel einer Spalte, um danach zu sortieren, und kreuzen Sie &lt;b&gt;Nur Fehler&lt;/b&gt; an, um die Warnungen auszublenden. &lt;b&gt;Station öffnen&lt;/b&gt; (oder Eingabe) öffnet die Station auf dem betroffenen Feld.&lt;/p&gt;&lt;p&gt;Die Stationsliste kennzeichnet während der Arbeit jede Station mit einem Fehler oder einer Warnung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Comparing with a colleague's file</source>
+        <translation>Mit der Datei eines Kollegen vergleichen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;File &amp;gt; Compare With File&lt;/b&gt; lists every difference between the open setup and another file: stations only in one of them, and for the others each field by its caption with both values in the dialogs' units. A PIN that differs is shown as changed, never the PIN itself. Open a station from the list to change it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Datei &amp;gt; Mit Datei vergleichen&lt;/b&gt; listet jeden Unterschied zwischen der geöffneten Konfiguration und einer anderen Datei auf: Stationen, die nur in einer der beiden stehen, und bei den übrigen jedes Feld unter seiner Beschriftung mit beiden Werten in den Einheiten der Fenster. Eine abweichende PIN wird als geändert angezeigt, nie die PIN selbst. Öffnen Sie eine Station aus der Liste, um sie zu ändern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>After a crash: the recovery copy</source>
+        <translation>Nach einem Absturz: die Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;While the setup has unsaved changes, the editor writes a copy of it every minute into your own folder. Saving, or leaving the changes, removes the copy. When the editor ended without saving, the next start offers the copy: &lt;i&gt;&amp;hellip; has unsaved changes from &amp;hellip; Restore them?&lt;/i&gt; Restoring opens the copy with your changes; save it to keep them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Solange die Konfiguration ungespeicherte Änderungen hat, schreibt der Editor jede Minute eine Kopie davon in Ihren eigenen Ordner. Speichern oder Verwerfen der Änderungen entfernt die Kopie. Wurde der Editor ohne Speichern beendet, bietet der nächste Start die Kopie an: &lt;i&gt;&amp;hellip; hat ungespeicherte Änderungen vom &amp;hellip; Wiederherstellen?&lt;/i&gt; Wiederherstellen öffnet die Kopie mit Ihren Änderungen; speichern Sie sie, um sie zu behalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The command line for scripts</source>
+        <translation>Die Befehlszeile für Skripte</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Jeder Modus läuft ohne Fenster und endet mit einem Exit-Status, den ein Skript prüfen kann.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Befehl&lt;/th&gt;&lt;th&gt;Was er tut&lt;/th&gt;&lt;th&gt;Exit-Status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Befunde, einer pro Zeile: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 kein Fehler, 1 ein Fehler, 2 eine Datei ist nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Unterschiede, einer pro Zeile&lt;/td&gt;&lt;td&gt;0 gleich, 1 verschieden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;jedes Feld, das vom Standardwert einer neuen Station abweicht&lt;/td&gt;&lt;td&gt;0 keines, 1 mindestens eines, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importiert die Stationen und gibt die Vorschau aus&lt;/td&gt;&lt;td&gt;0, 1 wenn Zeilen übersprungen wurden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;der Bericht der Konfiguration, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Stationsliste für eine Tabellenkalkulation, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The editor keeps the setup file of a fleet of GSM data-logging stations. This guide shows how to do the usual tasks, then describes every field.</source>
+        <translation>Der Editor pflegt die Konfigurationsdatei einer Flotte batteriebetriebener GSM-Messstationen. Dieses Handbuch zeigt, wie die üblichen Aufgaben erledigt werden, und beschreibt dann jedes Feld.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Field reference</source>
+        <translation>Feldreferenz</translation>
+    </message>
+    <message>
+        <source>Every field the dialogs edit, with its unit, its values, the value of a new station and the checks that read it. The fields of a sequence are in each of the slow, fast and health sequences.</source>
+        <translation>Jedes Feld, das die Fenster bearbeiten, mit seiner Einheit, seinen Werten, dem Wert einer neuen Station und den Prüfungen, die es lesen. Die Felder einer Sequenz gibt es in jeder der langsamen, schnellen und Zustandssequenzen.</translation>
+    </message>
 </context>
 <context>
     <name>versions</name>

@@ -3775,6 +3775,82 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
         <translation>Le &lt;b&gt;Guide de l’utilisateur&lt;/b&gt; (menu Aide) montre les tâches pas à pas et chaque champ.</translation>
     </message>
+    <message>
+        <source>Preparing a new station</source>
+        <translation>Préparer une nouvelle station</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;Open the setup file (&lt;b&gt;File &amp;gt; Open&lt;/b&gt;) or start a new one (&lt;b&gt;File &amp;gt; New&lt;/b&gt;).&lt;/li&gt;&lt;li&gt;On the &lt;b&gt;Stations&lt;/b&gt; tab choose &lt;b&gt;Add a new station&lt;/b&gt;. The station dialog opens on the values of a new station.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;General&lt;/b&gt;, give the &lt;b&gt;Station ID&lt;/b&gt;, the &lt;b&gt;Phone Number&lt;/b&gt; of its SIM card and the card's &lt;b&gt;PIN code&lt;/b&gt;. A field framed in red breaks a rule; its tool tip says which.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;GSM timing&lt;/b&gt;, set how often the GSM switches on (hours) and how long it stays on (minutes), the number that receives the SMS and their texts.&lt;/li&gt;&lt;li&gt;On &lt;b&gt;Acquisitions&lt;/b&gt;, set the two intervals (minutes) and open each sequence to choose the channels it measures, their thresholds and what a passed threshold does.&lt;/li&gt;&lt;li&gt;Confirm with &lt;b&gt;OK&lt;/b&gt;, then &lt;b&gt;File &amp;gt; Save&lt;/b&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Press &lt;b&gt;F1&lt;/b&gt; in any field to read what it does, its unit, its values and its default. &lt;b&gt;Stations &amp;gt; Differences from Defaults&lt;/b&gt; lists what sets the selected station apart from a new one.&lt;/p&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;Ouvrez le fichier de configuration (&lt;b&gt;Fichier &amp;gt; Ouvrir&lt;/b&gt;) ou commencez-en un nouveau (&lt;b&gt;Fichier &amp;gt; Nouveau&lt;/b&gt;).&lt;/li&gt;&lt;li&gt;Dans l’onglet &lt;b&gt;Stations&lt;/b&gt;, choisissez &lt;b&gt;Ajouter une station&lt;/b&gt;. La fenêtre de la station s’ouvre sur les valeurs d’une nouvelle station.&lt;/li&gt;&lt;li&gt;Dans &lt;b&gt;Général&lt;/b&gt;, indiquez l’&lt;b&gt;ID de la station&lt;/b&gt;, le &lt;b&gt;Numéro de téléphone&lt;/b&gt; de sa carte SIM et le &lt;b&gt;Code PIN&lt;/b&gt; de la carte. Un champ encadré de rouge enfreint une règle ; son infobulle dit laquelle.&lt;/li&gt;&lt;li&gt;Dans &lt;b&gt;Cadencement GSM&lt;/b&gt;, réglez tous les combien le GSM s’allume (heures) et combien de temps il reste allumé (minutes), le numéro qui reçoit les SMS et leurs textes.&lt;/li&gt;&lt;li&gt;Dans &lt;b&gt;Acquisitions&lt;/b&gt;, réglez les deux intervalles (minutes) et ouvrez chaque séquence pour choisir les voies qu’elle mesure, leurs seuils et ce que fait un seuil franchi.&lt;/li&gt;&lt;li&gt;Validez par &lt;b&gt;OK&lt;/b&gt;, puis &lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt;.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Appuyez sur &lt;b&gt;F1&lt;/b&gt; dans n’importe quel champ pour lire ce qu’il fait, son unité, ses valeurs et sa valeur par défaut. &lt;b&gt;Stations &amp;gt; Différences avec les valeurs par défaut&lt;/b&gt; liste ce qui distingue la station sélectionnée d’une nouvelle station.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Changing many stations</source>
+        <translation>Modifier plusieurs stations</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Select the station whose settings are right, then &lt;b&gt;Stations &amp;gt; Apply Settings to Stations&lt;/b&gt;. Choose the parts to copy (GSM timing, SMS, intervals, sequences, switches) and the stations that receive them. The preview lists every change; nothing is stored before &lt;b&gt;Apply&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the whole change back.&lt;/p&gt;&lt;p&gt;To change one value in many stations from a spreadsheet, see the next chapter.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sélectionnez la station dont les réglages sont justes, puis &lt;b&gt;Stations &amp;gt; Appliquer des réglages aux stations&lt;/b&gt;. Choisissez les parties à copier (cadencement GSM, SMS, intervalles, séquences, commutateurs) et les stations qui les reçoivent. L’aperçu liste chaque modification ; rien n’est enregistré avant &lt;b&gt;Appliquer&lt;/b&gt;, et un seul &lt;b&gt;Édition &amp;gt; Annuler&lt;/b&gt; défait toute la modification.&lt;/p&gt;&lt;p&gt;Pour changer une valeur dans de nombreuses stations depuis un tableur, voyez le chapitre suivant.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Importing from a spreadsheet</source>
+        <translation>Importer depuis un tableur</translation>
+    </message>
+    <message>
+        <source>&lt;ol&gt;&lt;li&gt;Write the stations as a CSV file with a header row. The columns are named as &lt;b&gt;Tools &amp;gt; Export Station List&lt;/b&gt; names them, and a column &lt;b&gt;PIN&lt;/b&gt; may be added. Times are in the units the station dialog shows (hours, minutes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;File &amp;gt; Import Stations&lt;/b&gt; and choose the file. The preview lists the stations to add (IDs not in the setup), the stations to update and the rows that cannot be used, with their line and the reason. A value that breaks an error rule of the field reference below skips its row; a warning is listed and the row is imported.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Import&lt;/b&gt; carries out the preview; &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes it back.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;ol&gt;&lt;li&gt;Écrivez les stations dans un fichier CSV avec une ligne d’en-tête. Les colonnes portent les noms que leur donne &lt;b&gt;Outils &amp;gt; Exporter la liste des stations&lt;/b&gt;, et une colonne &lt;b&gt;PIN&lt;/b&gt; peut être ajoutée. Les durées sont dans les unités qu’affiche la fenêtre de la station (heures, minutes).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Fichier &amp;gt; Importer des stations&lt;/b&gt; et choisissez le fichier. L’aperçu liste les stations à ajouter (ID absents de la configuration), les stations à mettre à jour et les lignes inutilisables, avec leur numéro de ligne et la raison. Une valeur qui enfreint une règle d’erreur du champ (voir la référence des champs plus bas) fait écarter sa ligne ; un avertissement est signalé et la ligne est importée.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Importer&lt;/b&gt; exécute l’aperçu ; &lt;b&gt;Édition &amp;gt; Annuler&lt;/b&gt; le défait.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>Checking a setup before a field trip</source>
+        <translation>Vérifier une configuration avant une intervention sur le terrain</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tools &amp;gt; Check Setup&lt;/b&gt; lists every value that would fail in the field: two stations with one ID, a PIN that is not 4 to 8 digits, a GSM that never switches off, a threshold such as 12,5. Errors come before warnings; click a column's title to sort by it, and tick &lt;b&gt;Errors only&lt;/b&gt; to hide the warnings. &lt;b&gt;Open Station&lt;/b&gt; (or Enter) opens the station on the field concerned.&lt;/p&gt;&lt;p&gt;The list of stations marks each station with an error or a warning as you work.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Outils &amp;gt; Vérifier la configuration&lt;/b&gt; liste chaque valeur qui échouerait sur le terrain : deux stations avec le même ID, un code PIN qui n’a pas 4 à 8 chiffres, un GSM qui ne s’éteint jamais, un seuil qui n’est pas un nombre. Les erreurs viennent avant les avertissements ; cliquez sur le titre d’une colonne pour trier selon elle, et cochez &lt;b&gt;Erreurs seulement&lt;/b&gt; pour masquer les avertissements. &lt;b&gt;Ouvrir la station&lt;/b&gt; (ou Entrée) ouvre la station sur le champ concerné.&lt;/p&gt;&lt;p&gt;La liste des stations signale chaque station qui a une erreur ou un avertissement au fil du travail.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Comparing with a colleague's file</source>
+        <translation>Comparer avec le fichier d’un collègue</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;File &amp;gt; Compare With File&lt;/b&gt; lists every difference between the open setup and another file: stations only in one of them, and for the others each field by its caption with both values in the dialogs' units. A PIN that differs is shown as changed, never the PIN itself. Open a station from the list to change it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Fichier &amp;gt; Comparer avec un fichier&lt;/b&gt; liste chaque différence entre la configuration ouverte et un autre fichier : les stations présentes dans un seul des deux, et pour les autres chaque champ sous son libellé, avec les deux valeurs dans les unités des fenêtres. Un code PIN différent est signalé comme modifié, jamais le code lui-même. Ouvrez une station depuis la liste pour la modifier.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>After a crash: the recovery copy</source>
+        <translation>Après un plantage : la copie de récupération</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;While the setup has unsaved changes, the editor writes a copy of it every minute into your own folder. Saving, or leaving the changes, removes the copy. When the editor ended without saving, the next start offers the copy: &lt;i&gt;&amp;hellip; has unsaved changes from &amp;hellip; Restore them?&lt;/i&gt; Restoring opens the copy with your changes; save it to keep them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tant que la configuration a des modifications non enregistrées, l’éditeur en écrit une copie chaque minute dans votre propre dossier. Enregistrer, ou abandonner les modifications, supprime la copie. Si l’éditeur s’est arrêté sans enregistrer, le démarrage suivant propose la copie : &lt;i&gt;&amp;hellip; a des modifications non enregistrées du &amp;hellip; Les restaurer ?&lt;/i&gt; Restaurer ouvre la copie avec vos modifications ; enregistrez-la pour les conserver.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The command line for scripts</source>
+        <translation>La ligne de commande pour les scripts</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Chaque mode fonctionne sans fenêtre et se termine par un code de sortie qu’un script peut tester.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Commande&lt;/th&gt;&lt;th&gt;Ce qu’elle fait&lt;/th&gt;&lt;th&gt;Code de sortie&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les constats, un par ligne : &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 aucune erreur, 1 une erreur, 2 un fichier illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les différences, une par ligne&lt;/td&gt;&lt;td&gt;0 identiques, 1 différents, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;chaque champ qui diffère de la valeur par défaut d’une nouvelle station&lt;/td&gt;&lt;td&gt;0 aucun, 1 au moins un, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importe les stations et affiche l’aperçu&lt;/td&gt;&lt;td&gt;0, 1 si des lignes ont été écartées, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;le rapport de la configuration, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;la liste des stations pour un tableur, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>The editor keeps the setup file of a fleet of GSM data-logging stations. This guide shows how to do the usual tasks, then describes every field.</source>
+        <translation>L’éditeur tient à jour le fichier de configuration d’un parc de stations d’acquisition GSM. Ce guide montre comment effectuer les tâches courantes, puis décrit chaque champ.</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Field reference</source>
+        <translation>Référence des champs</translation>
+    </message>
+    <message>
+        <source>Every field the dialogs edit, with its unit, its values, the value of a new station and the checks that read it. The fields of a sequence are in each of the slow, fast and health sequences.</source>
+        <translation>Chaque champ que modifient les fenêtres, avec son unité, ses valeurs, la valeur d’une nouvelle station et les vérifications qui le lisent. Les champs d’une séquence se trouvent dans chacune des séquences lente, rapide et de santé.</translation>
+    </message>
 </context>
 <context>
     <name>versions</name>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -27,6 +28,7 @@ private slots:
     void f1WithoutAFieldOpensTheGuide();
     void differencesFromDefaults();
     void fieldHelpSpeaksTheUsersLanguage();
+    void guideSpeaksTheUsersLanguage();
 
 private:
     QTemporaryDir folder_;
@@ -93,6 +95,44 @@ void tst_Help::fieldHelpSpeaksTheUsersLanguage() {
     help = QString::fromStdString(field_help_page("GSM_INTERVAL/value"));
     QVERIFY2(help.contains(QStringLiteral("Stunden (die Datei speichert Sekunden)")), qPrintable(help));
     QVERIFY(help.contains(QStringLiteral("Benutzerhandbuch")));
+}
+
+// the guide's markup (headings, lists, the command table, the links of the contents), tag by tag
+static QStringList guide_tags(const std::string& html) {
+    QStringList tags;
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    for (const QRegularExpressionMatch& match : tag.globalMatch(QString::fromStdString(html)))
+        tags << match.captured();
+    return tags;
+}
+
+// the whole guide is in the user's language with the markup of the English one, so a
+// translation that drops or mistypes a tag breaks no list or table
+void tst_Help::guideSpeaksTheUsersLanguage() {
+    struct language_reset {
+        ~language_reset() { set_ui_language("en"); }
+    } reset;
+    const QStringList english = guide_tags(user_guide_html());
+    const struct {
+        const char* language;
+        QString chapter, caption, reference;
+    } cases[] = {
+        {"fr", QStringLiteral("Pr\u00E9parer une nouvelle station"),
+         QStringLiteral("<b>Fichier &gt; Comparer avec un fichier</b>"),
+         QStringLiteral("R\u00E9f\u00E9rence des champs")},
+        {"de", QStringLiteral("Eine neue Station vorbereiten"),
+         QStringLiteral("<b>Datei &gt; Mit Datei vergleichen</b>"), QStringLiteral("Feldreferenz")},
+    };
+    for (const auto& each : cases) {
+        set_ui_language(each.language);
+        const std::string html = user_guide_html();
+        const QString guide = QString::fromStdString(html);
+        QVERIFY2(guide.contains(each.chapter) && guide.contains(each.caption) &&
+                     guide.contains(each.reference),
+                 each.language);
+        QVERIFY2(!guide.contains(QStringLiteral("Preparing a new station")), each.language);
+        QCOMPARE(guide_tags(html), english);
+    }
 }
 
 void tst_Help::f1WithoutAFieldOpensTheGuide() {
