@@ -12,6 +12,8 @@
 #include "app/main_window.h"
 #include "station/station.h"
 #include "station/wdefault_pin.h"
+#include "app/station_estimate.h"
+#include "fleet/power_model.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <optional>
@@ -44,6 +46,14 @@ template <class F> void Application::keep(std::unique_ptr<Form> form, F* created
 Application::Application(Platform& platform) : platform_(platform) {
     // the PIN that new stations receive, as the user last set it
     if (std::optional<std::string> pin = stored_default_pin(platform_)) set_default_pin_setting(*pin);
+    // the power model of the battery estimates, as the user last set it (the defaults when
+    // none is stored, or when the stored one no longer reads: read_power_model keeps the model
+    // as it was then)
+    power_model model;
+    std::vector<std::string> problems;
+    if (std::optional<std::string> text = platform_.setting(power_model_key))
+        read_power_model(*text, model, problems);
+    set_current_power_model(model);
 
     // start-up order; the main window uses no other form while it is created
     try {
@@ -61,6 +71,7 @@ void Application::create_forms() {
     std::unique_ptr<Form> made = make_main_window(platform_, window);
     keep(std::move(made), window, Fmain);
     create(Fedit);
+    Fedit->show_estimate = show_station_estimate;
     create(Fabout);
     create(Fext_analog);
     create(Fext);

@@ -1,5 +1,6 @@
 #include "fleet/check.h"
 
+#include "fleet/energy_budget.h"
 #include "station/setup.h"
 #include "fleet/fleet_text.h"
 #include "fleet/text_utf8.h"
@@ -183,6 +184,17 @@ struct station_checker {
 
         for (TiXmlElement* sequence : parts.sequences)
             check_sequence(sequence);
+    }
+
+    // a battery that runs out before the service interval: a warning, never an error (a
+    // station that cannot be told has its values' own findings)
+    void check_budget(const power_model& model) {
+        const station_settings settings = read_station_settings(station, utf8);
+        const energy_budget budget = compute_budget(settings, model);
+        if (!budget.known || !budget.below_service) return;
+        TiXmlElement* interval = xml_child(xml_child(station, "CONFIGURATION"), "GSM_INTERVAL");
+        add(severity_warning, interval, "GSM_INTERVAL", "value",
+            words(budget_warning(settings, budget, model)));
     }
 
     // "Slow sequence, <problem>"
@@ -407,6 +419,7 @@ std::vector<finding> check_station(TiXmlElement* station, int row, bool utf8) {
     station_checker checker{out, station, row, xml_attr_text(station, "id"), utf8};
     checker.check_identity();
     checker.check_configuration(xml_child(station, "CONFIGURATION"));
+    checker.check_budget(current_power_model());
     // the station's own attributes, then everything below it
     checker.check_control_characters(station);
     return out;
@@ -417,6 +430,7 @@ std::vector<finding> check_setup(myXMLdocument& document) {
     if (!document.root) return out;
     bool utf8 = document.encoding() == xml_encoding::utf8;
     add_port_findings(document, out);
+    const power_model model = current_power_model();
 
     std::vector<duplicate_member> stations;
     int row = 0;
@@ -438,6 +452,7 @@ std::vector<finding> check_setup(myXMLdocument& document) {
         station_checker checker{out, entry.station, entry.row, xml_attr_text(entry.station, "id"), utf8};
         checker.check_identity();
         checker.check_configuration(xml_child(entry.station, "CONFIGURATION"));
+        checker.check_budget(model);
         checker.check_control_characters(entry.station);
     }
     return out;

@@ -1,5 +1,6 @@
 #include "fleet/command_modes.h"
 
+#include "fleet/budget_mode.h"
 #include "fleet/check.h"
 #include "fleet/csv_reader.h"
 #include "fleet/report.h"
@@ -221,6 +222,10 @@ int run_check_mode(const mode_arguments& arguments, std::ostream& out, std::ostr
             << "\n";
         return status_failed;
     }
+    // the battery warnings with the model of --model
+    power_model model;
+    if (!mode_power_model(arguments, model, err)) return status_failed;
+    set_current_power_model(model);
     return check_files(arguments.files, out, err);
 }
 

@@ -19,6 +19,9 @@ struct mode_arguments {
     bool has_output = false;        // -o was given
     std::string station = {};       // the ID of --station
     bool has_station = false;       // --station was given
+    std::string model = {};         // the power model file of --model
+    bool has_model = false;         // --model was given
+    bool csv = false;               // --csv was given
 };
 
 // --check FILE...: the findings of each file, compiler style, sorted by line, then one

@@ -3,6 +3,7 @@
 #include "station/setup.h"
 #include "acquisition/sequence.h"
 #include "fleet/check.h"
+#include "fleet/energy_budget.h"
 #include "fleet/fleet_text.h"
 #include "station/field_table.h"
 #include "fleet/station_csv.h"
@@ -448,6 +449,14 @@ std::string report_html(myXMLdocument& document, const std::string& file_name, c
         html.paragraph(ostrel_tr("report", "No station."));
     else if (!write_stations(html, stations, places, step))
         return out;
+    // the fleet's energy budget, with the model the program uses
+    std::vector<station_budget_row> budgets;
+    budgets.reserve(stations.size());
+    const power_model model = current_power_model();
+    for (size_t i = 0; i < stations.size(); ++i)
+        budgets.push_back({static_cast<int>(i + 1), stations[i],
+                           compute_budget(read_station_settings(stations[i], html.utf8), model)});
+    append_budget_html(out, budgets, model, html.utf8);
     html.raw("</body>\n</html>\n");
     return out;
 }

@@ -504,6 +504,10 @@
         <source>GSM timing diagram</source>
         <translation>Diagramm der GSM-Zeitsteuerung</translation>
     </message>
+    <message>
+        <source>Battery estimate</source>
+        <translation>Batterieschätzung</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
@@ -1466,6 +1470,169 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
 </context>
 <context>
+    <name>budget</name>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>Stations-ID</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (Tage)</translation>
+    </message>
+    <message>
+        <source>Average current (mA)</source>
+        <translation>Mittlerer Strom (mA)</translation>
+    </message>
+    <message>
+        <source>Charge per day (mAh)</source>
+        <translation>Ladung pro Tag (mAh)</translation>
+    </message>
+    <message>
+        <source>GSM on (h a month)</source>
+        <translation>GSM ein (h im Monat)</translation>
+    </message>
+    <message>
+        <source>Switch-ons per day</source>
+        <translation>Einschaltungen pro Tag</translation>
+    </message>
+    <message>
+        <source>One alarm (mAh)</source>
+        <translation>Ein Alarm (mAh)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Charge per day of station %1:</source>
+        <translation>Ladung pro Tag der Station %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2 mAh (%3 %)</source>
+        <translation>%1: %2 mAh (%3 %)</translation>
+    </message>
+    <message>
+        <source>cannot tell: %1</source>
+        <translation>nicht abschätzbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2 s</source>
+        <translation>%1 wird als %2 s gelesen</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>GSM on</source>
+        <translation>GSM ein</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>%1: logger</source>
+        <translation>%1: Logger</translation>
+    </message>
+    <message>
+        <source>%1: port %2</source>
+        <translation>%1: Port %2</translation>
+    </message>
+    <message>
+        <source>the power model draws no current</source>
+        <translation>das Verbrauchsmodell zieht keinen Strom</translation>
+    </message>
+    <message>
+        <source>GSM every %1 instead of %2: %3 days</source>
+        <translation>GSM alle %1 statt %2: %3 Tage</translation>
+    </message>
+    <message>
+        <source>GSM on for %1 instead of %2: %3 days</source>
+        <translation>GSM %1 lang ein statt %2: %3 Tage</translation>
+    </message>
+    <message>
+        <source>GSM_CALL off: %1 days</source>
+        <translation>GSM_CALL aus: %1 Tage</translation>
+    </message>
+    <message>
+        <source>Slow acquisition every %1 instead of %2: %3 days</source>
+        <translation>Langsame Erfassung alle %1 statt %2: %3 Tage</translation>
+    </message>
+    <message>
+        <source>Fast acquisition every %1 instead of %2: %3 days</source>
+        <translation>Schnelle Erfassung alle %1 statt %2: %3 Tage</translation>
+    </message>
+    <message>
+        <source>Battery life: %1.</source>
+        <translation>Batterielaufzeit: %1.</translation>
+    </message>
+    <message>
+        <source>Battery about %1 days, below the service interval of %2 days.</source>
+        <translation>Batterie etwa %1 Tage, unter dem Wartungsintervall von %2 Tagen.</translation>
+    </message>
+    <message>
+        <source>No single change of the GSM timing or the acquisition intervals reaches it.</source>
+        <translation>Keine einzelne Änderung der GSM-Zeiten oder der Erfassungsintervalle erreicht es.</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month across all SIM cards; below the service interval of %2 days: %3 of %4 stations</source>
+        <translation>GSM %1 h im Monat über alle SIM-Karten; unter dem Wartungsintervall von %2 Tagen: %3 von %4 Stationen</translation>
+    </message>
+    <message>
+        <source>Energy budget</source>
+        <translation>Energiebilanz</translation>
+    </message>
+    <message>
+        <source>Power model: battery %1 Ah, %2 % usable, %3 % left in the cold; sleep current %4 mA; GSM ready %5 mA.</source>
+        <translation>Verbrauchsmodell: Batterie %1 Ah, %2 % nutzbar, %3 % verbleibend bei Kälte; Ruhestrom %4 mA; GSM bereit %5 mA.</translation>
+    </message>
+    <message>
+        <source>Battery life of the stations</source>
+        <translation>Batterielaufzeit der Stationen</translation>
+    </message>
+    <message>
+        <source>cannot tell</source>
+        <translation>nicht abschätzbar</translation>
+    </message>
+    <message>
+        <source>under %1 days</source>
+        <translation>unter %1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 days or more</source>
+        <translation>%1 Tage oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 to %2 days</source>
+        <translation>%1 bis %2 Tage</translation>
+    </message>
+    <message>
+        <source>Battery about %1 days</source>
+        <translation>Batterie etwa %1 Tage</translation>
+    </message>
+    <message>
+        <source>Average %1 mA, %2 mAh a day</source>
+        <translation>Mittel %1 mA, %2 mAh pro Tag</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month, %2 switch-ons a day</source>
+        <translation>GSM %1 h im Monat ein, %2 Einschaltungen pro Tag</translation>
+    </message>
+    <message>
+        <source>One alarm: %1 mAh</source>
+        <translation>Ein Alarm: %1 mAh</translation>
+    </message>
+    <message>
+        <source>One alarm: cannot tell</source>
+        <translation>Ein Alarm: nicht abschätzbar</translation>
+    </message>
+</context>
+<context>
     <name>channel</name>
     <message>
         <source>[163] channel 1 : Digital inputs</source>
@@ -1736,14 +1903,6 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Das Benutzerhandbuch: Hilfe &gt; Benutzerhandbuch im Fenster, oder %1.</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff or --history, by its ID.</source>
-        <translation>Die Station für --defaults-diff oder --history, nach ihrer ID.</translation>
-    </message>
-    <message>
-        <source>--station is for --defaults-diff or --history.</source>
-        <translation>--station gilt für --defaults-diff oder --history.</translation>
-    </message>
-    <message>
         <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
         <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als UTF-8 gelesen, wie Öffnen sie zuerst liest</translation>
     </message>
@@ -1882,6 +2041,42 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>the file</source>
         <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>not enough memory for the budget of %1</source>
+        <translation>nicht genug Speicher für die Bilanz von %1</translation>
+    </message>
+    <message>
+        <source>--budget takes one setup file, --station ID to name one station, --model FILE for a power model and --csv for CSV</source>
+        <translation>--budget erwartet eine Konfigurationsdatei, --station ID für eine Station, --model DATEI für ein Verbrauchsmodell und --csv für CSV</translation>
+    </message>
+    <message>
+        <source>Print the energy budget of each station of FILE: battery life, charge per day, GSM time: --budget FILE [--station ID] [--model MODEL] [--csv].</source>
+        <translation>Die Energiebilanz jeder Station von FILE ausgeben: Batterielaufzeit, Ladung pro Tag, GSM-Zeit: --budget FILE [--station ID] [--model MODEL] [--csv].</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, --history or --budget, by its ID.</source>
+        <translation>Die Station von --defaults-diff, --history oder --budget, nach ihrer ID.</translation>
+    </message>
+    <message>
+        <source>The power model file of --budget or --check (else the defaults).</source>
+        <translation>Die Datei des Verbrauchsmodells von --budget oder --check (sonst die Standardwerte).</translation>
+    </message>
+    <message>
+        <source>--budget writes CSV.</source>
+        <translation>--budget schreibt CSV.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff, --history or --budget.</source>
+        <translation>--station gilt für --defaults-diff, --history oder --budget.</translation>
+    </message>
+    <message>
+        <source>--model is for --budget or --check.</source>
+        <translation>--model gilt für --budget oder --check.</translation>
+    </message>
+    <message>
+        <source>--csv is for --budget.</source>
+        <translation>--csv gilt für --budget.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +3016,137 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Konfiguration von GSM-Datenlogger-Stationen</translation>
+    </message>
+</context>
+<context>
+    <name>power_model</name>
+    <message>
+        <source>Sleep current</source>
+        <translation>Ruhestrom</translation>
+    </message>
+    <message>
+        <source>Logger current during an acquisition</source>
+        <translation>Strom des Loggers während einer Erfassung</translation>
+    </message>
+    <message>
+        <source>Logger time per acquisition</source>
+        <translation>Zeit des Loggers pro Erfassung</translation>
+    </message>
+    <message>
+        <source>On-board probes (port 0), current</source>
+        <translation>Interne Sonden (Port 0), Strom</translation>
+    </message>
+    <message>
+        <source>On-board probes (port 0), powered time</source>
+        <translation>Interne Sonden (Port 0), Versorgungszeit</translation>
+    </message>
+    <message>
+        <source>Port 4, current</source>
+        <translation>Port 4, Strom</translation>
+    </message>
+    <message>
+        <source>Port 4, powered time</source>
+        <translation>Port 4, Versorgungszeit</translation>
+    </message>
+    <message>
+        <source>Analog extension (port 5), current</source>
+        <translation>Analoge Erweiterung (Port 5), Strom</translation>
+    </message>
+    <message>
+        <source>Analog extension (port 5), powered time</source>
+        <translation>Analoge Erweiterung (Port 5), Versorgungszeit</translation>
+    </message>
+    <message>
+        <source>Fluorimeter (port 6), current</source>
+        <translation>Fluorimeter (Port 6), Strom</translation>
+    </message>
+    <message>
+        <source>Fluorimeter (port 6), powered time</source>
+        <translation>Fluorimeter (Port 6), Versorgungszeit</translation>
+    </message>
+    <message>
+        <source>GSM on and ready, current</source>
+        <translation>GSM ein und bereit, Strom</translation>
+    </message>
+    <message>
+        <source>GSM during a call, current</source>
+        <translation>GSM während eines Anrufs, Strom</translation>
+    </message>
+    <message>
+        <source>Length of a call</source>
+        <translation>Dauer eines Anrufs</translation>
+    </message>
+    <message>
+        <source>GSM sending an SMS, current</source>
+        <translation>GSM beim Senden einer SMS, Strom</translation>
+    </message>
+    <message>
+        <source>Time to send an SMS</source>
+        <translation>Zeit zum Senden einer SMS</translation>
+    </message>
+    <message>
+        <source>Battery capacity</source>
+        <translation>Batteriekapazität</translation>
+    </message>
+    <message>
+        <source>Usable share of the capacity</source>
+        <translation>Nutzbarer Anteil der Kapazität</translation>
+    </message>
+    <message>
+        <source>Capacity left in the cold</source>
+        <translation>Verbleibende Kapazität bei Kälte</translation>
+    </message>
+    <message>
+        <source>Share of the time in fast mode</source>
+        <translation>Zeitanteil im schnellen Modus</translation>
+    </message>
+    <message>
+        <source>%1: %2 mA is below 0; a current is 0 or more</source>
+        <translation>%1: %2 mA liegt unter 0; ein Strom ist 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1: %2 mA is more than a station draws (at most %3 mA)</source>
+        <translation>%1: %2 mA ist mehr, als eine Station zieht (höchstens %3 mA)</translation>
+    </message>
+    <message>
+        <source>%1: %2 s is not a time from 0 to %3 s</source>
+        <translation>%1: %2 s ist keine Zeit von 0 bis %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 Ah; a battery holds more than 0 Ah (at most %3 Ah)</source>
+        <translation>%1: %2 Ah; eine Batterie fasst mehr als 0 Ah (höchstens %3 Ah)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a share from 0 to 1</source>
+        <translation>%1: %2 ist kein Anteil von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a share above 0 and at most 1</source>
+        <translation>%1: %2 ist kein Anteil über 0 und höchstens 1</translation>
+    </message>
+    <message>
+        <source>%1: %2 days is not from 1 to %3 days</source>
+        <translation>%1: %2 Tage liegt nicht zwischen 1 und %3 Tagen</translation>
+    </message>
+    <message>
+        <source>Service interval</source>
+        <translation>Wartungsintervall</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB, not a power model</source>
+        <translation>größer als %1 KB, kein Verbrauchsmodell</translation>
+    </message>
+    <message>
+        <source>line %1: expected key=value</source>
+        <translation>Zeile %1: Schlüssel=Wert erwartet</translation>
+    </message>
+    <message>
+        <source>line %1: %2: "%3" is not a number</source>
+        <translation>Zeile %1: %2: „%3“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: health_sequence: "%2" is none of gsm_switch_on, daily, never</source>
+        <translation>Zeile %1: health_sequence: „%2“ ist keiner der Werte gsm_switch_on, daily, never</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,10 @@
         <source>GSM timing diagram</source>
         <translation>Diagramme du cadencement GSM</translation>
     </message>
+    <message>
+        <source>Battery estimate</source>
+        <translation>Estimation de la batterie</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
@@ -1466,6 +1470,169 @@ mémoire insuffisante pour comparer %1</translation>
     </message>
 </context>
 <context>
+    <name>budget</name>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Station ID</source>
+        <translation>ID de la station</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (jours)</translation>
+    </message>
+    <message>
+        <source>Average current (mA)</source>
+        <translation>Courant moyen (mA)</translation>
+    </message>
+    <message>
+        <source>Charge per day (mAh)</source>
+        <translation>Charge par jour (mAh)</translation>
+    </message>
+    <message>
+        <source>GSM on (h a month)</source>
+        <translation>GSM allumé (h par mois)</translation>
+    </message>
+    <message>
+        <source>Switch-ons per day</source>
+        <translation>Mises sous tension par jour</translation>
+    </message>
+    <message>
+        <source>One alarm (mAh)</source>
+        <translation>Une alarme (mAh)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Charge per day of station %1:</source>
+        <translation>Charge par jour de la station %1 :</translation>
+    </message>
+    <message>
+        <source>%1: %2 mAh (%3 %)</source>
+        <translation>%1 : %2 mAh (%3 %)</translation>
+    </message>
+    <message>
+        <source>cannot tell: %1</source>
+        <translation>impossible à estimer : %1</translation>
+    </message>
+    <message>
+        <source>%1 reads as %2 s</source>
+        <translation>%1 se lit comme %2 s</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>GSM on</source>
+        <translation>GSM allumé</translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>%1: logger</source>
+        <translation>%1 : enregistreur</translation>
+    </message>
+    <message>
+        <source>%1: port %2</source>
+        <translation>%1 : port %2</translation>
+    </message>
+    <message>
+        <source>the power model draws no current</source>
+        <translation>le modèle de consommation ne tire aucun courant</translation>
+    </message>
+    <message>
+        <source>GSM every %1 instead of %2: %3 days</source>
+        <translation>GSM toutes les %1 au lieu de %2 : %3 jours</translation>
+    </message>
+    <message>
+        <source>GSM on for %1 instead of %2: %3 days</source>
+        <translation>GSM allumé %1 au lieu de %2 : %3 jours</translation>
+    </message>
+    <message>
+        <source>GSM_CALL off: %1 days</source>
+        <translation>GSM_CALL désactivé : %1 jours</translation>
+    </message>
+    <message>
+        <source>Slow acquisition every %1 instead of %2: %3 days</source>
+        <translation>Acquisition lente toutes les %1 au lieu de %2 : %3 jours</translation>
+    </message>
+    <message>
+        <source>Fast acquisition every %1 instead of %2: %3 days</source>
+        <translation>Acquisition rapide toutes les %1 au lieu de %2 : %3 jours</translation>
+    </message>
+    <message>
+        <source>Battery life: %1.</source>
+        <translation>Autonomie de la batterie : %1.</translation>
+    </message>
+    <message>
+        <source>Battery about %1 days, below the service interval of %2 days.</source>
+        <translation>Batterie environ %1 jours, moins que l'intervalle d'entretien de %2 jours.</translation>
+    </message>
+    <message>
+        <source>No single change of the GSM timing or the acquisition intervals reaches it.</source>
+        <translation>Aucune modification isolée des horaires GSM ou des intervalles d'acquisition ne l'atteint.</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month across all SIM cards; below the service interval of %2 days: %3 of %4 stations</source>
+        <translation>GSM allumé %1 h par mois pour toutes les cartes SIM ; sous l'intervalle d'entretien de %2 jours : %3 stations sur %4</translation>
+    </message>
+    <message>
+        <source>Energy budget</source>
+        <translation>Bilan énergétique</translation>
+    </message>
+    <message>
+        <source>Power model: battery %1 Ah, %2 % usable, %3 % left in the cold; sleep current %4 mA; GSM ready %5 mA.</source>
+        <translation>Modèle de consommation : batterie %1 Ah, %2 % utilisables, %3 % restants par le froid ; courant de veille %4 mA ; GSM prêt %5 mA.</translation>
+    </message>
+    <message>
+        <source>Battery life of the stations</source>
+        <translation>Autonomie des stations</translation>
+    </message>
+    <message>
+        <source>cannot tell</source>
+        <translation>impossible à estimer</translation>
+    </message>
+    <message>
+        <source>under %1 days</source>
+        <translation>moins de %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 days or more</source>
+        <translation>%1 jours ou plus</translation>
+    </message>
+    <message>
+        <source>%1 to %2 days</source>
+        <translation>%1 à %2 jours</translation>
+    </message>
+    <message>
+        <source>Battery about %1 days</source>
+        <translation>Batterie environ %1 jours</translation>
+    </message>
+    <message>
+        <source>Average %1 mA, %2 mAh a day</source>
+        <translation>Moyenne %1 mA, %2 mAh par jour</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month, %2 switch-ons a day</source>
+        <translation>GSM allumé %1 h par mois, %2 mises sous tension par jour</translation>
+    </message>
+    <message>
+        <source>One alarm: %1 mAh</source>
+        <translation>Une alarme : %1 mAh</translation>
+    </message>
+    <message>
+        <source>One alarm: cannot tell</source>
+        <translation>Une alarme : impossible à estimer</translation>
+    </message>
+</context>
+<context>
     <name>channel</name>
     <message>
         <source>[163] channel 1 : Digital inputs</source>
@@ -1736,14 +1903,6 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>Le guide de l'utilisateur : Aide &gt; Guide de l'utilisateur dans la fenêtre, ou %1.</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff or --history, by its ID.</source>
-        <translation>La station de --defaults-diff ou de --history, par son ID.</translation>
-    </message>
-    <message>
-        <source>--station is for --defaults-diff or --history.</source>
-        <translation>--station s'utilise avec --defaults-diff ou --history.</translation>
-    </message>
-    <message>
         <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
         <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en UTF-8, comme Ouvrir le lit d'abord</translation>
     </message>
@@ -1882,6 +2041,42 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>the file</source>
         <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>not enough memory for the budget of %1</source>
+        <translation>pas assez de mémoire pour le bilan de %1</translation>
+    </message>
+    <message>
+        <source>--budget takes one setup file, --station ID to name one station, --model FILE for a power model and --csv for CSV</source>
+        <translation>--budget prend un fichier de configuration, --station ID pour désigner une station, --model FICHIER pour un modèle de consommation et --csv pour du CSV</translation>
+    </message>
+    <message>
+        <source>Print the energy budget of each station of FILE: battery life, charge per day, GSM time: --budget FILE [--station ID] [--model MODEL] [--csv].</source>
+        <translation>Afficher le bilan énergétique de chaque station de FILE : autonomie, charge par jour, temps GSM : --budget FILE [--station ID] [--model MODEL] [--csv].</translation>
+    </message>
+    <message>
+        <source>The station of --defaults-diff, --history or --budget, by its ID.</source>
+        <translation>La station de --defaults-diff, de --history ou de --budget, par son ID.</translation>
+    </message>
+    <message>
+        <source>The power model file of --budget or --check (else the defaults).</source>
+        <translation>Le fichier du modèle de consommation de --budget ou de --check (sinon les valeurs par défaut).</translation>
+    </message>
+    <message>
+        <source>--budget writes CSV.</source>
+        <translation>--budget écrit du CSV.</translation>
+    </message>
+    <message>
+        <source>--station is for --defaults-diff, --history or --budget.</source>
+        <translation>--station s'utilise avec --defaults-diff, --history ou --budget.</translation>
+    </message>
+    <message>
+        <source>--model is for --budget or --check.</source>
+        <translation>--model s'utilise avec --budget ou --check.</translation>
+    </message>
+    <message>
+        <source>--csv is for --budget.</source>
+        <translation>--csv s'utilise avec --budget.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +3016,137 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Setup of GSM data-logging stations</source>
         <translation>Configuration de stations d'acquisition GSM</translation>
+    </message>
+</context>
+<context>
+    <name>power_model</name>
+    <message>
+        <source>Sleep current</source>
+        <translation>Courant de veille</translation>
+    </message>
+    <message>
+        <source>Logger current during an acquisition</source>
+        <translation>Courant de l'enregistreur pendant une acquisition</translation>
+    </message>
+    <message>
+        <source>Logger time per acquisition</source>
+        <translation>Durée de l'enregistreur par acquisition</translation>
+    </message>
+    <message>
+        <source>On-board probes (port 0), current</source>
+        <translation>Sondes embarquées (port 0), courant</translation>
+    </message>
+    <message>
+        <source>On-board probes (port 0), powered time</source>
+        <translation>Sondes embarquées (port 0), durée alimentée</translation>
+    </message>
+    <message>
+        <source>Port 4, current</source>
+        <translation>Port 4, courant</translation>
+    </message>
+    <message>
+        <source>Port 4, powered time</source>
+        <translation>Port 4, durée alimentée</translation>
+    </message>
+    <message>
+        <source>Analog extension (port 5), current</source>
+        <translation>Extension analogique (port 5), courant</translation>
+    </message>
+    <message>
+        <source>Analog extension (port 5), powered time</source>
+        <translation>Extension analogique (port 5), durée alimentée</translation>
+    </message>
+    <message>
+        <source>Fluorimeter (port 6), current</source>
+        <translation>Fluorimètre (port 6), courant</translation>
+    </message>
+    <message>
+        <source>Fluorimeter (port 6), powered time</source>
+        <translation>Fluorimètre (port 6), durée alimentée</translation>
+    </message>
+    <message>
+        <source>GSM on and ready, current</source>
+        <translation>GSM allumé et prêt, courant</translation>
+    </message>
+    <message>
+        <source>GSM during a call, current</source>
+        <translation>GSM pendant un appel, courant</translation>
+    </message>
+    <message>
+        <source>Length of a call</source>
+        <translation>Durée d'un appel</translation>
+    </message>
+    <message>
+        <source>GSM sending an SMS, current</source>
+        <translation>GSM envoyant un SMS, courant</translation>
+    </message>
+    <message>
+        <source>Time to send an SMS</source>
+        <translation>Durée d'envoi d'un SMS</translation>
+    </message>
+    <message>
+        <source>Battery capacity</source>
+        <translation>Capacité de la batterie</translation>
+    </message>
+    <message>
+        <source>Usable share of the capacity</source>
+        <translation>Part utilisable de la capacité</translation>
+    </message>
+    <message>
+        <source>Capacity left in the cold</source>
+        <translation>Capacité restante par le froid</translation>
+    </message>
+    <message>
+        <source>Share of the time in fast mode</source>
+        <translation>Part du temps en mode rapide</translation>
+    </message>
+    <message>
+        <source>%1: %2 mA is below 0; a current is 0 or more</source>
+        <translation>%1 : %2 mA est inférieur à 0 ; un courant vaut 0 ou plus</translation>
+    </message>
+    <message>
+        <source>%1: %2 mA is more than a station draws (at most %3 mA)</source>
+        <translation>%1 : %2 mA est plus que ce que tire une station (au plus %3 mA)</translation>
+    </message>
+    <message>
+        <source>%1: %2 s is not a time from 0 to %3 s</source>
+        <translation>%1 : %2 s n'est pas une durée de 0 à %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 Ah; a battery holds more than 0 Ah (at most %3 Ah)</source>
+        <translation>%1 : %2 Ah ; une batterie contient plus de 0 Ah (au plus %3 Ah)</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a share from 0 to 1</source>
+        <translation>%1 : %2 n'est pas une part de 0 à 1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a share above 0 and at most 1</source>
+        <translation>%1 : %2 n'est pas une part supérieure à 0 et au plus égale à 1</translation>
+    </message>
+    <message>
+        <source>%1: %2 days is not from 1 to %3 days</source>
+        <translation>%1 : %2 jours n'est pas compris entre 1 et %3 jours</translation>
+    </message>
+    <message>
+        <source>Service interval</source>
+        <translation>Intervalle d'entretien</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB, not a power model</source>
+        <translation>plus de %1 Ko, ce n'est pas un modèle de consommation</translation>
+    </message>
+    <message>
+        <source>line %1: expected key=value</source>
+        <translation>ligne %1 : clé=valeur attendu</translation>
+    </message>
+    <message>
+        <source>line %1: %2: "%3" is not a number</source>
+        <translation>ligne %1 : %2 : « %3 » n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>line %1: health_sequence: "%2" is none of gsm_switch_on, daily, never</source>
+        <translation>ligne %1 : health_sequence : « %2 » n'est aucun de gsm_switch_on, daily, never</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "qt/command_line.h"
 
+#include "fleet/budget_mode.h"
 #include "fleet/command_modes.h"
 #include "fleet/defaults_diff.h"
 #include "fleet/fleet_modes.h"
@@ -73,6 +74,11 @@ const command_mode command_modes[] = {
      OSTREL_TR_NOOP("command_line",
                     "Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml."),
      run_version_of_mode},
+    {"budget",
+     OSTREL_TR_NOOP("command_line",
+                    "Print the energy budget of each station of FILE: battery life, charge per day, GSM "
+                    "time: --budget FILE [--station ID] [--model MODEL] [--csv]."),
+     run_budget_mode},
 };
 
 std::string installed_guide_path() {
@@ -84,7 +90,8 @@ std::string file_name_bytes(const QString& name) {
 }
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,
-            const QCommandLineOption& output, const QCommandLineOption& station) {
+            const QCommandLineOption& output, const QCommandLineOption& station,
+            const QCommandLineOption& model, const QCommandLineOption& csv) {
     parser.setApplicationDescription(
         ui_tr("command_line",
               "Ostrel Editor V2: keeps the setup file of a fleet of GSM data-logging stations.\n"
@@ -99,6 +106,8 @@ void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QC
             QCommandLineOption(QString::fromLatin1(mode.option), ui_tr("command_line", mode.description)));
     parser.addOption(output);
     parser.addOption(station);
+    parser.addOption(model);
+    parser.addOption(csv);
     parser.addPositionalArgument(QStringLiteral("FILE"), ui_tr("command_line", "Setup files (XML)."),
                                  QStringLiteral("[FILE...]"));
 }
@@ -126,9 +135,14 @@ start_request read_command_line(int argc, char* argv[]) {
                               ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
     QCommandLineOption station(
         QStringLiteral("station"),
-        ui_tr("command_line", "The station of --defaults-diff or --history, by its ID."),
+        ui_tr("command_line", "The station of --defaults-diff, --history or --budget, by its ID."),
         QStringLiteral("ID"));
-    set_up(parser, help, version, output, station);
+    QCommandLineOption model(QStringLiteral("model"),
+                             ui_tr("command_line", "The power model file of --budget or --check (else the "
+                                                   "defaults)."),
+                             QStringLiteral("MODEL"));
+    QCommandLineOption csv(QStringLiteral("csv"), ui_tr("command_line", "--budget writes CSV."));
+    set_up(parser, help, version, output, station, model, csv);
     bool parsed = parser.parse(arguments);
 
     std::vector<const command_mode*> chosen;
@@ -139,7 +153,7 @@ start_request read_command_line(int argc, char* argv[]) {
 
     start_request request;
     if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
-        !parser.isSet(station) && files.size() <= 1) {
+        !parser.isSet(station) && !parser.isSet(model) && !parser.isSet(csv) && files.size() <= 1) {
         if (!files.isEmpty()) request.file = file_name_bytes(files.first());
         return request;
     }
@@ -167,12 +181,21 @@ start_request read_command_line(int argc, char* argv[]) {
         request.exit_status = usage_error(
             parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
                     : parser.isSet(station)
-                        ? ui_tr("command_line", "--station is for --defaults-diff or --history.")
-                        : ui_tr("command_line", "the window opens one FILE at most."));
+                        ? ui_tr("command_line", "--station is for --defaults-diff, --history or --budget.")
+                    : parser.isSet(model) ? ui_tr("command_line", "--model is for --budget or --check.")
+                    : parser.isSet(csv)   ? ui_tr("command_line", "--csv is for --budget.")
+                                          : ui_tr("command_line", "the window opens one FILE at most."));
     } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff" &&
-               std::string(chosen.front()->option) != "history") {
+               std::string(chosen.front()->option) != "history" &&
+               std::string(chosen.front()->option) != "budget") {
+        request.exit_status = usage_error(
+            parser, ui_tr("command_line", "--station is for --defaults-diff, --history or --budget."));
+    } else if (parser.isSet(model) && std::string(chosen.front()->option) != "budget" &&
+               std::string(chosen.front()->option) != "check") {
         request.exit_status =
-            usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff or --history."));
+            usage_error(parser, ui_tr("command_line", "--model is for --budget or --check."));
+    } else if (parser.isSet(csv) && std::string(chosen.front()->option) != "budget") {
+        request.exit_status = usage_error(parser, ui_tr("command_line", "--csv is for --budget."));
     } else {
         // the version store of the user's state folder, when it is the user's own: the modes
         // that write a setup keep what they replace there, --history reads it
@@ -199,6 +222,9 @@ start_request read_command_line(int argc, char* argv[]) {
         mode.has_output = parser.isSet(output);
         mode.has_station = parser.isSet(station);
         if (mode.has_station) mode.station = parser.value(station).toStdString();
+        mode.has_model = parser.isSet(model);
+        if (mode.has_model) mode.model = file_name_bytes(parser.value(model));
+        mode.csv = parser.isSet(csv);
         mode.option = chosen.front()->option;
         request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
         std::cout.flush();

@@ -15,6 +15,7 @@ std::map<std::string, picture_painter>& registry() {
     static std::map<std::string, picture_painter> pictures{
         {"banner", draw_banner},
         {"gsm_timing", draw_gsm_timing},
+        {"budget_bar", draw_budget_bar},
     };
     return pictures;
 }

@@ -23,3 +23,5 @@ void draw_banner(QPainter& painter, const QRect& area, const Image& image);
 // the station dialog's GSM timing diagram: two pulses, each the image's proportion of the
 // interval between them
 void draw_gsm_timing(QPainter& painter, const QRect& area, const Image& image);
+// the station dialog's battery estimate: a bar of the consumers, each the image's share
+void draw_budget_bar(QPainter& painter, const QRect& area, const Image& image);

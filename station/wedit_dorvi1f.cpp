@@ -20,6 +20,8 @@ namespace {
 
 // background of the slow and health groups, RGB(227, 223, 217)
 constexpr int32_t sequence_group_tint = 0xE3DFD9;
+// the battery warning: a dark red that reads on the window's background
+constexpr int32_t warning_text_color = 0xA00000;
 
 // a number as the dialog reads it: the decimal reader without a length limit, its value
 // taken even when it stops at a bad character (no digits gives 0)
@@ -42,10 +44,7 @@ std::string seconds_to_field(const char* seconds, int32_t unit) {
 // hours or minutes back to seconds; a product beyond the 32-bit range is clamped to its
 // nearest end, so a huge typed value never wraps to a small or negative time
 std::string field_to_seconds(const std::string& field, int32_t unit) {
-    int64_t seconds = static_cast<int64_t>(read_number(field.c_str())) * unit;
-    if (seconds > std::numeric_limits<int32_t>::max()) seconds = std::numeric_limits<int32_t>::max();
-    if (seconds < std::numeric_limits<int32_t>::min()) seconds = std::numeric_limits<int32_t>::min();
-    return decimal(static_cast<int32_t>(seconds));
+    return decimal(TFedit::stored_seconds(field, unit));
 }
 
 // switch values compare without regard to ASCII letter case
@@ -117,6 +116,19 @@ void TFedit::set_captions() {
     // widgets do: the doubled ampersand shows as one "&"
     gb_identification.caption = OSTREL_TR_NOOP("Fedit", "Identification && Communication");
     gb_gsm.caption = OSTREL_TR_NOOP("Fedit", "GSM");
+    gb_budget.caption = OSTREL_TR_NOOP("Fedit", "Battery estimate");
+    lb_budget.word_wrap = true;
+    lb_budget.width = 270;
+    img_budget.picture = "budget_bar";
+    img_budget.width = 270;
+    img_budget.height = 22;
+    // shown once there is an estimate to draw
+    img_budget.visible = false;
+    lb_budget_warning.visible = false;
+    lb_budget_warning.word_wrap = true;
+    lb_budget_warning.width = 270;
+    lb_budget_warning.color = warning_text_color;
+
     gb_slow.caption = OSTREL_TR_NOOP("Fedit", "Slow Sequence ");
     gb_slow.color = sequence_group_tint;
     Button7.caption = OSTREL_TR_NOOP("Fedit", "Slow sequence configuration");
@@ -221,6 +233,11 @@ void TFedit::build_layout() {
     place(lb_gsm_sms_duration_unit, &gb_gsm, 4, 2);
     place(lb_gsm_sms_duration_name, &gb_gsm, 4, 3);
     place(Image1, &gb_gsm, 5, 0, 4);
+    // beside the diagram and the two SMS texts below it, room for a warning of four lines
+    place(gb_budget, &gb_gsm, 5, 4, 1, 0, 3);
+    place(lb_budget, &gb_budget, 0, 0);
+    place(img_budget, &gb_budget, 1, 0);
+    place(lb_budget_warning, &gb_budget, 2, 0);
     place(lb_sms_text_acq, &gb_gsm, 6, 0);
     place(ed_sms_text_acq, &gb_gsm, 6, 1, 3);
     place(lb_sms_text_eol, &gb_gsm, 7, 0);
@@ -321,6 +338,13 @@ void TFedit::save_controls() {
     set_config_value(configuration, "SYSCTRL", "gsm_call", cb_gsm_call.checked ? "on" : "off");
 }
 
+int32_t TFedit::stored_seconds(const std::string& field_text, int32_t unit) {
+    int64_t seconds = static_cast<int64_t>(read_number(field_text.c_str())) * unit;
+    if (seconds > std::numeric_limits<int32_t>::max()) seconds = std::numeric_limits<int32_t>::max();
+    if (seconds < std::numeric_limits<int32_t>::min()) seconds = std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(seconds);
+}
+
 void TFedit::setup_display_conditions() {
     ed_phone_number.enabled = cb_gsm_call.checked;
     Image1.proportion = gsm_pulse_share(ed_gsm_interval.text, ed_gsm_duration.text);
@@ -390,6 +414,7 @@ void TFedit::mark_problems() {
             ed_gsm_sms_duration.problem = duration_problem(field("GSM_SMS_DURATION/value"), duration,
                                                            interval_field, interval, false, utf8);
     }
+    if (show_estimate) show_estimate(*this);
 }
 
 // The sequence buttons open the acquisition sequence dialog on a sequence of the working
@@ -398,12 +423,16 @@ void TFedit::Button7Click() {
     if (Facquisition_sequence)
         Facquisition_sequence->edit_acquisition_sequence(parts.slow, true,
                                                          sequence_title(slow_sequence_number).c_str());
+    // the ports the sequence powers may have changed
+    if (show_estimate) show_estimate(*this);
 }
 
 void TFedit::Button3Click() {
     if (Facquisition_sequence)
         Facquisition_sequence->edit_acquisition_sequence(parts.fast, true,
                                                          sequence_title(fast_sequence_number).c_str());
+    // the ports the sequence powers may have changed
+    if (show_estimate) show_estimate(*this);
 }
 
 void TFedit::Button4Click() {
@@ -411,4 +440,5 @@ void TFedit::Button4Click() {
         Facquisition_sequence->edit_acquisition_sequence(parts.health, false,
                                                          sequence_title(health_sequence_number).c_str());
     }
+    if (show_estimate) show_estimate(*this);
 }

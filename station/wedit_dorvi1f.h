@@ -5,6 +5,9 @@
 #include "station/station.h"
 #include "ui/working_copy_dialog.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 class Platform;
@@ -39,6 +42,14 @@ public:
     void Button7Click();
     void Button3Click();
     void Button4Click();
+
+    // a count field's text as OK stores it: hours or minutes (unit: 3600 or 60) read by the
+    // decimal reader, in seconds, a product beyond 32 bits clamped to its nearest end
+    static int32_t stored_seconds(const std::string& field_text, int32_t unit);
+    // fills the battery estimate from the fields and the working copy's sequences; set by the
+    // application (the energy budget is a fleet operation, above this dialog's layer). Run at
+    // every change of a field and after a sequence dialog.
+    std::function<void(TFedit&)> show_estimate;
 
     // CONFIGURATION and the three sequences of the working copy, set by every opening
     station_parts parts{};
@@ -80,6 +91,12 @@ public:
     Label lb_gsm_sms_duration_unit{"lb_gsm_sms_duration_unit"};
     Label lb_gsm_sms_duration_name{"lb_gsm_sms_duration_name"};
     Image Image1{"Image1"}; // the timing diagram; its proportion follows the two fields above
+    // beside the timing diagram, the battery estimate of the settings as typed: a summary, a
+    // bar of the consumers and, below the service interval, the warning (it never blocks OK)
+    GroupBox gb_budget{"gb_budget"};
+    Label lb_budget{"lb_budget"};
+    Image img_budget{"img_budget"};
+    Label lb_budget_warning{"lb_budget_warning"};
     Label lb_sms_text_acq{"lb_sms_text_acq"};
     Edit ed_sms_text_acq{"ed_sms_text_acq"};
     Label lb_sms_text_eol{"lb_sms_text_eol"};

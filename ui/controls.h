@@ -126,6 +126,10 @@ struct Image : Control {
     // what is wrong with what it shows (the GSM timing: a duration not shorter than the
     // interval): drawn in red, as a field's problem is framed; "" for none
     std::string problem;
+    // a bar of parts ("budget_bar": the consumers of a station's charge): each part's share
+    // of the whole and its name, largest first
+    std::vector<double> shares;
+    std::vector<std::string> share_names;
     int width = 0;
     int height = 0;
 };

@@ -2,6 +2,7 @@
 // people to look at, the timing diagram following the fields as they are typed, and the
 // private settings file that keeps the default PIN (written under the build tree only).
 #include "app/application.h"
+#include "app/station_estimate.h"
 #include "app/wmain.h"
 #include "lib/lib_xml.h"
 #include "qt/form_view.h"
@@ -60,6 +61,7 @@ private slots:
     void pinFieldsShowOneAsteriskPerCharacter_data();
     void pinFieldsShowOneAsteriskPerCharacter();
     void timingDiagramFollowsTheFields();
+    void batteryEstimateFollowsTheFields();
     void defaultPinDialogScreenshot();
     void settingsFileIsPrivateAndKeepsThePin();
     void addFromTheMainWindow_data();
@@ -87,6 +89,7 @@ void tst_StationDialog::screenshotsOfEveryTab() {
     QFETCH(int, page);
     QFETCH(QString, name);
     TFedit form(platform_);
+    form.show_estimate = show_station_estimate;
     load_new_station(form);
     form.PageControl1.active_page = page;
     FormView view(form);
@@ -214,6 +217,41 @@ void tst_StationDialog::timingDiagramFollowsTheFields() {
     view.refresh();
     QVERIFY(
         !save_screenshot(view.window(), QStringLiteral("station_dialog_gsm_timing_long_pulse")).isEmpty());
+}
+
+// the estimate changes with each key typed and warns below the service interval, OK still
+// allowed
+void tst_StationDialog::batteryEstimateFollowsTheFields() {
+    TFedit form(platform_);
+    form.show_estimate = show_station_estimate;
+    load_new_station(form);
+    form.PageControl1.active_page = 1;
+    FormView view(form);
+    view.refresh();
+    auto* summary = find<QLabel>(view, "lb_budget");
+    auto* warning = find<QLabel>(view, "lb_budget_warning");
+    QVERIFY(summary->text().startsWith(QStringLiteral("Battery about 274 days\n")));
+    QVERIFY(!warning->isVisibleTo(view.window()));
+    QCOMPARE(form.img_budget.share_names.front(), std::string("GSM on"));
+
+    auto* interval = find<QLineEdit>(view, "ed_gsm_interval");
+    interval->selectAll();
+    QTest::keyClicks(interval, "6");
+    QVERIFY(summary->text().startsWith(QStringLiteral("Battery about 100 days\n")));
+    QVERIFY(warning->isVisibleTo(view.window()));
+    QCOMPARE(warning->text(),
+             QStringLiteral("Battery about 100 days, below the service interval of 180 days. "
+                            "GSM every 24 h instead of 6 h: 274 days"));
+    QVERIFY(form.Button1.enabled);
+    QVERIFY(!save_screenshot(view.window(), QStringLiteral("station_dialog_battery_warning")).isEmpty());
+
+    // a value it cannot tell from says why, and the bar goes
+    interval->selectAll();
+    QTest::keyClicks(interval, "0");
+    QCOMPARE(summary->text(),
+             QStringLiteral("cannot tell: Interval between two GSM switch on 0 h is not above 0"));
+    QVERIFY(!find<QWidget>(view, "img_budget")->isVisibleTo(view.window()));
+    QVERIFY(!warning->isVisibleTo(view.window()));
 }
 
 void tst_StationDialog::defaultPinDialogScreenshot() {
