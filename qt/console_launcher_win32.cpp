@@ -37,7 +37,8 @@ int main() {
                         &process)) {
         std::wstring text = L"ostrel-editor: cannot start " + path + L"\n";
         DWORD written = 0;
-        WriteConsoleW(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        WriteConsoleW(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+                      nullptr);
         return 2;
     }
     CloseHandle(process.hThread);

@@ -13,7 +13,9 @@
 
 namespace {
 
-bool valid(HANDLE handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+bool valid(HANDLE handle) {
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
 
 // UTF-8 text in, the console's characters out; a character cut by the end of a write
 // waits for its other bytes
