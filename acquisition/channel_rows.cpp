@@ -1,6 +1,7 @@
 #include "acquisition/channel_rows.h"
 
 #include "acquisition/field_info.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_xml.h"
 #include "ui/controls.h"
 #include "lib/lib_tr.h"
@@ -50,12 +51,14 @@ void channel_row_set::bind(int port, int channel, CheckBox& check, ComboBox* cho
             describe_sequence_control(*choice, channel_field_key(row->port, row->channel, "compare"));
             // named after the row's check box, the control a screen reader meets before it
             choice->accessible_name =
-                ostrel_arg(ostrel_tr("channel", "%1: threshold test"), ostrel_tr("channel", row->caption));
+                ostrel_arg(ostrel_tr("channel", "Threshold test of %1"), ostrel_tr("channel", row->caption));
+            choice->enabled_by = &check;
         }
         if (field) {
             describe_sequence_control(*field, channel_field_key(row->port, row->channel, "threshold"));
             field->accessible_name =
-                ostrel_arg(ostrel_tr("channel", "%1: threshold"), ostrel_tr("channel", row->caption));
+                ostrel_arg(ostrel_tr("channel", "Threshold of %1"), ostrel_tr("channel", row->caption));
+            field->enabled_by = choice;
         }
         if (unit) unit->caption = row->unit ? row->unit : "";
     }
@@ -66,7 +69,7 @@ void channel_row_set::reset() {
     for (const channel_row_controls& row : rows_) {
         row.check->checked = false;
         if (row.choice) row.choice->item_index = no_threshold;
-        if (row.field) row.field->text = row.row->reset_text ? row.row->reset_text : "";
+        if (row.field) row.field->text = decimal_to_user(row.row->reset_text ? row.row->reset_text : "");
     }
 }
 
@@ -78,7 +81,7 @@ bool channel_row_set::load_entry(TiXmlElement* entry, int port) {
         // the header is not read: a row is found by its port and channel alone
         row.check->checked = true;
         if (row.choice && row.field) {
-            row.field->text = xml_attr_text(entry, "threshold");
+            row.field->text = decimal_to_user(xml_attr_text(entry, "threshold"));
             if (xml_attr_equals(entry, "compare", "ge"))
                 row.choice->item_index = greater_or_equal;
             else if (xml_attr_equals(entry, "compare", "lt"))
@@ -92,8 +95,10 @@ bool channel_row_set::load_entry(TiXmlElement* entry, int port) {
 void channel_row_set::save(TiXmlElement* sequence, int port) const {
     for (const channel_row_controls& row : rows_) {
         const int choice = row.choice ? row.choice->item_index : no_threshold_controls;
-        const char* text = row.field ? row.field->text.c_str() : "";
-        store_acq_entry(sequence, row.row->header, row.row->channel, port, row.check->checked, choice, text);
+        // the file keeps a point whatever the language
+        const std::string text = row.field ? decimal_from_user(row.field->text) : std::string();
+        store_acq_entry(sequence, row.row->header, row.row->channel, port, row.check->checked, choice,
+                        text.c_str());
     }
 }
 
@@ -111,8 +116,11 @@ void channel_row_set::apply_display_rules(bool show_thresholds, bool utf8) {
         // the checker's rule on a threshold that is read (a test chosen), with its words
         const field_info* field =
             find_sequence_field(channel_field_key(row.row->port, row.row->channel, "threshold"));
-        row.field->problem = row.field->enabled && field
-                                 ? threshold_problem(field->caption, row.field->text.c_str(), "12.5", utf8)
-                                 : std::string();
+        // a number typed with the language's separator is sound; the words name it as typed
+        row.field->problem =
+            row.field->enabled && field && !decimal_number(decimal_from_user(row.field->text).c_str())
+                ? threshold_problem(field->caption, row.field->text.c_str(), decimal_to_user("12.5").c_str(),
+                                    utf8)
+                : std::string();
     }
 }

@@ -27,7 +27,6 @@ void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, E
     rows_.bind(row_port_, channel, check, choice, field, unit);
     check.on_click = [this] { setup_display_conditions(); };
     place(check, &gb_probes, line, 0);
-    tab_order.push_back(&check);
     if (!choice || !field || !unit) return;
     choice->on_change = [this] { setup_display_conditions(); };
     // a threshold is marked as it is typed
@@ -36,16 +35,11 @@ void ext_probe_dialog::add_row(int channel, CheckBox& check, ComboBox* choice, E
     place(*choice, &gb_probes, line, 1);
     place(*field, &gb_probes, line, 2);
     place(*unit, &gb_probes, line, 3);
-    tab_order.push_back(choice);
-    tab_order.push_back(field);
 }
 
 void ext_probe_dialog::finish_rows() {
     place(Button1, nullptr, 1, 1);
     place(Button2, nullptr, 1, 2);
-    tab_order.push_back(&Button1);
-    tab_order.push_back(&Button2);
-    initial_focus = tab_order.front();
     reset_controls();
     setup_display_conditions();
 }

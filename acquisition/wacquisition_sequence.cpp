@@ -4,6 +4,7 @@
 #include "acquisition/sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_tr.h"
 
@@ -27,7 +28,7 @@ TFacquisition_sequence::TFacquisition_sequence(Platform& platform)
     gb_onboard.caption = OSTREL_TR_NOOP("Facquisition_sequence", "On-Board probes");
     cb_vbat.caption = OSTREL_TR_NOOP("Facquisition_sequence", "Measure VBat");
     cb_vbat_eol.caption = OSTREL_TR_NOOP("Facquisition_sequence", "End-Of-Life Threshold");
-    ed_vbat_threshold.text = "11.9";
+    ed_vbat_threshold.text = decimal_to_user("11.9");
     lb_vbat.caption = OSTREL_TR_NOOP("Facquisition_sequence", "[V]");
     rows_.bind(port, 1, cb_163, &cbb_163, &ed_163, &lb_163);
     rows_.bind(port, 2, cb_144, &cbb_144, &ed_144, &lb_144);
@@ -86,20 +87,28 @@ void TFacquisition_sequence::set_hints() {
     describe_sequence_control(cb_vbat, "ACQ_VBAT/present");
     describe_sequence_control(cb_vbat_eol, "ACQ_VBAT/eol");
     describe_sequence_control(ed_vbat_threshold, "ACQ_VBAT/threshold");
+    // no label stands beside the field: the check box before it says what it holds
+    ed_vbat_threshold.accessible_name =
+        OSTREL_TR_NOOP("Facquisition_sequence", "End-Of-Life threshold voltage");
+    ed_vbat_threshold.enabled_by = &cb_vbat_eol;
+    cb_vbat_eol.enabled_by = &cb_vbat;
     describe_sequence_control(cb_s_sms, "CONDITIONAL_SMS/present");
     for (size_t line = 0; line < output_lines_.size(); ++line) {
         const std::string action = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/";
         describe_sequence_control(*output_lines_[line].check, action + "present");
         const std::array<ComboBox*, 4>& lists = output_lines_[line].lists;
-        // the two lines have the same caption: a screen reader tells them by their number
+        // the two lines have the same caption: a reader tells them by the line's number, on
+        // screen by the caption before each line
+        output_lines_[line].label->caption = line == 0 ? OSTREL_TR_NOOP("Facquisition_sequence", "Line 1")
+                                                       : OSTREL_TR_NOOP("Facquisition_sequence", "Line 2");
         output_lines_[line].check->accessible_name = ostrel_arg(
             ostrel_tr("Facquisition_sequence", "Change digital outputs if threshold pass, line %1"),
             line + 1);
         for (size_t i = 0; i < lists.size(); ++i) { // the lists stand from S3 down to S0
             describe_sequence_control(*lists[i], action + "S" + std::to_string(lists.size() - 1 - i));
-            lists[i]->accessible_name =
-                ostrel_arg(ostrel_tr("Facquisition_sequence", "Digital output S%1, line %2"),
-                           lists.size() - 1 - i, line + 1);
+            lists[i]->accessible_name = ostrel_arg(ostrel_tr("Facquisition_sequence", "S%1 output, line %2"),
+                                                   lists.size() - 1 - i, line + 1);
+            lists[i]->enabled_by = output_lines_[line].check;
         }
     }
 }
@@ -128,16 +137,17 @@ void TFacquisition_sequence::lay_out() {
     place(bt_fluo_slow, &gb_extension, 1, 1);
 
     place(gb_actions, nullptr, 2, 0, 3);
-    place(cb_s_sms, &gb_actions, 0, 0, 5);
-    place(lb_s3, &gb_actions, 1, 1);
-    place(lb_s2, &gb_actions, 1, 2);
-    place(lb_s1, &gb_actions, 1, 3);
-    place(lb_s0, &gb_actions, 1, 4);
-    // an action a line under the S3 to S0 captions
+    place(cb_s_sms, &gb_actions, 0, 0, 6);
+    place(lb_s3, &gb_actions, 1, 2);
+    place(lb_s2, &gb_actions, 1, 3);
+    place(lb_s1, &gb_actions, 1, 4);
+    place(lb_s0, &gb_actions, 1, 5);
+    // an action a line under the S3 to S0 captions, its number before it
     int action_row = 2;
     for (const output_line& action : output_lines_) {
-        place(*action.check, &gb_actions, action_row, 0);
-        int column = 1;
+        place(*action.label, &gb_actions, action_row, 0);
+        place(*action.check, &gb_actions, action_row, 1);
+        int column = 2;
         for (ComboBox* list : action.lists)
             place(*list, &gb_actions, action_row, column++);
         ++action_row;
@@ -146,22 +156,7 @@ void TFacquisition_sequence::lay_out() {
     place(Button1, nullptr, 3, 1);
     place(Button2, nullptr, 3, 2);
 
-    // keyboard order: the extension buttons first, then the on-board rows, the actions,
-    // OK and Cancel
-    tab_order = {&bt_analog_slow, &bt_fluo_slow, &cb_vbat, &cb_vbat_eol, &ed_vbat_threshold};
-    for (const channel_row_controls& row : rows_.rows()) {
-        tab_order.push_back(row.check);
-        tab_order.push_back(row.choice);
-        tab_order.push_back(row.field);
-    }
-    tab_order.push_back(&cb_s_sms);
-    for (const output_line& action : output_lines_) {
-        tab_order.push_back(action.check);
-        tab_order.insert(tab_order.end(), action.lists.begin(), action.lists.end());
-    }
-    tab_order.push_back(&Button1);
-    tab_order.push_back(&Button2);
-    initial_focus = tab_order.front();
+    // the keyboard goes as the layout reads, and every opening starts on the first row
 }
 
 void TFacquisition_sequence::edit_acquisition_sequence(TiXmlElement* sequence, bool show,
@@ -210,7 +205,7 @@ void TFacquisition_sequence::load_controls() {
             Tmy_string threshold;
             // an absent threshold leaves the field as it was, only unchecked
             const bool present = xml_read_value(entry, "threshold", value_type_text_builder, &threshold, 0);
-            if (present) ed_vbat_threshold.text = threshold.text();
+            if (present) ed_vbat_threshold.text = decimal_to_user(threshold.text());
             cb_vbat_eol.checked = present;
         } else {
             rows_.load_entry(entry, port);
@@ -220,7 +215,9 @@ void TFacquisition_sequence::load_controls() {
 }
 
 void TFacquisition_sequence::save_controls() {
-    store_vbat_entry(working_copy, cb_vbat.checked, cb_vbat_eol.checked, ed_vbat_threshold.text.c_str());
+    // the file keeps a point whatever the language
+    store_vbat_entry(working_copy, cb_vbat.checked, cb_vbat_eol.checked,
+                     decimal_from_user(ed_vbat_threshold.text).c_str());
     rows_.save(working_copy, port);
     outputs actions[2];
     for (size_t i = 0; i < output_lines_.size(); ++i) {
@@ -237,10 +234,11 @@ void TFacquisition_sequence::setup_display_conditions() {
     cb_vbat.visible = true;
     cb_vbat_eol.enabled = cb_vbat.checked;
     ed_vbat_threshold.enabled = cb_vbat.checked && cb_vbat_eol.checked;
-    ed_vbat_threshold.problem = ed_vbat_threshold.enabled
-                                    ? threshold_problem(find_sequence_field("ACQ_VBAT/threshold")->caption,
-                                                        ed_vbat_threshold.text.c_str(), "11.9", utf8)
-                                    : std::string();
+    ed_vbat_threshold.problem =
+        ed_vbat_threshold.enabled && !decimal_number(decimal_from_user(ed_vbat_threshold.text).c_str())
+            ? threshold_problem(find_sequence_field("ACQ_VBAT/threshold")->caption,
+                                ed_vbat_threshold.text.c_str(), decimal_to_user("11.9").c_str(), utf8)
+            : std::string();
     cb_vbat_eol.visible = show_thresholds;
     ed_vbat_threshold.visible = show_thresholds;
     lb_vbat.visible = show_thresholds;

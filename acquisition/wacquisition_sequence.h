@@ -87,6 +87,8 @@ public:
     Label lb_s2{"lb_s2"};
     Label lb_s1{"lb_s1"};
     Label lb_s0{"lb_s0"};
+    Label lb_line1{"lb_line1"}; // "Line 1": the two lines of outputs look alike otherwise
+    Label lb_line2{"lb_line2"};
     CheckBox cb_s_out{"cb_s_out"};
     ComboBox cbb_s_o3{"cbb_s_o3"};
     ComboBox cbb_s_o2{"cbb_s_o2"};
@@ -104,6 +106,7 @@ public:
 private:
     // one line of the conditional actions: its check box and the lists of S3, S2, S1, S0
     struct output_line {
+        Label* label;
         CheckBox* check;
         std::array<ComboBox*, 4> lists;
     };
@@ -115,8 +118,8 @@ private:
     channel_row_set rows_;
     // the first and the second conditional action
     const std::array<output_line, 2> output_lines_{
-        {{&cb_s_out, {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0}},
-         {&cb_s2_out, {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}}}};
+        {{&lb_line1, &cb_s_out, {&cbb_s_o3, &cbb_s_o2, &cbb_s_o1, &cbb_s_o0}},
+         {&lb_line2, &cb_s2_out, {&cbb_s2_o3, &cbb_s2_o2, &cbb_s2_o1, &cbb_s2_o0}}}};
 };
 
 // the one acquisition sequence dialog, created at start-up

@@ -1,5 +1,7 @@
 #include "app/recent_files.h"
 
+#include "lib/lib_text.h"
+
 #include <algorithm>
 
 std::vector<std::string> recent_files_from_setting(const std::string& text) {
@@ -49,23 +51,15 @@ std::string shown_as_is(const std::string& text) {
     return shown;
 }
 
-// the characters of a UTF-8 (or one-byte) text, counted by their first bytes
-size_t characters_of(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 // the text cut in its middle to at most limit characters, "…" in place of what goes
 std::string elided_middle(const std::string& text, size_t limit) {
-    const size_t count = characters_of(text);
+    const size_t count = utf8_character_count(text);
     if (count <= limit) return text;
     const size_t keep = limit - 1, head = keep / 2, tail = keep - head;
     // the byte offsets where the head ends and the tail starts, on whole characters
     size_t seen = 0, head_end = text.size(), tail_start = text.size();
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (utf8_continuation(text[i])) continue;
         if (seen == head) head_end = i;
         if (seen == count - tail) tail_start = i;
         ++seen;
@@ -82,8 +76,9 @@ std::string recent_file_caption(size_t index, const std::string& name) {
     if (folder.empty()) return caption + shown_as_is(elided_middle(name, recent_caption_limit));
     // the name first, then its folder, cut in its middle so the menu keeps a readable width
     const std::string file = elided_middle(file_name_part(name), recent_caption_limit / 2);
-    const size_t room =
-        recent_caption_limit > characters_of(file) + 3 ? recent_caption_limit - characters_of(file) - 3 : 8;
+    const size_t room = recent_caption_limit > utf8_character_count(file) + 3
+                            ? recent_caption_limit - utf8_character_count(file) - 3
+                            : 8;
     return caption + shown_as_is(file) + " \u2014 " +
            shown_as_is(elided_middle(folder, std::max<size_t>(room, 8)));
 }

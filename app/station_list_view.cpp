@@ -22,10 +22,6 @@ int compare_text(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::string masked_pin(const char* pin, bool utf8) {
-    return std::string(character_count(pin, utf8), '*');
-}
-
 int32_t next_free_station_id(TiXmlElement* container) {
     std::vector<int32_t> ids;
     for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
@@ -132,6 +128,13 @@ void station_list_view::sort_by(int column) {
     refresh();
 }
 
+void station_list_view::set_sort(int column, bool descending) {
+    const bool known = column >= id_column && column <= description_column;
+    sort_column_ = known ? column : -1;
+    descending_ = known && descending;
+    refresh();
+}
+
 bool station_list_view::matches(const entry& item) const {
     if (folded_find_.empty()) return true;
     return item.id_text.find(folded_find_) != std::string::npos ||
@@ -182,4 +185,32 @@ bool station_list_view::shows(TiXmlElement* station) const {
 
 std::string station_list_view::count_caption() const {
     return ostrel_arg(ostrel_tr("Fmain", "%1 of %2 stations"), shown_.size(), entries_.size());
+}
+
+namespace {
+const char* const sort_column_names[] = {"id", "phone", "pin", "description"};
+} // namespace
+
+std::string sort_setting_text(int column, bool descending) {
+    if (column < station_list_view::id_column || column > station_list_view::description_column)
+        return "file";
+    return std::string(sort_column_names[column]) + (descending ? " descending" : " ascending");
+}
+
+bool parse_sort_setting(const std::string& text, int* column, bool* descending) {
+    if (text == "file") {
+        *column = -1;
+        *descending = false;
+        return true;
+    }
+    for (int i = station_list_view::id_column; i <= station_list_view::description_column; ++i) {
+        const std::string name = sort_column_names[i];
+        for (bool down : {false, true}) {
+            if (text != name + (down ? " descending" : " ascending")) continue;
+            *column = i;
+            *descending = down;
+            return true;
+        }
+    }
+    return false;
 }

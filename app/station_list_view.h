@@ -3,6 +3,8 @@
 // find text), in which order (a sort by one column) and the ID a new station receives. A
 // view over the document: it never changes the document or the order of its stations.
 
+#include "station/station.h" // masked_pin, for the list's PIN column
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -15,10 +17,6 @@ class TiXmlElement;
 // station dialog reads it, plus one; 100 when no station has an ID above 0; when the largest
 // is 2147483647, the smallest number from 100 up that no station has
 int32_t next_free_station_id(TiXmlElement* container);
-
-// a PIN as the list shows it: one "*" per character (in a UTF-8 document a character may
-// take several bytes)
-std::string masked_pin(const char* pin, bool utf8);
 
 // the text with its letters in lower case: ASCII, and the Latin-1 letters of the document's
 // encoding (one byte each in Latin-1, two bytes in UTF-8)
@@ -46,6 +44,8 @@ public:
     // a click on a column header: sorts by that column (ID as a number, the others as
     // text); a second click on the same column reverses the order
     void sort_by(int column);
+    // sorts by column in the order asked; -1 (or a column the list has not): document order
+    void set_sort(int column, bool descending);
     // -1 while the list is in document order
     int sort_column() const { return sort_column_; }
     bool descending() const { return descending_; }
@@ -82,3 +82,12 @@ private:
     int sort_column_ = -1;
     bool descending_ = false;
 };
+
+// the setting that keeps the list's sort between runs
+inline constexpr char list_sort_setting[] = "list_sort";
+// the sort as the setting keeps it: "id ascending", "description descending", "file" for
+// document order
+std::string sort_setting_text(int column, bool descending);
+// the sort a setting's text names; false (column and descending untouched) for a text this
+// build does not read
+bool parse_sort_setting(const std::string& text, int* column, bool* descending);

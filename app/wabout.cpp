@@ -1,6 +1,7 @@
 #include "app/wabout.h"
 
 #include "app/version.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_tr.h"
 
 #include <string>
@@ -29,7 +30,8 @@ TFabout::TFabout(Platform& platform) : Form("Fabout"), platform_(platform) {
     Label2.color = blue;
     Label2.pixel_size = 16;
     // fixed when the program is built, the same at every start of one build
-    lb_date.caption = __DATE__;
+    // the build date as the user's language writes it
+    lb_date.caption = user_date_of_build(__DATE__);
     lb_time.caption = __TIME__;
     lb_version.caption = ostrel_arg(ostrel_tr("Fabout", "Version %1"), program_version);
     Button1.caption = OSTREL_TR_NOOP("Fabout", "OK");

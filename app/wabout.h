@@ -14,7 +14,7 @@ public:
     Image Image1{"Image1"};         // the banner, 700 by 200
     Label Label1{"Label1"};         // "Visit us at"
     Label Label2{"Label2"};         // the web address
-    Label lb_date{"lb_date"};       // build date, "Mar 10 2008"
+    Label lb_date{"lb_date"};       // build date, "March 10, 2008", "10 mars 2008"
     Label lb_time{"lb_time"};       // build time, "00:25:42"
     Label lb_version{"lb_version"}; // "Version 2.0"
     Button Button1{"Button1"};      // "OK"

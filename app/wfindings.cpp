@@ -78,13 +78,13 @@ TFfindings::TFfindings(Platform& platform) : Form("Ffindings"), platform_(platfo
     Button2.on_click = [this] { Button2Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };
 
-    place(lb_counts, nullptr, 0, 0, 2);
-    place(cb_errors_only, nullptr, 0, 2);
+    // the list first, its filter under it beside the buttons: the keyboard goes as the
+    // layout reads and starts on the list
+    place(lb_counts, nullptr, 0, 0, 3);
     place(StringGrid_findings, nullptr, 1, 0, 3);
-    place(Button1, nullptr, 2, 1);
-    place(Button2, nullptr, 2, 2);
-    tab_order = {&StringGrid_findings, &cb_errors_only, &Button1, &Button2};
-    initial_focus = &StringGrid_findings;
+    place(cb_errors_only, nullptr, 2, 0);
+    place(Button1, nullptr, 3, 1);
+    place(Button2, nullptr, 3, 2);
 }
 
 void TFfindings::show_findings() {

@@ -53,6 +53,11 @@ TFmain::TFmain(Platform& platform)
         // a text this build cannot read leaves the window where the front end puts it
         if (std::optional<window_placement> stored = parse_placement(*text)) placement = *stored;
     }
+    if (std::optional<std::string> text = platform_.setting(list_sort_setting)) {
+        int column = -1;
+        bool descending = false;
+        if (parse_sort_setting(*text, &column, &descending)) stations_view.set_sort(column, descending);
+    }
     PageControl1.active_page = 0;
     // modified is clear, so New asks nothing: the window starts on a new setup
     New1Click();
@@ -232,7 +237,34 @@ void TFmain::build_actions() {
     PopupEdit1.on_click = [this] { Button7Click(); };
     PopupDuplicate1.on_click = [this] { Button8Click(); };
     PopupDelete1.on_click = [this] { Button6Click(); };
+    build_sort_actions();
     build_setup_actions();
+}
+
+void TFmain::build_sort_actions() {
+    SortBy1.caption = OSTREL_TR_NOOP("Fmain", "Sort &By");
+    SortDocument1.caption = OSTREL_TR_NOOP("Fmain", "&File Order");
+    SortDocument1.hint = OSTREL_TR_NOOP("Fmain", "Lists the stations in the order of the setup file");
+    SortId1.caption = OSTREL_TR_NOOP("Fmain", "&ID");
+    SortPhone1.caption = OSTREL_TR_NOOP("Fmain", "&Phone Number");
+    SortPin1.caption = OSTREL_TR_NOOP("Fmain", "PIN &code");
+    SortDescription1.caption = OSTREL_TR_NOOP("Fmain", "&Description");
+    N_sort.caption = "-";
+    SortAscending1.caption = OSTREL_TR_NOOP("Fmain", "&Ascending");
+    SortDescending1.caption = OSTREL_TR_NOOP("Fmain", "Descendin&g");
+    const std::pair<MenuItem*, int> columns[] = {{&SortDocument1, -1},
+                                                 {&SortId1, station_list_view::id_column},
+                                                 {&SortPhone1, station_list_view::phone_column},
+                                                 {&SortPin1, station_list_view::pin_column},
+                                                 {&SortDescription1, station_list_view::description_column}};
+    for (const auto& [item, column] : columns) {
+        item->checkable = true;
+        item->on_click = [this, column = column] { SortBy1Click(column, stations_view.descending()); };
+    }
+    SortAscending1.checkable = true;
+    SortDescending1.checkable = true;
+    SortAscending1.on_click = [this] { SortBy1Click(stations_view.sort_column(), false); };
+    SortDescending1.on_click = [this] { SortBy1Click(stations_view.sort_column(), true); };
 }
 
 void TFmain::build_menus() {
@@ -254,14 +286,17 @@ void TFmain::build_menus() {
                    &ExportReport1, &Print1,          &ExportStationList1, &N2,
                    &Quit1};
     Edit1.items = {&Undo1, &Redo1};
-    Stations1.items = {&Find1,          &EditStation1, &AddStation1,    &DuplicateStation1,
-                       &DeleteStation1, &N3,           &ApplySettings1, &DefaultsDiff1};
+    SortBy1.items = {&SortDocument1,    &SortId1, &SortPhone1,     &SortPin1,
+                     &SortDescription1, &N_sort,  &SortAscending1, &SortDescending1};
+    Stations1.items = {&Find1, &EditStation1, &AddStation1,    &DuplicateStation1, &DeleteStation1,
+                       &N3,    &SortBy1,      &ApplySettings1, &DefaultsDiff1};
     Options1.items = {&DefaultPINcode1};
     Tools1.items = {&CheckSetup1};
     Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Tools1, &Help1};
     StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1, &PopupApply1,
                                         &PopupDefaultsDiff1};
+    StringGrid_stations.header_menu = SortBy1.items;
 }
 
 void TFmain::build_controls() {
@@ -379,9 +414,7 @@ void TFmain::place_controls() {
     place(Label6, &PageControl1, 2, 0, 2, 2);
     place(ed_path_xml, &PageControl1, 3, 0, 1, 2);
     place(Button4, &PageControl1, 3, 1, 1, 2);
-
-    tab_order = {&ed_COM_direct, &ed_COM_modem, &ed_find, &StringGrid_stations, &Button5, &Button8, &Button6,
-                 &Button7,       &ed_path_bin,  &Button3, &ed_path_xml,         &Button4};
+    // the keyboard goes as the layout reads: no tab_order of its own
 }
 
 void TFmain::take_elements() {

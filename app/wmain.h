@@ -82,9 +82,20 @@ public:
     MenuItem UserGuide1{"UserGuide1"}; // "User Guide" (F1 where no field has the focus)
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
     // the whole-setup commands (app/wmain_fleet.cpp)
-    MenuItem ImportStations1{"ImportStations1"};       // File: "Import Stations…"
-    MenuItem CompareWithFile1{"CompareWithFile1"};     // File: "Compare With File…"
-    MenuItem N3{"N3"};                                 // separator in the Stations menu
+    MenuItem ImportStations1{"ImportStations1"};   // File: "Import Stations…"
+    MenuItem CompareWithFile1{"CompareWithFile1"}; // File: "Compare With File…"
+    MenuItem N3{"N3"};                             // separator in the Stations menu
+    // Stations: "Sort By", the list's order from the keyboard (also the header's context
+    // menu): document order, a column, ascending or descending; kept in the "list_sort" setting
+    MenuItem SortBy1{"SortBy1"};
+    MenuItem SortDocument1{"SortDocument1"};
+    MenuItem SortId1{"SortId1"};
+    MenuItem SortPhone1{"SortPhone1"};
+    MenuItem SortPin1{"SortPin1"};
+    MenuItem SortDescription1{"SortDescription1"};
+    MenuItem N_sort{"N_sort"}; // separator
+    MenuItem SortAscending1{"SortAscending1"};
+    MenuItem SortDescending1{"SortDescending1"};
     MenuItem ApplySettings1{"ApplySettings1"};         // Stations: "Apply Settings to Stations…"
     MenuItem PopupApply1{"PopupApply1"};               // the list's context menu: the same
     MenuItem DefaultsDiff1{"DefaultsDiff1"};           // Stations: "Differences from Defaults…"
@@ -206,6 +217,10 @@ public:
     void Button7Click();         // edit the selected station (also the grid's double-click)
     void Button8Click();         // duplicate the selected station
     void Find1Click();           // to the find box of the Stations tab
+    // the list sorted by column (-1: document order), descending or not; the choice is
+    // kept for the next run
+    void SortBy1Click(int column, bool descending);
+    void build_sort_actions();
     void ed_findChange();
     void ed_findKeyDown(int key);
     void StringGrid_stationsKeyDown(int key);

@@ -30,4 +30,17 @@ void TFmain::setup_display_conditions() {
                                          &ApplySettings1, &PopupApply1, &DefaultsDiff1, &PopupDefaultsDiff1})
         control->enabled = any;
     lb_count.caption = stations_view.count_caption();
+
+    // the list's order, checked in Sort By
+    const int sorted = stations_view.sort_column();
+    SortDocument1.checked = sorted < 0;
+    SortId1.checked = sorted == station_list_view::id_column;
+    SortPhone1.checked = sorted == station_list_view::phone_column;
+    SortPin1.checked = sorted == station_list_view::pin_column;
+    SortDescription1.checked = sorted == station_list_view::description_column;
+    SortAscending1.checked = sorted >= 0 && !stations_view.descending();
+    SortDescending1.checked = sorted >= 0 && stations_view.descending();
+    // the direction is a choice of a sort by a column
+    SortAscending1.enabled = sorted >= 0;
+    SortDescending1.enabled = sorted >= 0;
 }

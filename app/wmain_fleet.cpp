@@ -21,6 +21,7 @@
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "lib/xml_limits.h"
+#include "station/field_table.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -77,6 +78,7 @@ finding_field station_field_of(const finding& item) {
         {"SMS_TEXT_EOL", 1, &dialog.ed_sms_text_eol},
         {"ACQ_INTERVAL0", 2, &dialog.ed_acq_interval0},
         {"ACQ_INTERVAL1", 2, &dialog.ed_acq_interval1},
+        {"SYSCTRL", 1, &dialog.cb_gsm_call},
     };
     for (const auto& field : fields)
         if (item.element == field.element) return {field.page, field.control};
@@ -162,8 +164,9 @@ void TFmain::CheckSetup1Click() {
 
 void TFmain::open_finding(const finding& item) {
     if (!item.station) {
-        // the ports are on the window's first tab
+        // the ports are on the window's first tab: the box of the port found empty
         PageControl1.active_page = 0;
+        focus_request = item.field == field_caption("COMPORT[modem]/port") ? &ed_COM_modem : &ed_COM_direct;
         if (Ffindings) Ffindings->end_modal(modal::ok);
         return;
     }

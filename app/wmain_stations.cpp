@@ -325,7 +325,14 @@ void TFmain::StringGrid_stationsKeyDown(int key) {
 }
 
 void TFmain::StringGrid_stationsHeaderClick(int column) {
-    stations_view.sort_by(column);
+    SortBy1Click(column, column == stations_view.sort_column() && !stations_view.descending());
+}
+
+void TFmain::SortBy1Click(int column, bool descending) {
+    stations_view.set_sort(column, descending);
     // the same stations stay selected, wherever the sort puts them
     show_view(selected_stations());
+    // a choice that cannot be kept is no reason to bother the user: the list is sorted
+    platform_.set_setting(list_sort_setting,
+                          sort_setting_text(stations_view.sort_column(), stations_view.descending()));
 }

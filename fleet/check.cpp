@@ -1,5 +1,6 @@
 #include "fleet/check.h"
 
+#include "station/setup.h"
 #include "fleet/fleet_text.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_tr.h"
@@ -184,20 +185,6 @@ struct station_checker {
             check_sequence(sequence);
     }
 
-    // the sequence as its dialog's title names it, in the setup's bytes
-    std::string sequence_name(int number) const {
-        switch (number) {
-        case 0:
-            return words(ostrel_tr("report", "Slow sequence"));
-        case 1:
-            return words(ostrel_tr("report", "Fast sequence"));
-        case 2:
-            return words(ostrel_tr("report", "Health sequence"));
-        default:
-            return words(ostrel_arg(ostrel_tr("report", "Sequence %1"), number));
-        }
-    }
-
     // "Slow sequence, <problem>"
     std::string in_sequence(const std::string& name, const std::string& problem) const {
         return ostrel_fill(words(ostrel_tr("check", "%1, %2")), {name, problem});
@@ -206,7 +193,7 @@ struct station_checker {
     void check_sequence(TiXmlElement* sequence) {
         int number = xml_attr_int(sequence, "value");
         // named only for a finding: a sound sequence asks no translation
-        auto name = [this, number] { return sequence_name(number); };
+        auto name = [this, number] { return words(sequence_title(number)); };
         bool any_threshold = false;
         bool acts = false;
         TiXmlElement* first_action = nullptr;
@@ -433,9 +420,8 @@ std::vector<finding> check_setup(myXMLdocument& document) {
 
     std::vector<duplicate_member> stations;
     int row = 0;
-    for (TiXmlElement* child = xml_first_element(document.find("/STATIONS")); child;
-         child = xml_next_element(child))
-        if (xml_name_equals(child, "STATION")) stations.push_back({child, ++row});
+    for (TiXmlElement* station : stations_in(stations_element(document)))
+        stations.push_back({station, ++row});
 
     std::vector<finding> duplicates;
     check_duplicates(stations, duplicates, false, utf8);

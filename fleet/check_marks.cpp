@@ -1,5 +1,6 @@
 #include "fleet/check_marks.h"
 
+#include "station/setup.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 
@@ -10,17 +11,13 @@ namespace {
 
 const std::string no_note;
 
-bool is_station(TiXmlElement* element) {
-    return xml_name_equals(element, "STATION");
-}
-
 // the station of the list an element belongs to (itself when it is one); null for an
 // element outside the stations, or detached
 TiXmlElement* station_holding(TiXmlElement* element, TiXmlElement* container) {
     TiXmlElement* child = element;
     while (child) {
         TiXmlElement* parent = xml_parent_element(xml_node_of(child));
-        if (parent == container) return is_station(child) ? child : nullptr;
+        if (parent == container) return is_station_element(child) ? child : nullptr;
         child = parent;
     }
     return nullptr;
@@ -34,15 +31,13 @@ long shared(size_t members) {
 } // namespace
 
 std::vector<TiXmlElement*> check_marks::stations_of(TiXmlElement* container) {
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* child = xml_first_element(container); child; child = xml_next_element(child))
-        if (is_station(child)) stations.push_back(child);
-    return stations;
+    const station_range stations = stations_in(container);
+    return {stations.begin(), stations.end()};
 }
 
 void check_marks::rebuild(myXMLdocument& document) {
     document_ = &document;
-    container_ = document.root ? document.find("/STATIONS") : nullptr;
+    container_ = stations_element(document);
     utf8_ = document.encoding() == xml_encoding::utf8;
     entries_.clear();
     places_.clear();
@@ -69,91 +64,113 @@ void check_marks::rebuild(myXMLdocument& document) {
 }
 
 void check_marks::update(myXMLdocument& document, const std::vector<TiXmlElement*>& touched) {
-    TiXmlElement* container = document.root ? document.find("/STATIONS") : nullptr;
+    TiXmlElement* container = stations_element(document);
     if (&document != document_ || !container || container != container_ ||
         utf8_ != (document.encoding() == xml_encoding::utf8)) {
         rebuild(document);
         return;
     }
     ports_ = count_findings(check_ports(document));
-
-    std::vector<std::string> keys[2]; // ids, phones: the groups to find again
-    auto note_keys = [&keys](const entry& item) {
-        if (item.has_id) keys[0].push_back(item.id_key);
-        if (item.has_phone) keys[1].push_back(item.phone_key);
-    };
-    // an entry checked again: out of its groups, checked, into its new groups
-    auto recheck = [&](entry& item) {
-        note_keys(item);
-        leave(item);
-        check_entry(item);
-        join(item);
-        note_keys(item);
-    };
-
-    std::vector<TiXmlElement*> now = stations_of(container);
-    // a change that reaches most stations (every station changed, put back or added) is
-    // checked whole: station by station it would cost more
-    if (touched.size() > now.size() / 2 || now.size() > 2 * entries_.size() + 16 ||
-        entries_.size() > 2 * now.size() + 16) {
+    const std::vector<TiXmlElement*> now = stations_of(container);
+    if (reaches_most(touched.size(), now.size())) {
         rebuild(document);
         return;
     }
+    group_keys keys;
+    if (same_places(now))
+        replace_in_place(now, keys);
+    else
+        relist(now, keys);
+    recheck_touched(touched, keys);
+    regroup_all(keys);
+}
+
+void check_marks::group_keys::note(const entry& item) {
+    if (item.has_id) ids.push_back(item.id_key);
+    if (item.has_phone) phones.push_back(item.phone_key);
+}
+
+bool check_marks::reaches_most(size_t touched, size_t stations) const {
+    // a change that reaches most stations (every station changed, put back or added) is
+    // checked whole: station by station it would cost more. The slack keeps a small list
+    // that grows or shrinks by a few stations from being checked whole each time.
+    constexpr size_t small_list_slack = 16;
+    return touched > stations / 2 || stations > 2 * entries_.size() + small_list_slack ||
+           entries_.size() > 2 * stations + small_list_slack;
+}
+
+bool check_marks::same_places(const std::vector<TiXmlElement*>& now) const {
     // the same stations in the same places, but for stations new to the list each put in the
     // place of one that left (as an undo swaps a station for its former self)
-    bool in_place = now.size() == entries_.size();
-    for (size_t i = 0; i < now.size() && in_place; ++i)
-        if (entries_[i].station != now[i] && places_.count(now[i])) in_place = false;
-    if (in_place) {
-        for (size_t i = 0; i < now.size(); ++i) {
-            entry& item = entries_[i];
-            if (item.station == now[i]) continue;
-            note_keys(item);
-            leave(item);
-            places_.erase(item.station);
-            item.station = now[i];
-            places_.emplace(now[i], i);
-            check_entry(item);
-            join(item);
-            note_keys(item);
-        }
-    } else {
-        // stations came, went or moved: the list is made again, each station keeping what
-        // was found for it
-        std::vector<char> kept(entries_.size(), 0);
-        std::vector<entry> next(now.size());
-        std::vector<size_t> fresh; // places of the stations that joined the list
-        for (size_t i = 0; i < now.size(); ++i) {
-            auto old = places_.find(now[i]);
-            if (old != places_.end()) {
-                kept[old->second] = 1;
-                next[i] = std::move(entries_[old->second]);
-            } else {
-                next[i].station = now[i];
-                fresh.push_back(i);
-            }
-        }
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            if (kept[i]) continue;
-            note_keys(entries_[i]);
-            leave(entries_[i]);
-        }
-        entries_ = std::move(next);
-        places_.clear();
-        places_.reserve(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i)
-            places_.emplace(entries_[i].station, i);
-        for (size_t i : fresh) {
-            check_entry(entries_[i]);
-            join(entries_[i]);
-            note_keys(entries_[i]);
-        }
-        // a shared value names the rows of the others, which may have moved
-        for (int which = 0; which < 2; ++which)
-            for (const auto& group : which ? phones_ : ids_)
-                if (group.second.size() > 1) keys[which].push_back(group.first);
-    }
+    if (now.size() != entries_.size()) return false;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (entries_[i].station != now[i] && places_.count(now[i])) return false;
+    return true;
+}
 
+void check_marks::recheck(entry& item, group_keys& keys) {
+    // out of its groups, checked, into its new groups
+    keys.note(item);
+    leave(item);
+    check_entry(item);
+    join(item);
+    keys.note(item);
+}
+
+void check_marks::replace_in_place(const std::vector<TiXmlElement*>& now, group_keys& keys) {
+    for (size_t i = 0; i < now.size(); ++i) {
+        entry& item = entries_[i];
+        if (item.station == now[i]) continue;
+        keys.note(item);
+        leave(item);
+        places_.erase(item.station);
+        item.station = now[i];
+        places_.emplace(now[i], i);
+        check_entry(item);
+        join(item);
+        keys.note(item);
+    }
+}
+
+void check_marks::relist(const std::vector<TiXmlElement*>& now, group_keys& keys) {
+    // stations came, went or moved: the list is made again, each station keeping what was
+    // found for it
+    std::vector<char> kept(entries_.size(), 0);
+    std::vector<entry> next(now.size());
+    std::vector<size_t> fresh; // places of the stations that joined the list
+    for (size_t i = 0; i < now.size(); ++i) {
+        auto old = places_.find(now[i]);
+        if (old != places_.end()) {
+            kept[old->second] = 1;
+            next[i] = std::move(entries_[old->second]);
+        } else {
+            next[i].station = now[i];
+            fresh.push_back(i);
+        }
+    }
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (kept[i]) continue;
+        keys.note(entries_[i]);
+        leave(entries_[i]);
+    }
+    entries_ = std::move(next);
+    places_.clear();
+    places_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        places_.emplace(entries_[i].station, i);
+    for (size_t i : fresh) {
+        check_entry(entries_[i]);
+        join(entries_[i]);
+        keys.note(entries_[i]);
+    }
+    // a shared value names the rows of the others, which may have moved
+    for (const auto& group : ids_)
+        if (group.second.size() > 1) keys.ids.push_back(group.first);
+    for (const auto& group : phones_)
+        if (group.second.size() > 1) keys.phones.push_back(group.first);
+}
+
+void check_marks::recheck_touched(const std::vector<TiXmlElement*>& touched, group_keys& keys) {
     // the stations changed in place, each once
     std::vector<TiXmlElement*> changed;
     for (TiXmlElement* element : touched)
@@ -162,15 +179,17 @@ void check_marks::update(myXMLdocument& document, const std::vector<TiXmlElement
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     for (TiXmlElement* station : changed) {
         auto place = places_.find(station);
-        if (place != places_.end()) recheck(entries_[place->second]);
+        if (place != places_.end()) recheck(entries_[place->second], keys);
     }
+}
 
-    for (int which = 0; which < 2; ++which) {
-        std::vector<std::string>& list = keys[which];
+void check_marks::regroup_all(group_keys& keys) {
+    for (bool phones : {false, true}) {
+        std::vector<std::string>& list = phones ? keys.phones : keys.ids;
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
         for (const std::string& key : list)
-            regroup(which == 1, key);
+            regroup(phones, key);
     }
 }
 

@@ -48,8 +48,24 @@ private:
     };
     using groups = std::unordered_map<std::string, std::vector<TiXmlElement*>>;
 
+    // the keys of the ID and phone groups an update must find again
+    struct group_keys {
+        std::vector<std::string> ids, phones;
+        void note(const entry& item);
+    };
+
     // the stations of the setup in list order
     static std::vector<TiXmlElement*> stations_of(TiXmlElement* container);
+    // the steps of update: whether to check the whole setup instead; whether the list keeps
+    // its places; the entries brought in line with the list; the touched stations checked
+    // again; the groups of the noted keys found again
+    bool reaches_most(size_t touched, size_t stations) const;
+    bool same_places(const std::vector<TiXmlElement*>& now) const;
+    void replace_in_place(const std::vector<TiXmlElement*>& now, group_keys& keys);
+    void relist(const std::vector<TiXmlElement*>& now, group_keys& keys);
+    void recheck_touched(const std::vector<TiXmlElement*>& touched, group_keys& keys);
+    void regroup_all(group_keys& keys);
+    void recheck(entry& item, group_keys& keys);
     void check_entry(entry& item);
     void join(const entry& item);
     void leave(const entry& item);

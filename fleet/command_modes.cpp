@@ -38,10 +38,14 @@ std::string reason_after(const std::string& file, const std::string& reason) {
     return reason;
 }
 
-// loads a setup for a mode; null after writing "FILE: error: <reason>"
+} // namespace
+
 std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lines, std::ostream& err) {
     auto document = std::make_unique<myXMLdocument>(nullptr);
     document->keep_lines = keep_lines;
+    // a file without declaration whose text reads as UTF-8 is read as UTF-8, as Open offers
+    // first, so that a file the window refuses is refused here as well
+    document->read_undeclared_as_utf8 = true;
     if (!document->load(file.c_str())) {
         err << file << ": error: " << reason_after(file, document->error()) << "\n";
         return nullptr;
@@ -49,10 +53,12 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
     if (document->undeclared_utf8())
         err << file << ": warning: "
             << ostrel_tr("command_line", "the file has no XML declaration and its text reads as UTF-8; it "
-                                         "is read as Latin-1, as every file without a declaration")
+                                         "is read as UTF-8, as Open reads it first")
             << "\n";
     return document;
 }
+
+namespace {
 
 int write_output(const std::string& file, const std::string& text, std::ostream& err) {
     std::string reason;

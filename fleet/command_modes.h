@@ -5,8 +5,11 @@
 // call them directly.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+class myXMLdocument;
 
 // what the command line gave a mode
 struct mode_arguments {
@@ -33,6 +36,11 @@ int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostre
 // true after writing the reason when the output file is one of the inputs (the same file
 // or a link to it): a mode then writes nothing
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err);
+
+// loads a setup for a mode as Open reads it first (a file without declaration whose text
+// reads as UTF-8 is read as UTF-8, with a warning that says so); null after writing
+// "FILE: error: <reason>". keep_lines: the document keeps each element's line
+std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lines, std::ostream& err);
 
 // the same without the command line
 int check_files(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);

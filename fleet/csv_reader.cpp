@@ -2,24 +2,9 @@
 
 #include "fleet/fleet_text.h"
 #include "lib/file_replace.h"
+#include "lib/lib_text.h"
 
 namespace {
-
-bool valid_utf8(const std::string& bytes) {
-    for (size_t at = 0; at < bytes.size();) {
-        unsigned char lead = static_cast<unsigned char>(bytes[at]);
-        size_t length = lead < 0x80                    ? 1
-                        : lead >= 0xC2 && lead <= 0xDF ? 2
-                        : lead >= 0xE0 && lead <= 0xEF ? 3
-                        : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                       : 0;
-        if (length == 0 || at + length > bytes.size()) return false;
-        for (size_t i = 1; i < length; ++i)
-            if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80) return false;
-        at += length;
-    }
-    return true;
-}
 
 // the separator the header row uses more, outside quotes; a comma when neither or as many
 char separator_of(const std::string& text) {
@@ -49,7 +34,7 @@ csv_table read_csv(const std::string& bytes) {
     csv_table table;
     std::string text = bytes;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    if (!valid_utf8(text)) {
+    if (!utf8_valid(text)) {
         table.latin1 = true;
         text = utf8_of(text.c_str(), xml_encoding::latin1);
     }

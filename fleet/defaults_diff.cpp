@@ -5,6 +5,7 @@
 #include "station/setup.h"
 #include "fleet/command_modes.h"
 #include "fleet/fleet_text.h"
+#include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
@@ -86,10 +87,7 @@ std::string station_value(const field_info& field, TiXmlElement* station, TiXmlE
         return shown_value(field, utf8_of(xml_attr_text(station, field.attribute.c_str()), encoding).c_str());
     const char* stored = config_value(configuration, field.element.c_str(), field.attribute.c_str());
     if (field.kind == field_value_kind::on_off) {
-        std::string text = stored;
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text == "on" ? "on" : "off";
+        return ascii_equal_ignoring_case(stored, "on") ? "on" : "off";
     }
     return shown_value(field, utf8_of(stored, encoding).c_str());
 }
@@ -107,10 +105,39 @@ struct completed_copy {
     completed_copy& operator=(const completed_copy&) = delete;
 };
 
-// the sequences as their dialogs' titles and the report name them
-const char* const sequence_names[] = {OSTREL_TR_NOOP("report", "Slow sequence"),
-                                      OSTREL_TR_NOOP("report", "Fast sequence"),
-                                      OSTREL_TR_NOOP("report", "Health sequence")};
+// a decimal number in one spelling: no leading zeros before the point, no trailing zeros
+// after it, no sign on zero ("011.90" and "11.9" alike); "" when text is no decimal number
+std::string decimal_key(const std::string& text) {
+    if (!decimal_number(text.c_str())) return "";
+    size_t at = 0;
+    bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+') ++at;
+    size_t point = text.find('.', at);
+    std::string whole = text.substr(at, point == std::string::npos ? std::string::npos : point - at);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    whole.erase(0, whole.find_first_not_of('0') == std::string::npos ? whole.size()
+                                                                     : whole.find_first_not_of('0'));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (whole.empty() && fraction.empty()) return "0";
+    return (negative ? "-" : "") + (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+}
+
+// true when the two values, as the dialog shows them, are the same value: the same text, or
+// for a decimal number with its unit the same number ("11.90 V" and "11.9 V")
+bool same_value(const field_info& field, const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (field.kind != field_value_kind::number) return false;
+    const std::string unit = field.unit.empty() ? "" : " " + field.unit;
+    auto number_of = [&unit](const std::string& shown) {
+        if (unit.empty()) return decimal_key(shown);
+        if (shown.size() < unit.size() || shown.compare(shown.size() - unit.size(), unit.size(), unit) != 0)
+            return std::string();
+        return decimal_key(shown.substr(0, shown.size() - unit.size()));
+    };
+    const std::string x = number_of(a);
+    return !x.empty() && x == number_of(b);
+}
 
 // a field's caption in the user's language
 std::string caption_of(const field_info& field) {
@@ -133,7 +160,8 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
                 out.push_back({caption_of(field), "", ""});
             continue;
         }
-        if (value != default_value) out.push_back({caption_of(field), value, default_value});
+        if (!same_value(field, value, default_value))
+            out.push_back({caption_of(field), value, default_value});
     }
     TiXmlElement* const current_sequences[] = {current.parts.slow, current.parts.fast, current.parts.health};
     TiXmlElement* const fresh_sequences[] = {fresh.parts.slow, fresh.parts.fast, fresh.parts.health};
@@ -141,13 +169,15 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
         for (const field_info& field : sequence_fields()) {
             std::string value = sequence_value(field, current_sequences[sequence], encoding);
             std::string default_value = sequence_value(field, fresh_sequences[sequence], encoding);
-            if (value == default_value) continue;
-            // a threshold the new station has no test for: its field's own reset value
+            if (same_value(field, value, default_value)) continue;
+            // a threshold the new station has no test for: its field's own reset value, and
+            // a value equal to it is no difference (the test itself is told on its own line)
             if (default_value.empty()) default_value = shown_value(field, field.default_value.c_str());
+            if (same_value(field, value, default_value)) continue;
             if (value.empty()) value = ostrel_tr("command_line", "(no test)");
-            out.push_back({ostrel_arg(ostrel_tr("command_line", "%1, %2"),
-                                      ostrel_tr("report", sequence_names[sequence]), caption_of(field)),
-                           value, default_value});
+            out.push_back(
+                {ostrel_arg(ostrel_tr("command_line", "%1, %2"), sequence_title(sequence), caption_of(field)),
+                 value, default_value});
         }
     }
     return out;
@@ -162,16 +192,11 @@ std::string default_difference_line(const default_difference& difference) {
 
 int defaults_diff_file(const std::string& file, const std::string* station_id, std::ostream& out,
                        std::ostream& err) {
-    auto document = std::make_unique<myXMLdocument>(nullptr);
-    if (!document->load(file.c_str())) {
-        err << file << ": error: " << document->error() << "\n";
-        return 2;
-    }
+    std::unique_ptr<myXMLdocument> document = load_setup(file, false, err);
+    if (!document) return 2;
     setup_elements elements = complete_setup(*document);
     bool found = false, differs = false;
-    for (TiXmlElement* station = xml_first_element(elements.el_stations); station;
-         station = xml_next_element(station)) {
-        if (!xml_name_equals(station, "STATION")) continue;
+    for (TiXmlElement* station : stations_in(elements.el_stations)) {
         const std::string id = utf8_of(xml_attr_text(station, "id"), document->encoding());
         if (station_id && station_id_key(id.c_str()) != station_id_key(station_id->c_str())) continue;
         found = true;

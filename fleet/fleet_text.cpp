@@ -2,6 +2,9 @@
 
 #include "fleet/text_utf8.h"
 #include "lib/lib_text.h"
+#include "lib/lib_tr.h"
+
+#include <iterator>
 
 std::string utf8_of(const char* bytes, xml_encoding encoding) {
     std::string out;
@@ -73,4 +76,13 @@ const char* sequence_name(int32_t number) {
     default:
         return nullptr;
     }
+}
+
+std::string sequence_title(int32_t number) {
+    static const char* const titles[] = {OSTREL_TR_NOOP("report", "Slow sequence"),
+                                         OSTREL_TR_NOOP("report", "Fast sequence"),
+                                         OSTREL_TR_NOOP("report", "Health sequence")};
+    if (number >= 0 && static_cast<size_t>(number) < std::size(titles))
+        return ostrel_tr("report", titles[number]);
+    return ostrel_arg(ostrel_tr("report", "Sequence %1"), number);
 }

@@ -22,6 +22,9 @@ std::string counted(long count, const char* singular, const char* plural = nullp
 // leading zeros) as plain decimal, so "012" and "12" match; any other ID as it is
 std::string station_id_key(const char* id);
 
-// the name of an acquisition sequence by its number: "slow sequence", "fast sequence",
-// "health sequence"; null for another number
+// the name of an acquisition sequence by its number, as the comparison's paths show it:
+// "slow sequence", "fast sequence", "health sequence"; null for another number
 const char* sequence_name(int32_t number);
+// the title of an acquisition sequence's dialog, in the user's language: "Slow sequence",
+// "Fast sequence", "Health sequence"; "Sequence 7" for another number
+std::string sequence_title(int32_t number);

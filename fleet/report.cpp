@@ -1,7 +1,9 @@
 #include "fleet/report.h"
 
+#include "station/setup.h"
 #include "acquisition/sequence.h"
 #include "fleet/check.h"
+#include "fleet/fleet_text.h"
 #include "station/field_table.h"
 #include "fleet/station_csv.h"
 #include "fleet/text_utf8.h"
@@ -26,6 +28,29 @@ th{background:#eee}td.n{text-align:right}p{margin:.2em 0}.file{color:#444}
 const char* const switch_names[] = {"acq_enabled", "acq_automatic", "gsm_enabled",
                                     "gsm_call",    "acq_dump",      "flash_store"};
 
+// the columns of the table of stations, by their fields: texts, then counts of seconds shown
+// in the field's unit
+const char* const station_table_texts[] = {"STATION/id", "STATION/phone_nbr", "STATION/pin",
+                                           "STATION/description"};
+const char* const station_table_counts[] = {"GSM_INTERVAL/value", "GSM_DURATION/value", "ACQ_INTERVAL0/value",
+                                            "ACQ_INTERVAL1/value"};
+
+// the fields of station_table_counts, looked up once
+const std::vector<const field_info*>& station_table_count_fields() {
+    static const std::vector<const field_info*> fields = [] {
+        std::vector<const field_info*> found;
+        for (const char* key : station_table_counts)
+            found.push_back(find_field(key));
+        return found;
+    }();
+    return fields;
+}
+
+// a count of seconds stored in a station's CONFIGURATION, in the unit of its field
+std::string count_in_unit(TiXmlElement* configuration, const field_info& field) {
+    return seconds_in_unit(xml_attr(xml_child(configuration, field.element.c_str()), "value"), field.scale);
+}
+
 struct html_writer {
     std::string& out;
     bool utf8;
@@ -35,10 +60,21 @@ struct html_writer {
     // program's own texts (ASCII or UTF-8 captions)
     void own(const char* value) { append_html(out, value, true); }
     void raw(const char* markup) { out += markup; }
-    void paragraph(const std::string& own_text) {
-        raw("<p>");
+    void paragraph(const std::string& own_text) { element("p", own_text); }
+    // <tag>own text</tag>, within a row
+    void cell(const char* tag, const std::string& own_text) {
+        out += '<';
+        out += tag;
+        out += '>';
         own(own_text.c_str());
-        raw("</p>\n");
+        out += "</";
+        out += tag;
+        out += '>';
+    }
+    // <tag>own text</tag> and a line end
+    void element(const char* tag, const std::string& own_text) {
+        cell(tag, own_text);
+        out += '\n';
     }
 
     // a field's caption (English, shown in the user's language) and its value
@@ -64,19 +100,6 @@ struct html_writer {
     }
 };
 
-const char* sequence_title(int number) {
-    switch (number) {
-    case 0:
-        return OSTREL_TR_NOOP("report", "Slow sequence");
-    case 1:
-        return OSTREL_TR_NOOP("report", "Fast sequence");
-    case 2:
-        return OSTREL_TR_NOOP("report", "Health sequence");
-    default:
-        return nullptr;
-    }
-}
-
 const char* port_name(int port) {
     switch (port) {
     case 0:
@@ -101,86 +124,70 @@ const char* output_name(int choice) {
     }
 }
 
-void write_sequence(html_writer& html, TiXmlElement* sequence) {
-    int number = xml_attr_int(sequence, "value");
-    html.raw("<h4>");
-    if (const char* title = sequence_title(number))
-        html.own(ostrel_tr("report", title).c_str());
-    else
-        html.own(ostrel_arg(ostrel_tr("report", "Sequence %1"), number).c_str());
-    html.raw("</h4>\n");
-
-    std::string actions;
-    bool any_row = false;
-    TiXmlElement* battery = nullptr;
-    for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry)) {
-        if (xml_name_equals(entry, "ACQ_VBAT")) {
-            if (!battery) battery = entry;
-        } else if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
-            actions += "<li>";
-            append_html(actions, ostrel_tr("report", "Sends an SMS").c_str(), true);
-            actions += "</li>";
-        } else if (xml_name_equals(entry, "CONDITIONAL_ACTION")) {
-            outputs choice = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
-            actions += "<li>";
-            append_html(actions,
-                        ostrel_arg(ostrel_tr("report", "Outputs: S3 %1, S2 %2, S1 %3, S0 %4"),
-                                   ostrel_tr("report", output_name(choice.s3)),
-                                   ostrel_tr("report", output_name(choice.s2)),
-                                   ostrel_tr("report", output_name(choice.s1)),
-                                   ostrel_tr("report", output_name(choice.s0)))
-                            .c_str(),
-                        true);
-            actions += "</li>";
-        } else if (xml_name_equals(entry, "ACQ")) {
-            if (!any_row) {
-                html.raw("<table class=\"rows\"><tr><th>");
-                html.own(ostrel_tr("report", "Port").c_str());
-                html.raw("</th><th>");
-                html.own(ostrel_tr("report", "Measured channel").c_str());
-                html.raw("</th><th>");
-                html.own(ostrel_tr("report", "Test").c_str());
-                html.raw("</th></tr>\n");
-            }
-            any_row = true;
-            int port = xml_attr_int(entry, "port");
-            int channel = xml_attr_int(entry, "channel");
-            const channel_row* known = nullptr;
-            for (int i = 0; i < known_channel_row_count && !known; ++i)
-                if (known_channel_rows[i].port == port && known_channel_rows[i].channel == channel)
-                    known = &known_channel_rows[i];
-            html.raw("<tr><td>");
-            if (const char* name = port_name(port))
-                html.own(ostrel_tr("report", name).c_str());
-            else
-                html.own(ostrel_arg(ostrel_tr("report", "port %1"), port).c_str());
-            html.raw("</td><td>");
-            if (known)
-                html.own(ostrel_tr("channel", known->caption).c_str());
-            else
-                html.own(
-                    ostrel_arg(ostrel_tr("report", "[%1] Channel %2"), xml_attr_int(entry, "header"), channel)
-                        .c_str());
-            html.raw("</td><td>");
-            bool greater = xml_attr_equals(entry, "compare", "ge");
-            if (greater || xml_attr_equals(entry, "compare", "lt")) {
-                html.own(greater ? "\xE2\x89\xA5 " : "< ");
-                html.text(xml_attr_text(entry, "threshold"));
-                if (known && known->unit) {
-                    html.raw(" ");
-                    html.own(known->unit);
-                }
-            } else {
-                html.own(ostrel_tr("report", "no threshold").c_str());
-            }
-            html.raw("</td></tr>\n");
-        }
+// an action of a sequence as an item of the list of actions; "" for another entry
+std::string action_item(TiXmlElement* entry) {
+    std::string item;
+    if (xml_name_equals(entry, "CONDITIONAL_SMS")) {
+        item = ostrel_tr("report", "Sends an SMS");
+    } else if (xml_name_equals(entry, "CONDITIONAL_ACTION")) {
+        outputs choice = masks_to_outputs(xml_attr_int(entry, "and"), xml_attr_int(entry, "or"));
+        item = ostrel_arg(
+            ostrel_tr("report", "Outputs: S3 %1, S2 %2, S1 %3, S0 %4"),
+            ostrel_tr("report", output_name(choice.s3)), ostrel_tr("report", output_name(choice.s2)),
+            ostrel_tr("report", output_name(choice.s1)), ostrel_tr("report", output_name(choice.s0)));
+    } else {
+        return item;
     }
-    if (any_row)
-        html.raw("</table>\n");
-    else
-        html.paragraph(ostrel_tr("report", "No channel measured."));
+    std::string html = "<li>";
+    append_html(html, item.c_str(), true);
+    return html + "</li>";
+}
 
+void write_channel_head(html_writer& html) {
+    html.raw("<table class=\"rows\"><tr>");
+    html.cell("th", ostrel_tr("report", "Port"));
+    html.cell("th", ostrel_tr("report", "Measured channel"));
+    html.cell("th", ostrel_tr("report", "Test"));
+    html.raw("</tr>\n");
+}
+
+// the channel row of the dialogs that the entry measures; null for a channel they do not show
+const channel_row* known_row(int port, int channel) {
+    for (int i = 0; i < known_channel_row_count; ++i)
+        if (known_channel_rows[i].port == port && known_channel_rows[i].channel == channel)
+            return &known_channel_rows[i];
+    return nullptr;
+}
+
+// an ACQ entry: port, channel and its test
+void write_channel(html_writer& html, TiXmlElement* entry) {
+    int port = xml_attr_int(entry, "port");
+    int channel = xml_attr_int(entry, "channel");
+    const channel_row* known = known_row(port, channel);
+    const char* port_caption = port_name(port);
+    html.raw("<tr>");
+    html.cell("td", port_caption ? ostrel_tr("report", port_caption)
+                                 : ostrel_arg(ostrel_tr("report", "port %1"), port));
+    html.cell("td", known ? ostrel_tr("channel", known->caption)
+                          : ostrel_arg(ostrel_tr("report", "[%1] Channel %2"), xml_attr_int(entry, "header"),
+                                       channel));
+    html.raw("<td>");
+    bool greater = xml_attr_equals(entry, "compare", "ge");
+    if (greater || xml_attr_equals(entry, "compare", "lt")) {
+        html.own(greater ? "\xE2\x89\xA5 " : "< ");
+        html.text(xml_attr_text(entry, "threshold"));
+        if (known && known->unit) {
+            html.raw(" ");
+            html.own(known->unit);
+        }
+    } else {
+        html.own(ostrel_tr("report", "no threshold").c_str());
+    }
+    html.raw("</td></tr>\n");
+}
+
+// the first ACQ_VBAT entry of the sequence (null: none): the battery's test
+void write_battery(html_writer& html, TiXmlElement* battery) {
     html.raw("<p>");
     if (!battery) {
         html.own(ostrel_tr("report", "Battery: not measured").c_str());
@@ -193,12 +200,39 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
         html.own(ostrel_tr("report", "Battery: measured, no end-of-life threshold").c_str());
     }
     html.raw("</p>\n");
+}
+
+void write_actions(html_writer& html, const std::string& actions) {
     if (actions.empty()) {
         html.paragraph(ostrel_tr("report", "When a threshold is passed: nothing."));
     } else {
         html.paragraph(ostrel_tr("report", "When a threshold is passed:"));
         html.raw(("<ul>" + actions + "</ul>\n").c_str());
     }
+}
+
+void write_sequence(html_writer& html, TiXmlElement* sequence) {
+    html.element("h4", sequence_title(xml_attr_int(sequence, "value")));
+    std::string actions;
+    bool any_row = false;
+    TiXmlElement* battery = nullptr;
+    for (TiXmlElement* entry = xml_first_element(sequence); entry; entry = xml_next_element(entry)) {
+        if (xml_name_equals(entry, "ACQ_VBAT")) {
+            if (!battery) battery = entry;
+        } else if (xml_name_equals(entry, "ACQ")) {
+            if (!any_row) write_channel_head(html);
+            any_row = true;
+            write_channel(html, entry);
+        } else {
+            actions += action_item(entry);
+        }
+    }
+    if (any_row)
+        html.raw("</table>\n");
+    else
+        html.paragraph(ostrel_tr("report", "No channel measured."));
+    write_battery(html, battery);
+    write_actions(html, actions);
 }
 
 // a field's caption with the unit its dialog shows: "GSM power On duration (min)"
@@ -227,8 +261,9 @@ void write_station(html_writer& html, TiXmlElement* station, int row,
     html.setting(field_caption("STATION/description").c_str(), xml_attr_text(station, "description"));
     html.setting(field_caption("SMS_NUMBER/value").c_str(), value("SMS_NUMBER"));
     html.setting(field_caption("PHONE_NUMBER/value").c_str(), value("PHONE_NUMBER"));
-    html.setting(with_unit("GSM_SMS_DURATION/value").c_str(),
-                 seconds_in_unit(value("GSM_SMS_DURATION"), 60).c_str());
+    static const field_info& alarm_duration = *find_field("GSM_SMS_DURATION/value");
+    html.setting(with_unit(alarm_duration.key.c_str()).c_str(),
+                 count_in_unit(configuration, alarm_duration).c_str());
     html.setting(field_caption("SMS_TEXT_ACQ/value").c_str(), value("SMS_TEXT_ACQ"));
     html.setting(field_caption("SMS_TEXT_EOL/value").c_str(), value("SMS_TEXT_EOL"));
     html.raw("</table>\n");
@@ -245,9 +280,6 @@ void write_station(html_writer& html, TiXmlElement* station, int row,
 
 void station_row(html_writer& html, TiXmlElement* station, int row, size_t finding_total) {
     TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
-    auto value = [configuration](const char* element) {
-        return xml_attr(xml_child(configuration, element), "value");
-    };
     html.raw(("<tr><td class=\"n\"><a href=\"#row-" + std::to_string(row) + "\">" + std::to_string(row) +
               "</a></td><td class=\"id\">")
                  .c_str());
@@ -260,10 +292,9 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
                                             : ostrel_tr("report", "empty").c_str());
     html.raw("</td><td class=\"t\">");
     html.text(xml_attr_text(station, "description"));
-    for (const auto& cell : {std::make_pair("GSM_INTERVAL", 3600), std::make_pair("GSM_DURATION", 60),
-                             std::make_pair("ACQ_INTERVAL0", 60), std::make_pair("ACQ_INTERVAL1", 60)}) {
+    for (const field_info* field : station_table_count_fields()) {
         html.raw("</td><td class=\"n\">");
-        html.raw(seconds_in_unit(value(cell.first), cell.second).c_str());
+        html.raw(count_in_unit(configuration, *field).c_str());
     }
     html.raw("</td><td>");
     TiXmlElement* sysctrl = xml_child(configuration, "SYSCTRL");
@@ -280,37 +311,33 @@ void station_row(html_writer& html, TiXmlElement* station, int row, size_t findi
     html.raw("</td></tr>\n");
 }
 
-} // namespace
+// the room the page takes beside its stations, and what one station takes on average
+constexpr size_t page_frame_bytes = 4096, station_page_bytes = 6000;
 
-void append_html(std::string& out, const char* text, bool utf8_document) {
-    if (!text) return;
-    std::string converted;
-    // as a browser shows it, and without a character that HTML forbids (C1 controls, DEL)
-    append_display_utf8(converted, text, utf8_document, true);
-    append_html_text(out, converted);
-}
+// the findings of the setup: those of the ports and folders, and those of each station
+struct findings_by_place {
+    std::vector<const finding*> setup;
+    std::unordered_map<TiXmlElement*, std::vector<const finding*>> stations;
 
-std::string report_html(myXMLdocument& document, const std::string& file_name, const work_step& step) {
-    std::string out;
-    html_writer html{out, document_is_utf8(document)};
-    std::vector<finding> findings = check_setup(document);
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* child = xml_first_element(document.find("/STATIONS")); child;
-         child = xml_next_element(child))
-        if (xml_name_equals(child, "STATION")) stations.push_back(child);
-    out.reserve(4096 + stations.size() * 6000);
+    const std::vector<const finding*>& of(TiXmlElement* station) const {
+        static const std::vector<const finding*> none;
+        auto found = stations.find(station);
+        return found == stations.end() ? none : found->second;
+    }
+};
 
-    std::vector<const finding*> setup_findings;
-    std::unordered_map<TiXmlElement*, std::vector<const finding*>> station_findings;
+findings_by_place sorted_findings(const std::vector<finding>& findings) {
+    findings_by_place places;
     for (const finding& item : findings) {
         if (item.station)
-            station_findings[item.station].push_back(&item);
+            places.stations[item.station].push_back(&item);
         else
-            setup_findings.push_back(&item);
+            places.setup.push_back(&item);
     }
+    return places;
+}
 
-    // the file name is a name on this machine: shown as UTF-8 when it is, else byte by byte
-    std::string title = file_name.empty() ? ostrel_tr("report", "new setup") : file_name;
+void write_head(html_writer& html, const std::string& title) {
     // the page says which language it is written in: the translation of "en" is its code
     html.raw("<!DOCTYPE html>\n<html lang=\"");
     html.own(ostrel_tr("report", "en").c_str());
@@ -320,21 +347,28 @@ std::string report_html(myXMLdocument& document, const std::string& file_name, c
     html.text(title);
     html.raw("</title>\n<style>\n");
     html.raw(style_sheet);
-    html.raw("</style>\n</head>\n<body>\n<h1>");
-    html.own(ostrel_tr("report", "Setup report").c_str());
-    html.raw("</h1>\n<p class=\"file\">");
+    html.raw("</style>\n</head>\n<body>\n");
+}
+
+// the title, the file, the count of stations and of findings
+void write_summary(html_writer& html, const std::string& title, size_t station_count, finding_count counts) {
+    html.element("h1", ostrel_tr("report", "Setup report"));
+    html.raw("<p class=\"file\">");
     html.text(title);
     html.raw(" &#8212; ");
-    html.own((stations.size() == 1 ? ostrel_tr("report", "1 station")
-                                   : ostrel_arg(ostrel_tr("report", "%1 stations"), stations.size()))
+    html.own((station_count == 1 ? ostrel_tr("report", "1 station")
+                                 : ostrel_arg(ostrel_tr("report", "%1 stations"), station_count))
                  .c_str());
     html.raw(" &#8212; ");
-    html.own(shown_count_text(count_findings(findings)).c_str());
+    html.own(shown_count_text(counts).c_str());
     html.raw("</p>\n");
+}
 
-    html.raw("<h2>");
-    html.own(ostrel_tr("report", "Ports and folders").c_str());
-    html.raw("</h2>\n<table class=\"settings\">\n");
+void write_ports_and_folders(html_writer& html, myXMLdocument& document,
+                             const std::vector<const finding*>& setup_findings) {
+    html.element("h2", ostrel_tr("report", "Ports and folders"));
+    html.raw("<table class=\"settings\">\n");
+    // the last port of each type is the one used
     TiXmlElement* direct = nullptr;
     TiXmlElement* modem = nullptr;
     for (TiXmlElement* port = xml_first_element(document.find("/COMPORTS")); port;
@@ -351,50 +385,69 @@ std::string report_html(myXMLdocument& document, const std::string& file_name, c
                  xml_attr_text(document.find("/PATH_DATA_XML"), "path"));
     html.raw("</table>\n");
     html.findings(setup_findings);
+}
 
-    html.raw("<h2>");
-    html.own(ostrel_tr("report", "Stations").c_str());
-    html.raw("</h2>\n");
-    static const std::vector<const finding*> none;
-    if (stations.empty()) {
-        html.paragraph(ostrel_tr("report", "No station."));
-    } else {
-        html.raw("<table class=\"stations\">\n<tr><th>");
-        html.own(ostrel_tr("report", "Row").c_str());
-        html.raw("</th>");
-        // the station dialog's captions, times with the unit it shows them in
-        for (const char* key : {"STATION/id", "STATION/phone_nbr", "STATION/pin", "STATION/description"}) {
-            html.raw("<th>");
-            html.own(ostrel_tr("fields", field_caption(key).c_str()).c_str());
-            html.raw("</th>");
-        }
-        for (const char* key :
-             {"GSM_INTERVAL/value", "GSM_DURATION/value", "ACQ_INTERVAL0/value", "ACQ_INTERVAL1/value"}) {
-            html.raw("<th>");
-            html.own(with_unit(key).c_str());
-            html.raw("</th>");
-        }
-        html.raw("<th>");
-        html.own(ostrel_tr("report", "Switches on").c_str());
-        html.raw("</th><th>");
-        html.own(ostrel_tr("report", "Findings").c_str());
-        html.raw("</th></tr>\n");
-        // each station is two steps: its row in the table, then its settings
-        const long total = static_cast<long>(stations.size()) * 2;
-        for (size_t i = 0; i < stations.size(); ++i) {
-            if (!go_on(step, static_cast<long>(i), total)) return out;
-            auto found = station_findings.find(stations[i]);
-            station_row(html, stations[i], static_cast<int>(i + 1),
-                        found == station_findings.end() ? 0 : found->second.size());
-        }
-        html.raw("</table>\n");
-        for (size_t i = 0; i < stations.size(); ++i) {
-            if (!go_on(step, static_cast<long>(stations.size() + i), total)) return out;
-            auto found = station_findings.find(stations[i]);
-            write_station(html, stations[i], static_cast<int>(i + 1),
-                          found == station_findings.end() ? none : found->second);
-        }
+// the head of the table of stations: the station dialog's captions, times with the unit it
+// shows them in
+void write_station_table_head(html_writer& html) {
+    html.raw("<table class=\"stations\">\n<tr>");
+    html.cell("th", ostrel_tr("report", "Row"));
+    for (const char* key : station_table_texts)
+        html.cell("th", ostrel_tr("fields", field_caption(key).c_str()));
+    for (const char* key : station_table_counts)
+        html.cell("th", with_unit(key));
+    html.cell("th", ostrel_tr("report", "Switches on"));
+    html.cell("th", ostrel_tr("report", "Findings"));
+    html.raw("</tr>\n");
+}
+
+// the table of stations, then each station's settings; false when step asked to stop
+bool write_stations(html_writer& html, const std::vector<TiXmlElement*>& stations,
+                    const findings_by_place& places, const work_step& step) {
+    write_station_table_head(html);
+    // each station is two steps: its row in the table, then its settings
+    const long total = static_cast<long>(stations.size()) * 2;
+    for (size_t i = 0; i < stations.size(); ++i) {
+        if (!go_on(step, static_cast<long>(i), total)) return false;
+        station_row(html, stations[i], static_cast<int>(i + 1), places.of(stations[i]).size());
     }
+    html.raw("</table>\n");
+    for (size_t i = 0; i < stations.size(); ++i) {
+        if (!go_on(step, static_cast<long>(stations.size() + i), total)) return false;
+        write_station(html, stations[i], static_cast<int>(i + 1), places.of(stations[i]));
+    }
+    return true;
+}
+
+} // namespace
+
+void append_html(std::string& out, const char* text, bool utf8_document) {
+    if (!text) return;
+    std::string converted;
+    // as a browser shows it, and without a character that HTML forbids (C1 controls, DEL)
+    append_display_utf8(converted, text, utf8_document, true);
+    append_html_text(out, converted);
+}
+
+std::string report_html(myXMLdocument& document, const std::string& file_name, const work_step& step) {
+    std::string out;
+    html_writer html{out, document_is_utf8(document)};
+    const std::vector<finding> findings = check_setup(document);
+    const station_range listed = stations_in(stations_element(document));
+    const std::vector<TiXmlElement*> stations(listed.begin(), listed.end());
+    out.reserve(page_frame_bytes + stations.size() * station_page_bytes);
+    const findings_by_place places = sorted_findings(findings);
+
+    // the file name is a name on this machine: shown as UTF-8 when it is, else byte by byte
+    const std::string title = file_name.empty() ? ostrel_tr("report", "new setup") : file_name;
+    write_head(html, title);
+    write_summary(html, title, stations.size(), count_findings(findings));
+    write_ports_and_folders(html, document, places.setup);
+    html.element("h2", ostrel_tr("report", "Stations"));
+    if (stations.empty())
+        html.paragraph(ostrel_tr("report", "No station."));
+    else if (!write_stations(html, stations, places, step))
+        return out;
     html.raw("</body>\n</html>\n");
     return out;
 }

@@ -1,12 +1,14 @@
 #include "fleet/setup_compare.h"
 
 #include "station/setup.h"
+#include "station/station.h"
 #include "fleet/fleet_text.h"
 #include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 #include "station/field_table.h"
 
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -20,10 +22,22 @@ std::string none_text() {
 }
 
 // a field's caption in the user's language, after its sequence's name when it has one
-std::string shown_caption(const std::string& sequence, const field_info& field) {
+std::string shown_caption(const std::string& sequence_title, const field_info& field) {
     const std::string caption = ostrel_tr("fields", field.caption.c_str());
-    if (sequence.empty()) return caption;
-    return ostrel_arg(ostrel_tr("compare", "%1, %2"), ostrel_tr("report", sequence.c_str()), caption);
+    if (sequence_title.empty()) return caption;
+    return ostrel_arg(ostrel_tr("compare", "%1, %2"), sequence_title, caption);
+}
+
+// the part of a path that names a sequence ("slow sequence", "sequence 7"), for its number
+constexpr char other_sequence_prefix[] = "sequence ";
+
+// the title of the sequence a path part names
+std::string sequence_title_of(const std::string& part) {
+    for (int32_t number = 0; const char* name = sequence_name(number); ++number)
+        if (part == name) return sequence_title(number);
+    int32_t number = 0;
+    parse_int(part.c_str() + std::strlen(other_sequence_prefix), &number);
+    return sequence_title(number);
 }
 
 // how the children of an element are told apart
@@ -56,7 +70,7 @@ void key_children(TiXmlElement* parent, child_rule rule, TiXmlElement* stations,
                   std::vector<keyed_child>& out) {
     size_t count = 0;
     for (TiXmlElement* child = xml_first_element(parent); child; child = xml_next_element(child)) {
-        if (rule == child_rule::outside && parent == stations && xml_name_equals(child, "STATION")) continue;
+        if (rule == child_rule::outside && parent == stations && is_station_element(child)) continue;
         // the entries of the vector are reused from one element to the next: no allocation
         // once the strings have grown
         if (count == out.size()) out.emplace_back();
@@ -69,7 +83,7 @@ void key_children(TiXmlElement* parent, child_rule rule, TiXmlElement* stations,
         if (rule == child_rule::configuration && xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
             int32_t number = xml_attr_int(child, "value");
             const char* name = sequence_name(number);
-            keyed.shown = name ? name : "sequence " + std::to_string(number);
+            keyed.shown = name ? name : other_sequence_prefix + std::to_string(number);
             keyed.rule = child_rule::sequence;
         } else if (rule == child_rule::sequence) {
             for (const char* c = xml_name(child); *c; ++c)
@@ -117,9 +131,7 @@ public:
                           const work_step& step) {
         std::vector<TiXmlElement*> second_list;
         std::unordered_map<std::string, std::vector<size_t>> by_id;
-        for (TiXmlElement* station = xml_first_element(second_stations); station;
-             station = xml_next_element(station)) {
-            if (!xml_name_equals(station, "STATION")) continue;
+        for (TiXmlElement* station : stations_in(second_stations)) {
             by_id[station_id_key(xml_attr_text(station, "id"))].push_back(second_list.size());
             second_list.push_back(station);
         }
@@ -128,13 +140,11 @@ public:
         std::vector<bool> matched(second_list.size(), false);
         std::unordered_map<std::string, size_t> taken; // stations of each ID matched so far
         long total = 0, done = 0;
-        if (step)
-            for (TiXmlElement* station = xml_first_element(first_stations); station;
-                 station = xml_next_element(station))
-                total += xml_name_equals(station, "STATION") ? 1 : 0;
-        for (TiXmlElement* station = xml_first_element(first_stations); station;
-             station = xml_next_element(station)) {
-            if (!xml_name_equals(station, "STATION")) continue;
+        if (step) {
+            const station_range counted = stations_in(first_stations);
+            total = std::distance(counted.begin(), counted.end());
+        }
+        for (TiXmlElement* station : stations_in(first_stations)) {
             if (!go_on(step, done++, total)) return false;
             std::string key = station_id_key(xml_attr_text(station, "id"));
             size_t& next = taken[key];
@@ -250,10 +260,7 @@ private:
                 field = find_field("ACQ_VBAT/threshold");
             if (field && path_.size() >= 2) {
                 // the sequence as its dialog's title names it: "Slow sequence, "
-                std::string sequence = *path_[1];
-                if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
-                    sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
-                *caption = shown_caption(sequence, *field);
+                *caption = shown_caption(sequence_title_of(*path_[1]), *field);
                 return field;
             }
         } else if (path_.size() == 2 && *path_[0] == "CONFIGURATION") {
@@ -279,8 +286,8 @@ private:
         // a SIM card's PIN is shown as the list shows it: one asterisk per character, wherever
         // it is kept (the station's pin, the PIN_CODE of its configuration)
         if (secret_ || upper(name) == "PIN") {
-            if (a) difference.first_value = masked(difference.first_value);
-            if (b) difference.second_value = masked(difference.second_value);
+            if (a) difference.first_value = masked_pin(difference.first_value.c_str(), true);
+            if (b) difference.second_value = masked_pin(difference.second_value.c_str(), true);
         }
         const field_info* field =
             outside_ ? nullptr : field_of(element, name, station_level, kind, rule, &difference.field);
@@ -296,10 +303,6 @@ private:
             }
         }
         out_.push_back(std::move(difference));
-    }
-
-    static std::string masked(const std::string& utf8) {
-        return std::string(character_count(utf8.c_str(), true), '*');
     }
 
     // the path of the element being compared, its parts joined by "/"
@@ -376,10 +379,7 @@ private:
             const field_info* field = find_field(channel_field_key(
                 xml_attr_int(element, "port"), xml_attr_int(element, "channel"), "present"));
             if (field) {
-                std::string sequence = *path_[1];
-                if (!sequence.empty() && sequence[0] >= 'a' && sequence[0] <= 'z')
-                    sequence[0] = static_cast<char>(sequence[0] - 'a' + 'A');
-                difference.field = shown_caption(sequence, *field);
+                difference.field = shown_caption(sequence_title_of(*path_[1]), *field);
                 const std::string measured = ostrel_tr("compare", "measured"),
                                   not_measured = ostrel_tr("compare", "not measured");
                 difference.first_shown = in_first ? measured : not_measured;

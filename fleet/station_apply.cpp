@@ -141,101 +141,138 @@ struct target_elements {
     }
 };
 
-// one target against the source: appends the change texts to line when describe, applies
-// them when apply; true when anything differs. found holds the target's elements and is kept
-// up to date with what apply adds.
-bool visit_target(const source_settings& source, TiXmlElement* target, target_elements& found, unsigned parts,
-                  xml_encoding encoding, bool describe, bool apply, std::string* line,
-                  std::vector<std::pair<const char*, const char*>>& scratch_a,
-                  std::vector<std::pair<const char*, const char*>>& scratch_b) {
-    TiXmlElement* configuration = xml_child(target, "CONFIGURATION");
-    bool differs = false;
-    auto note = [&](const std::string& text) {
-        if (!describe) return;
-        if (differs) *line += "; ";
-        *line += text;
-    };
-    auto ensure_configuration = [&] {
-        if (!configuration) configuration = xml_add_element(target, "CONFIGURATION");
-    };
+// what a visit of a target does with the settings it finds to differ
+enum class visit_mode {
+    find,     // only says whether any differs
+    describe, // appends their change texts to the line
+    apply,    // sets them on the target
+};
 
-    for (size_t i = 0; i < valued_count; ++i) {
-        const valued_element& valued = valued_elements[i];
-        if (!(parts & valued.part)) continue;
-        const char* wanted = source.value(i);
-        TiXmlElement*& element = found.valued[i];
-        const char* present = xml_attr(element, "value");
-        if (present && std::strcmp(present, wanted) == 0) continue;
-        if (describe) {
-            std::string before = present ? utf8_of(present, encoding) : std::string();
-            std::string after = utf8_of(wanted, encoding);
-            std::string text = std::string(valued.element) + " ";
-            if (!present)
-                text += ostrel_tr("apply", "(none)");
-            else
-                text += valued.unit ? before : quoted(before);
-            text += " → ";
-            text += valued.unit ? after + valued.unit : quoted(after);
-            note(text);
+using attribute_scratch = std::vector<std::pair<const char*, const char*>>;
+
+// one target against the source, part by part. found holds the target's elements and is
+// kept up to date with what apply adds.
+class target_visit {
+public:
+    target_visit(const source_settings& source, TiXmlElement* target, target_elements& found, unsigned parts,
+                 xml_encoding encoding, visit_mode mode, std::string* line, attribute_scratch& scratch_a,
+                 attribute_scratch& scratch_b)
+        : source_(source), target_(target), found_(found), parts_(parts), encoding_(encoding), mode_(mode),
+          line_(line), scratch_a_(scratch_a), scratch_b_(scratch_b),
+          configuration_(xml_child(target, "CONFIGURATION")) {}
+
+    // true when anything differs
+    bool run() {
+        visit_values();
+        visit_switches();
+        visit_sequences();
+        return differs_;
+    }
+
+private:
+    const source_settings& source_;
+    TiXmlElement* target_;
+    target_elements& found_;
+    unsigned parts_;
+    xml_encoding encoding_;
+    visit_mode mode_;
+    std::string* line_;
+    attribute_scratch &scratch_a_, &scratch_b_;
+    TiXmlElement* configuration_;
+    bool differs_ = false;
+
+    bool describing() const { return mode_ == visit_mode::describe; }
+    bool applying() const { return mode_ == visit_mode::apply; }
+
+    // one more difference, with its text when describing
+    void note(const std::string& text) {
+        if (describing()) {
+            if (differs_) *line_ += "; ";
+            *line_ += text;
         }
-        differs = true;
-        if (apply) {
-            ensure_configuration();
-            if (!element) element = xml_add_element(configuration, valued.element);
-            xml_set_attr(element, "value", wanted);
+        differs_ = true;
+    }
+    TiXmlElement* configuration() {
+        if (!configuration_) configuration_ = xml_add_element(target_, "CONFIGURATION");
+        return configuration_;
+    }
+    std::string shown(const char* bytes) const { return utf8_of(bytes, encoding_); }
+
+    void visit_values() {
+        for (size_t i = 0; i < valued_count; ++i) {
+            const valued_element& valued = valued_elements[i];
+            if (!(parts_ & valued.part)) continue;
+            const char* wanted = source_.value(i);
+            TiXmlElement*& element = found_.valued[i];
+            const char* present = xml_attr(element, "value");
+            if (present && std::strcmp(present, wanted) == 0) continue;
+            note(describing() ? value_change(valued, present, wanted) : std::string());
+            if (applying()) {
+                if (!element) element = xml_add_element(configuration(), valued.element);
+                xml_set_attr(element, "value", wanted);
+            }
+        }
+    }
+    std::string value_change(const valued_element& valued, const char* present, const char* wanted) const {
+        std::string text = std::string(valued.element) + " ";
+        if (!present)
+            text += ostrel_tr("apply", "(none)");
+        else
+            text += valued.unit ? shown(present) : quoted(shown(present));
+        text += " → ";
+        text += valued.unit ? shown(wanted) + valued.unit : quoted(shown(wanted));
+        return text;
+    }
+
+    void visit_switches() {
+        for (size_t i = 0; i < switch_count; ++i) {
+            const switch_attribute& switch_ = switch_attributes[i];
+            if (!(parts_ & switch_.part)) continue;
+            const char* wanted = source_.switch_value(i);
+            const char* present = xml_attr(found_.sysctrl, switch_.attribute);
+            if (present && std::strcmp(present, wanted) == 0) continue;
+            // the dialog reads gsm_call in any letter case: "ON" already is on
+            if (std::strcmp(switch_.attribute, "gsm_call") == 0 &&
+                xml_attr_equals(found_.sysctrl, "gsm_call", wanted))
+                continue;
+            note(describing()
+                     ? std::string(switch_.attribute) + " " +
+                           (present ? shown(present) : ostrel_tr("apply", "(none)")) + " → " + shown(wanted)
+                     : std::string());
+            if (applying()) {
+                if (!found_.sysctrl) found_.sysctrl = xml_add_element(configuration(), "SYSCTRL");
+                xml_set_attr(found_.sysctrl, switch_.attribute, wanted);
+            }
         }
     }
 
-    for (size_t i = 0; i < switch_count; ++i) {
-        const switch_attribute& switch_ = switch_attributes[i];
-        if (!(parts & switch_.part)) continue;
-        const char* wanted = source.switch_value(i);
-        const char* present = xml_attr(found.sysctrl, switch_.attribute);
-        if (present && std::strcmp(present, wanted) == 0) continue;
-        // the dialog reads gsm_call in any letter case: "ON" already is on
-        if (std::strcmp(switch_.attribute, "gsm_call") == 0 &&
-            xml_attr_equals(found.sysctrl, "gsm_call", wanted))
-            continue;
-        if (describe) {
-            note(std::string(switch_.attribute) + " " +
-                 (present ? utf8_of(present, encoding) : ostrel_tr("apply", "(none)")) + " → " +
-                 utf8_of(wanted, encoding));
-        }
-        differs = true;
-        if (apply) {
-            ensure_configuration();
-            if (!found.sysctrl) found.sysctrl = xml_add_element(configuration, "SYSCTRL");
-            xml_set_attr(found.sysctrl, switch_.attribute, wanted);
+    void visit_sequences() {
+        for (size_t i = 0; i < sequence_count; ++i) {
+            const sequence_part& sequence = sequence_parts[i];
+            if (!(parts_ & sequence.part)) continue;
+            TiXmlElement* wanted = source_.sequence(sequence.number);
+            TiXmlElement*& present = found_.sequences[i];
+            if (present && same_content(present, wanted, scratch_a_, scratch_b_)) continue;
+            note(describing() ? sequence_change(sequence, present, wanted) : std::string());
+            if (applying()) {
+                // a replaced sequence keeps its place among the target's elements
+                if (!present) present = xml_add_element(configuration(), "ACQUISITION_SEQUENCE");
+                xml_replace_content(present, wanted);
+            }
         }
     }
-
-    for (size_t i = 0; i < sequence_count; ++i) {
-        const sequence_part& sequence = sequence_parts[i];
-        if (!(parts & sequence.part)) continue;
-        TiXmlElement* wanted = source.sequence(sequence.number);
-        TiXmlElement*& present = found.sequences[i];
-        if (present && same_content(present, wanted, scratch_a, scratch_b)) continue;
-        if (describe) {
-            const long before = count_entries(present), after = count_entries(wanted);
-            if (present)
-                note(ostrel_arg(before == 1 ? ostrel_tr("apply", "%1 replaced: 1 entry → %3")
-                                            : ostrel_tr("apply", "%1 replaced: %2 entries → %3"),
-                                ostrel_tr("apply", sequence.name), before, after));
-            else
-                note(ostrel_arg(after == 1 ? ostrel_tr("apply", "%1 added: 1 entry")
-                                           : ostrel_tr("apply", "%1 added: %2 entries"),
-                                ostrel_tr("apply", sequence.name), after));
-        }
-        differs = true;
-        if (apply) {
-            ensure_configuration();
-            // a replaced sequence keeps its place among the target's elements
-            if (!present) present = xml_add_element(configuration, "ACQUISITION_SEQUENCE");
-            xml_replace_content(present, wanted);
-        }
+    static std::string sequence_change(const sequence_part& sequence, TiXmlElement* present,
+                                       TiXmlElement* wanted) {
+        const long before = count_entries(present), after = count_entries(wanted);
+        if (present)
+            return ostrel_arg(before == 1 ? ostrel_tr("apply", "%1 replaced: 1 entry → %3")
+                                          : ostrel_tr("apply", "%1 replaced: %2 entries → %3"),
+                              ostrel_tr("apply", sequence.name), before, after);
+        return ostrel_arg(after == 1 ? ostrel_tr("apply", "%1 added: 1 entry")
+                                     : ostrel_tr("apply", "%1 added: %2 entries"),
+                          ostrel_tr("apply", sequence.name), after);
     }
-    return differs;
-}
+};
 
 } // namespace
 
@@ -255,13 +292,15 @@ apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement
     parts &= apply_all_parts;
     if (!source || !parts) return preview;
     source_settings settings(source);
-    std::vector<std::pair<const char*, const char*>> scratch_a, scratch_b;
+    attribute_scratch scratch_a, scratch_b;
     std::string line;
     for (TiXmlElement* target : targets) {
         if (!target || target == source) continue;
         line = "ID " + utf8_of(xml_attr_text(target, "id"), encoding) + ": ";
         target_elements found(xml_child(target, "CONFIGURATION"));
-        if (visit_target(settings, target, found, parts, encoding, true, false, &line, scratch_a, scratch_b))
+        if (target_visit(settings, target, found, parts, encoding, visit_mode::describe, &line, scratch_a,
+                         scratch_b)
+                .run())
             preview.changes.push_back({target, line});
         else
             ++preview.unchanged;
@@ -274,18 +313,20 @@ long apply_settings(TiXmlElement* source, const std::vector<TiXmlElement*>& targ
     parts &= apply_all_parts;
     if (!source || !parts) return 0;
     source_settings settings(source);
-    std::vector<std::pair<const char*, const char*>> scratch_a, scratch_b;
+    attribute_scratch scratch_a, scratch_b;
     long changed = 0;
     for (TiXmlElement* target : targets) {
         if (!target || target == source) continue;
         target_elements found(xml_child(target, "CONFIGURATION"));
-        if (!visit_target(settings, target, found, parts, xml_encoding::latin1, false, false, nullptr,
-                          scratch_a, scratch_b))
+        if (!target_visit(settings, target, found, parts, xml_encoding::latin1, visit_mode::find, nullptr,
+                          scratch_a, scratch_b)
+                 .run())
             continue;
         // the copy the recorder keeps is made aside: the target and found stay as they are
         if (recorder) recorder->changing(target);
-        visit_target(settings, target, found, parts, xml_encoding::latin1, false, true, nullptr, scratch_a,
-                     scratch_b);
+        target_visit(settings, target, found, parts, xml_encoding::latin1, visit_mode::apply, nullptr,
+                     scratch_a, scratch_b)
+            .run();
         if (recorder) recorder->changed(target);
         ++changed;
     }

@@ -1,5 +1,6 @@
 #include "fleet/station_csv.h"
 
+#include "station/setup.h"
 #include "fleet/text_utf8.h"
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
@@ -86,10 +87,8 @@ std::string station_csv_text(myXMLdocument& document, const work_step& step) {
     }
     out += "\r\n";
     bool utf8 = document_is_utf8(document);
-    TiXmlElement* stations = document.find("/STATIONS");
     long done = 0;
-    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station)) {
-        if (!xml_name_equals(station, "STATION")) continue;
+    for (TiXmlElement* station : stations_in(stations_element(document))) {
         if (!go_on(step, done++, 0)) return out;
         TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
         auto value = [configuration](const char* element) {

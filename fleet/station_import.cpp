@@ -1,5 +1,6 @@
 #include "fleet/station_import.h"
 
+#include "station/setup.h"
 #include "fleet/csv_reader.h"
 #include "fleet/fleet_change.h"
 #include "fleet/fleet_text.h"
@@ -50,34 +51,42 @@ bool same_header(const std::string& field, const char* header) {
     return ascii_equal_ignoring_case(trimmed(field).c_str(), header);
 }
 
-// a count of units ("24", "1.5", "0,25") as whole seconds; false when it is not a
-// non-negative number, not a whole number of seconds, or too large for the station
-bool seconds_of(const std::string& text, int unit_seconds, int64_t& seconds) {
+// how a count of units reads: as whole seconds, or why not
+enum class count_reading { seconds, not_a_number, not_whole_seconds, too_large };
+
+// a count of units ("24", "1.5", "0,25") as whole seconds
+count_reading seconds_of(const std::string& text, int unit_seconds, int64_t& seconds) {
     std::string number = trimmed(text);
     size_t at = 0;
     int64_t whole = 0;
     size_t digits = 0;
+    bool too_large = false;
     while (at < number.size() && number[at] >= '0' && number[at] <= '9') {
-        whole = whole * 10 + (number[at] - '0');
-        if (whole > INT32_MAX) return false;
+        if (whole <= INT32_MAX) whole = whole * 10 + (number[at] - '0');
+        too_large = too_large || whole > INT32_MAX;
         ++at;
         ++digits;
     }
     int64_t fraction = 0, scale = 1;
+    bool too_precise = false;
     if (at < number.size() && (number[at] == '.' || number[at] == ',')) {
         ++at;
         while (at < number.size() && number[at] >= '0' && number[at] <= '9') {
-            if (scale >= 1000000) return false;
-            fraction = fraction * 10 + (number[at] - '0');
-            scale *= 10;
+            if (scale < 1000000) {
+                fraction = fraction * 10 + (number[at] - '0');
+                scale *= 10;
+            } else {
+                too_precise = too_precise || number[at] != '0';
+            }
             ++at;
             ++digits;
         }
     }
-    if (digits == 0 || at != number.size()) return false;
-    if ((fraction * unit_seconds) % scale != 0) return false;
+    if (digits == 0 || at != number.size()) return count_reading::not_a_number;
+    if (too_large) return count_reading::too_large;
+    if (too_precise || (fraction * unit_seconds) % scale != 0) return count_reading::not_whole_seconds;
     seconds = whole * unit_seconds + fraction * unit_seconds / scale;
-    return seconds <= INT32_MAX;
+    return seconds <= INT32_MAX ? count_reading::seconds : count_reading::too_large;
 }
 
 std::string unit_name(int unit_seconds) {
@@ -112,13 +121,9 @@ bool is_pin(const import_column& column) {
     return !column.element && std::strcmp(column.attribute, "pin") == 0;
 }
 
-std::string masked(const std::string& utf8) {
-    return std::string(character_count(utf8.c_str(), true), '*');
-}
-
 // a value as the preview shows it: seconds with their unit, texts quoted, a PIN masked
 std::string shown(const import_column& column, const std::string& utf8) {
-    if (is_pin(column)) return masked(utf8);
+    if (is_pin(column)) return masked_pin(utf8.c_str(), true);
     if (column.unit_seconds) return utf8 + " s";
     if (column.element && std::strcmp(column.attribute, "gsm_call") == 0) return utf8;
     return quoted(utf8);
@@ -206,9 +211,8 @@ struct id_index {
 
 id_index index_ids(const csv_table& table, const std::vector<int>& column_of, TiXmlElement* stations) {
     id_index index;
-    for (TiXmlElement* station = xml_first_element(stations); station; station = xml_next_element(station))
-        if (xml_name_equals(station, "STATION"))
-            index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
+    for (TiXmlElement* station : stations_in(stations))
+        index.stations[station_id_key(xml_attr_text(station, "id"))].push_back(station);
     index.keys.resize(table.rows.size());
     for (size_t r = 1; r < table.rows.size(); ++r) {
         const csv_row& row = table.rows[r];
@@ -269,9 +273,22 @@ value_step plan_value(int column, const std::string& text, TiXmlElement* station
     std::string utf8 = text;
     if (known.unit_seconds) {
         int64_t seconds = 0;
-        if (!seconds_of(text, known.unit_seconds, seconds)) {
-            reason = ostrel_arg(ostrel_tr("csv", "%1 is not a whole number of seconds in %2"),
-                                ostrel_tr("csv", known.header), unit_name(known.unit_seconds));
+        // told in the column's own unit, as the user typed it
+        const std::string typed = quoted(trimmed(text));
+        switch (seconds_of(text, known.unit_seconds, seconds)) {
+        case count_reading::seconds:
+            break;
+        case count_reading::not_a_number:
+            reason = ostrel_arg(ostrel_tr("csv", "%1 %2 is not a number of %3"),
+                                ostrel_tr("csv", known.header), typed, unit_name(known.unit_seconds));
+            return value_step::refused;
+        case count_reading::not_whole_seconds:
+            reason = ostrel_arg(ostrel_tr("csv", "%1 %2 %3 is not a whole number of seconds"),
+                                ostrel_tr("csv", known.header), typed, unit_name(known.unit_seconds));
+            return value_step::refused;
+        case count_reading::too_large:
+            reason = ostrel_arg(ostrel_tr("csv", "%1 %2 %3 is more than the station can hold"),
+                                ostrel_tr("csv", known.header), typed, unit_name(known.unit_seconds));
             return value_step::refused;
         }
         utf8 = std::to_string(seconds);

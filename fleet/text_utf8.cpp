@@ -1,30 +1,12 @@
 #include "fleet/text_utf8.h"
 
+#include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "lib/text_windows1252.h"
 
 #include <cstdint>
 
 namespace {
-
-// the length of the whole UTF-8 sequence at p, 0 when it is not one
-size_t sequence_length(const unsigned char* p) {
-    unsigned char lead = p[0];
-    size_t length = lead < 0x80             ? 1
-                    : (lead & 0xE0) == 0xC0 ? 2
-                    : (lead & 0xF0) == 0xE0 ? 3
-                    : (lead & 0xF8) == 0xF0 ? 4
-                                            : 0;
-    if (length == 0 || (length == 2 && lead < 0xC2) || (length == 4 && lead > 0xF4)) return 0;
-    for (size_t i = 1; i < length; ++i)
-        if ((p[i] & 0xC0) != 0x80) return 0; // the zero at the end stops here too
-    // overlong forms, surrogates and values past U+10FFFF
-    if (length == 3 && lead == 0xE0 && p[1] < 0xA0) return 0;
-    if (length == 3 && lead == 0xED && p[1] >= 0xA0) return 0;
-    if (length == 4 && lead == 0xF0 && p[1] < 0x90) return 0;
-    if (length == 4 && lead == 0xF4 && p[1] >= 0x90) return 0;
-    return length;
-}
 
 void append_code(std::string& out, uint32_t code) {
     if (code < 0x80) {
@@ -67,7 +49,7 @@ void append_utf8(std::string& out, const char* text, bool utf8_document) {
             out += static_cast<char>(0xC0 | (*p >> 6));
             out += static_cast<char>(0x80 | (*p & 0x3F));
             ++p;
-        } else if (size_t length = sequence_length(p)) {
+        } else if (size_t length = utf8_sequence_length(reinterpret_cast<const char*>(p), SIZE_MAX)) {
             out.append(reinterpret_cast<const char*>(p), length);
             p += length;
         } else {
@@ -85,10 +67,8 @@ void append_display_utf8(std::string& out, const char* text, bool utf8_document,
         size_t length = 1;
         if (*p < 0x80 || !utf8_document) {
             code = utf8_document ? *p : windows1252_character(*p);
-        } else if ((length = sequence_length(p)) != 0) {
-            code = length == 2 ? p[0] & 0x1Fu : length == 3 ? p[0] & 0x0Fu : p[0] & 0x07u;
-            for (size_t i = 1; i < length; ++i)
-                code = code << 6 | (p[i] & 0x3Fu);
+        } else if ((length = utf8_sequence_length(reinterpret_cast<const char*>(p), SIZE_MAX)) != 0) {
+            code = static_cast<uint32_t>(utf8_decode(reinterpret_cast<const char*>(p), length));
         } else {
             code = 0xFFFD;
             length = 1;

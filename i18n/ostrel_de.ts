@@ -134,8 +134,20 @@
         <translation>Digitalausgänge ändern bei Schwellenüberschreitung, Zeile %1</translation>
     </message>
     <message>
-        <source>Digital output S%1, line %2</source>
-        <translation>Digitalausgang S%1, Zeile %2</translation>
+        <source>End-Of-Life threshold voltage</source>
+        <translation>Spannung der Lebensende-Schwelle</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Zeile 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Zeile 2</translation>
+    </message>
+    <message>
+        <source>S%1 output, line %2</source>
+        <translation>Ausgang S%1, Zeile %2</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,10 @@
     <message>
         <source>Health sequence</source>
         <translation>Zustandssequenz</translation>
+    </message>
+    <message>
+        <source>Call the phone number when the GSM is powered on</source>
+        <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
     </message>
 </context>
 <context>
@@ -1279,11 +1295,11 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>Applied to 1 station</source>
-        <translation>Auf 1 Station übertragen</translation>
+        <translation>Auf 1 Station angewendet</translation>
     </message>
     <message>
         <source>Applied to %1 stations</source>
-        <translation>Auf %1 Stationen übertragen</translation>
+        <translation>Auf %1 Stationen angewendet</translation>
     </message>
     <message>
         <source>Station %1 deleted — Ctrl+Z to undo</source>
@@ -1389,6 +1405,42 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Checking the setup…</source>
         <translation>Konfiguration wird geprüft…</translation>
     </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>Sortieren &amp;nach</translation>
+    </message>
+    <message>
+        <source>&amp;File Order</source>
+        <translation>&amp;Dateireihenfolge</translation>
+    </message>
+    <message>
+        <source>Lists the stations in the order of the setup file</source>
+        <translation>Listet die Stationen in der Reihenfolge der Konfigurationsdatei auf</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>&amp;Telefonnummer</translation>
+    </message>
+    <message>
+        <source>PIN &amp;code</source>
+        <translation>PIN-&amp;Code</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Ab&amp;steigend</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1399,6 +1451,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Tabs of the pages</source>
+        <translation>Registerkarten der Seiten</translation>
     </message>
 </context>
 <context>
@@ -1626,12 +1682,12 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>Verhältnis m1/m0, ohne Einheit</translation>
     </message>
     <message>
-        <source>%1: threshold test</source>
-        <translation>%1: Schwellentest</translation>
+        <source>Threshold test of %1</source>
+        <translation>Schwellentest von %1</translation>
     </message>
     <message>
-        <source>%1: threshold</source>
-        <translation>%1: Schwelle</translation>
+        <source>Threshold of %1</source>
+        <translation>Schwelle von %1</translation>
     </message>
 </context>
 <context>
@@ -1778,8 +1834,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>--station gilt für --defaults-diff.</translation>
     </message>
     <message>
-        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
-        <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als Latin-1 gelesen, wie jede Datei ohne Deklaration</translation>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
+        <translation>die Datei hat keine XML-Deklaration und ihr Text liest sich als UTF-8; sie wird als UTF-8 gelesen, wie Öffnen sie zuerst liest</translation>
     </message>
     <message>
         <source>larger than %1 MB, not a station list</source>
@@ -1915,6 +1971,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1 %2 %3 is more than the station can hold</source>
+        <translation>%1 %2 %3 ist mehr, als die Station fassen kann</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not a whole number of seconds</source>
+        <translation>%1 %2 %3 ergibt keine ganze Zahl von Sekunden</translation>
+    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2060,8 +2124,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>die ID %1 kommt in der Datei mehrfach vor (Zeilen %2)</translation>
     </message>
     <message>
-        <source>%1 is not a whole number of seconds in %2</source>
-        <translation>%1 ist keine ganze Zahl von Sekunden in %2</translation>
+        <source>%1 %2 is not a number of %3</source>
+        <translation>%1 %2 ist keine Zahl (in %3)</translation>
     </message>
     <message>
         <source>%1 is neither on nor off</source>
@@ -3217,6 +3281,30 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
         <translation>ein „&lt;“ im Wert des Attributs „%1“ (schreiben Sie es als „&amp;lt;“).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+</context>
+<context>
+    <name>dates</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 </TS>

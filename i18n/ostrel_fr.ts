@@ -134,8 +134,20 @@
         <translation>Modifier les sorties numériques si le seuil est franchi, ligne %1</translation>
     </message>
     <message>
-        <source>Digital output S%1, line %2</source>
-        <translation>Sortie numérique S%1, ligne %2</translation>
+        <source>End-Of-Life threshold voltage</source>
+        <translation>Tension du seuil de fin de vie</translation>
+    </message>
+    <message>
+        <source>Line 1</source>
+        <translation>Ligne 1</translation>
+    </message>
+    <message>
+        <source>Line 2</source>
+        <translation>Ligne 2</translation>
+    </message>
+    <message>
+        <source>S%1 output, line %2</source>
+        <translation>Sortie S%1, ligne %2</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,10 @@
     <message>
         <source>Health sequence</source>
         <translation>Séquence de santé</translation>
+    </message>
+    <message>
+        <source>Call the phone number when the GSM is powered on</source>
+        <translation>Appeler le numéro à la mise sous tension du GSM</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1405,42 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Checking the setup…</source>
         <translation>Vérification de la configuration…</translation>
     </message>
+    <message>
+        <source>Sort &amp;By</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;File Order</source>
+        <translation>Ordre du &amp;fichier</translation>
+    </message>
+    <message>
+        <source>Lists the stations in the order of the setup file</source>
+        <translation>Liste les stations dans l’ordre du fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>&amp;ID</translation>
+    </message>
+    <message>
+        <source>&amp;Phone Number</source>
+        <translation>Numéro de &amp;téléphone</translation>
+    </message>
+    <message>
+        <source>PIN &amp;code</source>
+        <translation>&amp;Code PIN</translation>
+    </message>
+    <message>
+        <source>&amp;Description</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <source>Descendin&amp;g</source>
+        <translation>Dé&amp;croissant</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1399,6 +1451,10 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Tabs of the pages</source>
+        <translation>Onglets des pages</translation>
     </message>
 </context>
 <context>
@@ -1626,12 +1682,12 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>rapport m1/m0, sans unité</translation>
     </message>
     <message>
-        <source>%1: threshold test</source>
-        <translation>%1 : test de seuil</translation>
+        <source>Threshold test of %1</source>
+        <translation>Test de seuil de %1</translation>
     </message>
     <message>
-        <source>%1: threshold</source>
-        <translation>%1 : seuil</translation>
+        <source>Threshold of %1</source>
+        <translation>Seuil de %1</translation>
     </message>
 </context>
 <context>
@@ -1778,8 +1834,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>--station s'utilise avec --defaults-diff.</translation>
     </message>
     <message>
-        <source>the file has no XML declaration and its text reads as UTF-8; it is read as Latin-1, as every file without a declaration</source>
-        <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en Latin-1, comme tout fichier sans déclaration</translation>
+        <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
+        <translation>le fichier n'a pas de déclaration XML et son texte se lit comme de l'UTF-8 ; il est lu en UTF-8, comme Ouvrir le lit d'abord</translation>
     </message>
     <message>
         <source>larger than %1 MB, not a station list</source>
@@ -1915,6 +1971,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 </context>
 <context>
     <name>csv</name>
+    <message>
+        <source>%1 %2 %3 is more than the station can hold</source>
+        <translation>%1 %2 %3 dépasse ce que la station peut contenir</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not a whole number of seconds</source>
+        <translation>%1 %2 %3 ne fait pas un nombre entier de secondes</translation>
+    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -2060,8 +2124,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>l'ID %1 est répété dans le fichier (lignes %2)</translation>
     </message>
     <message>
-        <source>%1 is not a whole number of seconds in %2</source>
-        <translation>%1 n'est pas un nombre entier de secondes en %2</translation>
+        <source>%1 %2 is not a number of %3</source>
+        <translation>%1 %2 n'est pas un nombre (en %3)</translation>
     </message>
     <message>
         <source>%1 is neither on nor off</source>
@@ -3217,6 +3281,30 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>a "&lt;" inside the value of the attribute "%1" (write it as "&amp;lt;").</source>
         <translation>un « &lt; » dans la valeur de l'attribut « %1 » (écrivez-le « &amp;lt; »).</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+</context>
+<context>
+    <name>dates</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 </TS>

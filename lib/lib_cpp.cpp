@@ -29,7 +29,7 @@ bool is_url_safe(unsigned char c) {
 size_t escape_byte(unsigned char c, int mode, char* piece, size_t size) {
     static const char hex[] = "0123456789ABCDEF";
     switch (mode) {
-    case 1:
+    case escape_backslash:
         if (c == '\'' || c == '"' || c == '\\') {
             piece[0] = '\\';
             piece[1] = static_cast<char>(c);
@@ -37,11 +37,11 @@ size_t escape_byte(unsigned char c, int mode, char* piece, size_t size) {
             return 2;
         }
         break;
-    case 2: {
+    case escape_xml: {
         int length = xml_escape_char(c, piece, static_cast<int>(size));
         return length > 0 ? static_cast<size_t>(length) : 0;
     }
-    case 3:
+    case escape_percent:
         if (!is_url_safe(c)) {
             piece[0] = '%';
             piece[1] = hex[c >> 4];
@@ -189,6 +189,103 @@ void Tmy_string::append_escaped(const char* text, int mode) {
     }
 }
 
+struct Tmy_string::directive {
+    char text[max_directive + 1];
+    size_t length = 0;
+    char conversion = '\0';
+    // longer than max_directive: appends nothing, but still takes its argument
+    bool too_long = false;
+
+    // reads the directive that starts at p ('%'); the format after it, or null when the
+    // format ends inside it
+    const char* read(const char* p) {
+        text[length++] = *p++;
+        while (*p && !is_conversion(*p)) {
+            if (length < max_directive - 1)
+                text[length++] = *p;
+            else
+                too_long = true;
+            ++p;
+        }
+        if (!*p) return nullptr;
+        conversion = *p++;
+        text[length++] = conversion;
+        text[length] = '\0';
+        return p;
+    }
+};
+
+namespace {
+
+// the text of a numeric or pointer conversion, cut to max_number characters; "" when the
+// directive is too long or the C conversion fails
+template <typename T>
+void c_conversion(const char* directive_text, size_t length, char conversion, bool too_long,
+                  char (&number)[max_number + 1], T value) {
+    if (too_long) return;
+    char c_directive[max_directive + 1];
+    clean_directive(directive_text, length, conversion, c_directive);
+    if (std::snprintf(number, sizeof number, c_directive, value) < 0) number[0] = '\0';
+}
+
+} // namespace
+
+void Tmy_string::append_conversion(const directive& d, va_list* args) {
+    // the argument is taken even when a too long directive appends nothing, so the
+    // conversions after it still read their own arguments
+    char number[max_number + 1] = "";
+    auto convert = [&d, &number](auto value) {
+        c_conversion(d.text, d.length, d.conversion, d.too_long, number, value);
+    };
+    switch (d.conversion) {
+    case 'd':
+    case 'i':
+        convert(va_arg(*args, int));
+        break;
+    case 'u':
+    case 'x':
+    case 'X':
+        convert(static_cast<unsigned>(va_arg(*args, int)));
+        break;
+    case 'e':
+    case 'f':
+    case 'g':
+    case 'E':
+    case 'G':
+        convert(va_arg(*args, double));
+        break;
+    case 'p':
+        convert(va_arg(*args, void*));
+        break;
+    case 'c': {
+        constexpr unsigned low_byte = 0xFFu;
+        char value = static_cast<char>(static_cast<unsigned>(va_arg(*args, int)) & low_byte);
+        if (!d.too_long && value) append_bytes(&value, 1);
+        break;
+    }
+    case 's':
+    case 'a':
+    case 'm':
+    case 'r': {
+        const char* value = va_arg(*args, const char*);
+        if (d.too_long) break;
+        if (d.conversion == 's')
+            append(value);
+        else
+            append_escaped(value, d.conversion == 'a'   ? escape_backslash
+                                  : d.conversion == 'm' ? escape_xml
+                                                        : escape_percent);
+        break;
+    }
+    case '%':
+        if (!d.too_long) append_bytes("%", 1);
+        break;
+    default: // 'n': no argument, nothing appended
+        break;
+    }
+    append(number);
+}
+
 void Tmy_string::printf(const char* format, ...) {
     if (!format) return;
     // the text is built in a fresh buffer of the same capacity, so that an argument that
@@ -204,93 +301,14 @@ void Tmy_string::printf(const char* format, ...) {
 
     va_list args;
     va_start(args, format);
-    const char* p = format;
-    while (*p) {
+    for (const char* p = format; p && *p;) {
         if (*p != '%') {
-            append_bytes(p, 1);
-            ++p;
+            append_bytes(p++, 1);
             continue;
         }
-        char directive[max_directive + 1];
-        size_t directive_length = 0;
-        bool too_long = false;
-        directive[directive_length++] = *p++;
-        while (*p && !is_conversion(*p)) {
-            if (directive_length < max_directive - 1)
-                directive[directive_length++] = *p;
-            else
-                too_long = true;
-            ++p;
-        }
-        if (!*p) break; // the format ends inside a directive: so does the text
-        char conversion = *p++;
-        directive[directive_length++] = conversion;
-        directive[directive_length] = '\0';
-
-        // the argument is taken even when a too long directive appends nothing, so the
-        // conversions after it still read their own arguments
-        char number[max_number + 1];
-        number[0] = '\0';
-        int written = 0;
-        char c_directive[max_directive + 1];
-        switch (conversion) {
-        case 'd':
-        case 'i':
-        case 'u':
-        case 'x':
-        case 'X': {
-            int value = va_arg(args, int);
-            if (too_long) break;
-            clean_directive(directive, directive_length, conversion, c_directive);
-            if (conversion == 'd' || conversion == 'i')
-                written = std::snprintf(number, sizeof number, c_directive, value);
-            else
-                written = std::snprintf(number, sizeof number, c_directive, static_cast<unsigned>(value));
-            break;
-        }
-        case 'e':
-        case 'f':
-        case 'g':
-        case 'E':
-        case 'G': {
-            double value = va_arg(args, double);
-            if (too_long) break;
-            clean_directive(directive, directive_length, conversion, c_directive);
-            written = std::snprintf(number, sizeof number, c_directive, value);
-            break;
-        }
-        case 'p': {
-            void* value = va_arg(args, void*);
-            if (too_long) break;
-            clean_directive(directive, directive_length, conversion, c_directive);
-            written = std::snprintf(number, sizeof number, c_directive, value);
-            break;
-        }
-        case 'c': {
-            char value = static_cast<char>(static_cast<unsigned>(va_arg(args, int)) & 0xFFu);
-            if (!too_long && value) append_bytes(&value, 1);
-            break;
-        }
-        case 's':
-        case 'a':
-        case 'm':
-        case 'r': {
-            const char* value = va_arg(args, const char*);
-            if (too_long) break;
-            if (conversion == 's')
-                append(value);
-            else
-                append_escaped(value, conversion == 'a' ? 1 : conversion == 'm' ? 2 : 3);
-            break;
-        }
-        case '%':
-            if (!too_long) append_bytes("%", 1);
-            break;
-        default: // 'n': no argument, nothing appended
-            break;
-        }
-        if (written < 0) number[0] = '\0'; // the C conversion failed: nothing to append
-        append(number);
+        directive d;
+        p = d.read(p); // the format ends inside a directive: so does the text
+        if (p) append_conversion(d, &args);
     }
     va_end(args);
     std::free(old);
@@ -299,7 +317,7 @@ void Tmy_string::printf(const char* format, ...) {
 bool text_to_value(const char* text, void* value, int type, int size) {
     if (!text || !value) return true;
     switch (type) {
-    case 0: {
+    case value_char_buffer: {
         if (size < 1) return true;
         char* buffer = static_cast<char*>(value);
         size_t length = std::strlen(text);
@@ -309,13 +327,13 @@ bool text_to_value(const char* text, void* value, int type, int size) {
         buffer[copied] = '\0';
         return length > room;
     }
-    case 1:
+    case value_int32:
         return parse_int(text, static_cast<int32_t*>(value));
-    case 2:
+    case value_uint32:
         return parse_uint(text, static_cast<uint32_t*>(value));
-    case 3:
+    case value_double:
         return parse_real(text, static_cast<double*>(value));
-    case 4:
+    case value_my_string:
         static_cast<Tmy_string*>(value)->printf("%s", text);
         return false;
     default:

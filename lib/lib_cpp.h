@@ -1,8 +1,14 @@
 #pragma once
 // Tmy_string: growable text with its own printf-like formatter.
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+
+// the modes of Tmy_string::append_escaped and of printf's %a %m %r
+constexpr int escape_backslash = 1, escape_xml = 2, escape_percent = 3;
+// the destinations of text_to_value
+constexpr int value_char_buffer = 0, value_int32 = 1, value_uint32 = 2, value_double = 3, value_my_string = 4;
 
 class Tmy_string {
 public:
@@ -40,6 +46,10 @@ public:
     void printf(const char* format, ...);
 
 private:
+    // one conversion of printf's format, "%" and the conversion character included
+    struct directive;
+    // appends what the conversion d makes of its argument, taken from args
+    void append_conversion(const directive& d, va_list* args);
     // appends n bytes (no terminating zero needed): grows by 128 bytes, or at once to the
     // size needed; a failed allocation drops the append
     void append_bytes(const char* text, size_t n);

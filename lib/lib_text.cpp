@@ -133,7 +133,14 @@ void trim_path_end(char* path) {
 size_t character_count(const char* text, bool utf8) {
     size_t count = 0;
     for (const char* p = text; p && *p; ++p)
-        if (!utf8 || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
+        if (!utf8 || !utf8_continuation(*p)) ++count;
+    return count;
+}
+
+size_t utf8_character_count(const std::string& text) {
+    size_t count = 0;
+    for (char c : text)
+        if (!utf8_continuation(c)) ++count;
     return count;
 }
 
@@ -143,6 +150,18 @@ bool ascii_equal_ignoring_case(const char* a, const char* b) {
         if (ascii_upper(*a) != ascii_upper(*b)) return false;
         if (!*a) return true;
     }
+}
+
+bool ascii_starts_with_ignoring_case(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (!*text || ascii_lower(*text) != ascii_lower(*prefix)) return false;
+    return true;
+}
+
+std::string ascii_lowered(std::string text) {
+    for (char& c : text)
+        c = ascii_lower(c);
+    return text;
 }
 
 void append_html_text(std::string& out, const std::string& text) {
@@ -179,33 +198,54 @@ std::string html_escaped(const std::string& text) {
     return out;
 }
 
+size_t utf8_announced_length(unsigned char lead) {
+    return lead < 0x80             ? 1
+           : (lead & 0xE0) == 0xC0 ? 2
+           : (lead & 0xF0) == 0xE0 ? 3
+           : (lead & 0xF8) == 0xF0 ? 4
+                                   : 0;
+}
+
+size_t utf8_sequence_length(const char* text, size_t available) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    constexpr unsigned char smallest_two_byte_lead = 0xC2, largest_four_byte_lead = 0xF4;
+    unsigned char lead = p[0];
+    size_t length = utf8_announced_length(lead);
+    if (length == 0 || length > available) return 0;
+    if ((length == 2 && lead < smallest_two_byte_lead) || (length == 4 && lead > largest_four_byte_lead))
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if (!utf8_continuation(static_cast<char>(p[i]))) return 0; // the zero at the end stops here too
+    // overlong forms, surrogates and values past U+10FFFF, told by the second byte
+    if (length == 3 && lead == 0xE0 && p[1] < 0xA0) return 0;
+    if (length == 3 && lead == 0xED && p[1] >= 0xA0) return 0;
+    if (length == 4 && lead == 0xF0 && p[1] < 0x90) return 0;
+    if (length == 4 && lead == 0xF4 && p[1] >= 0x90) return 0;
+    return length;
+}
+
+unsigned long utf8_decode(const char* sequence, size_t length) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(sequence);
+    // the payload bits of the lead byte by the sequence's length
+    static const unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    unsigned long code = p[0] & lead_bits[length];
+    for (size_t i = 1; i < length; ++i)
+        code = code << 6 | (p[i] & 0x3Fu);
+    return code;
+}
+
+bool utf8_valid(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        size_t length = utf8_sequence_length(text.data() + at, text.size() - at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 bool utf8_code_point(const std::string& text, size_t at, unsigned long& code, size_t& length) {
-    unsigned char lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        code = lead;
-        length = 1;
-        return true;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        code = lead & 0x1Fu;
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        code = lead & 0x0Fu;
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        code = lead & 0x07u;
-        length = 4;
-    } else {
-        return false;
-    }
-    if (at + length > text.size()) return false;
-    for (size_t i = 1; i < length; ++i) {
-        unsigned char next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) return false;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    // overlong forms, surrogates and values past U+10FFFF are not UTF-8
-    static const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    length = utf8_sequence_length(text.data() + at, text.size() - at);
+    if (length == 0) return false;
+    code = utf8_decode(text.data() + at, length);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "lib/lib_xml.h"
 
 #include "lib/file_replace.h"
+#include "lib/lib_text.h"
 #include "lib/lib_xml_print.h"
 #include "lib/lib_xml_scan.h"
 #include "lib/xml_limits.h"
@@ -47,15 +48,12 @@ bool utf8_shaped(const unsigned char* text, size_t length) {
             ++i;
             continue;
         }
-        size_t more = lead >= 0xC0 && lead <= 0xDF   ? 1
-                      : lead >= 0xE0 && lead <= 0xEF ? 2
-                      : lead >= 0xF0 && lead <= 0xF7 ? 3
-                                                     : 0;
-        if (more == 0 || i + more >= length + 1) return false;
-        for (size_t k = 1; k <= more; ++k)
-            if (i + k >= length || (text[i + k] & 0xC0) != 0x80) return false;
+        size_t announced = utf8_announced_length(lead);
+        if (announced == 0 || announced > length - i) return false;
+        for (size_t k = 1; k < announced; ++k)
+            if (!utf8_continuation(static_cast<char>(text[i + k]))) return false;
         any = true;
-        i += more + 1;
+        i += announced;
     }
     return any;
 }

@@ -1,4 +1,5 @@
 #include "lib/lib_xml_scan.h"
+#include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 
 #include <cctype>
@@ -43,8 +44,8 @@ public:
             if (kind == node_kind::declaration) {
                 std::string encoding;
                 declaration(p, &encoding);
-                bool utf8 = encoding.empty() || starts_with_nocase(encoding.c_str(), "UTF-8") ||
-                            starts_with_nocase(encoding.c_str(), "UTF8");
+                bool utf8 = encoding.empty() || ascii_starts_with_ignoring_case(encoding.c_str(), "UTF-8") ||
+                            ascii_starts_with_ignoring_case(encoding.c_str(), "UTF8");
                 return utf8 ? xml_declared::utf8 : xml_declared::other;
             }
             p = other_node(kind, p);
@@ -134,13 +135,6 @@ private:
     bool is_alpha(unsigned char c) const { return classes_[c] & alpha_bit; }
     bool is_name_char(unsigned char c) const { return classes_[c] & name_bit; }
 
-    static bool starts_with_nocase(const char* text, const char* tag) {
-        for (; *tag; ++text, ++tag)
-            if (!*text || std::tolower(static_cast<unsigned char>(*text)) !=
-                              std::tolower(static_cast<unsigned char>(*tag)))
-                return false;
-        return true;
-    }
     bool starts_with(size_t p, const char* tag) const {
         for (const unsigned char* q = s_ + p; *tag; ++q, ++tag)
             if (*q != static_cast<unsigned char>(*tag)) return false;
@@ -164,7 +158,8 @@ private:
     }
 
     node_kind classify(size_t p) const {
-        if (starts_with_nocase(reinterpret_cast<const char*>(s_ + p), "<?xml")) return node_kind::declaration;
+        if (ascii_starts_with_ignoring_case(reinterpret_cast<const char*>(s_ + p), "<?xml"))
+            return node_kind::declaration;
         if (starts_with(p, "<!--")) return node_kind::comment;
         if (starts_with(p, "<![CDATA[")) return node_kind::cdata;
         if (starts_with(p, "<!")) return node_kind::unknown;
@@ -193,7 +188,8 @@ private:
             bool too_large = false;
             for (size_t q = end - 1; s_[q] != (hex ? 'x' : '#'); --q) {
                 if (!(hex ? std::isxdigit(s_[q]) : std::isdigit(s_[q]))) return fail(q);
-                unsigned digit = std::isdigit(s_[q]) ? s_[q] - '0' : (std::tolower(s_[q]) - 'a' + 10);
+                unsigned digit =
+                    std::isdigit(s_[q]) ? s_[q] - '0' : (ascii_lower(static_cast<char>(s_[q])) - 'a' + 10);
                 if (digit > 0) {
                     if (weight > largest)
                         too_large = true;
@@ -281,9 +277,10 @@ private:
             if (s_[p] == '>') return p + 1;
             p = skip_space(p);
             const char* here = reinterpret_cast<const char*>(s_ + p);
-            if (starts_with_nocase(here, "version") || starts_with_nocase(here, "standalone")) {
+            if (ascii_starts_with_ignoring_case(here, "version") ||
+                ascii_starts_with_ignoring_case(here, "standalone")) {
                 p = attribute(p, nullptr);
-            } else if (starts_with_nocase(here, "encoding")) {
+            } else if (ascii_starts_with_ignoring_case(here, "encoding")) {
                 if (encoding) encoding->clear();
                 p = attribute(p, encoding);
             } else {

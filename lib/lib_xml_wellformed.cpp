@@ -1,5 +1,6 @@
 #include "lib/lib_xml_wellformed.h"
 
+#include "lib/lib_text.h"
 #include "lib/lib_tr.h"
 
 #include <cstdint>
@@ -339,8 +340,7 @@ private:
                     return refuse(value,
                                   ostrel_arg(ostrel_tr("xml", "the encoding name %1 is not a legal name."),
                                              quoted(value, text.size())));
-                bool utf8_name = text.size() >= 4 && (text[0] | 0x20) == 'u' && (text[1] | 0x20) == 't' &&
-                                 (text[2] | 0x20) == 'f' &&
+                bool utf8_name = text.size() >= 4 && ascii_starts_with_ignoring_case(text.c_str(), "utf") &&
                                  (text.compare(3, 2, "-8") == 0 || text.compare(3, 1, "8") == 0);
                 if (start == 3 && !utf8_name)
                     return refuse(value,
@@ -394,15 +394,16 @@ private:
         size_t end = name(p + 2);
         if (end == npos) return refuse(p, ostrel_tr("xml", "a processing instruction without a name."));
         size_t target = end - p - 2;
-        if (target == 3 && (s_[p + 2] | 0x20) == 'x' && (s_[p + 3] | 0x20) == 'm' &&
-            (s_[p + 4] | 0x20) == 'l') {
+        const bool xml_prefix =
+            target >= 3 && ascii_starts_with_ignoring_case(reinterpret_cast<const char*>(s_ + p + 2), "xml");
+        if (target == 3 && xml_prefix) {
             if (starts_with(p, "<?xml"))
                 return refuse(
                     p, ostrel_tr("xml", "an XML declaration is allowed only at the very start of the file."));
             return refuse(p, ostrel_tr("xml", "a processing instruction may not be named \"xml\"."));
         }
         // the parser takes every "<?xml..." for a declaration
-        if (target > 3 && (s_[p + 2] | 0x20) == 'x' && (s_[p + 3] | 0x20) == 'm' && (s_[p + 4] | 0x20) == 'l')
+        if (target > 3 && xml_prefix)
             return unsupported(
                 p,
                 ostrel_tr("xml", "a processing instruction whose name begins with \"xml\" is not supported"));

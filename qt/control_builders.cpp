@@ -6,6 +6,9 @@
 #include "qt/translation.h"
 #include "qt/widget_style.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -115,10 +118,58 @@ QWidget* build_check_box(Control& control, builder_context& context) {
     return box;
 }
 
+// set on the drop-down lists the forms draw: their accessible interface is the one below
+const char* const named_list_property = "ostrel_named_list";
+
+// A drop-down list as a screen reader meets it: named by what it is for (the name the
+// window gives it), its chosen item as its value. Qt's own interface gives the chosen item
+// as the name on Linux, where every output list of a line would be read out as "Keep".
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return list()->accessibleName();
+        if (kind == QAccessible::Value) return list()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+    // the list of items it opens, as Qt's own interface has it
+    int childCount() const override { return list()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && list()->view() ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && list()->view() && child->object() == list()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == QAccessibleActionInterface::showMenuAction() ||
+            action == QAccessibleActionInterface::pressAction()) {
+            list()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(object()); }
+};
+
+QAccessibleInterface* named_list_factory(const QString&, QObject* object) {
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (list && list->property(named_list_property).toBool()) return new NamedListAccessible(list);
+    return nullptr;
+}
+
 QWidget* build_combo_box(Control& control, builder_context& context) {
     auto* combo = static_cast<ComboBox*>(&control);
     builder_context* ctx = &context;
+    static const bool factory_installed = (QAccessible::installFactory(named_list_factory), true);
+    (void)factory_installed;
     auto* list = new QComboBox;
+    list->setProperty(named_list_property, true);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (combo->width > 0) list->setFixedWidth(combo->width);
     QObject::connect(list, &QComboBox::activated, list, [ctx, combo](int index) {

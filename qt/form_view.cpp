@@ -342,8 +342,13 @@ const Label* label_of(const Form& form, const Control& control) {
 } // namespace
 
 void FormView::set_accessible(const Control& control, QWidget* widget) {
-    // a tab control is reached through its row of tabs
-    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) widget = tabs->tabBar();
+    // a tab control is reached through its row of tabs; the control itself, which hands the
+    // focus on to them, is named as the pages it holds
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        const QString pages = ui_tr("FormView", "Pages");
+        if (tabs->accessibleName() != pages) tabs->setAccessibleName(pages);
+        widget = tabs->tabBar();
+    }
     QString name;
     if (!control.accessible_name.empty()) {
         name = shown_text(form_.name, control.accessible_name);
@@ -352,7 +357,7 @@ void FormView::set_accessible(const Control& control, QWidget* widget) {
     } else if (const auto* check = dynamic_cast<const CheckBox*>(&control)) {
         name = shown_text(form_.name, check->caption);
     } else if (dynamic_cast<const PageControl*>(&control)) {
-        name = ui_tr("FormView", "Pages");
+        name = ui_tr("FormView", "Tabs of the pages");
     } else if (const Label* label = label_of(form_, control)) {
         name = shown_text(form_.name, label->caption);
     } else if (const auto* edit = dynamic_cast<const Edit*>(&control)) {
@@ -406,11 +411,13 @@ void FormView::create_menu() {
             if (!key->empty()) keys << QKeySequence::fromString(ui_text(*key), QKeySequence::PortableText);
         }
         action->setShortcuts(keys);
+        action->setCheckable(item.checkable);
         owner->addAction(action);
         QObject::connect(action, &QAction::triggered, action, [this, &item] { run_command(item.on_click); });
         refreshers_.push_back([this, action, &item] {
             action->setEnabled(item.enabled);
             action->setVisible(item.visible);
+            if (action->isChecked() != item.checked) action->setChecked(item.checked);
             if (!item.hint.empty()) {
                 const QString hint = shown_text(form_.name, item.hint);
                 action->setToolTip(hint);
@@ -520,17 +527,20 @@ void FormView::place_controls() {
 }
 
 void FormView::set_tab_order() {
+    const std::vector<Control*> order = form_.keyboard_order();
     QWidget* previous = nullptr;
-    for (Control* control : form_.tab_order) {
+    for (Control* control : order) {
         QWidget* next = control ? widget(*control) : nullptr;
         if (!next) continue;
         if (auto* tabs = qobject_cast<QTabWidget*>(next)) next = tabs->tabBar();
+        // captions, groups and panels take no focus: they are no stop of the chain
+        if (!(next->focusPolicy() & Qt::TabFocus)) continue;
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }
     // a screen reader reads a container's widgets in the order of its children: put them in
     // the keyboard's order
-    for (Control* control : form_.tab_order)
+    for (Control* control : order)
         if (QWidget* placed = control ? widget(*control) : nullptr) placed->raise();
     // the tabs before the page they show
     for (const auto& [control, placed] : widgets_)
@@ -660,21 +670,28 @@ std::function<std::string(const std::string&)> FormView::shown_utf8() const {
 }
 
 QWidget* FormView::first_focus() const {
-    std::vector<Control*> order = form_.tab_order;
-    if (order.empty()) {
-        for (const layout_entry& entry : form_.layout)
-            order.push_back(entry.control);
+    std::vector<Control*> order = form_.keyboard_order();
+    // the control the form names, else, while it is disabled, the one that enables it
+    std::vector<Control*> named;
+    for (Control* wanted = form_.initial_focus; wanted && named.size() < 8; wanted = wanted->enabled_by) {
+        named.push_back(wanted);
+        if (wanted->enabled) break;
     }
-    if (form_.initial_focus) order.insert(order.begin(), form_.initial_focus);
+    order.insert(order.begin(), named.begin(), named.end());
+    QWidget* tab_row = nullptr;
     for (Control* control : order) {
         QWidget* target = control ? widget(*control) : nullptr;
-        if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+        QTabWidget* tabs = qobject_cast<QTabWidget*>(target);
+        if (tabs) target = tabs->tabBar();
         // on the page shown, and able to take the focus from the keyboard
-        if (target && target->isEnabledTo(window_) && target->isVisibleTo(window_) &&
-            (target->focusPolicy() & Qt::TabFocus))
-            return target;
+        if (!target || !target->isEnabledTo(window_) || !target->isVisibleTo(window_) ||
+            !(target->focusPolicy() & Qt::TabFocus))
+            continue;
+        // a dialog with tabs opens on the first field of its page, not on the tabs above it
+        if (!tabs || control == form_.initial_focus) return target;
+        if (!tab_row) tab_row = target;
     }
-    return nullptr;
+    return tab_row;
 }
 
 void FormView::show() {

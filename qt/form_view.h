@@ -41,6 +41,10 @@ public:
     QDialog* dialog() const;
     // the widget that draws a control; null for a control that is not in the layout
     QWidget* widget(const Control& control) const;
+    // where the focus goes each time the dialog opens: the form's initial focus (while it is
+    // disabled, the control that enables it), else the first control of its keyboard order
+    // that can take the focus, a row of tabs only when nothing else can
+    QWidget* first_focus() const;
 
     // sets every widget from its model
     void refresh();
@@ -78,10 +82,6 @@ private:
     void set_accessible(const Control& control, QWidget* widget);
     // the text a caption of this form is shown in (its translation), UTF-8
     std::function<std::string(const std::string&)> shown_utf8() const;
-    // where the focus goes each time the dialog opens: the form's initial focus, else the
-    // first control of its keyboard order that can take the focus
-    QWidget* first_focus() const;
-
     Form& form_;
     QPointer<QWidget> window_;
     QDialog* dialog_ = nullptr;

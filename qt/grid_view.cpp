@@ -60,6 +60,8 @@ void add_menu_items(QMenu& menu, const std::vector<MenuItem*>& items, std::map<Q
             QAction* action = menu.addAction(shown_text(std::string(), item->caption));
             action->setObjectName(QString::fromStdString(item->name));
             action->setEnabled(item->enabled);
+            action->setCheckable(item->checkable);
+            action->setChecked(item->checked);
             if (!item->hint.empty()) action->setToolTip(shown_text(std::string(), item->hint));
             chosen[action] = item;
         }
@@ -96,8 +98,15 @@ GridView::GridView(StringGrid& grid, const text_encoding& encoding, Runner run, 
         if (grid_.on_header_click) run_([this, column] { grid_.on_header_click(column); });
     });
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // a right click on the header is no right click on a row
-    horizontalHeader()->setContextMenuPolicy(Qt::PreventContextMenu);
+    // a right click on the header is no right click on a row: it offers the header's menu
+    if (grid_.header_menu.empty()) {
+        horizontalHeader()->setContextMenuPolicy(Qt::PreventContextMenu);
+    } else {
+        horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            show_menu(grid_.header_menu, horizontalHeader()->viewport()->mapToGlobal(pos));
+        });
+    }
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { take_selection(); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex&) { run_(grid_.on_double_click); });
@@ -135,6 +144,11 @@ void GridView::measure_rows(int first, int count) {
     const QFontMetrics header_metrics(horizontalHeader()->font());
     const QFontMetrics cell_metrics(font());
     const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + 6;
+    // a column the list can be sorted by keeps room for the sort arrow beside its title, so
+    // the title is never cut once sorted ("Phone Numbe")
+    const int arrow = grid_.on_header_click ? style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this) +
+                                                  style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this)
+                                            : 0;
     const int end = std::min(first + count, grid_.row_count);
     for (int column = 0; column < grid_.col_count(); ++column) {
         // the last column takes the room that is left; a long value widens no window
@@ -142,16 +156,19 @@ void GridView::measure_rows(int first, int count) {
         const int model_width = grid_.col_widths[static_cast<size_t>(column)];
         int header = 0, values = 0;
         for (int row = std::max(first, 0); row < end; ++row) {
-            const QString text = to_qstring(grid_.cell(column, row), encoding_);
             if (row < model_->firstRow()) {
-                header = std::max(header, header_metrics.horizontalAdvance(text) + margins);
-            } else if (!last) {
-                // a row's error mark takes room beside its first cell's text
-                const int mark = column == 0 && !grid_.row_note(row).empty()
-                                     ? style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8
-                                     : 0;
-                values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
+                // measured as the header shows it: in the user's language ("Numéro de téléphone")
+                const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+                header = std::max(header, header_metrics.horizontalAdvance(title) + margins + arrow);
+                continue;
             }
+            if (last) continue;
+            const QString text = to_qstring(grid_.cell(column, row), encoding_);
+            // a row's error mark takes room beside its first cell's text
+            const int mark = column == 0 && !grid_.row_note(row).empty()
+                                 ? style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 8
+                                 : 0;
+            values = std::max(values, cell_metrics.horizontalAdvance(text) + margins + mark);
         }
         int& fitted = fitted_[static_cast<size_t>(column)];
         fitted = std::max(fitted, std::max(header, std::min(values, 2 * model_width)));
@@ -287,11 +304,15 @@ void GridView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void GridView::show_context_menu(const QPoint& pos) {
+    show_menu(grid_.context_menu, viewport()->mapToGlobal(pos));
+}
+
+void GridView::show_menu(const std::vector<MenuItem*>& menu_items, const QPoint& global_pos) {
     // built afresh each time: the captions and enabled states are those of this moment
     QPointer<QMenu> menu = new QMenu(this);
     std::map<QAction*, MenuItem*> items;
-    add_menu_items(*menu, grid_.context_menu, items);
-    QAction* chosen = menu->isEmpty() ? nullptr : menu->exec(viewport()->mapToGlobal(pos));
+    add_menu_items(*menu, menu_items, items);
+    QAction* chosen = menu->isEmpty() ? nullptr : menu->exec(global_pos);
     // the list went away while the menu was open (its window closed): nothing to run
     if (!menu) return;
     const auto found = items.find(chosen);

@@ -40,6 +40,8 @@ private:
     // the grid's context menu at pos (viewport coordinates); the chosen item's handler runs
     // once the menu is closed
     void show_context_menu(const QPoint& pos);
+    // the items as a menu at global_pos; runs the one chosen
+    void show_menu(const std::vector<MenuItem*>& items, const QPoint& global_pos);
     void show_sort();
     void fit_columns(const GridModel::sync_result& synced);
     // the widths rows first..first+count-1 need, widening fitted_

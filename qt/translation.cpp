@@ -1,9 +1,11 @@
 #include "qt/translation.h"
 
+#include "lib/lib_locale.h"
 #include "lib/lib_tr.h"
 #include "qt/translation_contexts.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -42,6 +44,25 @@ std::string translate_for_logic(const char* context, const char* text) {
     QString translated = program->translate(context, text);
     if (translated.isEmpty()) return text;
     return translated.toUtf8().toStdString();
+}
+
+// texts of Qt's own file dialog that Qt's translations lack (the type of a folder in the
+// file list, "Folder"): the program's translations hold them, and are asked first
+[[maybe_unused]] const struct {
+    const char* source;
+    const char* comment;
+} qt_texts_lacking[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+};
+
+// a date in the language shown, as its readers write a date in a sentence ("18 décembre 2026")
+std::string write_date(int year, int month, int day) {
+    const QLocale locale(QString::fromStdString(current));
+    //: the form of a written date (Qt's date format letters): "d MMMM yyyy" in French
+    const QString form = ui_tr("dates", "MMMM d, yyyy");
+    return locale.toString(QDate(year, month, day), form).toUtf8().toStdString();
 }
 
 void remove_from_application() {
@@ -101,6 +122,9 @@ void set_ui_language(const std::string& language) {
             qt_own.reset();
     }
     set_ostrel_translator(program ? translate_for_logic : nullptr);
+    // numbers are shown and read as the language writes them (the file keeps a point)
+    set_user_decimal_separator(QLocale(QString::fromStdString(current)).decimalPoint().at(0).toLatin1());
+    set_user_date_writer(write_date);
     install_translations();
 }
 

@@ -50,3 +50,25 @@ setup_elements complete_setup(myXMLdocument& document) {
         setup.el_com_modem = add_port(setup.el_comports, "COM2", "9600", "modem", "standard modem");
     return setup;
 }
+
+TiXmlElement* stations_element(myXMLdocument& document) {
+    return document.root ? document.find("/STATIONS") : nullptr;
+}
+
+bool is_station_element(TiXmlElement* element) {
+    return xml_name_equals(element, "STATION");
+}
+
+station_iterator::station_iterator(TiXmlElement* child) : at_(child) {
+    while (at_ && !is_station_element(at_))
+        at_ = xml_next_element(at_);
+}
+
+station_iterator& station_iterator::operator++() {
+    *this = station_iterator(xml_next_element(at_));
+    return *this;
+}
+
+station_iterator station_range::begin() const {
+    return station_iterator(xml_first_element(stations));
+}

@@ -1,5 +1,6 @@
 #include "station/station.h"
 
+#include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 
 namespace {
@@ -122,6 +123,11 @@ const char* config_value(TiXmlElement* configuration, const char* element, const
 void set_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
                       const char* text) {
     xml_set_attr(config_child(configuration, element), attribute, text);
+}
+
+std::string masked_pin(const char* pin, bool utf8) {
+    constexpr char mask = '*';
+    return std::string(character_count(pin, utf8), mask);
 }
 
 std::string default_pin_setting() {

@@ -46,6 +46,10 @@ const char* config_value(TiXmlElement* configuration, const char* element, const
 void set_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
                       const char* text);
 
+// a PIN as the list, the comparison and the import's preview show it: one "*" per character
+// (in a UTF-8 document a character may take several bytes); "" for null
+std::string masked_pin(const char* pin, bool utf8);
+
 // the PIN a new station receives: "6093" until set. Held in memory only; the Application
 // sets it at start-up from the platform's setting (stored_default_pin in station/wdefault_pin.h).
 std::string default_pin_setting();

@@ -51,13 +51,7 @@ std::string field_to_seconds(const std::string& field, int32_t unit) {
 
 // switch values compare without regard to ASCII letter case
 bool is_on(const char* value) {
-    const char* on = "on";
-    for (; *on; ++on, ++value) {
-        char c = *value;
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != *on) return false;
-    }
-    return *value == '\0';
+    return ascii_equal_ignoring_case(value, "on");
 }
 
 } // namespace
@@ -109,6 +103,8 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
     lb_phone_number.word_wrap = true;
     lb_phone_number.wrap_lines = 2;
     cb_gsm_call.caption = OSTREL_TR_NOOP("Fedit", "GSM_CALL");
+    // the caption is the file's key: a reader says what the box does
+    cb_gsm_call.accessible_name = OSTREL_TR_NOOP("Fedit", "Call the phone number when the GSM is powered on");
     lb_gsm_interval.caption = OSTREL_TR_NOOP("Fedit", "Interval between two GSM switch on");
     lb_gsm_interval_unit.caption = OSTREL_TR_NOOP("Fedit", "hours");
     lb_gsm_interval_name.caption = OSTREL_TR_NOOP("Fedit", "GSM_INTERVAL");
@@ -254,10 +250,10 @@ void TFedit::build_layout() {
     place(Button1, nullptr, 1, 0);
     place(Button2, nullptr, 1, 1);
 
-    tab_order = {&ed_ID,           &ed_phone_nbr,    &ed_pin,           &ed_description, &ed_sms,
-                 &ed_gsm_interval, &ed_gsm_duration, &ed_phone_number,  &cb_gsm_call,    &ed_gsm_sms_duration,
-                 &ed_sms_text_acq, &ed_sms_text_eol, &ed_acq_interval0, &Button7,        &ed_acq_interval1,
-                 &Button3,         &Button4,         &Button1,          &Button2};
+    // the keyboard goes as the layout reads: no tab_order of its own
+    // the phone number is called only with GSM_CALL on: while it is off, a finding about the
+    // number opens on the box
+    ed_phone_number.enabled_by = &cb_gsm_call;
 }
 
 bool TFedit::edit_station(TiXmlElement* station) {

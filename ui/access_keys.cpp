@@ -1,6 +1,7 @@
 #include "ui/access_keys.h"
 
 #include "ui/form.h"
+#include "lib/lib_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,10 +12,6 @@ namespace {
 
 bool ascii_alnum(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // the place of the key mark ("&" before a character that is not "&"); npos for none
@@ -41,7 +38,7 @@ std::string key_at(const std::string& caption, size_t i) {
     else if (lead >= 0xC0)
         length = 2;
     std::string key = caption.substr(i, length);
-    if (key.size() == 1) key[0] = lower(key[0]);
+    if (key.size() == 1) key[0] = ascii_lower(key[0]);
     return key;
 }
 
@@ -80,13 +77,13 @@ std::vector<std::string> with_access_keys(const std::vector<std::string>& captio
                 if (!ascii_alnum(c)) continue;
                 const bool word_start = k == 0 || !ascii_alnum(static_cast<unsigned char>(caption[k - 1]));
                 if (pass == 0 && !word_start) continue;
-                if (taken.count(std::string(1, lower(static_cast<char>(c))))) continue;
+                if (taken.count(std::string(1, ascii_lower(static_cast<char>(c))))) continue;
                 chosen = k;
                 break;
             }
         }
         if (chosen == std::string::npos) continue;
-        taken.insert(std::string(1, lower(caption[chosen])));
+        taken.insert(std::string(1, ascii_lower(caption[chosen])));
         caption.insert(chosen, 1, '&');
     }
     return shown;

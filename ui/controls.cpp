@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace {
 const std::string empty_text;
@@ -210,6 +211,32 @@ void StringGrid::select_cells(int left_col, int top_row, int right_col, int bott
     selection_bottom_ = clamp_row(std::max(top_row, bottom_row));
     selection_left_ = clamp_col(std::min(left_col, right_col));
     selection_right_ = clamp_col(std::max(left_col, right_col));
+}
+
+std::vector<Control*> Form::reading_order() const {
+    std::vector<const layout_entry*> entries;
+    for (const layout_entry& entry : layout)
+        if (entry.control) entries.push_back(&entry);
+    std::stable_sort(entries.begin(), entries.end(), [](const layout_entry* a, const layout_entry* b) {
+        if (a->page != b->page) return a->page < b->page;
+        return a->row != b->row ? a->row < b->row : a->column < b->column;
+    });
+    std::vector<Control*> order;
+    std::vector<bool> taken(entries.size(), false);
+    // containers nest a few levels at most; the bound also ends a layout that loops
+    std::function<void(const Control*, int)> add = [&](const Control* container, int depth) {
+        if (depth > 16) return;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (taken[i] || entries[i]->container != container) continue;
+            taken[i] = true;
+            order.push_back(entries[i]->control);
+            add(entries[i]->control, depth + 1);
+        }
+    };
+    add(nullptr, 0);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!taken[i]) order.push_back(entries[i]->control);
+    return order;
 }
 
 void Form::place(Control& control, Control* container, int row, int column, int column_span, int page,

@@ -41,6 +41,9 @@ struct Control {
     // the field of the document it edits, as the field table names it; F1 on the control
     // opens that field's help. Empty: no field (F1 opens the user guide)
     std::string help_key;
+    // the control whose choice enables this one (a check box before its field); what takes
+    // the focus in its place while this one is disabled. Null: none
+    Control* enabled_by = nullptr;
 };
 
 // one-line edit box
@@ -155,6 +158,7 @@ struct StringGrid : Control {
     std::function<void(int column)> on_header_click; // set: the header's captions are clickable
     std::function<void()> on_select;                 // the user changed the selection
     std::vector<MenuItem*> context_menu;             // offered on a right click; empty: none
+    std::vector<MenuItem*> header_menu;              // offered on a right click on the header
     // the grid stretches with its window, and its columns can be resized by the user (the
     // last one takes the width left); col_widths are then the starting widths
     bool resizable_columns = false;
@@ -236,4 +240,8 @@ struct MenuItem : Control {
     std::string icon;            // "new", "open", "save" (standard glyphs); empty: none
     std::vector<MenuItem*> items;
     std::function<void()> on_click;
+    // a choice shown with a check mark while checked (the sort of the list); on_click runs
+    // on each choice, and the form's logic sets checked
+    bool checkable = false;
+    bool checked = false;
 };

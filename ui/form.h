@@ -47,7 +47,8 @@ public:
     text_encoding encoding = text_encoding::latin1; // of the document texts it shows
 
     std::vector<layout_entry> layout;
-    std::vector<Control*> tab_order; // keyboard order; empty: the layout's order
+    // keyboard order; empty: the reading order of the layout (reading_order())
+    std::vector<Control*> tab_order;
     // the control that holds the keyboard focus each time the form is shown modally; null:
     // the platform's choice (the control focused when the form was last closed)
     Control* initial_focus = nullptr;
@@ -87,6 +88,14 @@ public:
     std::function<void()> on_refresh;
     // the caption's "[*]" shows as "*" while this is set (unsaved changes)
     bool window_modified = false;
+
+    // the layout's controls as a reader meets them: the body's rows from top to bottom, each
+    // from left to right, a container's controls right after the container (a page control's
+    // pages in their order), in the same way within it; controls of a container that is not
+    // placed come last, in the order they were placed
+    std::vector<Control*> reading_order() const;
+    // the keyboard order: tab_order, else the reading order
+    std::vector<Control*> keyboard_order() const { return tab_order.empty() ? reading_order() : tab_order; }
 
     // puts a control into the layout
     void place(Control& control, Control* container, int row, int column, int column_span = 1, int page = 0,

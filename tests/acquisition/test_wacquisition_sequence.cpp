@@ -7,6 +7,7 @@
 #include "acquisition/sequence.h"
 #include "acquisition/wext_analog.h"
 #include "acquisition/wext_fluorimeter.h"
+#include "lib/lib_locale.h"
 #include "station/station.h"
 #include "station/wedit_dorvi1f.h"
 #include "tests/acquisition/acquisition_form_fixture.h"
@@ -135,6 +136,40 @@ TEST_F(AcquisitionSequenceForm, EndOfLifeTextIsCarriedToTheNextOpeningButNotWrit
         form.Button1Click();
     });
     EXPECT_EQ(lf_text(xml_child(fast, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" threshold=\"12.5\" />\n");
+}
+
+// French and German show and read thresholds with the decimal comma; the file keeps a point
+TEST_F(AcquisitionSequenceForm, ThresholdsShownAndTypedWithTheDecimalCommaAreStoredWithAPoint) {
+    struct separator_reset {
+        ~separator_reset() { set_user_decimal_separator('.'); }
+    } reset;
+    set_user_decimal_separator(',');
+    TiXmlElement* slow = parse(
+        "<ACQUISITION_SEQUENCE value=\"0\"><PROBES_POWER state=\"1\"/><ACQ_VBAT channel=\"0\" "
+        "threshold=\"12.5\"/>"
+        "<ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" threshold=\"-0.25\"/>"
+        "<PROBES_POWER state=\"0\"/></ACQUISITION_SEQUENCE>");
+    edit(slow, true, "Slow sequence", [&] {
+        EXPECT_EQ(form.ed_vbat_threshold.text, "12,5");
+        EXPECT_EQ(form.ed_168.text, "-0,25");
+        struct row {
+            const char* typed;
+            bool sound;
+        } const rows[] = {{"11,75", true}, {"11.75", true}, {"11,7,5", false}, {"abc", false}};
+        for (const row& r : rows) {
+            SCOPED_TRACE(r.typed);
+            form.ed_vbat_threshold.text = r.typed;
+            form.ed_vbat_threshold.on_change();
+            EXPECT_EQ(form.ed_vbat_threshold.problem.empty(), r.sound) << form.ed_vbat_threshold.problem;
+        }
+        form.ed_vbat_threshold.text = "11,75";
+        form.ed_168.text = "100,5";
+        form.ed_168.on_change();
+        EXPECT_EQ(form.ed_168.problem, "");
+        form.Button1Click();
+    });
+    EXPECT_EQ(lf_text(xml_child(slow, "ACQ_VBAT")), "<ACQ_VBAT channel=\"0\" threshold=\"11.75\" />\n");
+    EXPECT_EQ(xml_attr_text(xml_child(slow, "ACQ"), "threshold"), std::string("100.5"));
 }
 
 TEST_F(AcquisitionSequenceForm, ActionsFillTwoLinesAndOnlyTwoOfPortZeroRemain) {

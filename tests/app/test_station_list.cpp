@@ -232,6 +232,52 @@ TEST_F(StationList, SortByAColumnBothWaysLeavesTheFileOrder) {
     EXPECT_EQ(saved_ids, (strings{"12", "130", "14", "9"}));
 }
 
+// the keyboard's way to sort: Stations > Sort By (also the header's context menu); the
+// choice is checked in the menu and kept for the next run
+TEST_F(StationList, SortByMenuSortsAndTheNextRunKeepsTheSort) {
+    const std::string before = text();
+    EXPECT_TRUE(main.SortDocument1.checked);
+    EXPECT_FALSE(main.SortAscending1.enabled);
+    EXPECT_EQ(main.StringGrid_stations.header_menu, main.SortBy1.items);
+    main.SortDescription1.on_click();
+    EXPECT_EQ(column(0), (strings{"12", "14", "130", "9"}));
+    main.SortDescending1.on_click();
+    EXPECT_EQ(column(0), (strings{"9", "130", "14", "12"}));
+    EXPECT_TRUE(main.SortDescription1.checked);
+    EXPECT_TRUE(main.SortDescending1.checked);
+    EXPECT_FALSE(main.SortAscending1.checked);
+    EXPECT_FALSE(main.SortDocument1.checked);
+    EXPECT_EQ(platform.settings[list_sort_setting], "description descending");
+    // another column keeps the direction; a header click on it turns it
+    main.SortId1.on_click();
+    EXPECT_EQ(column(0), (strings{"130", "14", "12", "9"}));
+    main.StringGrid_stations.on_header_click(station_list_view::id_column);
+    EXPECT_EQ(platform.settings[list_sort_setting], "id ascending");
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(main.modified);
+
+    // the next run lists the setup as the last one left it
+    app.reset();
+    app = std::make_unique<Application>(platform);
+    platform.answer_open(setup->path());
+    Fmain->Open1Click();
+    strings ids;
+    for (int row = 1; row < Fmain->StringGrid_stations.row_count; ++row)
+        ids.push_back(Fmain->StringGrid_stations.cell(0, row));
+    EXPECT_EQ(ids, (strings{"9", "12", "14", "130"}));
+    EXPECT_TRUE(Fmain->SortId1.checked);
+    Fmain->SortDocument1.on_click();
+    EXPECT_EQ(platform.settings[list_sort_setting], "file");
+    EXPECT_TRUE(platform.all_used());
+
+    // a setting this build does not read leaves the file order
+    int column = 7;
+    bool descending = true;
+    for (const char* unread : {"", "id", "id upward", "colour ascending", "file descending"})
+        EXPECT_FALSE(parse_sort_setting(unread, &column, &descending)) << unread;
+    EXPECT_EQ(column, 7);
+}
+
 TEST_F(StationList, FindAndSortAfterAnUndoShowTheStationsOfTheDocument) {
     select_ids({"130"});
     in_dialog([] {
@@ -534,7 +580,7 @@ TEST_F(StationList, StationsMenu) {
         captions.push_back(item->caption + "|" + item->shortcut);
     EXPECT_EQ(main.Stations1.caption, "&Stations");
     EXPECT_EQ(captions, (strings{"&Find|Ctrl+F", "&Edit Selected|", "&Add a new station|",
-                                 "D&uplicate station|Ctrl+D", "&Delete selected station|", "-|",
+                                 "D&uplicate station|Ctrl+D", "&Delete selected station|", "-|", "Sort &By|",
                                  "A&pply Settings to Stations\u2026|", "Differences from Defaul&ts\u2026|"}));
     EXPECT_EQ(main.Button8.caption, "Duplicate station");
     EXPECT_EQ(main.ed_find.placeholder, "Find: ID, phone or description");

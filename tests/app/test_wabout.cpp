@@ -24,7 +24,7 @@ TEST(Wabout, ShowsBannerAddressAndBuildTime) {
     EXPECT_EQ(about.Label2.color, 0x0000FF);
     EXPECT_EQ(about.Label2.font_family, "Verdana");
     EXPECT_EQ(about.Label2.pixel_size, 16);
-    EXPECT_TRUE(std::regex_match(about.lb_date.caption, std::regex("[A-Z][a-z]{2} [ 123]\\d \\d{4}")))
+    EXPECT_TRUE(std::regex_match(about.lb_date.caption, std::regex("\\d{4}-\\d{2}-\\d{2}")))
         << about.lb_date.caption;
     EXPECT_TRUE(std::regex_match(about.lb_time.caption, std::regex("\\d\\d:\\d\\d:\\d\\d")))
         << about.lb_time.caption;

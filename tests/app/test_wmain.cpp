@@ -162,15 +162,19 @@ TEST_F(MainWindow, EveryControlIsLaidOutOnceInTabOrder) {
     std::vector<std::string> placed;
     for (const layout_entry& entry : main.layout)
         placed.push_back(entry.control->name);
-    for (const Control* control : main.tab_order) {
+    for (const Control* control : main.keyboard_order()) {
         EXPECT_EQ(std::count(placed.begin(), placed.end(), control->name), 1) << control->name;
     }
+    // the keyboard goes as the layout reads: the tabs, then each page top to bottom and left
+    // to right (under the list, "Edit Selected" is leftmost)
     strings order;
-    for (const Control* control : main.tab_order)
-        order.push_back(control->name);
-    EXPECT_EQ(order,
-              (strings{"ed_COM_direct", "ed_COM_modem", "ed_find", "StringGrid_stations", "Button5",
-                       "Button8", "Button6", "Button7", "ed_path_bin", "Button3", "ed_path_xml", "Button4"}));
+    for (const Control* control : main.keyboard_order())
+        if (!dynamic_cast<const Label*>(control) && !dynamic_cast<const GroupBox*>(control) &&
+            !dynamic_cast<const Panel*>(control))
+            order.push_back(control->name);
+    EXPECT_EQ(order, (strings{"PageControl1", "ed_COM_direct", "ed_COM_modem", "ed_find",
+                              "StringGrid_stations", "Button7", "Button5", "Button8", "Button6",
+                              "ed_path_bin", "Button3", "ed_path_xml", "Button4"}));
 }
 
 TEST_F(MainWindow, OpenListsStationsAndSettings) {

@@ -115,14 +115,21 @@ TEST(CommandModes, CheckPrintsTheDocumentsTextsInUtf8OnOneLine) {
         std::string::npos)
         << out.str();
 
-    // a file without declaration whose bytes read as UTF-8 is read as Latin-1, with a word
+    // a file without declaration whose bytes read as UTF-8 is read as UTF-8, as Open reads it
+    // first, with a word; the same bytes that are no well-formed UTF-8 document are refused
     ASSERT_TRUE(write_file(undeclared.path(), "<SETUP description=\"caf\xC3\xA9\"/>"));
     std::ostringstream out2, err2;
     EXPECT_EQ(check_files({undeclared.path()}, out2, err2), 0);
     EXPECT_EQ(err2.str(),
               undeclared.path() +
                   ": warning: the file has no XML declaration and its text reads as UTF-8; it is read as "
-                  "Latin-1, as every file without a declaration\n");
+                  "UTF-8, as Open reads it first\n");
+    // U+00B7 may follow a name's first letter but not begin it: refused as UTF-8, as Open does
+    ASSERT_TRUE(write_file(undeclared.path(), "<SETUP \xC2\xB7"
+                                              "a=\"1\"/>"));
+    std::ostringstream out3, err3;
+    EXPECT_EQ(check_files({undeclared.path()}, out3, err3), 2);
+    EXPECT_NE(err3.str().find(": error: "), std::string::npos) << err3.str();
 }
 
 TEST(CommandModes, ModesRefuseWrongArguments) {

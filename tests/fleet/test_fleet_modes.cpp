@@ -321,6 +321,23 @@ TEST(FleetModes, DefaultsDiffAsAUserRunsIt) {
     EXPECT_EQ(run_editor({"--defaults-diff", file.path() + ".none"}).status, 2);
     EXPECT_EQ(run_editor({"--diff", file.path(), file.path(), "--station", "7"}).status, 2);
 
+    // values are compared as values: a value equal to the default (11.90 V and 11.9 V, a
+    // threshold of 5 where a new station has none but would show 5.0) is no difference; the
+    // tests that were switched on are
+    temp_file same("same.xml");
+    ASSERT_TRUE(
+        write_file(same.path(),
+                   "<SETUP><STATIONS><STATION id=\"13\"><CONFIGURATION><GSM_DURATION value=\"1200\"/>"
+                   "<ACQUISITION_SEQUENCE value=\"0\"><ACQ_VBAT channel=\"0\" threshold=\"11.90\"/>"
+                   "<ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" "
+                   "threshold=\"05\"/></ACQUISITION_SEQUENCE></CONFIGURATION></STATION></STATIONS></SETUP>"));
+    run_result equal = run_editor({"--defaults-diff", same.path()});
+    EXPECT_EQ(equal.status, 1);
+    const std::string row13 = "station 13: Slow sequence, [168] Channel 9 : Relative pulse counter #0";
+    EXPECT_EQ(equal.out, "station 13: Slow sequence, End-Of-Life Threshold: on (new station: off)\n" + row13 +
+                             ": measured (new station: not measured)\n" + row13 +
+                             ": threshold test: >= Greater Or Equal (new station: No threshold)\n");
+
     run_result help = run_editor({"--help"});
     EXPECT_NE(help.out.find("--defaults-diff"), std::string::npos);
     EXPECT_NE(help.out.find("share/doc/ostrel-editor/guide.html"), std::string::npos);

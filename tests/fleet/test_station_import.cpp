@@ -259,12 +259,13 @@ TEST_F(StationImport, RowsThatCannotBeUsedAreSkippedWithTheirLineAndReason) {
          "31;a\x01"
          "b\n",
          "line 2 skipped: Description holds a character that the setup's encoding cannot hold"},
-        {"time that is no number", "31;x;soon\n",
-         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
+        // told in the column's own unit, never "seconds in hours"
+        {"time that is no number", "31;x;abc\n",
+         "line 2 skipped: GSM interval (h) \"abc\" is not a number of hours"},
         {"time below a second", "31;x;0.0001\n",
-         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
+         "line 2 skipped: GSM interval (h) \"0.0001\" hours is not a whole number of seconds"},
         {"time too large", "31;x;600000\n",
-         "line 2 skipped: GSM interval (h) is not a whole number of seconds in hours"},
+         "line 2 skipped: GSM interval (h) \"600000\" hours is more than the station can hold"},
         {"gsm_call neither on nor off", "31;x;;maybe\n", "line 2 skipped: gsm_call is neither on nor off"},
         {"more fields than the header", "31;x;;;extra\n",
          "line 2 skipped: 5 fields where the header row has 4"},

@@ -216,4 +216,50 @@ TEST(LibText, CharactersAndLetterCase) {
     EXPECT_FALSE(ascii_equal_ignoring_case(nullptr, ""));
     EXPECT_EQ(ascii_upper('z'), 'Z');
     EXPECT_EQ(ascii_upper('{'), '{');
+    EXPECT_EQ(ascii_lower('Q'), 'q');
+    EXPECT_EQ(ascii_lower('\xC9'), '\xC9');
+    EXPECT_EQ(ascii_lowered("GSM_Call \xC9"), "gsm_call \xC9");
+    EXPECT_TRUE(ascii_starts_with_ignoring_case("<?XmL version", "<?xml"));
+    EXPECT_FALSE(ascii_starts_with_ignoring_case("<?xm", "<?xml")); // the text ends first
+    EXPECT_FALSE(ascii_starts_with_ignoring_case("\xC9t\xE9", "\xE9"));
+}
+
+// one reading of UTF-8 for the whole program: what a sequence is, where it is malformed
+TEST(LibText, Utf8Sequences) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        size_t length; // of the first sequence; 0: malformed
+        unsigned long code;
+    } rows[] = {
+        {"ASCII", "A", 1, 0x41},
+        {"two bytes", "\xC3\xA9", 2, 0xE9},
+        {"three bytes", "\xE2\x82\xAC", 3, 0x20AC},
+        {"four bytes", "\xF0\x9F\x98\x80", 4, 0x1F600},
+        {"largest", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+        {"a zero byte is a character", std::string(1, '\0'), 1, 0},
+        {"continuation byte alone", "\x80", 0, 0},
+        {"overlong two bytes", "\xC1\xBF", 0, 0},
+        {"overlong three bytes", "\xE0\x9F\xBF", 0, 0},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0, 0},
+        {"surrogate", "\xED\xA0\x80", 0, 0},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
+        {"lead byte F5", "\xF5\x80\x80\x80", 0, 0},
+        {"cut short", "\xE2\x82", 0, 0},
+        {"cut by a zero", std::string("\xE2\0\xAC", 3), 0, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(utf8_sequence_length(row.bytes.data(), row.bytes.size()), row.length) << row.what;
+        EXPECT_EQ(utf8_valid(row.bytes), row.length == row.bytes.size()) << row.what;
+        unsigned long code = 0;
+        size_t length = 0;
+        EXPECT_EQ(utf8_code_point(row.bytes, 0, code, length), row.length != 0) << row.what;
+        if (row.length) EXPECT_EQ(code, row.code) << row.what;
+    }
+    EXPECT_EQ(utf8_announced_length(0xF7), 4u); // the shape alone, whatever the value
+    EXPECT_EQ(utf8_announced_length(0xF8), 0u);
+    EXPECT_TRUE(utf8_valid("a\xC3\xA9"
+                           "b"));
+    EXPECT_FALSE(utf8_valid("a\xC3"));
+    EXPECT_EQ(utf8_character_count("\xC3\xA9t\xC3\xA9"), 3u);
 }

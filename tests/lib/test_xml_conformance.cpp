@@ -2,7 +2,8 @@
 // entity), kept under tests/data/xmlconf with the list of the documents it tests: every
 // document that is not well-formed is refused, every well-formed one opens (and is written
 // back as a file that another XML reader reads) or is refused with the reason the editor
-// does not read it.
+// does not read it. `--check` reads each document as Open does.
+#include "fleet/command_modes.h"
 #include "lib/lib_xml.h"
 
 #include "tests/support/test_files.h"
@@ -75,6 +76,10 @@ TEST(XmlConformance, RefusesEveryDocumentThatIsNotWellFormedAndOpensTheOthers) {
                 EXPECT_TRUE(c0_reference_documents.count(d.id)) << "not well-formed, yet opened";
             } else {
                 ++refused;
+                // the command line refuses it too: it reads a file as Open does
+                std::ostringstream check_out, check_err;
+                EXPECT_EQ(check_files({data_path("xmlconf/" + d.file)}, check_out, check_err), 2)
+                    << "not well-formed, yet --check read it";
             }
             continue;
         }

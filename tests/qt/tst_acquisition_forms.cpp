@@ -248,8 +248,9 @@ void tst_AcquisitionForms::returnNeverEndsTheDialog_data() {
     QTest::addColumn<QString>("first"); // the control that has the focus at the opening
     QTest::addColumn<QString>("row");   // an unchecked row's check box, checked, then Return
     QTest::addColumn<QString>("field"); // an enabled threshold field, typed in, then Return
+    // the sequence dialog opens on its first row, not on the extension buttons below
     QTest::newRow("acquisition sequence") << "sequence"
-                                          << "bt_analog_slow"
+                                          << "cb_vbat"
                                           << "cb_171"
                                           << "ed_168";
     QTest::newRow("analog probes") << "analog"

@@ -1,8 +1,10 @@
 // The program in each language it speaks: the translations complete and fitting (every
 // marked text translated, the numbered places and the underlined letters kept), every form
-// laid out with every caption whole (a screenshot per form, page and language), and every
-// control a user reaches with the keyboard named for a screen reader, each name once in its
-// window, read in the keyboard's order.
+// laid out with every caption whole (a screenshot per form, page and language), the keyboard
+// going through every form as its layout reads (top to bottom, left to right) and every dialog
+// opening on its first control, and every element a user reaches with the keyboard named for
+// a screen reader by what it is for (never by its value), each name once in its window, read
+// in the keyboard's order.
 #include "app/application.h"
 #include "qt/form_view.h"
 #include "qt/form_windows.h"
@@ -16,12 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -125,6 +130,9 @@ private slots:
 private:
     void verify_captions_whole(QWidget* window, const QString& where);
     void verify_accessible(QtPlatform& platform, Form& form, const QString& where);
+    void verify_tab_order(FormView& view, bool first_page, const QString& where);
+    void verify_named(QWidget* window, const QString& where, std::map<QString, QWidget*>& names);
+    void write_accessible_tree(QWidget* window, const QString& where);
 };
 
 void tst_Languages::translationsCompleteAndFitting() {
@@ -208,6 +216,7 @@ void tst_Languages::formsInEachLanguage() {
         view.show();
         QWidget* window = view.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        std::map<QString, QWidget*> names; // every accessible name of the window, on every page
         // every page of every tab control, each in its turn
         std::vector<std::pair<QTabWidget*, int>> pages{{nullptr, 0}};
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
@@ -219,9 +228,17 @@ void tst_Languages::formsInEachLanguage() {
             const QString where = QString::fromStdString(form->name) +
                                   (tabs ? QStringLiteral("-page%1").arg(page + 1) : QString()) +
                                   QStringLiteral("-") + language;
-            save_screenshot(window, QStringLiteral("language-") + where);
+            // a run at another scaling keeps its own screenshots
+            const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+            save_screenshot(window, QStringLiteral("language-") + where +
+                                        (scale.isEmpty() ? QString() : QStringLiteral("-scale") + scale));
             verify_captions_whole(window, where);
             if (QTest::currentTestFailed()) return;
+            verify_tab_order(view, !tabs, where);
+            if (QTest::currentTestFailed()) return;
+            verify_named(window, where, names);
+            if (QTest::currentTestFailed()) return;
+            write_accessible_tree(window, where);
         }
         verify_accessible(platform, *form,
                           QString::fromStdString(form->name) + QStringLiteral("-") + language);
@@ -257,11 +274,160 @@ void tst_Languages::verify_captions_whole(QWidget* window, const QString& where)
         } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
             const int needed = group->fontMetrics().horizontalAdvance(group->title()) + 12;
             QVERIFY2(group->width() >= needed, qPrintable(name + ": " + group->title()));
+        } else if (auto* header = qobject_cast<QHeaderView*>(child)) {
+            // every column title whole, with room for the sort arrow where a click sorts
+            if (header->orientation() != Qt::Horizontal || !header->model()) continue;
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int arrow =
+                header->sectionsClickable()
+                    ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin
+                    : 0;
+            for (int section = 0; section + 1 < header->count(); ++section) {
+                const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(section) >=
+                             header->fontMetrics().horizontalAdvance(title) + 2 * margin + arrow,
+                         qPrintable(name + ": " + title));
+            }
         } else if (auto* bar = qobject_cast<QTabBar*>(child)) {
             // every tab shown whole, none behind the scroll arrows
             QVERIFY2(bar->width() >= bar->sizeHint().width(), qPrintable(name + ": " + bar->tabText(0)));
         }
     }
+}
+
+namespace {
+
+// the child of ancestor that holds widget (widget itself when it is a child of ancestor)
+QWidget* child_holding(QWidget* ancestor, QWidget* widget) {
+    while (widget && widget->parentWidget() != ancestor)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// true when a reader meets a before b: the two compared as the parts of their nearest common
+// container that hold them, one above the other by their tops, side by side (their heights
+// overlapping) from left to right
+bool reads_before(QWidget* a, QWidget* b) {
+    QWidget* common = a->parentWidget();
+    while (common && !common->isAncestorOf(b))
+        common = common->parentWidget();
+    QWidget* holding_a = common ? child_holding(common, a) : nullptr;
+    QWidget* holding_b = common ? child_holding(common, b) : nullptr;
+    if (!holding_a || !holding_b) return true;
+    const QRect first = holding_a->geometry();
+    const QRect second = holding_b->geometry();
+    const int overlap = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top());
+    if (overlap > 0) return first.left() < second.left();
+    return first.top() < second.top();
+}
+
+QString control_name(QWidget* widget) {
+    return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+}
+
+} // namespace
+
+// the keyboard's ring through the controls shown goes as a reader goes, top to bottom and left
+// to right, turning back to the top once; a dialog opens on the first of them (the first field
+// of its page rather than the tabs above it)
+void tst_Languages::verify_tab_order(FormView& view, bool first_page, const QString& where) {
+    QWidget* window = view.window();
+    std::vector<QWidget*> ring;
+    QWidget* start = window;
+    for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain()) {
+        // a widget that hands the focus on (a tab control to its tabs) is no stop of its own
+        if (window->isAncestorOf(next) && next->isVisibleTo(window) && (next->focusPolicy() & Qt::TabFocus) &&
+            !next->focusProxy() && std::find(ring.begin(), ring.end(), next) == ring.end())
+            ring.push_back(next);
+    }
+    if (ring.size() < 2) return;
+    QStringList backwards;
+    size_t top = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        QWidget* from = ring[i];
+        QWidget* to = ring[(i + 1) % ring.size()];
+        if (reads_before(from, to)) continue;
+        backwards << control_name(from) + QStringLiteral(" -> ") + control_name(to);
+        top = (i + 1) % ring.size();
+    }
+    QVERIFY2(backwards.size() <= 1, qPrintable(where + QStringLiteral(": Tab goes against the layout: ") +
+                                               backwards.join(QStringLiteral(", "))));
+    if (!first_page || !view.dialog() || view.form().initial_focus) return;
+    QWidget* first = nullptr;
+    for (size_t i = 0; i < ring.size() && !first; ++i) {
+        QWidget* candidate = ring[(top + i) % ring.size()];
+        if (candidate->isEnabled() && !qobject_cast<QTabBar*>(candidate)) first = candidate;
+    }
+    QWidget* opens_on = view.first_focus();
+    QVERIFY2(opens_on == first, qPrintable(where + QStringLiteral(": opens on ") +
+                                           (opens_on ? control_name(opens_on) : QStringLiteral("nothing")) +
+                                           QStringLiteral(", not on its first control ") +
+                                           (first ? control_name(first) : QString())));
+}
+
+// every element of the window's accessible tree that the keyboard reaches on the page shown
+// has a name that is not its value (nor one of its list's items), and no other element of the
+// window has the same name
+void tst_Languages::verify_named(QWidget* window, const QString& where, std::map<QString, QWidget*>& names) {
+    QStringList faults;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 64) return;
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        if (widget && widget != window && widget->isVisibleTo(window) &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            const QString name = node->text(QAccessible::Name).trimmed();
+            const QString value = node->text(QAccessible::Value).trimmed();
+            const QString what = where + QStringLiteral(": ") + control_name(widget);
+            // a list of rows gives its name as its value too: only a field's value is one
+            const bool field = node->role() != QAccessible::Table && node->role() != QAccessible::List &&
+                               node->role() != QAccessible::Tree;
+            bool value_only = field && !value.isEmpty() && name == value;
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    value_only = value_only || list->itemText(i) == name;
+            if (name.isEmpty()) {
+                faults << what + QStringLiteral(" has no accessible name");
+            } else if (value_only) {
+                faults << what + QStringLiteral(" is named by its value \"") + name + QLatin1Char('"');
+            } else {
+                const auto [other, fresh] = names.emplace(name, widget);
+                if (!fresh && other->second != widget)
+                    faults << what + QStringLiteral(" and ") + control_name(other->second) +
+                                  QStringLiteral(" are both named \"") + name + QLatin1Char('"');
+            }
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// the window's accessible tree as a screen reader gets it, one element a line (role, name, value,
+// whether the keyboard reaches it), into build/test-output/accessibility/ for people to read
+void tst_Languages::write_accessible_tree(QWidget* window, const QString& where) {
+    const QString folder = test_output_folder() + QStringLiteral("/accessibility");
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + where + QStringLiteral(".txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream out(&file);
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 64 || node->state().invisible) return;
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        const bool reached = widget && (widget->focusPolicy() & Qt::TabFocus);
+        out << QString(depth * 2, QLatin1Char(' '))
+            << QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()) << " \""
+            << node->text(QAccessible::Name) << '"';
+        if (!node->text(QAccessible::Value).isEmpty())
+            out << " value \"" << node->text(QAccessible::Value) << '"';
+        if (reached) out << " [keyboard]";
+        out << '\n';
+        // the cells of a list are its rows' texts, not controls
+        if (node->role() == QAccessible::Table) return;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
 }
 
 // every control the keyboard reaches has a name, and no other control of its window the same
@@ -279,15 +445,7 @@ void tst_Languages::verify_accessible(QtPlatform& platform, Form& form, const QS
         reachable.push_back(widget);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(accessible, qPrintable(where + " " + QString::fromStdString(entry.control->name)));
-        // a list's own name is its chosen item on Linux, where Qt reads it by its label's
-        // relation: the name the window gives it, else that label
-        QString name = accessible->text(QAccessible::Name).trimmed();
-        if (qobject_cast<QComboBox*>(widget)) {
-            const auto labels = accessible->relations(QAccessible::Label);
-            name = !widget->accessibleName().isEmpty() ? widget->accessibleName().trimmed()
-                   : !labels.isEmpty() ? labels.first().first->text(QAccessible::Name).trimmed()
-                                       : QString();
-        }
+        const QString name = accessible->text(QAccessible::Name).trimmed();
         const QString control = QString::fromStdString(entry.control->name);
         QVERIFY2(!name.isEmpty(), qPrintable(where + ": " + control + " has no accessible name"));
         const auto [other, fresh] = names.emplace(name, control);

@@ -64,6 +64,7 @@ private slots:
     void settingsFileIsPrivateAndKeepsThePin();
     void addFromTheMainWindow_data();
     void addFromTheMainWindow();
+    void opensOnTheFieldOfAFinding();
 
 private:
     ScriptedPlatform platform_;
@@ -287,6 +288,42 @@ void tst_StationDialog::addFromTheMainWindow() {
         QCOMPARE(Fmain->StringGrid_stations.cell(3, 1), std::string("Dam"));
     } else {
         QCOMPARE(Fmain->document->text(), before);
+    }
+}
+
+// "Open Station" on a finding opens the dialog with the focus in the field the finding is
+// about, or, while that field is disabled, on the control that enables it
+void tst_StationDialog::opensOnTheFieldOfAFinding() {
+    QtPlatform platform;
+    Application app(platform);
+    platform.show(*Fmain);
+    on_next_modal([](QWidget* window) {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    Fmain->Button5Click();
+    QCOMPARE(Fmain->StringGrid_stations.row_count, 2);
+    struct {
+        const char* label;
+        Control* field;
+        const char* focused;
+    } const rows[] = {
+        {"a field that is enabled", &Fedit->ed_gsm_duration, "ed_gsm_duration"},
+        {"the number to call, GSM_CALL off", &Fedit->ed_phone_number, "cb_gsm_call"},
+    };
+    for (const auto& row : rows) {
+        QString focused;
+        int page = -1;
+        on_next_modal([&](QWidget* window) {
+            page = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex();
+            if (QWidget* focus = window->focusWidget()) focused = focus->objectName();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        Fedit->open_next_on(1, row.field);
+        Fmain->StringGrid_stations.select(1, 1);
+        Fmain->Button7Click();
+        QVERIFY2(page == 1, row.label);
+        QVERIFY2(focused == QLatin1String(row.focused),
+                 qPrintable(QLatin1String(row.label) + QStringLiteral(": ") + focused));
     }
 }
 

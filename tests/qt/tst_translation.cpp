@@ -1,5 +1,6 @@
 // The user's language: chosen from the environment as the desktop chooses it, the program's
 // and Qt's translations loaded, and the logic's texts translated through the same files.
+#include "lib/lib_locale.h"
 #include "lib/lib_tr.h"
 #include "qt/translation.h"
 
@@ -11,6 +12,8 @@ private slots:
     void language_data();
     void language();
     void translations_load();
+    void numbersAndDatesFollowTheLanguage_data();
+    void numbersAndDatesFollowTheLanguage();
     void cleanup() { set_ui_language("en"); }
 };
 
@@ -107,9 +110,14 @@ void tst_Translation::translations_load() {
              QStringLiteral("Affiche cette aide."));
     // Qt's own words follow
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    // and what Qt's translations lack: the file dialog's type of a folder
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+             QStringLiteral("Dossier"));
     set_ui_language("de");
     QCOMPARE(ui_tr("command_line", "Show this help."), QStringLiteral("Zeigt diese Hilfe an."));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+             QStringLiteral("Ordner"));
     // a text that is no source text stays as it is
     QCOMPARE(shown_text("Fmain", "12345"), QStringLiteral("12345"));
     set_ui_language("en");
@@ -117,6 +125,31 @@ void tst_Translation::translations_load() {
     QCOMPARE(QString::fromStdString(ostrel_tr("command_line", "Show this help.")),
              QStringLiteral("Show this help."));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void tst_Translation::numbersAndDatesFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("English") << "en"
+                             << "12.5" << QStringLiteral("December 18, 2026");
+    QTest::newRow("French") << "fr"
+                            << "12,5" << QStringLiteral("18 d\u00E9cembre 2026");
+    QTest::newRow("German") << "de"
+                            << "12,5" << QStringLiteral("18. Dezember 2026");
+}
+
+void tst_Translation::numbersAndDatesFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, number);
+    QFETCH(QString, date);
+    set_ui_language(language.toStdString());
+    QCOMPARE(QString::fromStdString(decimal_to_user("12.5")), number);
+    // typed either way, the file's form
+    QCOMPARE(decimal_from_user(number.toStdString()), std::string("12.5"));
+    QCOMPARE(decimal_from_user("12.5"), std::string("12.5"));
+    QCOMPARE(QString::fromStdString(user_date(2026, 12, 18)), date);
+    QCOMPARE(QString::fromStdString(user_date_of_build("Dec 18 2026")), date);
 }
 
 QTEST_MAIN(tst_Translation)

@@ -1,4 +1,5 @@
 #include "station/station.h"
+#include "station/setup.h"
 
 #include "lib/lib_xml.h"
 #include "tests/support/inline_xml.h"
@@ -263,4 +264,23 @@ TEST_F(StationElement, NewStationTakesDefaultPinSetting) {
     TiXmlElement* own = parse("<STATION pin=\"\"/>");
     complete_station(own);
     EXPECT_STREQ(xml_attr(own, "pin"), "");
+}
+
+// the stations of the list: STATION children (any letter case) only, in order, whatever else
+// STATIONS holds
+TEST_F(StationElement, StationsOfTheListAndTheirMask) {
+    TiXmlElement* stations =
+        parse("<STATIONS><STATION id=\"1\"/><!-- note --><NOTE/><STATION id=\"2\"/>"
+              "<station id=\"3\"/><STATION id=\"4\"><STATION id=\"5\"/></STATION></STATIONS>");
+    std::vector<std::string> ids;
+    for (TiXmlElement* station : stations_in(stations))
+        ids.push_back(xml_attr_text(station, "id"));
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(stations_in(nullptr).begin(), stations_in(nullptr).end());
+    EXPECT_EQ(stations_in(parse("<STATIONS><NOTE/></STATIONS>")).begin(), station_iterator());
+
+    EXPECT_EQ(masked_pin("6093", false), "****");
+    EXPECT_EQ(masked_pin("\xC3\xA9\xC3\xA9", true), "**"); // two characters of two bytes
+    EXPECT_EQ(masked_pin("\xC3\xA9\xC3\xA9", false), "****");
+    EXPECT_EQ(masked_pin(nullptr, true), "");
 }

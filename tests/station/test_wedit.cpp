@@ -70,17 +70,24 @@ TEST_F(StationForm, DialogShapeAndKeyboardOrder) {
     for (const auto& [control, count] : placed)
         EXPECT_EQ(count, 1) << control->name;
     std::vector<std::string> order;
-    for (const Control* control : form_.tab_order) {
+    for (const Control* control : form_.keyboard_order()) {
         EXPECT_EQ(placed.count(control), 1u) << control->name;
-        order.push_back(control->name);
+        if (dynamic_cast<const Edit*>(control) || dynamic_cast<const CheckBox*>(control) ||
+            dynamic_cast<const Button*>(control) || dynamic_cast<const PageControl*>(control))
+            order.push_back(control->name);
     }
-    EXPECT_EQ(order,
-              (std::vector<std::string>{
-                  "ed_ID", "ed_phone_nbr", "ed_pin", "ed_description",                        // General
-                  "ed_sms", "ed_gsm_interval", "ed_gsm_duration", "ed_phone_number",          // GSM timing
-                  "cb_gsm_call", "ed_gsm_sms_duration", "ed_sms_text_acq", "ed_sms_text_eol", //
-                  "ed_acq_interval0", "Button7", "ed_acq_interval1", "Button3", "Button4",    // Acquisitions
-                  "Button1", "Button2"}));
+    // as the layout reads: row by row, each from left to right (GSM_CALL beside the number)
+    EXPECT_EQ(order, (std::vector<std::string>{"PageControl1",     "ed_ID",
+                                               "ed_phone_nbr",     "ed_pin",
+                                               "ed_description", // General
+                                               "ed_sms",           "ed_phone_number",
+                                               "cb_gsm_call",      "ed_gsm_interval", // GSM timing
+                                               "ed_gsm_duration",  "ed_gsm_sms_duration",
+                                               "ed_sms_text_acq",  "ed_sms_text_eol", //
+                                               "ed_acq_interval0", "Button7",
+                                               "ed_acq_interval1", "Button3",
+                                               "Button4", // Acquisitions
+                                               "Button1",          "Button2"}));
     EXPECT_EQ(page_of[&form_.gb_identification], 0);
     EXPECT_EQ(page_of[&form_.gb_gsm], 1);
     EXPECT_EQ(page_of[&form_.gb_slow], 2);
