@@ -2,8 +2,8 @@
 # The tests for Windows, run by scripts/test.sh: cross-built for Windows x64 (clang for the
 # mingw target over mingw's headers and runtime, linked by lld: quicker than mingw's g++ and
 # ld for the same code) and run under Wine, one process per test executable, in a Wine
-# prefix made for the run. TinyXML and GoogleTest for Windows come from the cache that
-# scripts/build-windows.sh uses too (scripts/windows-common.sh).
+# prefix made for the run. TinyXML and GoogleTest for Windows come from the cache of
+# scripts/windows-common.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-common.sh

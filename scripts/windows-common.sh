@@ -1,6 +1,6 @@
-# The parts of the Windows build that the test command shares with scripts/build-windows.sh
-# (sourced by both): the packages, Debian's sources, and the libraries the program and its
-# tests link, cross-built once into a cache outside the repository.
+# The parts of the Windows build that the scripts share (sourced): the packages, Debian's
+# sources, and the libraries the program and its tests link, cross-built once into a cache
+# outside the repository.
 #
 # The cache is $OSTREL_WINDOWS_CACHE (default ~/.cache/ostrel-windows); each library lives
 # in a folder named by its version and a hash of its build options and compiler, so a change
