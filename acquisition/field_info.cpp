@@ -13,11 +13,11 @@ namespace {
 const char* dialog_of(int port) {
     switch (port) {
     case 5:
-        return "Analog probes";
+        return OSTREL_TR_NOOP("fields", "Analog probes");
     case 6:
-        return "Fluorimeter probe";
+        return OSTREL_TR_NOOP("fields", "Fluorimeter probe");
     default:
-        return "Acquisition sequence";
+        return OSTREL_TR_NOOP("fields", "Acquisition sequence");
     }
 }
 
@@ -135,7 +135,7 @@ std::vector<field_info> make_sequence_fields() {
     eol_value.key = "ACQ_VBAT/threshold";
     eol_value.caption = OSTREL_TR_NOOP("fields", "End-Of-Life Threshold: voltage");
     eol_value.unit = "V";
-    eol_value.unit_words = "volts";
+    eol_value.unit_words = OSTREL_TR_NOOP("fields", "volts");
     eol_value.kind = field_value_kind::number;
     eol_value.range = OSTREL_TR_NOOP("fields", "a decimal number with a point, such as 11.9");
     eol_value.default_value = "11.9";

@@ -21,16 +21,17 @@
 namespace {
 
 // "recovery-HOST-PID.xml" holds the setup; "recovery-HOST-PID.name" what it belongs to:
-// a first line "known size time hash", then the file name
+// a first line "known size time hash mode", then the file name (notes of earlier versions
+// have no mode)
 std::string note_of(const std::string& copy) {
     return copy.substr(0, copy.size() - 4) + ".name";
 }
 
 std::string note_text(const std::string& file_name, const file_stamp& stamp) {
-    char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "%d %llu %lld %llu\n", stamp.known ? 1 : 0,
+    char numbers[128];
+    std::snprintf(numbers, sizeof numbers, "%d %llu %lld %llu %u\n", stamp.known ? 1 : 0,
                   static_cast<unsigned long long>(stamp.size), static_cast<long long>(stamp.modified_ns),
-                  static_cast<unsigned long long>(stamp.hash));
+                  static_cast<unsigned long long>(stamp.hash), static_cast<unsigned>(stamp.mode));
     return numbers + file_name;
 }
 
@@ -55,7 +56,11 @@ bool read_note(const std::string& path, recovery_copy* leftover) {
     int known = 0;
     unsigned long long size = 0, hash = 0;
     long long modified = 0;
-    if (std::sscanf(text.c_str(), "%d %llu %lld %llu", &known, &size, &modified, &hash) != 4) return false;
+    unsigned mode = 0;
+    const std::string first_line = text.substr(0, line_end);
+    if (std::sscanf(first_line.c_str(), "%d %llu %lld %llu %u", &known, &size, &modified, &hash, &mode) < 4)
+        return false;
+    leftover->stamp.mode = mode & 07777u;
     leftover->stamp.known = known == 1;
     leftover->stamp.size = size;
     leftover->stamp.modified_ns = modified;

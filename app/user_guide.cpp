@@ -1,5 +1,6 @@
 #include "app/user_guide.h"
 
+#include "lib/lib_tr.h"
 #include "station/field_table.h"
 
 #include <vector>
@@ -114,7 +115,8 @@ std::string user_guide_html() {
 std::string field_help_page(const std::string& key) {
     const field_info* field = find_field(key);
     if (!field) return "";
-    return "<html><body>\n" + field_help_html(*field) +
-           "<p>The <b>User Guide</b> (Help menu) shows the tasks step by step and every field.</p>\n"
-           "</body></html>\n";
+    return "<html><body>\n" + field_help_html(*field) + "<p>" +
+           ostrel_tr("guide",
+                     "The <b>User Guide</b> (Help menu) shows the tasks step by step and every field.") +
+           "</p>\n</body></html>\n";
 }

@@ -92,6 +92,17 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
             drop_set_aside(save.journal);
             continue;
         }
+        // cut off by the stop: completed without a question, as the save was asked for
+        if (state == unfinished_state::interrupted) {
+            std::string error;
+            if (restore_unfinished_save(save, &error))
+                platform_.show_error(failure_message(
+                    ostrel_tr("Fmain", "The content could not be put back; it is kept for later."), error));
+            else
+                platform_.show_status(ostrel_arg(
+                    ostrel_tr("Fmain", "The save of %1 that a stop cut off was completed."), save.target));
+            continue;
+        }
         char when[64] = "an earlier run";
         std::time_t written = static_cast<std::time_t>(save.written);
         std::tm local;

@@ -227,7 +227,8 @@ void TFmain::ExportReport1Click() {
                 return report_html(*document, file_name, step);
             });
         if (!html) return;
-        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason))
+        if (replace_file(ReportDialog.file_name.c_str(), *html, &reason, nullptr, 0,
+                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
             platform_.show_error(ostrel_arg(ostrel_tr("Fmain", "The report was not written to \"%1\".\n%2"),
                                             ReportDialog.file_name, reason));
         else
@@ -253,6 +254,9 @@ void TFmain::Print1Click() {
         if (!platform_.print_html(file_name.empty() ? ostrel_tr("Fmain", "Setup report") : file_name, *html,
                                   pdf_file))
             return;
+        // a PDF of a private setup is private too
+        if (!pdf_file.empty())
+            limit_permissions(pdf_file, static_cast<mode_t>(mode_limit_of(document->stamp())));
         platform_.show_status(pdf_file.empty() ? ostrel_tr("Fmain", "Report sent to the printer")
                                                : ostrel_arg(ostrel_tr("Fmain", "Report printed to %1"),
                                                             file_name_part(pdf_file)));
@@ -271,7 +275,8 @@ void TFmain::ExportStationList1Click() {
             made_while_busy(ostrel_tr("Fmain", "Writing the station list\u2026"),
                             [this](const work_step& step) { return station_csv_text(*document, step); });
         if (!text) return;
-        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason))
+        if (replace_file(StationListDialog.file_name.c_str(), *text, &reason, nullptr, 0,
+                         static_cast<mode_t>(mode_limit_of(document->stamp()))))
             platform_.show_error(
                 ostrel_arg(ostrel_tr("Fmain", "The station list was not written to \"%1\".\n%2"),
                            StationListDialog.file_name, reason));

@@ -60,9 +60,13 @@ std::unique_ptr<myXMLdocument> load_setup(const std::string& file, bool keep_lin
 
 namespace {
 
-int write_output(const std::string& file, const std::string& text, std::ostream& err) {
+// writes what a mode made from a setup: never more open than the setup's file (a new file
+// otherwise as the umask gives it)
+int write_output(const std::string& file, const std::string& text, const myXMLdocument& setup,
+                 std::ostream& err) {
     std::string reason;
-    if (replace_file(file.c_str(), text, &reason)) {
+    if (replace_file(file.c_str(), text, &reason, nullptr, 0,
+                     static_cast<mode_t>(mode_limit_of(setup.stamp())))) {
         err << file << ": error: " << reason_after(file, reason) << "\n";
         return status_failed;
     }
@@ -155,7 +159,7 @@ int write_report_file(const std::string& setup_file, const std::string& report_f
     try {
         std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
         if (!document) return status_failed;
-        return write_output(report_file, report_html(*document, setup_file), err);
+        return write_output(report_file, report_html(*document, setup_file), *document, err);
     } catch (const std::bad_alloc&) {
         err << setup_file << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "not enough memory to write the report of %1"),
@@ -170,7 +174,7 @@ int write_station_csv_file(const std::string& setup_file, const std::string& csv
     try {
         std::unique_ptr<myXMLdocument> document = load_setup(setup_file, false, err);
         if (!document) return status_failed;
-        return write_output(csv_file, station_csv_text(*document), err);
+        return write_output(csv_file, station_csv_text(*document), *document, err);
     } catch (const std::bad_alloc&) {
         err << setup_file << ": error: "
             << ostrel_arg(ostrel_tr("command_line", "not enough memory to export the stations of %1"),
@@ -232,13 +236,7 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
             return status_failed;
         }
         // it holds the PINs: never more open than the setup it comes from
-        mode_t source_mode = file_permissions(setup_file);
-        std::string reason;
-        if (replace_file(output_file.c_str(), text, &reason, nullptr, source_mode & 0666,
-                         source_mode ? source_mode : 07777)) {
-            err << output_file << ": error: " << reason_after(output_file, reason) << "\n";
-            return status_failed;
-        }
+        if (write_output(output_file, text, *document, err) != status_clean) return status_failed;
         return plan.skipped.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
         err << csv_file << ": error: "

@@ -23,12 +23,32 @@ void append_csv_field(std::string& out, const std::string& field) {
 
 namespace {
 
+// a sign, digits, and at most one decimal point followed by digits: what a spreadsheet
+// reads as a number, never as a formula (a phone number "+41790000001", "-1.5")
+bool plain_number(const std::string& text, size_t at) {
+    size_t digits = 0;
+    bool point = false;
+    for (size_t i = at + 1; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else if (text[i] == '.' && !point && digits > 0 && i + 1 < text.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+// what a spreadsheet runs as a formula: a cell beginning with "=", "@", a tab or a carriage
+// return (both dropped before the cell is read), or a sign that does not begin a plain number
+// ("-2+3+cmd|...")
 bool formula_start(const std::string& text, size_t at) {
     if (at >= text.size()) return false;
     char c = text[at];
-    if (c == '=' || c == '@') return true;
+    if (c == '=' || c == '@' || c == '\t' || c == '\r') return true;
     if (c != '+' && c != '-') return false;
-    return at + 1 >= text.size() || text[at + 1] < '0' || text[at + 1] > '9';
+    return !plain_number(text, at);
 }
 
 // the text starts with a formula after any number of apostrophes

@@ -52,7 +52,8 @@ std::string station_csv_text(myXMLdocument& document, const work_step& step = wo
 // one field as RFC 4180 writes it: quoted when it holds a comma, a quote, CR or LF
 void append_csv_field(std::string& out, const std::string& field);
 // a text a spreadsheet would run as a formula when it opens the file (it starts with "=",
-// "@", or "+" / "-" not followed by a digit; phone numbers like "+41790000001" are not)
+// "@", a tab, a carriage return, or a "+" / "-" that does not begin a plain number such as
+// the phone number "+41790000001" or "-1.5")
 // gets a leading apostrophe, which spreadsheets show as a plain text mark; so does a
 // text of apostrophes before such a start, so that csv_formula_unmarked gives it back
 std::string csv_formula_marked(const std::string& text);

@@ -1441,6 +1441,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Descendin&amp;g</source>
         <translation>Ab&amp;steigend</translation>
     </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1928,6 +1932,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2524,78 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>F1: more about this field.</source>
         <translation>F1: mehr über dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Station configuration</source>
+        <translation>Stationskonfiguration</translation>
+    </message>
+    <message>
+        <source>Analog probes</source>
+        <translation>Analogsonden</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe</source>
+        <translation>Fluorimetersonde</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>New setup</source>
+        <translation>Neue Konfiguration</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Neue Station</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Gespeichert in</translation>
+    </message>
+    <message>
+        <source>%1 (the file keeps %2)</source>
+        <translation>%1 (die Datei speichert %2)</translation>
+    </message>
+    <message>
+        <source>%1 (in each acquisition sequence)</source>
+        <translation>%1 (in jeder Erfassungssequenz)</translation>
     </message>
 </context>
 <context>
@@ -3305,6 +3389,13 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>MMMM d, yyyy</source>
         <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>guide</name>
+    <message>
+        <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
+        <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
     </message>
 </context>
 </TS>

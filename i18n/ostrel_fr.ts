@@ -1441,6 +1441,10 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Descendin&amp;g</source>
         <translation>Dé&amp;croissant</translation>
     </message>
+    <message>
+        <source>The save of %1 that a stop cut off was completed.</source>
+        <translation>L’enregistrement de %1 interrompu par un arrêt a été achevé.</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1928,6 +1932,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2524,78 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>F1: more about this field.</source>
         <translation>F1 : plus d'informations sur ce champ.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Station configuration</source>
+        <translation>Configuration de la station</translation>
+    </message>
+    <message>
+        <source>Analog probes</source>
+        <translation>Sondes analogiques</translation>
+    </message>
+    <message>
+        <source>Fluorimeter probe</source>
+        <translation>Sonde fluorimètre</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>New setup</source>
+        <translation>Nouvelle configuration</translation>
+    </message>
+    <message>
+        <source>New station</source>
+        <translation>Nouvelle station</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Enregistré dans</translation>
+    </message>
+    <message>
+        <source>%1 (the file keeps %2)</source>
+        <translation>%1 (le fichier garde des %2)</translation>
+    </message>
+    <message>
+        <source>%1 (in each acquisition sequence)</source>
+        <translation>%1 (dans chaque séquence d’acquisition)</translation>
     </message>
 </context>
 <context>
@@ -3305,6 +3389,13 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>MMMM d, yyyy</source>
         <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>guide</name>
+    <message>
+        <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
+        <translation>Le &lt;b&gt;Guide de l’utilisateur&lt;/b&gt; (menu Aide) montre les tâches pas à pas et chaque champ.</translation>
     </message>
 </context>
 </TS>

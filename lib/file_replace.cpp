@@ -118,8 +118,8 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
 }
 
 // writes the text over the file itself, keeping its owner, group, mode and links. The whole
-// new text is set aside first (beside the file, else in the state folder), so that a kill
-// midway leaves it for the next start; room for a longer text is taken next, so that a full
+// new text (and the old) is set aside first (beside the file, else in the state folder), so
+// that a kill midway leaves it for the next start; room for a longer text is taken next, so that a full
 // disk stops the save before the old text is touched; a write that fails all the same
 // puts the old text back before the save reports.
 bool write_in_place(const std::string& target, const std::string& label, const std::string& text,
@@ -156,7 +156,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
                         saved ? saved : EIO);
         return true;
     }
-    std::string journal = set_save_aside(target, text, bytes_hash(old_text.data(), old_text.size()), error);
+    std::string journal = set_save_aside(target, text, old_text, error);
     if (journal.empty()) {
         file_calls().close(fd);
         return true;
@@ -171,13 +171,11 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         return give_up(OSTREL_TR_NOOP("files", "cannot make the file private"), errno);
     off_t old_size = opened.st_size;
     if (static_cast<off_t>(text.size()) > old_size) {
-        int result = ::posix_fallocate(fd, old_size, static_cast<off_t>(text.size()) - old_size);
-        if (result != 0 && result != EOPNOTSUPP && result != EINVAL) {
-            // the room taken, if any, goes again
-            if (::ftruncate(fd, old_size) != 0) {
-            }
-            return give_up(OSTREL_TR_NOOP("files", "cannot write the file"), result);
-        }
+        // room for the longer text, taken past the file's end without changing its size: a
+        // kill from here on never leaves the old text followed by empty bytes
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, old_size, static_cast<off_t>(text.size()) - old_size) != 0 &&
+            errno != EOPNOTSUPP && errno != EINVAL && errno != ENOSYS)
+            return give_up(OSTREL_TR_NOOP("files", "cannot write the file"), errno);
     }
     outcome->touched = true;
     bool failed = ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, text) ||
@@ -255,6 +253,13 @@ bool same_file(const std::string& first, const std::string& second) {
 mode_t file_permissions(const std::string& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+bool limit_permissions(const std::string& path, mode_t mode_limit) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return false;
+    mode_t mode = status.st_mode & 07777;
+    return (mode & ~mode_limit) == 0 || ::chmod(path.c_str(), mode & mode_limit) == 0;
 }
 
 std::string private_folder_problem(const std::string& path) {

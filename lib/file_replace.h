@@ -56,6 +56,9 @@ bool make_private_folders(const std::string& path);
 bool same_file(const std::string& first, const std::string& second);
 // the permission bits of the file (links followed); 0 when it cannot be examined
 mode_t file_permissions(const std::string& path);
+// takes from a file written by other code (the printer's PDF) the permission bits beyond
+// mode_limit; true when it has none of them after
+bool limit_permissions(const std::string& path, mode_t mode_limit);
 
 // opens a file for reading without ever blocking on a pipe or a device put in its place:
 // the descriptor of a regular file (reads then block as usual), or -1 with *reason ("not a

@@ -23,6 +23,7 @@ file_stamp stamp_of_status(const struct stat& status, const char* data, size_t s
     stamp.hash = bytes_hash(data, size);
     stamp.device = static_cast<uint64_t>(status.st_dev);
     stamp.inode = static_cast<uint64_t>(status.st_ino);
+    stamp.mode = static_cast<uint32_t>(status.st_mode & 07777);
     struct timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     stamp.taken_ns = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
@@ -30,6 +31,17 @@ file_stamp stamp_of_status(const struct stat& status, const char* data, size_t s
 }
 
 } // namespace
+
+uint32_t mode_limit_of(const file_stamp& stamp) {
+    return stamp.known && stamp.mode != 0 ? stamp.mode : 07777u;
+}
+
+bool stamp_is_of(const file_stamp& stamp, const std::string& path) {
+    struct stat status;
+    return stamp.known && ::stat(path.c_str(), &status) == 0 &&
+           static_cast<uint64_t>(status.st_dev) == stamp.device &&
+           static_cast<uint64_t>(status.st_ino) == stamp.inode;
+}
 
 uint64_t bytes_hash(const char* data, size_t size) {
     // eight bytes a step, each step mixed by a multiplication and a shift

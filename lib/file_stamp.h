@@ -13,7 +13,15 @@ struct file_stamp {
     uint64_t hash = 0;              // bytes_hash of the whole content
     uint64_t device = 0, inode = 0; // a save by rename makes another file
     int64_t taken_ns = 0;           // when the stamp was taken
+    uint32_t mode = 0;              // its permission bits (0: not known)
 };
+
+// the permission bits a file made from the setup behind stamp may have at most: those of
+// the setup's own file (a private setup holds PIN codes and gives private copies), any for
+// a setup never read from or written to a file
+uint32_t mode_limit_of(const file_stamp& stamp);
+// true when the file at path (links followed) is the one stamp was taken of
+bool stamp_is_of(const file_stamp& stamp, const std::string& path);
 
 // a hash of the bytes, quick enough for a whole setup file; 0 for none
 uint64_t bytes_hash(const char* data, size_t size);

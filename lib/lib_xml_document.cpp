@@ -365,7 +365,10 @@ bool myXMLdocument::save(const char* file_name) {
     file_write_outcome outcome;
     bool failed;
     try {
-        failed = replace_file(file_name, text(), &error_, &outcome);
+        // a copy saved elsewhere is never more open than the file the setup came from
+        failed =
+            replace_file(file_name, text(), &error_, &outcome, 0,
+                         stamp_is_of(stamp_, file_name) ? 07777 : static_cast<mode_t>(mode_limit_of(stamp_)));
     } catch (const std::bad_alloc&) {
         error_ = ostrel_arg(ostrel_tr("files", "not enough memory to save %1"), file_name);
         save_found_ = ::access(file_name, F_OK) == 0;

@@ -4,6 +4,7 @@
 #include "lib/file_stamp.h"
 #include "lib/lib_tr.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,7 +19,9 @@
 
 namespace {
 
-const char header_word[] = "ostrel-unfinished-save 1";
+// "ostrel-unfinished-save 2 SIZE HASH OLD_HASH PATH_LENGTH OLD_SIZE\nPATH\n", then the new
+// content and the old one; version 1 had no OLD_SIZE and no old content
+const char header_word[] = "ostrel-unfinished-save ";
 const char beside_mark[] = ".~ostrel-unfinished-";
 const char folder_prefix[] = "unfinished-";
 const char folder_suffix[] = ".save";
@@ -67,7 +70,8 @@ void flush_folder(const std::string& folder) {
 // exclusively, never through a link), then gives it its final name (suffix added, or the
 // unfinished mark put in place of the temporary one); the final name, or "" with errno
 std::string write_journal(std::string pattern, const std::string& header, const std::string& text,
-                          const std::string& final_from, const std::string& final_to) {
+                          const std::string& old_text, const std::string& final_from,
+                          const std::string& final_to) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -75,6 +79,7 @@ std::string write_journal(std::string pattern, const std::string& header, const 
     std::string temporary = name.data();
     bool failed = !write_whole(fd, header.data(), header.size()) ||
                   !write_whole(fd, text.data(), text.size()) ||
+                  !write_whole(fd, old_text.data(), old_text.size()) ||
                   (file_calls().fsync(fd) != 0 && errno != EINVAL);
     int saved = errno;
     if (file_calls().close(fd) != 0 && !failed) {
@@ -105,21 +110,61 @@ bool read_header(int fd, unfinished_save& save, size_t* content_at) {
     ssize_t got = ::pread(fd, buffer, sizeof buffer - 1, 0);
     if (got <= 0) return false;
     buffer[got] = '\0';
-    unsigned long long size = 0, hash = 0, old_hash = 0, path_length = 0;
+    unsigned long long size = 0, hash = 0, old_hash = 0, path_length = 0, old_size = 0;
     int used = 0;
     if (std::strncmp(buffer, header_word, sizeof header_word - 1) != 0) return false;
-    if (std::sscanf(buffer + sizeof header_word - 1, " %llu %llu %llu %llu\n%n", &size, &hash, &old_hash,
-                    &path_length, &used) != 4 ||
-        used == 0)
+    const char* numbers = buffer + sizeof header_word - 1;
+    if (numbers[0] == '2' && numbers[1] == ' ') {
+        if (std::sscanf(numbers + 2, "%llu %llu %llu %llu %llu\n%n", &size, &hash, &old_hash, &path_length,
+                        &old_size, &used) != 5 ||
+            used == 0)
+            return false;
+        save.has_old = true;
+    } else if (numbers[0] == '1' && numbers[1] == ' ') {
+        if (std::sscanf(numbers + 2, "%llu %llu %llu %llu\n%n", &size, &hash, &old_hash, &path_length,
+                        &used) != 4 ||
+            used == 0)
+            return false;
+        save.has_old = false;
+    } else {
         return false;
-    size_t path_at = sizeof header_word - 1 + static_cast<size_t>(used);
+    }
+    size_t path_at = sizeof header_word - 1 + 2 + static_cast<size_t>(used);
     if (path_length == 0 || path_at + path_length + 1 > static_cast<size_t>(got)) return false;
     save.target.assign(buffer + path_at, path_length);
     if (buffer[path_at + path_length] != '\n') return false;
     save.size = size;
     save.hash = hash;
     save.old_hash = old_hash;
+    save.old_size = old_size;
     *content_at = path_at + path_length + 1;
+    return true;
+}
+
+// size bytes of the journal from at; false when they cannot be read whole
+bool read_part(int fd, uint64_t at, uint64_t size, std::string& text) {
+    text.assign(static_cast<size_t>(size), '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        ssize_t n = ::pread(fd, &text[got], text.size() - got, static_cast<off_t>(at + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return got == text.size();
+}
+
+// true when the file is what an in-place write of text over old_text (or of old_text back
+// over a part of text) leaves when it stops midway: each byte that of one or the other, the
+// size between theirs
+bool cut_off_between(const std::string& file, const std::string& text, const std::string& old_text) {
+    size_t low = std::min(text.size(), old_text.size()), high = std::max(text.size(), old_text.size());
+    if (file.size() < low || file.size() > high) return false;
+    for (size_t i = 0; i < file.size(); ++i) {
+        bool of_new = i < text.size() && file[i] == text[i];
+        bool of_old = i < old_text.size() && file[i] == old_text[i];
+        if (!of_new && !of_old) return false;
+    }
     return true;
 }
 
@@ -167,10 +212,37 @@ void scan(const std::string& folder, const std::string& prefix, const std::strin
         size_t content_at = 0;
         bool read = read_header(fd, save, &content_at);
         ::close(fd);
-        if (!read || static_cast<uint64_t>(status.st_size) != content_at + save.size) continue;
+        if (!read || static_cast<uint64_t>(status.st_size) != content_at + save.size + save.old_size)
+            continue;
         if (!target.empty() && !same_file(save.target, target) && save.target != absolute(target)) continue;
         save.written = static_cast<long long>(status.st_mtime);
         found.push_back(save);
+    }
+    ::closedir(dir);
+}
+
+// removes from the state folder the content a save of an ended process was still setting
+// aside ("unfinished-HOST-PID-XXXXXX", not yet given its suffix): never whole, never offered
+void remove_unnamed_leftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        const size_t suffix_size = sizeof folder_suffix - 1;
+        if (name.compare(0, sizeof folder_prefix - 1, folder_prefix) != 0 ||
+            name.size() < sizeof folder_prefix - 1 + 7 ||
+            (name.size() > suffix_size &&
+             name.compare(name.size() - suffix_size, suffix_size, folder_suffix) == 0))
+            continue;
+        // HOST-PID, then "-XXXXXX"
+        if (name[name.size() - 7] != '-' ||
+            !of_ended_process(
+                name.substr(sizeof folder_prefix - 1, name.size() - 7 - (sizeof folder_prefix - 1)) + "-"))
+            continue;
+        std::string path = folder + "/" + name;
+        struct stat status;
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
+            ::unlink(path.c_str());
     }
     ::closedir(dir);
 }
@@ -182,14 +254,15 @@ std::string& unfinished_save_folder() {
     return folder;
 }
 
-std::string set_save_aside(const std::string& target, const std::string& text, uint64_t old_hash,
+std::string set_save_aside(const std::string& target, const std::string& text, const std::string& old_text,
                            std::string* error) {
     const std::string path = absolute(target);
-    char numbers[128];
-    std::snprintf(numbers, sizeof numbers, " %llu %llu %llu %llu\n",
-                  static_cast<unsigned long long>(text.size()),
-                  static_cast<unsigned long long>(bytes_hash(text.data(), text.size())),
-                  static_cast<unsigned long long>(old_hash), static_cast<unsigned long long>(path.size()));
+    char numbers[160];
+    std::snprintf(
+        numbers, sizeof numbers, "2 %llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(text.size()),
+        static_cast<unsigned long long>(bytes_hash(text.data(), text.size())),
+        static_cast<unsigned long long>(bytes_hash(old_text.data(), old_text.size())),
+        static_cast<unsigned long long>(path.size()), static_cast<unsigned long long>(old_text.size()));
     const std::string header = header_word + std::string(numbers) + path + "\n";
     const std::string host = file_host_name();
     const std::string pid = std::to_string(::getpid());
@@ -199,14 +272,15 @@ std::string set_save_aside(const std::string& target, const std::string& text, u
     const std::string temporary_mark = std::string(file_temporary_mark) + host + "-";
     const std::string beside =
         folder + "/." + base_of(path).substr(0, 160) + temporary_mark + pid + "-XXXXXX";
-    std::string made = write_journal(beside, header, text, temporary_mark, beside_mark + host + "-");
+    std::string made =
+        write_journal(beside, header, text, old_text, temporary_mark, beside_mark + host + "-");
     if (!made.empty()) return made;
     int beside_error = errno;
 
     const std::string& state = unfinished_save_folder();
     if (!state.empty()) {
-        made = write_journal(state + "/" + folder_prefix + host + "-" + pid + "-XXXXXX", header, text, "",
-                             folder_suffix);
+        made = write_journal(state + "/" + folder_prefix + host + "-" + pid + "-XXXXXX", header, text,
+                             old_text, "", folder_suffix);
         if (!made.empty()) return made;
         beside_error = errno;
     }
@@ -229,7 +303,10 @@ std::vector<unfinished_save> unfinished_saves(const std::string& target) {
         scan(folder_of(path), "." + base_of(path).substr(0, 160) + beside_mark, "", target, found);
     }
     const std::string& state = unfinished_save_folder();
-    if (!state.empty()) scan(state, folder_prefix, folder_suffix, target, found);
+    if (!state.empty()) {
+        remove_unnamed_leftovers(state);
+        scan(state, folder_prefix, folder_suffix, target, found);
+    }
     return found;
 }
 
@@ -239,21 +316,30 @@ bool read_set_aside(const unfinished_save& save, std::string& text) {
     if (fd < 0) return false;
     unfinished_save header;
     size_t content_at = 0;
-    bool ok = read_header(fd, header, &content_at) && header.size == save.size;
-    if (ok) {
-        text.assign(static_cast<size_t>(save.size), '\0');
-        size_t got = 0;
-        while (got < text.size()) {
-            ssize_t n = ::pread(fd, &text[got], text.size() - got, static_cast<off_t>(content_at + got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        ok = got == text.size() && bytes_hash(text.data(), text.size()) == save.hash;
-    }
+    bool ok = read_header(fd, header, &content_at) && header.size == save.size &&
+              read_part(fd, content_at, save.size, text) && bytes_hash(text.data(), text.size()) == save.hash;
     ::close(fd);
     return ok;
 }
+
+namespace {
+
+bool read_old_content(const unfinished_save& save, std::string& old_text) {
+    if (!save.has_old) return false;
+    struct stat status;
+    int fd = open_journal(save.journal, &status);
+    if (fd < 0) return false;
+    unfinished_save header;
+    size_t content_at = 0;
+    bool ok = read_header(fd, header, &content_at) && header.size == save.size &&
+              header.old_size == save.old_size &&
+              read_part(fd, content_at + save.size, save.old_size, old_text) &&
+              bytes_hash(old_text.data(), old_text.size()) == save.old_hash;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
 
 unfinished_state state_of(const unfinished_save& save) {
     std::string reason, bytes;
@@ -263,6 +349,10 @@ unfinished_state state_of(const unfinished_save& save) {
     uint64_t hash = bytes_hash(bytes.data(), bytes.size());
     if (bytes.size() == save.size && hash == save.hash) return unfinished_state::finished;
     if (hash == save.old_hash) return unfinished_state::untouched;
+    std::string text, old_text;
+    if (read_set_aside(save, text) && read_old_content(save, old_text) &&
+        cut_off_between(bytes, text, old_text))
+        return unfinished_state::interrupted;
     return unfinished_state::broken;
 }
 

@@ -9,6 +9,9 @@
 // Beside the file the content is kept as ".NAME.~ostrel-unfinished-HOST-PID-XXXXXX", in the
 // state folder as "unfinished-HOST-PID-XXXXXX.save"; either is made complete first under a
 // temporary name and then renamed, so a name of that form always holds the whole content.
+// It holds the content the file had before as well: a file found cut off by the kill (each
+// byte that of the new or of the old content) is then told from one someone changed since,
+// and is completed at the next start without a question.
 
 #include <cstdint>
 #include <string>
@@ -25,13 +28,15 @@ struct unfinished_save {
     uint64_t size = 0;     // of the new content
     uint64_t hash = 0;     // bytes_hash of the new content
     uint64_t old_hash = 0; // bytes_hash of the content it replaced
+    uint64_t old_size = 0; // of that content, when it was set aside too (has_old)
+    bool has_old = false;  // false for content set aside by earlier versions
     long long written = 0; // when it was set aside, seconds since the epoch
 };
 
 // sets text aside for a save in place of target (absolute or relative path as the save
-// uses it), whose present content hashes to old_hash; the path of what was set aside, or
-// "" with *error
-std::string set_save_aside(const std::string& target, const std::string& text, uint64_t old_hash,
+// uses it), with old_text, its present content; the path of what was set aside, or "" with
+// *error
+std::string set_save_aside(const std::string& target, const std::string& text, const std::string& old_text,
                            std::string* error);
 // removes what set_save_aside made, once the file holds the new content
 void drop_set_aside(const std::string& journal);
@@ -42,9 +47,12 @@ void drop_set_aside(const std::string& journal);
 std::vector<unfinished_save> unfinished_saves(const std::string& target);
 
 enum class unfinished_state {
-    finished,  // the file holds the new content: the save ended, only its mark was left
-    untouched, // the file holds the content from before the save
-    broken,    // the file holds neither (cut off midway, or changed since)
+    finished,    // the file holds the new content: the save ended, only its mark was left
+    untouched,   // the file holds the content from before the save
+    interrupted, // the save was cut off midway: each byte of the file is that of the new or
+                 // the old content, and its size between theirs
+    broken,      // the file holds neither (changed since, or cut off where the old content
+                 // was not set aside)
 };
 unfinished_state state_of(const unfinished_save& save);
 // reads the content set aside; false when it cannot be read whole

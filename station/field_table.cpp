@@ -15,7 +15,7 @@ field_info station_field(const char* key, const char* element, const char* attri
     field.key = key;
     field.element = element;
     field.attribute = attribute;
-    field.dialog = "Station configuration";
+    field.dialog = OSTREL_TR_NOOP("fields", "Station configuration");
     field.caption = caption;
     field.default_value = default_value;
     field.help = help;
@@ -27,8 +27,8 @@ field_info count_field(const char* key, const char* element, const char* caption
     field_info field = station_field(key, element, "value", caption, default_value, help);
     field.kind = field_value_kind::count;
     field.unit = hours ? "h" : "min";
-    field.unit_words = hours ? "hours" : "minutes";
-    field.stored_unit = "seconds";
+    field.unit_words = hours ? OSTREL_TR_NOOP("fields", "hours") : OSTREL_TR_NOOP("fields", "minutes");
+    field.stored_unit = OSTREL_TR_NOOP("fields", "seconds");
     field.scale = hours ? 3600 : 60;
     field.range = std::string("a whole number of ") + field.unit_words + " above 0";
     field.rules = {"Error when it is not a whole number above 0."};
@@ -82,7 +82,7 @@ std::vector<field_info> make_station_fields() {
     out.push_back(pin);
 
     out.push_back(station_field(
-        "STATION/description", "STATION", "description", "Description",
+        "STATION/description", "STATION", "description", OSTREL_TR_NOOP("fields", "Description"),
         OSTREL_TR_NOOP("fields", "new station"),
         OSTREL_TR_NOOP("fields",
                        "Free text that describes the station, such as its site; only for people, the "
@@ -313,21 +313,46 @@ std::string field_help_text(const field_info& field) {
 }
 
 std::string field_help_html(const field_info& field) {
-    std::string html =
-        "<h3>" + html_escaped(field.caption) + "</h3>\n<p>" + html_escaped(field.help) + "</p>\n<dl>\n";
+    // in the user's language: the table's texts are marked where they are written; the
+    // element and attribute names are the file's, and a new station's values are its content
+    auto shown = [](const std::string& text) { return ostrel_tr("fields", text.c_str()); };
+    std::string html = "<h3>" + html_escaped(shown(field.caption)) + "</h3>\n<p>" +
+                       html_escaped(shown(field.help)) + "</p>\n<dl>\n";
     auto item = [&html](const std::string& term, const std::string& value) {
         html += "<dt><b>" + html_escaped(term) + "</b></dt><dd>" + html_escaped(value) + "</dd>\n";
     };
-    item("Dialog", field.dialog);
+    item(shown("Dialog"), shown(field.dialog));
     if (!field.unit_words.empty())
-        item("Unit", field.unit_words +
-                         (field.stored_unit.empty() ? "" : " (the file keeps " + field.stored_unit + ")"));
-    if (!field.range.empty()) item("Values", field.range);
-    item(field.dialog == "Main window" ? "New setup" : "New station",
-         field.default_value.empty() ? std::string("empty") : field.default_value);
+        item(shown("Unit"), field.stored_unit.empty()
+                                ? shown(field.unit_words)
+                                : ostrel_arg(shown("%1 (the file keeps %2)"), shown(field.unit_words),
+                                             shown(field.stored_unit)));
+    if (!field.range.empty()) item(shown("Values"), shown(field.range));
+    item(field.dialog == "Main window" ? shown("New setup") : shown("New station"),
+         field.default_value.empty() ? shown("empty")
+         : field.kind == field_value_kind::text
+             ? field.default_value // a new station's text, as the file gets it
+             : shown(field.default_value));
     for (const std::string& rule : field.rules)
-        item("Check", rule);
-    item("Stored in", field.element + (field.attribute.empty() ? "" : " " + field.attribute) +
-                          (field.per_sequence ? " (in each acquisition sequence)" : ""));
+        item(shown("Check"), shown(rule));
+    const std::string stored = field.element + (field.attribute.empty() ? "" : " " + field.attribute);
+    item(shown("Stored in"),
+         field.per_sequence ? ostrel_arg(shown("%1 (in each acquisition sequence)"), stored) : stored);
     return html + "</dl>\n";
 }
+
+namespace {
+// the words of the help pages, marked for the translations
+[[maybe_unused]] const char* const help_words[] = {
+    OSTREL_TR_NOOP("fields", "Dialog"),
+    OSTREL_TR_NOOP("fields", "Unit"),
+    OSTREL_TR_NOOP("fields", "Values"),
+    OSTREL_TR_NOOP("fields", "New setup"),
+    OSTREL_TR_NOOP("fields", "New station"),
+    OSTREL_TR_NOOP("fields", "empty"),
+    OSTREL_TR_NOOP("fields", "Check"),
+    OSTREL_TR_NOOP("fields", "Stored in"),
+    OSTREL_TR_NOOP("fields", "%1 (the file keeps %2)"),
+    OSTREL_TR_NOOP("fields", "%1 (in each acquisition sequence)"),
+};
+} // namespace

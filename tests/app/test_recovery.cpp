@@ -219,27 +219,44 @@ TEST_F(RecoveryTest, PlantedNamesNeitherLeakTheCopyNorFreezeTheStart) {
 }
 
 TEST_F(RecoveryTest, ASaveInPlaceCutOffByAKillIsPutBackAtTheNextOpen) {
-    // a run wrote the file in place and was killed after setting the content aside
-    pid_t child = ::fork();
-    if (child == 0) {
-        std::string error;
-        bool aside = !set_save_aside(path, edited, bytes_hash(setup.data(), setup.size()), &error).empty();
-        ::_exit(aside ? 0 : 1);
+    // a run set the content aside to write the file in place and was killed: the file then
+    // holds (a) the start of the new content over the old one, or (b) something else (changed
+    // by someone since)
+    const std::string before = setup + std::string(100, ' ');
+    const std::string cut_off = edited.substr(0, 60) + before.substr(60);
+    for (const std::string& found : {cut_off, std::string("<SETUP/>")}) {
+        SCOPED_TRACE(found);
+        ASSERT_TRUE(write_file(path, before));
+        pid_t child = ::fork();
+        if (child == 0) {
+            std::string error;
+            ::_exit(set_save_aside(path, edited, before, &error).empty() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(write_file(path, found));
+        platform.messages.clear();
+        platform.statuses.clear();
+        if (found != cut_off) platform.answer_choice(0);
+        ASSERT_TRUE(main().open_file(path));
+        if (found == cut_off) {
+            // completed without a question, said in the status bar
+            EXPECT_EQ(platform.messages, std::vector<std::string>());
+            EXPECT_NE(
+                platform.statuses.front().find("The save of " + path + " that a stop cut off was completed"),
+                std::string::npos);
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_NE(platform.messages[0].find("while it was writing " + path +
+                                                " in place; the file may be incomplete"),
+                      std::string::npos)
+                << platform.messages[0];
+        }
+        EXPECT_EQ(read_file(path), edited);
+        EXPECT_EQ(main().ed_COM_direct.text, "COM7");
+        EXPECT_TRUE(unfinished_saves(path).empty());
+        EXPECT_EQ(others_beside(), std::vector<std::string>{"setup.xml"});
+        main().New1Click();
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(write_file(path, edited.substr(0, 30)));
-
-    platform.answer_choice(0);
-    ASSERT_TRUE(main().open_file(path));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(
-        platform.messages[0].find("while it was writing " + path + " in place; the file may be incomplete"),
-        std::string::npos)
-        << platform.messages[0];
-    EXPECT_EQ(read_file(path), edited);
-    EXPECT_EQ(main().ed_COM_direct.text, "COM7");
-    EXPECT_TRUE(unfinished_saves(path).empty());
-    EXPECT_EQ(others_beside(), std::vector<std::string>{"setup.xml"});
 }

@@ -343,6 +343,43 @@ TEST(CommandLine, MessagesAndDifferencesSpeakTheUsersLanguage) {
     }
 }
 
+// the values of --defaults-diff in the user's words: on and off, the dialog's choices, a
+// decimal number with the language's separator; the setup's own texts as they stand
+TEST(CommandLine, DefaultsDiffValuesSpeakTheUsersLanguage) {
+    temp_file file("values.xml");
+    ASSERT_TRUE(
+        write_file(file.path(),
+                   "<SETUP><STATIONS><STATION id=\"12\" description=\"Col\"><CONFIGURATION>"
+                   "<ACQUISITION_SEQUENCE value=\"0\"><ACQ_VBAT channel=\"0\" threshold=\"12.5\"/>"
+                   "<ACQ header=\"168\" channel=\"9\" port=\"0\" timeout=\"10\" compare=\"ge\" "
+                   "threshold=\"7\"/></ACQUISITION_SEQUENCE></CONFIGURATION></STATION></STATIONS></SETUP>"));
+    const struct {
+        const char* language;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"en",
+         {"Description: Col (new station: new station)", "Threshold: on (new station: off)",
+          "voltage: 12.5 V (new station: 11.9 V)", ": >= Greater Or Equal (new station: No threshold)"}},
+        {"fr",
+         {"Description : Col (nouvelle station : new station)",
+          "Seuil de fin de vie : activ\xC3\xA9 (nouvelle station : d\xC3\xA9sactiv\xC3\xA9)",
+          "tension : 12,5 V (nouvelle station : 11,9 V)",
+          " : >= Sup\xC3\xA9rieur ou \xC3\xA9gal (nouvelle station : Pas de seuil)"}},
+        {"de",
+         {"Beschreibung: Col (neue Station: new station)", "Schwelle Lebensende: ein (neue Station: aus)",
+          "Spannung: 12,5 V (neue Station: 11,9 V)",
+          ": >= Gr\xC3\xB6\xC3\x9F"
+          "er oder gleich (neue Station: Keine Schwelle)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        run_result diff = run_editor({"--defaults-diff", file.path()}, c.language);
+        EXPECT_EQ(diff.status, 1);
+        for (const char* line : c.lines)
+            EXPECT_NE(diff.out.find(line), std::string::npos) << line << "\n" << diff.out;
+    }
+}
+
 // a finding holds the setup's own text inside the sentence of the user's language: both read
 // right whichever the setup's encoding, in --check's lines and in the report
 TEST(CommandLine, FindingsHoldTheSetupsTextInTheUsersLanguage) {

@@ -205,21 +205,43 @@ TEST(FleetModes, PipesDevicesAndFoldersAreRefusedAsTheListAtOnce) {
     EXPECT_EQ(read_file(output.path()), "");
 }
 
-TEST(FleetModes, TheImportedSetupIsNoMoreOpenThanItsSource) {
-    temp_file setup("private-setup.xml"), csv("private.csv"), fresh("private-new.xml"),
-        open("private-open.xml");
+TEST(FleetModes, EveryFileMadeFromASetupIsNoMoreOpenThanIt) {
+    temp_file setup("private-setup.xml"), csv("private.csv"), fresh("private-new"), open("private-open");
     ASSERT_TRUE(write_file(setup.path(), setup_a));
     ASSERT_TRUE(write_file(csv.path(), "ID;PIN\n31;9876\n"));
-    ASSERT_TRUE(write_file(open.path(), "old"));
-    ASSERT_EQ(::chmod(setup.c_str(), 0600), 0);
-    ASSERT_EQ(::chmod(open.c_str(), 0644), 0);
-    for (const std::string& output : {fresh.path(), open.path()}) {
-        SCOPED_TRACE(output);
-        std::ostringstream out, err;
-        EXPECT_EQ(import_csv_to_file(csv.path(), setup.path(), output, out, err), 0) << err.str();
-        EXPECT_EQ(file_permissions(output), 0600u);
-        EXPECT_EQ(out.str().find("9876"), std::string::npos);
-    }
+    using mode_run = std::function<int(const std::string& output, std::ostream& out, std::ostream& err)>;
+    const std::vector<std::pair<const char*, mode_run>> modes = {
+        {"import",
+         [&](const std::string& output, std::ostream& out, std::ostream& err) {
+             return import_csv_to_file(csv.path(), setup.path(), output, out, err);
+         }},
+        {"report", [&](const std::string& output, std::ostream&,
+                       std::ostream& err) { return write_report_file(setup.path(), output, err); }},
+        {"csv", [&](const std::string& output, std::ostream&,
+                    std::ostream& err) { return write_station_csv_file(setup.path(), output, err); }},
+    };
+    const mode_t old_mask = ::umask(022);
+    for (mode_t mask : {mode_t(022), mode_t(0)})
+        for (mode_t setup_mode : {mode_t(0600), mode_t(0640), mode_t(0666)})
+            for (const auto& mode : modes) {
+                SCOPED_TRACE(std::string(mode.first) + " umask " + std::to_string(mask) + " setup " +
+                             std::to_string(setup_mode));
+                ASSERT_EQ(::chmod(setup.c_str(), setup_mode), 0);
+                ::unlink(fresh.c_str());
+                ASSERT_TRUE(write_file(open.path(), "old"));
+                ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
+                ::umask(mask);
+                std::ostringstream out, err;
+                // a new file: what the umask leaves, at most the setup's; an open one it replaces
+                // is made as private as the setup
+                EXPECT_EQ(mode.second(fresh.path(), out, err), 0) << err.str();
+                EXPECT_EQ(file_permissions(fresh.path()), (0666 & ~mask) & setup_mode);
+                EXPECT_EQ(mode.second(open.path(), out, err), 0) << err.str();
+                EXPECT_EQ(file_permissions(open.path()), setup_mode);
+                ::umask(022);
+                EXPECT_EQ(out.str().find("9876"), std::string::npos);
+            }
+    ::umask(old_mask);
 }
 
 TEST(FleetModes, TheImportNeverWritesASetupTheEditorRefusesToOpen) {

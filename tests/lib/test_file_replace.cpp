@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -301,59 +302,166 @@ TEST(FileReplace, ASaveKilledMidwayLeavesTheOldOrTheNewFileWhole) {
     EXPECT_EQ(others(folder.path(), {"setup.xml"}), std::vector<std::string>());
 }
 
-TEST(FileReplace, AnInPlaceSaveKilledAnywhereLeavesTheOldOrTheNewContentForTheNextStart) {
-    temp_folder folder("killed-in-place");
-    std::string file = folder / "setup.xml", link = folder / "other-name.xml";
+// runs body in a child process as user:group (the user only when it is not this process's
+// own); the child's exit status: 0 when body returned true
+int as_user(uid_t user, gid_t group, const std::function<bool()>& body) {
+    if (user == ::geteuid()) {
+        pid_t child = ::fork();
+        if (child == 0) ::_exit(body() ? 0 : 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    gid_t groups[] = {group};
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(1, groups) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(3);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// An in-place save killed at a random moment, then the next start, for each way a save ends
+// up in place; OSTREL_KILL_RUNS rounds per case (scripts/kill-test.sh runs 40)
+TEST(FileReplace, AnInPlaceSaveKilledAnywhereLeavesTheOldOrTheNewFileAfterTheNextStart) {
+    const char* runs_text = std::getenv("OSTREL_KILL_RUNS");
+    const int runs = runs_text ? std::atoi(runs_text) : 6;
     const std::string large_old = "<OLD v=\"" + std::string(1 << 20, 'o') + "\" />\r\n";
     const std::string large_new = "<NEW v=\"" + std::string(3 << 19, 'n') + "\" />\r\n";
-    ASSERT_TRUE(write_file(file, large_old));
-    // another hard link: every save writes the file in place
-    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    constexpr gid_t shared_group = 4242;
     std::srand(static_cast<unsigned>(::getpid()));
-    int cut_before_restart = 0, broken = 0;
-    for (int round = 0; round < 40; ++round) {
-        pid_t child = ::fork();
-        if (child == 0) {
-            // the file's own writes go slowly in small pieces, so that most kills land in them
-            static struct stat target;
-            ::stat(file.c_str(), &target);
-            file_calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
-                struct stat written;
-                if (::fstat(fd, &written) == 0 && written.st_ino == target.st_ino) ::usleep(300);
-                return ::write(fd, data, size < 65536 ? size : 65536);
-            };
-            // a kill is not a power cut: what was written stays in the cache, so flushing
-            // only spends the time
-            file_calls().fsync = [](int) { return 0; };
-            for (int save = 0;; ++save) {
-                std::string reason;
-                replace_file(file.c_str(), save % 2 ? large_old : large_new, &reason);
+    struct kill_case {
+        const char* name;
+        bool needs_root;
+    };
+    for (const kill_case& c :
+         {kill_case{"hard link", false}, kill_case{"another user's file in a shared folder", true},
+          kill_case{"read-only folder", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && ::geteuid() != 0) continue;
+        temp_folder top("killed-in-place");
+        std::string folder = top / "files", state = top / "state", file = folder + "/setup.xml";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+        ASSERT_TRUE(write_file(file, large_old));
+        uid_t user = ::geteuid();
+        std::vector<std::string> expected{"setup.xml"};
+        if (std::string(c.name) == "hard link") {
+            // another hard link: every save writes the file in place
+            ASSERT_EQ(::link(file.c_str(), (folder + "/other-name.xml").c_str()), 0);
+            expected.push_back("other-name.xml");
+        } else if (std::string(c.name) == "read-only folder") {
+            // a file the user may write in a folder where they may not create one: the content
+            // is set aside in the state folder
+            user = 65534;
+            ASSERT_EQ(::chown(file.c_str(), user, shared_group), 0);
+            ASSERT_EQ(::chown(state.c_str(), user, shared_group), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+        } else {
+            // a colleague's file in a folder of the group: a replacement would be the user's own
+            user = 65534;
+            ASSERT_EQ(::chown(folder.c_str(), 1234, shared_group), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), 0775), 0);
+            ASSERT_EQ(::chown(file.c_str(), 1234, shared_group), 0);
+            ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+        }
+        unfinished_save_folder() = state;
+        int cut_before_restart = 0, broken = 0;
+        for (int round = 0; round < runs; ++round) {
+            // the child tells each write it makes through a pipe; the kill comes after a random
+            // number of them, wherever the machine's load puts the child meanwhile
+            int told[2];
+            ASSERT_EQ(::pipe(told), 0);
+            pid_t child = ::fork();
+            if (child == 0) {
+                ::close(told[0]);
+                gid_t groups[] = {shared_group};
+                if (user != ::geteuid() &&
+                    (::setgroups(1, groups) != 0 || ::setgid(shared_group) != 0 || ::setuid(user) != 0))
+                    ::_exit(3);
+                static struct stat target;
+                static int tell;
+                tell = told[1];
+                ::stat(file.c_str(), &target);
+                // the file's own writes go in small pieces, the others in large ones, so that
+                // most kills land in the file's
+                file_calls().write = [](int fd, const void* data, size_t size) -> ssize_t {
+                    struct stat written;
+                    bool own = ::fstat(fd, &written) == 0 && written.st_ino == target.st_ino;
+                    if (::write(tell, "w", 1) != 1) ::_exit(4);
+                    size_t piece = own ? 16384 : 262144;
+                    return ::write(fd, data, size < piece ? size : piece);
+                };
+                // a kill is not a power cut: what was written stays in the cache, so flushing
+                // only spends the time
+                file_calls().fsync = [](int) { return 0; };
+                // each save writes the content the file does not hold
+                const int first = read_file(file) == large_new ? 1 : 0;
+                for (int save = first;; ++save) {
+                    std::string reason;
+                    replace_file(file.c_str(), save % 2 ? large_old : large_new, &reason);
+                }
             }
+            ::close(told[1]);
+            // a save makes about 16 writes of its content set aside and 64 to 96 of the file
+            for (int writes = 1 + std::rand() % 130; writes > 0;) {
+                char seen[256];
+                ssize_t got = ::read(told[0], seen, static_cast<size_t>(std::min(writes, 256)));
+                if (got <= 0) break;
+                writes -= static_cast<int>(got);
+            }
+            ::usleep(static_cast<useconds_t>(std::rand() % 200));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            ::close(told[0]);
+            std::string now = read_file(file);
+            if (now != large_old && now != large_new) ++cut_before_restart;
+            // the next start, as the same user: a save cut off is completed without a question;
+            // one that never touched the file is left (the user is asked; here: No)
+            EXPECT_EQ(as_user(user, shared_group,
+                              [&] {
+                                  bool sound = true;
+                                  for (const unfinished_save& save : unfinished_saves(file)) {
+                                      std::string error;
+                                      switch (state_of(save)) {
+                                      case unfinished_state::finished:
+                                      case unfinished_state::untouched:
+                                          drop_set_aside(save.journal);
+                                          break;
+                                      case unfinished_state::interrupted:
+                                          if (restore_unfinished_save(save, &error)) sound = false;
+                                          break;
+                                      case unfinished_state::broken:
+                                          sound = false;
+                                          break;
+                                      }
+                                  }
+                                  return sound;
+                              }),
+                      0);
+            now = read_file(file);
+            if (now != large_old && now != large_new) ++broken;
+            if (expected.size() > 1) EXPECT_EQ(read_file(folder + "/other-name.xml"), now);
         }
-        ::usleep(static_cast<useconds_t>(std::rand() % 120000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        std::string now = read_file(file);
-        if (now != large_old && now != large_new) ++cut_before_restart;
-        // the next start: every save that did not end is put back
-        for (const unfinished_save& save : unfinished_saves(file)) {
-            EXPECT_TRUE(save.size == large_old.size() || save.size == large_new.size());
-            std::string error;
-            if (state_of(save) == unfinished_state::finished)
-                drop_set_aside(save.journal);
-            else
-                EXPECT_FALSE(restore_unfinished_save(save, &error)) << error;
-        }
-        now = read_file(file);
-        if (now != large_old && now != large_new) ++broken;
-        EXPECT_EQ(read_file(link), now);
+        EXPECT_EQ(broken, 0) << cut_before_restart << " of " << runs
+                             << " files were cut off until the restart";
+        std::printf(
+            "in-place kill loop, %s: %d of %d files cut off by the kill, %d broken after the restart\n",
+            c.name, cut_before_restart, runs, broken);
+        // the next save removes what a kill left of content being set aside beside the file
+        EXPECT_EQ(as_user(user, shared_group,
+                          [&] {
+                              std::string reason;
+                              return !replace_file(file.c_str(), large_old, &reason);
+                          }),
+                  0);
+        unfinished_save_folder().clear();
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(others(folder, expected), std::vector<std::string>());
+        EXPECT_EQ(others(state, {}), std::vector<std::string>());
     }
-    EXPECT_EQ(broken, 0) << cut_before_restart << " of 40 files were cut off until the restart";
-    std::printf("in-place kill loop: %d of 40 files cut off by the kill, %d broken after the restart\n",
-                cut_before_restart, broken);
-    std::string error;
-    ASSERT_FALSE(replace_file(file.c_str(), large_old, &error)) << error;
-    EXPECT_EQ(others(folder.path(), {"setup.xml", "other-name.xml"}), std::vector<std::string>());
 }
 
 TEST(FileReplace, AFailedInPlaceWritePutsTheOldContentBackBeforeItReports) {
@@ -429,9 +537,9 @@ TEST(FileReplace, ContentSetAsideGoesToTheStateFolderWhenTheFileFolderTakesNoNew
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].rfind("unfinished-", 0), 0u) << kept[0];
     EXPECT_EQ(kept[0].substr(kept[0].size() - 5), ".save");
-    EXPECT_EQ(
-        read_file(state + "/" + kept[0]).substr(read_file(state + "/" + kept[0]).size() - new_text.size()),
-        new_text);
+    // the new content, then the old one
+    const std::string journal = read_file(state + "/" + kept[0]);
+    EXPECT_EQ(journal.substr(journal.size() - new_text.size() - old_text.size()), new_text + old_text);
     EXPECT_EQ(others(shared, {"setup.xml"}), std::vector<std::string>());
 }
 

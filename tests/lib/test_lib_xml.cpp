@@ -1,5 +1,6 @@
 #include "lib/lib_xml.h"
 
+#include "lib/file_replace.h"
 #include "lib/lib_cpp.h"
 #include "tests/support/test_files.h"
 #include "tests/support/inline_xml.h"
@@ -692,6 +693,40 @@ TEST(LibXml, SaveReplacesTheFileOnlyWhenWrittenWhole) {
     EXPECT_EQ(elements[0].attributes[0].second, std::string(4000, 'x'));
 }
 
+TEST(LibXml, SaveAsIsNoMoreOpenThanTheFileTheSetupCameFrom) {
+    temp_file source("private-source.xml"), copy("private-copy.xml"), open("open-copy.xml");
+    const mode_t old_mask = ::umask(022);
+    for (mode_t mask : {mode_t(022), mode_t(0)})
+        for (mode_t source_mode : {mode_t(0600), mode_t(0644)}) {
+            SCOPED_TRACE("umask " + std::to_string(mask) + " source " + std::to_string(source_mode));
+            ASSERT_TRUE(write_file(source.path(), "<SETUP pin=\"1234\" />\r\n"));
+            ASSERT_EQ(::chmod(source.c_str(), source_mode), 0);
+            ::unlink(copy.c_str());
+            ASSERT_TRUE(write_file(open.path(), "<OLD />\r\n"));
+            ASSERT_EQ(::chmod(open.c_str(), 0666), 0);
+            ::umask(mask);
+            myXMLdocument document(nullptr);
+            ASSERT_NE(document.load(source.c_str()), nullptr) << document.error();
+            // Save As to a new file and over a file open to all; the setup's own file keeps
+            // what its owner gives it
+            EXPECT_FALSE(document.save(copy.c_str())) << document.error();
+            EXPECT_EQ(file_permissions(copy.path()), (0666 & ~mask) & source_mode);
+            EXPECT_FALSE(document.save(open.c_str())) << document.error();
+            EXPECT_EQ(file_permissions(open.path()), source_mode);
+            ASSERT_FALSE(document.load(source.c_str()) == nullptr);
+            ASSERT_EQ(::chmod(source.c_str(), 0664), 0);
+            EXPECT_FALSE(document.save(source.c_str())) << document.error();
+            EXPECT_EQ(file_permissions(source.path()), 0664u);
+            // a new setup follows the umask alone
+            myXMLdocument fresh("SETUP");
+            ::unlink(copy.c_str());
+            EXPECT_FALSE(fresh.save(copy.c_str())) << fresh.error();
+            EXPECT_EQ(file_permissions(copy.path()), 0666 & ~mask);
+            ::umask(022);
+        }
+    ::umask(old_mask);
+}
+
 TEST(LibXml, SaveKeepsPermissionsAndFollowsLinks) {
     temp_file file("mode.xml");
     temp_file link("mode-link.xml");
@@ -707,12 +742,13 @@ TEST(LibXml, SaveKeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(read_file(file.path()), "<SETUP />\r\n");
 
+    // saved as a copy it is no more open than the file it was saved to
     temp_file fresh("fresh.xml");
     mode_t mask = ::umask(022);
     EXPECT_FALSE(document.save(fresh.c_str()));
     ::umask(mask);
     ASSERT_EQ(::stat(fresh.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0644u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(xmllint_elements(file.path()).size(), 1u);
     EXPECT_EQ(xmllint_elements(fresh.path()).size(), 1u);
 }

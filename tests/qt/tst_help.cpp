@@ -4,7 +4,9 @@
 #include "app/application.h"
 #include "app/wdefaults_diff.h"
 #include "app/wmain.h"
+#include "app/user_guide.h"
 #include "qt/qt_platform.h"
+#include "qt/translation.h"
 #include "qt_test_support.h"
 
 #include <QFile>
@@ -24,6 +26,7 @@ private slots:
     void f1InAFieldOpensItsHelp();
     void f1WithoutAFieldOpensTheGuide();
     void differencesFromDefaults();
+    void fieldHelpSpeaksTheUsersLanguage();
 
 private:
     QTemporaryDir folder_;
@@ -72,6 +75,24 @@ void tst_Help::f1InAFieldOpensItsHelp() {
     QVERIFY(help.contains(QStringLiteral("minutes (the file keeps seconds)")));
     QVERIFY(help.contains(QStringLiteral("20 min")));
     QVERIFY(help.contains(QStringLiteral("not shorter than the interval between two GSM switch on")));
+}
+
+// the help of a field (F1) in the language of the window; the file's names as they are
+void tst_Help::fieldHelpSpeaksTheUsersLanguage() {
+    struct language_reset {
+        ~language_reset() { set_ui_language("en"); }
+    } reset;
+    set_ui_language("fr");
+    QString help = QString::fromStdString(field_help_page("GSM_DURATION/value"));
+    QVERIFY2(
+        help.contains(QStringLiteral("<b>Unit\u00E9</b></dt><dd>minutes (le fichier garde des secondes)")),
+        qPrintable(help));
+    QVERIFY(help.contains(QStringLiteral("Configuration de la station")));
+    QVERIFY(help.contains(QStringLiteral("Enregistr\u00E9 dans</b></dt><dd>GSM_DURATION value")));
+    set_ui_language("de");
+    help = QString::fromStdString(field_help_page("GSM_INTERVAL/value"));
+    QVERIFY2(help.contains(QStringLiteral("Stunden (die Datei speichert Sekunden)")), qPrintable(help));
+    QVERIFY(help.contains(QStringLiteral("Benutzerhandbuch")));
 }
 
 void tst_Help::f1WithoutAFieldOpensTheGuide() {
