@@ -88,24 +88,30 @@ const char* const dialog_order[] = {"Station configuration", "Acquisition sequen
 
 } // namespace
 
+// A chapter's title and body are passed through the translations (context "guide") where
+// the guide is made, so a translated guide plugs in by marking the chapters' texts with
+// OSTREL_TR_NOOP("guide", ...) and translating them in i18n/*.ts; until then a text without
+// a translation shows as written. The field reference already speaks the user's language.
 std::string user_guide_html() {
+    auto in_language = [](const char* text) { return ostrel_tr("guide", text); };
     std::string html =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Ostrel Editor V2 - User "
         "Guide</title></head><body>\n<h1>Ostrel Editor V2 &mdash; User Guide</h1>\n"
         "<p>The editor keeps the setup file of a fleet of GSM data-logging stations. This guide "
         "shows how to do the usual tasks, then describes every field.</p>\n<h2>Contents</h2>\n<ul>\n";
     for (const chapter& item : chapters)
-        html += std::string("<li><a href=\"#") + item.anchor + "\">" + item.title + "</a></li>\n";
+        html +=
+            std::string("<li><a href=\"#") + item.anchor + "\">" + in_language(item.title) + "</a></li>\n";
     html += "<li><a href=\"#fields\">Field reference</a></li>\n</ul>\n";
     for (const chapter& item : chapters)
         html += std::string("<h2><a name=\"") + item.anchor + "\" id=\"" + item.anchor + "\"></a>" +
-                item.title + "</h2>\n" + item.body + "\n";
+                in_language(item.title) + "</h2>\n" + in_language(item.body) + "\n";
     html += "<h2><a name=\"fields\" id=\"fields\"></a>Field reference</h2>\n"
             "<p>Every field the dialogs edit, with its unit, its values, the value of a new station and the "
             "checks that read it. The fields of a sequence are in each of the slow, fast and health "
             "sequences.</p>\n";
     for (const char* dialog : dialog_order) {
-        html += std::string("<h2>") + html_escaped(dialog) + "</h2>\n";
+        html += std::string("<h2>") + html_escaped(ostrel_tr("fields", dialog)) + "</h2>\n";
         for (const field_info* field : all_fields())
             if (field->dialog == dialog) html += field_help_html(*field);
     }

@@ -7,6 +7,7 @@
 #include "fleet/station_csv.h"
 #include "fleet/station_import.h"
 #include "fleet/text_utf8.h"
+#include "fleet/version_history.h"
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
@@ -236,7 +237,15 @@ int import_csv_to_file(const std::string& csv_file, const std::string& setup_fil
             return status_failed;
         }
         // it holds the PINs: never more open than the setup it comes from
+        std::string reason;
+        // the setup it replaces is kept as a version; not keeping it never stops the import
+        if (keep_file_before_writing(output_file, text, &reason))
+            err << output_file << ": warning: "
+                << ostrel_arg(ostrel_tr("command_line", "the content replaced was not kept as a version: %1"),
+                              reason)
+                << "\n";
         if (write_output(output_file, text, *document, err) != status_clean) return status_failed;
+        note_saved_file(output_file);
         return plan.skipped.empty() ? status_clean : status_findings;
     } catch (const std::bad_alloc&) {
         err << csv_file << ": error: "

@@ -33,6 +33,15 @@ int run_export_csv_mode(const mode_arguments& arguments, std::ostream& out, std:
 int run_import_csv_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
 int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
 
+// --history FILE [--station ID]: the versions kept of FILE, newest first, one a line: "N<tab>date
+// time<tab>user<tab>summary"; with --station, one line per field of that station each save
+// changed ("N<tab>date time<tab>user<tab>caption: before -> after"); 0, or 2 when the store
+// cannot be read (versions that cannot be read are named as warnings and left out)
+int run_history_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+// --version-of FILE N -o OUT: version N of FILE written as OUT (refused onto FILE itself); 0,
+// or 2 with the reason
+int run_version_of_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
+
 // true after writing the reason when the output file is one of the inputs (the same file
 // or a link to it): a mode then writes nothing
 bool refused_as_output(const std::string& output, const std::vector<std::string>& inputs, std::ostream& err);
@@ -51,6 +60,12 @@ int write_station_csv_file(const std::string& setup_file, const std::string& csv
 // others imported), 2 when a file cannot be read or written (with its reason)
 int import_csv_to_file(const std::string& csv_file, const std::string& setup_file,
                        const std::string& output_file, std::ostream& out, std::ostream& err);
+// the history modes without the command line
+int history_of_file(const std::string& file, std::ostream& out, std::ostream& err);
+int history_of_station_in_file(const std::string& file, const std::string& id, std::ostream& out,
+                               std::ostream& err);
+int write_version_file(const std::string& file, unsigned number, const std::string& output,
+                       std::ostream& err);
 // --diff A.xml B.xml: one line per difference, in the order of A's stations, then the
 // stations only in B, then the ports and folders; 0 when the setups are the same in
 // content, 1 when they differ, 2 when a file cannot be read (with its reason)

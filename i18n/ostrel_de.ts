@@ -612,6 +612,10 @@
         <source>Call the phone number when the GSM is powered on</source>
         <translation>Die Telefonnummer beim Einschalten des GSM anrufen</translation>
     </message>
+    <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramm der GSM-Zeitsteuerung</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
@@ -1283,7 +1287,7 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     </message>
     <message>
         <source>A&amp;pply Settings to Stations…</source>
-        <translation>Einstellungen auf Stationen ü&amp;bertragen…</translation>
+        <translation>Einstellungen auf Stationen &amp;anwenden…</translation>
     </message>
     <message>
         <source>Import stations</source>
@@ -1830,12 +1834,12 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Das Benutzerhandbuch: Hilfe &gt; Benutzerhandbuch im Fenster, oder %1.</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff, by its ID.</source>
-        <translation>Die Station für --defaults-diff, nach ihrer ID.</translation>
+        <source>The station of --defaults-diff or --history, by its ID.</source>
+        <translation>Die Station für --defaults-diff oder --history, nach ihrer ID.</translation>
     </message>
     <message>
-        <source>--station is for --defaults-diff.</source>
-        <translation>--station gilt für --defaults-diff.</translation>
+        <source>--station is for --defaults-diff or --history.</source>
+        <translation>--station gilt für --defaults-diff oder --history.</translation>
     </message>
     <message>
         <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
@@ -1940,6 +1944,38 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>off</source>
         <translation>aus</translation>
+    </message>
+    <message>
+        <source>the content replaced was not kept as a version: %1</source>
+        <translation>der ersetzte Inhalt wurde nicht als Version aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <source>version left out: %1</source>
+        <translation>Version ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>there is no version %1 of this file (see --history)</source>
+        <translation>von dieser Datei gibt es keine Version %1 (siehe --history)</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE, and --station ID for one station</source>
+        <translation>--%1 erwartet eine Datei (FILE), und --station ID für eine Station</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE, the number of a version and -o OUT.xml</source>
+        <translation>--%1 erwartet eine Datei (FILE), die Nummer einer Version und -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of FILE, newest first: number, time, user and what the save changed; with --station ID, each change of that station's fields.</source>
+        <translation>Die aufbewahrten Versionen von FILE ausgeben, die neueste zuerst: Nummer, Zeit, Benutzer und was das Speichern geändert hat; mit --station ID jede Änderung der Felder dieser Station.</translation>
+    </message>
+    <message>
+        <source>Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml.</source>
+        <translation>Eine aufbewahrte Version einer Konfiguration als Datei schreiben: --version-of FILE N -o OUT.xml.</translation>
+    </message>
+    <message>
+        <source>the state folder %1; no version is kept of the setup written over</source>
+        <translation>der Zustandsordner %1; von der überschriebenen Konfiguration wird keine Version aufbewahrt</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2768,18 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>%1 (line %2).</source>
         <translation>%1 (Zeile %2).</translation>
     </message>
+    <message>
+        <source>cannot make the folder</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot read the folder</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -3396,6 +3444,65 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
         <translation>Das &lt;b&gt;Benutzerhandbuch&lt;/b&gt; (Menü Hilfe) zeigt die Aufgaben Schritt für Schritt und jedes Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>versions</name>
+    <message>
+        <source>there is no state folder of your own to keep versions in</source>
+        <translation>es gibt keinen eigenen Zustandsordner, um Versionen aufzubewahren</translation>
+    </message>
+    <message>
+        <source>the state folder %1 %2</source>
+        <translation>der Zustandsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>the version folder %1 %2</source>
+        <translation>der Versionsordner %1 %2</translation>
+    </message>
+    <message>
+        <source>not a whole version</source>
+        <translation>keine vollständige Version</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the version is damaged and cannot be read</source>
+        <translation>die Version ist beschädigt und kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>Station entfernt</translation>
+    </message>
+    <message>
+        <source>No difference</source>
+        <translation>Kein Unterschied</translation>
+    </message>
+    <message>
+        <source>Stations added: %1, removed: %2, changed: %3</source>
+        <translation>Stationen hinzugefügt: %1, entfernt: %2, geändert: %3</translation>
+    </message>
+    <message>
+        <source>Ports, folders or other settings changed</source>
+        <translation>Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>%1; ports, folders or other settings changed</source>
+        <translation>%1; Anschlüsse, Ordner oder andere Einstellungen geändert</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>vorhanden</translation>
+    </message>
+    <message>
+        <source>not a setup</source>
+        <translation>keine Konfiguration</translation>
     </message>
 </context>
 </TS>

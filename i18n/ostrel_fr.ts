@@ -612,6 +612,10 @@
         <source>Call the phone number when the GSM is powered on</source>
         <translation>Appeler le numéro à la mise sous tension du GSM</translation>
     </message>
+    <message>
+        <source>GSM timing diagram</source>
+        <translation>Diagramme du cadencement GSM</translation>
+    </message>
 </context>
 <context>
     <name>Fext</name>
@@ -1830,12 +1834,12 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>Le guide de l'utilisateur : Aide &gt; Guide de l'utilisateur dans la fenêtre, ou %1.</translation>
     </message>
     <message>
-        <source>The station of --defaults-diff, by its ID.</source>
-        <translation>La station de --defaults-diff, par son ID.</translation>
+        <source>The station of --defaults-diff or --history, by its ID.</source>
+        <translation>La station de --defaults-diff ou de --history, par son ID.</translation>
     </message>
     <message>
-        <source>--station is for --defaults-diff.</source>
-        <translation>--station s'utilise avec --defaults-diff.</translation>
+        <source>--station is for --defaults-diff or --history.</source>
+        <translation>--station s'utilise avec --defaults-diff ou --history.</translation>
     </message>
     <message>
         <source>the file has no XML declaration and its text reads as UTF-8; it is read as UTF-8, as Open reads it first</source>
@@ -1940,6 +1944,38 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>off</source>
         <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>the content replaced was not kept as a version: %1</source>
+        <translation>le contenu remplacé n'a pas été conservé comme version : %1</translation>
+    </message>
+    <message>
+        <source>version left out: %1</source>
+        <translation>version laissée de côté : %1</translation>
+    </message>
+    <message>
+        <source>there is no version %1 of this file (see --history)</source>
+        <translation>ce fichier n'a pas de version %1 (voir --history)</translation>
+    </message>
+    <message>
+        <source>--%1 takes one FILE, and --station ID for one station</source>
+        <translation>--%1 prend un seul FILE, et --station ID pour une station</translation>
+    </message>
+    <message>
+        <source>--%1 takes FILE, the number of a version and -o OUT.xml</source>
+        <translation>--%1 prend FILE, le numéro d'une version et -o OUT.xml</translation>
+    </message>
+    <message>
+        <source>Print the versions kept of FILE, newest first: number, time, user and what the save changed; with --station ID, each change of that station's fields.</source>
+        <translation>Affiche les versions conservées de FILE, la plus récente d'abord : numéro, heure, utilisateur et ce que l'enregistrement a changé ; avec --station ID, chaque changement des champs de cette station.</translation>
+    </message>
+    <message>
+        <source>Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml.</source>
+        <translation>Écrit une version conservée d'une configuration dans un fichier : --version-of FILE N -o OUT.xml.</translation>
+    </message>
+    <message>
+        <source>the state folder %1; no version is kept of the setup written over</source>
+        <translation>le dossier d'état %1 ; aucune version n'est conservée de la configuration remplacée</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2768,18 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>%1 (line %2).</source>
         <translation>%1 (ligne %2).</translation>
     </message>
+    <message>
+        <source>cannot make the folder</source>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>cannot read the folder</source>
+        <translation>impossible de lire le dossier</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>impossible d'écrire</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -3396,6 +3444,65 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>The &lt;b&gt;User Guide&lt;/b&gt; (Help menu) shows the tasks step by step and every field.</source>
         <translation>Le &lt;b&gt;Guide de l’utilisateur&lt;/b&gt; (menu Aide) montre les tâches pas à pas et chaque champ.</translation>
+    </message>
+</context>
+<context>
+    <name>versions</name>
+    <message>
+        <source>there is no state folder of your own to keep versions in</source>
+        <translation>il n'y a pas de dossier d'état à vous pour y conserver les versions</translation>
+    </message>
+    <message>
+        <source>the state folder %1 %2</source>
+        <translation>le dossier d'état %1 %2</translation>
+    </message>
+    <message>
+        <source>the version folder %1 %2</source>
+        <translation>le dossier des versions %1 %2</translation>
+    </message>
+    <message>
+        <source>not a whole version</source>
+        <translation>pas une version complète</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the version is damaged and cannot be read</source>
+        <translation>la version est endommagée et ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>station ajoutée</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>station supprimée</translation>
+    </message>
+    <message>
+        <source>No difference</source>
+        <translation>Aucune différence</translation>
+    </message>
+    <message>
+        <source>Stations added: %1, removed: %2, changed: %3</source>
+        <translation>Stations ajoutées : %1, supprimées : %2, modifiées : %3</translation>
+    </message>
+    <message>
+        <source>Ports, folders or other settings changed</source>
+        <translation>Ports, dossiers ou autres réglages modifiés</translation>
+    </message>
+    <message>
+        <source>%1; ports, folders or other settings changed</source>
+        <translation>%1 ; ports, dossiers ou autres réglages modifiés</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>présent</translation>
+    </message>
+    <message>
+        <source>not a setup</source>
+        <translation>pas une configuration</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,10 @@
 #include "fleet/command_modes.h"
 #include "fleet/defaults_diff.h"
 #include "fleet/fleet_modes.h"
+#include "lib/file_replace.h"
 #include "lib/lib_tr.h"
+#include "lib/version_store.h"
+#include "qt/settings.h"
 #include "qt/translation.h"
 
 #include <QCommandLineOption>
@@ -61,6 +64,15 @@ const command_mode command_modes[] = {
          "Print each field of the stations of FILE that differs from a new station's default, one a "
          "line: --defaults-diff FILE [--station ID]; exit 1 when a field differs."),
      run_defaults_diff_mode},
+    {"history",
+     OSTREL_TR_NOOP("command_line",
+                    "Print the versions kept of FILE, newest first: number, time, user and what the save "
+                    "changed; with --station ID, each change of that station's fields."),
+     run_history_mode},
+    {"version-of",
+     OSTREL_TR_NOOP("command_line",
+                    "Write a version kept of a setup as a file: --version-of FILE N -o OUT.xml."),
+     run_version_of_mode},
 };
 
 std::string installed_guide_path() {
@@ -112,9 +124,10 @@ start_request read_command_line(int argc, char* argv[]) {
                                ui_tr("command_line", "Show the version."));
     QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                               ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
-    QCommandLineOption station(QStringLiteral("station"),
-                               ui_tr("command_line", "The station of --defaults-diff, by its ID."),
-                               QStringLiteral("ID"));
+    QCommandLineOption station(
+        QStringLiteral("station"),
+        ui_tr("command_line", "The station of --defaults-diff or --history, by its ID."),
+        QStringLiteral("ID"));
     set_up(parser, help, version, output, station);
     bool parsed = parser.parse(arguments);
 
@@ -152,12 +165,33 @@ start_request read_command_line(int argc, char* argv[]) {
         request.exit_status = usage_error(parser, ui_tr("command_line", "choose one mode at a time."));
     } else if (chosen.empty()) {
         request.exit_status = usage_error(
-            parser, parser.isSet(output)    ? ui_tr("command_line", "-o is for a mode such as --report.")
-                    : parser.isSet(station) ? ui_tr("command_line", "--station is for --defaults-diff.")
-                                            : ui_tr("command_line", "the window opens one FILE at most."));
-    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff") {
-        request.exit_status = usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff."));
+            parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
+                    : parser.isSet(station)
+                        ? ui_tr("command_line", "--station is for --defaults-diff or --history.")
+                        : ui_tr("command_line", "the window opens one FILE at most."));
+    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff" &&
+               std::string(chosen.front()->option) != "history") {
+        request.exit_status =
+            usage_error(parser, ui_tr("command_line", "--station is for --defaults-diff or --history."));
     } else {
+        // the version store of the user's state folder, when it is the user's own: the modes
+        // that write a setup keep what they replace there, --history reads it
+        const std::string state = file_name_bytes(state_folder_path());
+        const std::string option = chosen.front()->option;
+        if (option == "import-csv" || option == "version-of") make_private_folders(state);
+        const std::string problem = private_folder_problem(state);
+        if (problem.empty())
+            version_store_folder() = state;
+        else if (option == "import-csv" || option == "version-of")
+            std::cerr << state << ": warning: "
+                      << ostrel_arg(ostrel_tr("command_line",
+                                              "the state folder %1; no version is kept of the "
+                                              "setup written over"),
+                                    problem)
+                      << "\n";
+        version_store_limits() =
+            version_limits_from(read_setting(settings_file_path(), "versions_kept").value_or(""),
+                                read_setting(settings_file_path(), "versions_megabytes").value_or(""));
         mode_arguments mode;
         for (const QString& file : files)
             mode.files.push_back(file_name_bytes(file));

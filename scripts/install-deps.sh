@@ -5,7 +5,7 @@ packages=(cmake g++ make ninja-build lld pkg-config libtinyxml-dev qt6-base-dev 
           libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev
           fonts-dejavu-core libmimalloc-dev libqt6svg6 desktop-file-utils appstream clang-format
           dpkg-dev lintian qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          default-jre-headless)
+          default-jre-headless zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -124,6 +124,7 @@ TFedit::TFedit(Platform& platform) : working_copy_dialog("Fedit", platform, "STA
     ed_sms_text_acq.width = 300;
     ed_sms_text_eol.width = 300;
     Image1.picture = "gsm_timing";
+    Image1.accessible_name = OSTREL_TR_NOOP("Fedit", "GSM timing diagram");
     Image1.width = 560;
     Image1.height = 150;
 

@@ -265,6 +265,9 @@ void tst_Languages::verify_captions_whole(QWidget* window, const QString& where)
             else
                 QVERIFY2(label->width() >= label->sizeHint().width(),
                          qPrintable(name + ": " + label->text()));
+            // nor cut at its foot (the descender of a "g")
+            QVERIFY2(label->height() >= label->minimumSizeHint().height(),
+                     qPrintable(name + " too low: " + label->text()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             if (button->text().isEmpty() || button->parentWidget()->inherits("QTabBar")) continue;
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name + ": " + button->text()));
@@ -373,6 +376,11 @@ void tst_Languages::verify_named(QWidget* window, const QString& where, std::map
     std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
         if (!node || depth > 64) return;
         auto* widget = qobject_cast<QWidget*>(node->object());
+        // a caption is read as it shows, never by a neighbour's words
+        if (auto* caption = qobject_cast<QLabel*>(widget);
+            caption && !caption->text().isEmpty() && !caption->accessibleName().isEmpty())
+            faults << where + QStringLiteral(": ") + control_name(widget) + QStringLiteral(" is named \"") +
+                          caption->accessibleName() + QStringLiteral("\" instead of its caption");
         if (widget && widget != window && widget->isVisibleTo(window) &&
             (widget->focusPolicy() & Qt::TabFocus)) {
             const QString name = node->text(QAccessible::Name).trimmed();

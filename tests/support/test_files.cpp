@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,11 @@ int run_program(const std::vector<std::string>& arguments, std::string* out, std
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // the program keeps its state (the versions of the setups it writes) under the build
+    // tree, never in the user's own state folder; a test may name a folder there itself
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (!state || std::string(state).rfind(test_output_dir(), 0) != 0)
+        ::setenv("XDG_STATE_HOME", (test_output_dir() + "/program-state").c_str(), 1);
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
