@@ -7,6 +7,8 @@
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
+#include "app/version_keeper.h"
+#include "lib/version_store.h"
 #include "lib/lib_tr.h"
 #include "lib/unfinished_save.h"
 #include "app/recent_files.h"
@@ -44,7 +46,7 @@ std::string failure_message(const std::string& headline, const std::string& reas
 
 TFmain::TFmain(Platform& platform)
     : Form("Fmain"), platform_(platform), file_guard_(std::make_unique<FileGuard>(platform)),
-      recovery_(std::make_unique<Recovery>(platform)) {
+      recovery_(std::make_unique<Recovery>(platform)), versions_(std::make_unique<VersionKeeper>(platform)) {
     build_layout();
     document = std::make_unique<myXMLdocument>("SETUP");
     modified = false;
@@ -65,6 +67,10 @@ TFmain::TFmain(Platform& platform)
                      [this] { return file_name; }, [this] { return document->stamp(); });
     // a save in place sets its content aside there when the file's folder takes no new file
     unfinished_save_folder() = recovery_->folder();
+    // each save keeps what it replaces there, within the limits the settings give
+    version_store_folder() = recovery_->folder();
+    version_store_limits() = version_limits_from(platform_.setting("versions_kept").value_or(""),
+                                                 platform_.setting("versions_megabytes").value_or(""));
 }
 
 std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made) {
@@ -545,7 +551,10 @@ bool TFmain::save_to(const std::string& path) {
     }
     // someone else's changes on disk are replaced only when the user says so
     if (!file_guard_->may_save(path, *document)) return true;
+    versions_->before_save(path);
     bool failed = document->save(path.c_str());
+    // the content replaced is kept as a version off the window's thread
+    versions_->after_save(path, !failed);
     if (failed) {
         // the changes are still only in memory: keep the guard armed
         platform_.show_error(failure_message(save_failure_headline(path, *document), document->error()));

@@ -19,6 +19,7 @@
 
 class FileGuard;
 class Recovery;
+class VersionKeeper;
 
 class TFmain : public Form {
 public:
@@ -188,6 +189,8 @@ public:
     void offer_unfinished_saves(const std::string& path);
     // the recovery copy's timer, as the platform runs it: a copy while changes are unsaved
     Recovery& recovery() { return *recovery_; }
+    // the versions being kept of the saves (tests and benchmarks wait for them)
+    VersionKeeper& versions() { return *versions_; }
 
     // makes the list show this station of the setup, clearing the find text when it hides
     // it; true when the find text was cleared
@@ -331,4 +334,6 @@ private:
     list_marks marks_{StringGrid_stations, document, status_text};
     std::unique_ptr<FileGuard> file_guard_;
     std::unique_ptr<Recovery> recovery_;
+    // keeps the content each save replaces as a version
+    std::unique_ptr<VersionKeeper> versions_;
 };

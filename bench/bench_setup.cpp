@@ -4,8 +4,11 @@
 // (edited stations for the edit), bytes those of the file.
 
 #include "app/application.h"
+#include "app/version_keeper.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
+#include "fleet/version_history.h"
+#include "lib/version_store.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 #include "lib/lib_xml_wellformed.h"
@@ -127,8 +130,94 @@ void BM_Save(benchmark::State& state) {
         }
         Fmain->SaveAs1Click();
     }
-    if (!window.platform.messages.empty()) state.SkipWithError(window.platform.messages.back().c_str());
+    // the question whether to replace the file is answered above; anything else is a failure
+    for (const std::string& message : window.platform.messages)
+        if (message.find("Replace it?") == std::string::npos) state.SkipWithError(message.c_str());
     count(state, stations);
+}
+
+// Save As onto the file the previous round wrote, with the version store on: what Save costs
+// the user when the content it replaces is kept (the keeping itself runs on a thread of its
+// own and is waited for outside the measure); against BM_Save
+void BM_SaveKeepingVersion(benchmark::State& state) {
+    int stations = static_cast<int>(state.range(0));
+    char pattern[] = "/tmp/ostrel-bench-state-XXXXXX";
+    if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a folder in /tmp");
+    editor window;
+    // the store the main window uses when the platform gives it this state folder
+    version_store_folder() = pattern;
+    window.open(files.path(stations));
+    std::string saved = files.saved();
+    for (auto _ : state) {
+        window.platform.answer_save(saved);
+        if (FILE* there = std::fopen(saved.c_str(), "rb")) {
+            std::fclose(there);
+            window.platform.answer_question(true);
+        }
+        Fmain->SaveAs1Click();
+        state.PauseTiming();
+        Fmain->versions().wait();
+        window.platform.run_posted();
+        state.ResumeTiming();
+    }
+    // the question whether to replace the file is answered above; anything else is a failure
+    for (const std::string& message : window.platform.messages)
+        if (message.find("Replace it?") == std::string::npos) state.SkipWithError(message.c_str());
+    if (!window.platform.statuses.empty() &&
+        window.platform.statuses.back().find("not kept") != std::string::npos)
+        state.SkipWithError(window.platform.statuses.back().c_str());
+    version_store_folder().clear();
+    count(state, stations);
+    std::string removal = std::string("rm -rf ") + pattern;
+    if (std::system(removal.c_str()) != 0) state.SkipWithError("cannot remove the state folder");
+}
+
+// the work a kept version costs off the window's thread: the content compressed and written,
+// then the summary worked out (both setups parsed and compared)
+void BM_KeepVersionWork(benchmark::State& state) {
+    int stations = static_cast<int>(state.range(0));
+    char pattern[] = "/tmp/ostrel-bench-state-XXXXXX";
+    if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a folder in /tmp");
+    version_store_folder() = pattern;
+    const std::string old_text = fleet_text(stations);
+    std::string new_text = old_text;
+    new_text.replace(new_text.find("86400"), 5, "43200");
+    for (auto _ : state) {
+        std::string error;
+        if (keep_replaced_version(files.path(stations), old_text, new_text, &error))
+            state.SkipWithError(error.c_str());
+    }
+    version_store_folder().clear();
+    count(state, stations);
+    std::string removal = std::string("rm -rf ") + pattern;
+    if (std::system(removal.c_str()) != 0) state.SkipWithError("cannot remove the state folder");
+}
+
+// the history of a file of 10,000 stations with 100 versions, as File > History lists it:
+// every version's header read, newest first, each summary in the user's words
+void BM_ListHundredVersions(benchmark::State& state) {
+    char pattern[] = "/tmp/ostrel-bench-state-XXXXXX";
+    if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a folder in /tmp");
+    version_store_folder() = pattern;
+    const std::string& file = files.path(10000);
+    const std::string text = fleet_text(10000);
+    for (int i = 0; i < 100; ++i) {
+        std::string error;
+        if (keep_version(file, text, "added 0 removed 0 changed 1 settings 0", "bench", &error))
+            throw std::runtime_error(error);
+    }
+    for (auto _ : state) {
+        version_list list = list_versions(file);
+        std::vector<std::string> rows;
+        for (auto version = list.versions.rbegin(); version != list.versions.rend(); ++version)
+            rows.push_back(std::to_string(version->number) + " " + version->user + " " +
+                           summary_text(version->summary));
+        if (rows.size() != 100) state.SkipWithError("not 100 versions");
+        benchmark::DoNotOptimize(rows);
+    }
+    version_store_folder().clear();
+    std::string removal = std::string("rm -rf ") + pattern;
+    if (std::system(removal.c_str()) != 0) state.SkipWithError("cannot remove the state folder");
 }
 
 // Edit Selected on one station in the middle of the list: the station dialog opens on a
@@ -249,6 +338,9 @@ BENCHMARK(BM_Redo)->DenseRange(0, step_kinds - 1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Open)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WellFormedCheck)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKeepingVersion)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepVersionWork)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListHundredVersions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditOneStation)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

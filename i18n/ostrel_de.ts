@@ -1449,6 +1449,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>The save of %1 that a stop cut off was completed.</source>
         <translation>Das durch einen Abbruch unterbrochene Speichern von %1 wurde abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Saved; the version %1 held before was not kept: %2</source>
+        <translation>Gespeichert; die Version, die %1 vorher enthielt, wurde nicht aufbewahrt: %2</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -3503,6 +3507,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>not a setup</source>
         <translation>keine Konfiguration</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

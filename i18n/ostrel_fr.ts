@@ -1449,6 +1449,10 @@ mémoire insuffisante pour comparer %1</translation>
         <source>The save of %1 that a stop cut off was completed.</source>
         <translation>L’enregistrement de %1 interrompu par un arrêt a été achevé.</translation>
     </message>
+    <message>
+        <source>Saved; the version %1 held before was not kept: %2</source>
+        <translation>Enregistré ; la version que %1 contenait avant n'a pas été conservée : %2</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -3503,6 +3507,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>not a setup</source>
         <translation>pas une configuration</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier n'a pas pu être lu</translation>
     </message>
 </context>
 </TS>

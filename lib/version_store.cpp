@@ -449,12 +449,12 @@ unsigned highest_number(const std::string& folder) {
     return highest;
 }
 
-bool keep(const std::string& file, const std::string& content, const std::string& summary,
-          const std::string& program, std::string* error, kept_version* kept) {
-    std::string problem;
-    const std::string folder = find_history(file, true, &problem);
-    if (folder.empty()) {
-        *error = problem;
+bool keep(const std::string& folder, const std::string& file, const std::string& content,
+          const std::string& summary, const std::string& program, std::string* error, kept_version* kept) {
+    // a folder named by the caller is checked again: it is read and written now
+    std::string reason = private_folder_problem(folder);
+    if (!reason.empty()) {
+        *error = ostrel_arg(ostrel_tr("versions", "the version folder %1 %2"), folder, reason);
         return true;
     }
     kept_version version;
@@ -577,7 +577,33 @@ std::string login_name() {
 bool keep_version(const std::string& file, const std::string& content, const std::string& summary,
                   const std::string& program, std::string* error, kept_version* kept) {
     try {
-        return keep(file, content, summary, program, error, kept);
+        std::string problem;
+        const std::string folder = find_history(file, true, &problem);
+        if (folder.empty()) {
+            *error = problem;
+            return true;
+        }
+        return keep(folder, file, content, summary, program, error, kept);
+    } catch (const std::bad_alloc&) {
+        *error = ostrel_tr("versions", "not enough memory");
+        return true;
+    }
+}
+
+std::string version_history_folder(const std::string& file, bool make, std::string* problem) {
+    try {
+        return find_history(file, make, problem);
+    } catch (const std::bad_alloc&) {
+        *problem = ostrel_tr("versions", "not enough memory");
+        return std::string();
+    }
+}
+
+bool keep_version_in(const std::string& history, const std::string& file, const std::string& content,
+                     const std::string& summary, const std::string& program, std::string* error,
+                     kept_version* kept) {
+    try {
+        return keep(history, file, content, summary, program, error, kept);
     } catch (const std::bad_alloc&) {
         *error = ostrel_tr("versions", "not enough memory");
         return true;
@@ -590,10 +616,10 @@ bool set_version_summary(const kept_version& version, const std::string& summary
                             header_value(summary) + "\n");
 }
 
-void note_saved_file(const std::string& file) {
+void note_saved_file(const std::string& file, const std::string& history) {
     std::string problem;
-    const std::string folder = find_history(file, false, &problem);
-    if (folder.empty()) return;
+    const std::string folder = history.empty() ? find_history(file, false, &problem) : history;
+    if (folder.empty() || !private_folder_problem(folder).empty()) return;
     write_note(folder, full_path(file));
 }
 

@@ -68,10 +68,18 @@ struct version_list {
 // *error); kept (may be null) receives the version.
 bool keep_version(const std::string& file, const std::string& content, const std::string& summary,
                   const std::string& program, std::string* error, kept_version* kept = nullptr);
+// the history folder of file (see above), made with the store when make and there is none;
+// "" with *problem when the store cannot be used, "" alone when file has no history
+std::string version_history_folder(const std::string& file, bool make, std::string* problem);
+// as keep_version, into a history found before (a save looks it up before the file changes)
+bool keep_version_in(const std::string& history, const std::string& file, const std::string& content,
+                     const std::string& summary, const std::string& program, std::string* error,
+                     kept_version* kept = nullptr);
 // adds the summary to a version kept without one; true when it was not written
 bool set_version_summary(const kept_version& version, const std::string& summary);
-// after a save wrote file: notes its name and inode so that its history is found again
-void note_saved_file(const std::string& file);
+// after a save wrote file: notes its name and inode so that its history (found by name, or
+// the one given) is found again
+void note_saved_file(const std::string& file, const std::string& history = std::string());
 
 // the history of file (found by its inode in its folder, else by its name); a corrupt or
 // foreign version file is left out and named in unreadable

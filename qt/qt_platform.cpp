@@ -229,6 +229,12 @@ std::string QtPlatform::state_folder() {
     return folder;
 }
 
+void QtPlatform::post(std::function<void()> task) {
+    // queued to the application's object, which lives on the window's thread
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+}
+
 void QtPlatform::close(Form& form) {
     // the window's close guard decides, as for its close box
     if (FormView* found = find_view(form)) found->window()->close();

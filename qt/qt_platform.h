@@ -45,6 +45,7 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
+    void post(std::function<void()> task) override;
     // in qt/help_window.cpp: a modal window over the active one, the page in a browser
     void show_help(const std::string& title, const std::string& html) override;
     // in qt/print_html.cpp

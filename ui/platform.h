@@ -175,6 +175,9 @@ public:
                        std::function<void(work_progress& progress)> work) {
         return run_long_work(caption, can_cancel ? work_cancel::drop : work_cancel::none, std::move(work));
     }
+    // runs task on the window's thread, between events, soon: the one call that work on
+    // another thread makes to tell the window something (it may come from any thread)
+    virtual void post(std::function<void()> task) = 0;
     // the folder for the program's own state between runs (recovery copies), created with
     // mode 0700 when missing; "" when there is none
     virtual std::string state_folder() = 0;

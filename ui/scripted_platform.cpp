@@ -192,6 +192,24 @@ std::string ScriptedPlatform::state_folder() {
     return state_dir;
 }
 
+void ScriptedPlatform::post(std::function<void()> task) {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    posted_.push_back(std::move(task));
+}
+
+void ScriptedPlatform::run_posted() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard<std::mutex> lock(posted_mutex_);
+            if (posted_.empty()) return;
+            task = std::move(posted_.front());
+            posted_.pop_front();
+        }
+        task();
+    }
+}
+
 // (copied first: what runs may watch anew or start another timer)
 void ScriptedPlatform::file_changed() {
     if (modal_depth_ > 0) {

@@ -6,6 +6,7 @@
 #include "ui/platform.h"
 
 #include <deque>
+#include <mutex>
 #include <functional>
 #include <map>
 #include <optional>
@@ -97,6 +98,9 @@ public:
     void watch_file(const std::string& path, std::function<void()> on_change) override;
     void start_timer(int interval_ms, std::function<void()> on_tick) override;
     std::string state_folder() override;
+    // kept until run_posted(), which runs them in order on the caller's thread
+    void post(std::function<void()> task) override;
+    void run_posted();
     using Platform::print_html;
     bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) override;
     using Platform::run_long_work;
@@ -122,4 +126,6 @@ private:
     int modal_depth_ = 0;
     std::deque<bool> long_work_cancels_;
     bool change_waiting_ = false;
+    std::mutex posted_mutex_;
+    std::deque<std::function<void()>> posted_;
 };

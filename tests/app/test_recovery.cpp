@@ -27,6 +27,14 @@ const std::string setup = "<SETUP>\n    <COMPORTS>\n        <COMPORT port=\"COM3
 const std::string edited = "<SETUP>\n    <COMPORTS>\n        <COMPORT port=\"COM7\" type=\"direct\" />\n"
                            "    </COMPORTS>\n</SETUP>\n";
 
+// the recovery copies and notes in the state folder (the versions kept at Save are beside them)
+int recovery_files(const std::string& state) {
+    int found = 0;
+    for (const auto& entry : fs::directory_iterator(state))
+        found += entry.path().filename() != "versions" ? 1 : 0;
+    return found;
+}
+
 pid_t ended_process() {
     pid_t child = ::fork();
     if (child == 0) ::_exit(0);
@@ -108,7 +116,7 @@ TEST_F(RecoveryTest, CopyIsWrittenWhileChangesAreUnsavedAndRemovedAtSaveAndDisca
     platform.answer_question(true); // changes given up
     main().New1Click();
     EXPECT_FALSE(fs::exists(own_copy()));
-    EXPECT_EQ(fs::directory_iterator(platform.state_dir), fs::directory_iterator());
+    EXPECT_EQ(recovery_files(platform.state_dir), 0);
 }
 
 TEST_F(RecoveryTest, CopyOfARunThatEndedIsOfferedAndRestoredForItsFile) {
@@ -146,7 +154,7 @@ TEST_F(RecoveryTest, DiscardRemovesTheCopyAndClosingKeepsItForLater) {
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(main().ed_COM_direct.text, "COM1");
     EXPECT_FALSE(main().modified);
-    EXPECT_EQ(fs::directory_iterator(platform.state_dir), fs::directory_iterator());
+    EXPECT_EQ(recovery_files(platform.state_dir), 0);
 }
 
 TEST_F(RecoveryTest, AStateFolderOthersCouldTouchIsNeverWrittenAndSaysSoOnce) {
@@ -180,7 +188,7 @@ TEST_F(RecoveryTest, AStateFolderOthersCouldTouchIsNeverWrittenAndSaysSoOnce) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_NE(platform.messages[0].find("keeps no recovery copies"), std::string::npos)
             << platform.messages[0];
-        EXPECT_EQ(fs::directory_iterator(platform.state_dir), fs::directory_iterator());
+        EXPECT_EQ(recovery_files(platform.state_dir), 0);
         if (fs::exists(folder.path() + "/elsewhere")) {
             EXPECT_EQ(fs::directory_iterator(folder.path() + "/elsewhere"), fs::directory_iterator());
         }
