@@ -5,6 +5,7 @@
 #include "lib/file_replace.h"
 #include "app/version.h"
 #include "qt/command_line.h"
+#include "qt/console.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
 #include "qt/settings.h"
@@ -81,6 +82,8 @@ void show_fault(const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // the modes' output and messages reach the console the program was started from
+    use_starting_console();
     // a save past the file-size limit then fails like one on a full disk
     ignore_file_size_signal();
     // the user's language, for the command line's texts already

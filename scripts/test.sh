@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test twice: in a normal build
 # and in a build with the address and undefined-behaviour sanitizers; between the two, the
-# Debian package of the normal build checked with lintian; in the sanitizer build, before
-# its tests, a one-minute fuzz run of the setup file reader and writer.
+# tests for Windows under Wine and the Debian package of the normal build checked with
+# lintian; in the sanitizer build, before its tests, a one-minute fuzz run of the setup file
+# reader and writer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -35,6 +36,9 @@ configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBIN
     -DOSTREL_BUILD_BENCH=ON -DOSTREL_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+
+# the tests for Windows: cross-built for Windows x64 and run under Wine
+bash scripts/test-windows.sh
 
 # the Debian package of that build, its program stripped, checked with lintian: an error
 # or a warning fails the run
