@@ -2,7 +2,7 @@
 # Installs the Debian packages that building the editor for Windows and testing it under
 # Wine need: the mingw-w64 cross compilers, Wine, NSIS, and the tools of the smoke test.
 set -euo pipefail
-packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           mingw-w64-x86-64-dev wine wine64 nsis zip xvfb xauth openbox xdotool imagemagick
           dpkg-dev perl ccache)
 missing=()
