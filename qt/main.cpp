@@ -29,7 +29,7 @@ namespace {
 // allocation of a library's start-up fails, and the library would print its own message
 // and end the program with status 1 ("errors found" for --check and --diff). The program
 // says so itself and ends with 2, as every mode does when memory runs out.
-void check_memory_at_start(int, char**, char**) {
+[[maybe_unused]] void check_memory_at_start(int, char**, char**) {
     static const char text[] = "ostrel-editor: error: not enough memory to start\n";
     bool enough = true;
     rlimit limit;
