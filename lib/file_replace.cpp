@@ -419,3 +419,34 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     outcome->stamp = stamp_of_file(target, text.data(), text.size());
     return false;
 }
+
+bool write_whole(int fd, const char* data, size_t size, int zero_write_error) {
+    while (size > 0) {
+        ssize_t written = file_calls().write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = zero_write_error;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void flush_folder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    file_calls().fsync(fd);
+    ::close(fd);
+}
+
+std::string folder_of_path(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string name_of_path(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

@@ -47,6 +47,16 @@ struct file_system_calls {
 };
 file_system_calls& file_calls();
 
+// writes all of data to fd through file_calls(), again after a signal; false with errno,
+// set to zero_write_error when a write takes nothing
+bool write_whole(int fd, const char* data, size_t size, int zero_write_error);
+// asks the folder's entries to disk (a new name made there survives a power cut); a folder
+// that cannot be opened is passed over
+void flush_folder(const std::string& folder);
+// the folder part of a path ("." without a slash, "/" at the root) and the name after it
+std::string folder_of_path(const std::string& path);
+std::string name_of_path(const std::string& path);
+
 // creates the folder and every missing folder above it with mode 0700 (whatever the
 // umask); folders already there are left as they are; true when it does not exist after
 // (the reason in errno)

@@ -26,16 +26,6 @@ const char beside_mark[] = ".~ostrel-unfinished-";
 const char folder_prefix[] = "unfinished-";
 const char folder_suffix[] = ".save";
 
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string base_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // the path as an absolute one, so that a note in the state folder names the file wherever
 // the program runs from next time
 std::string absolute(const std::string& path) {
@@ -43,27 +33,6 @@ std::string absolute(const std::string& path) {
     std::vector<char> here(4096);
     if (!::getcwd(here.data(), here.size())) return path;
     return std::string(here.data()) + "/" + path;
-}
-
-bool write_whole(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = file_calls().write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-void flush_folder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    file_calls().fsync(fd);
-    ::close(fd);
 }
 
 // writes header and text into a new file made from pattern (its XXXXXX replaced, created
@@ -77,9 +46,9 @@ std::string write_journal(std::string pattern, const std::string& header, const 
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return std::string();
     std::string temporary = name.data();
-    bool failed = !write_whole(fd, header.data(), header.size()) ||
-                  !write_whole(fd, text.data(), text.size()) ||
-                  !write_whole(fd, old_text.data(), old_text.size()) ||
+    bool failed = !write_whole(fd, header.data(), header.size(), EIO) ||
+                  !write_whole(fd, text.data(), text.size(), EIO) ||
+                  !write_whole(fd, old_text.data(), old_text.size(), EIO) ||
                   (file_calls().fsync(fd) != 0 && errno != EINVAL);
     int saved = errno;
     if (file_calls().close(fd) != 0 && !failed) {
@@ -100,7 +69,7 @@ std::string write_journal(std::string pattern, const std::string& header, const 
         errno = saved;
         return std::string();
     }
-    flush_folder(folder_of(final_name));
+    flush_folder(folder_of_path(final_name));
     return final_name;
 }
 
@@ -268,10 +237,10 @@ std::string set_save_aside(const std::string& target, const std::string& text, c
     const std::string pid = std::to_string(::getpid());
 
     // beside the file, under the name of an ordinary temporary file until it is whole
-    const std::string folder = folder_of(path);
+    const std::string folder = folder_of_path(path);
     const std::string temporary_mark = std::string(file_temporary_mark) + host + "-";
     const std::string beside =
-        folder + "/." + base_of(path).substr(0, 160) + temporary_mark + pid + "-XXXXXX";
+        folder + "/." + name_of_path(path).substr(0, 160) + temporary_mark + pid + "-XXXXXX";
     std::string made =
         write_journal(beside, header, text, old_text, temporary_mark, beside_mark + host + "-");
     if (!made.empty()) return made;
@@ -301,14 +270,14 @@ std::string set_save_aside(const std::string& target, const std::string& text, c
 void drop_set_aside(const std::string& journal) {
     if (journal.empty()) return;
     ::unlink(journal.c_str());
-    flush_folder(folder_of(journal));
+    flush_folder(folder_of_path(journal));
 }
 
 std::vector<unfinished_save> unfinished_saves(const std::string& target) {
     std::vector<unfinished_save> found;
     if (!target.empty()) {
         const std::string path = absolute(target);
-        scan(folder_of(path), "." + base_of(path).substr(0, 160) + beside_mark, "", target, found);
+        scan(folder_of_path(path), "." + name_of_path(path).substr(0, 160) + beside_mark, "", target, found);
     }
     const std::string& state = unfinished_save_folder();
     if (!state.empty()) {

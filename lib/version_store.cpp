@@ -65,37 +65,6 @@ bool read_all(int fd, std::string& bytes, size_t limit) {
     }
 }
 
-bool write_whole(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = file_calls().write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
-void flush_folder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    file_calls().fsync(fd);
-    ::close(fd);
-}
-
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string base_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // the file's path with its folder's links resolved, so that one file has one name here
 // whatever folder the program ran from; the file itself as a save follows it
 std::string full_path(const std::string& file) {
@@ -104,9 +73,9 @@ std::string full_path(const std::string& file) {
         std::free(real);
         return path;
     }
-    std::string folder = folder_of(file);
+    std::string folder = folder_of_path(file);
     if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string path = std::string(real) + (real[1] ? "/" : "") + base_of(file);
+        std::string path = std::string(real) + (real[1] ? "/" : "") + name_of_path(file);
         std::free(real);
         return path;
     }
@@ -174,7 +143,7 @@ bool write_small_file(const std::string& folder, const std::string& name, const 
     std::string pattern = folder + "/.tmp-XXXXXX";
     int fd = ::mkostemp(&pattern[0], O_CLOEXEC);
     if (fd < 0) return true;
-    bool failed = !write_whole(fd, text.data(), text.size()) || file_calls().fsync(fd) != 0;
+    bool failed = !write_whole(fd, text.data(), text.size(), ENOSPC) || file_calls().fsync(fd) != 0;
     failed = file_calls().close(fd) != 0 || failed;
     if (!failed && file_calls().rename(pattern.c_str(), (folder + "/" + name).c_str()) != 0) failed = true;
     if (failed) {
@@ -208,10 +177,10 @@ bool renamed_away(const history_note& note) {
         static_cast<unsigned long long>(status.st_ino) == note.inode)
         return false;
     bool found = false;
-    if (DIR* dir = ::opendir(folder_of(note.path).c_str())) {
+    if (DIR* dir = ::opendir(folder_of_path(note.path).c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             if (static_cast<unsigned long long>(entry->d_ino) != note.inode) continue;
-            const std::string other = folder_of(note.path) + "/" + entry->d_name;
+            const std::string other = folder_of_path(note.path) + "/" + entry->d_name;
             found = ::lstat(other.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
                     static_cast<unsigned long long>(status.st_dev) == note.device;
             if (found) break;
@@ -245,7 +214,7 @@ std::string find_history(const std::string& file, bool make, std::string* proble
         if (!read_note(folder, note)) continue;
         if (exists && note.inode != 0 && note.device == static_cast<unsigned long long>(status.st_dev) &&
             note.inode == static_cast<unsigned long long>(status.st_ino) &&
-            folder_of(note.path) == folder_of(path)) {
+            folder_of_path(note.path) == folder_of_path(path)) {
             by_identity = folder;
             // renamed since: the note follows, so that the save's new inode is found by the name
             if (make && note.path != path) write_note(folder, path);
@@ -358,7 +327,7 @@ bool write_deflated(int fd, const std::string& content, uint64_t* stored) {
             break;
         }
         size_t made = out.size() - stream.avail_out;
-        if (!write_whole(fd, reinterpret_cast<const char*>(out.data()), made)) {
+        if (!write_whole(fd, reinterpret_cast<const char*>(out.data()), made, ENOSPC)) {
             failed = true;
             break;
         }
@@ -484,8 +453,8 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
     };
     const std::string blank_header = header(0);
     uint64_t stored = 0;
-    bool failed =
-        !write_whole(fd, blank_header.data(), blank_header.size()) || !write_deflated(fd, content, &stored);
+    bool failed = !write_whole(fd, blank_header.data(), blank_header.size(), ENOSPC) ||
+                  !write_deflated(fd, content, &stored);
     if (!failed) {
         const std::string final_header = header(stored);
         failed = ::pwrite(fd, final_header.data(), final_header.size(), 0) !=
@@ -612,7 +581,7 @@ bool keep_version_in(const std::string& history, const std::string& file, const 
 
 bool set_version_summary(const kept_version& version, const std::string& summary) {
     if (version.path.empty()) return true;
-    return write_small_file(folder_of(version.path), version_name(version.number) + summary_suffix,
+    return write_small_file(folder_of_path(version.path), version_name(version.number) + summary_suffix,
                             header_value(summary) + "\n");
 }
 
