@@ -1528,6 +1528,10 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>nicht abschätzbar: %1</translation>
     </message>
     <message>
+        <source>%1 reads as %2</source>
+        <translation>%1 wird als %2 gelesen</translation>
+    </message>
+    <message>
         <source>%1 reads as %2 s</source>
         <translation>%1 wird als %2 s gelesen</translation>
     </message>

@@ -1528,6 +1528,10 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>impossible à estimer : %1</translation>
     </message>
     <message>
+        <source>%1 reads as %2</source>
+        <translation>%1 se lit comme %2</translation>
+    </message>
+    <message>
         <source>%1 reads as %2 s</source>
         <translation>%1 se lit comme %2 s</translation>
     </message>
