@@ -15,6 +15,7 @@
 #include "station/setup.h"
 #include "app/wabout.h"
 #include "app/wfindings.h"
+#include "app/wpower_model.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -230,6 +231,9 @@ void TFmain::build_actions() {
     PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
     PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
     DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
+    PowerModel1.caption = OSTREL_TR_NOOP("Fmain", "Power &Model\u2026");
+    PowerModel1.hint = OSTREL_TR_NOOP(
+        "Fmain", "What a station's parts draw and its battery: the basis of every battery estimate");
     AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
     UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
     UserGuide1.shortcut = "F1";
@@ -252,6 +256,7 @@ void TFmain::build_actions() {
     AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
     UserGuide1.on_click = [this] { UserGuide1Click(); };
     DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
+    PowerModel1.on_click = [this] { PowerModel1Click(); };
     Find1.on_click = [this] { Find1Click(); };
     EditStation1.on_click = [this] { Button7Click(); };
     AddStation1.on_click = [this] { Button5Click(); };
@@ -272,6 +277,9 @@ void TFmain::build_sort_actions() {
     SortPhone1.caption = OSTREL_TR_NOOP("Fmain", "&Phone Number");
     SortPin1.caption = OSTREL_TR_NOOP("Fmain", "PIN &code");
     SortDescription1.caption = OSTREL_TR_NOOP("Fmain", "&Description");
+    SortBattery1.caption = OSTREL_TR_NOOP("Fmain", "&Battery Life");
+    SortBattery1.hint =
+        OSTREL_TR_NOOP("Fmain", "The shortest battery life first, as the power model estimates it");
     N_sort.caption = "-";
     SortAscending1.caption = OSTREL_TR_NOOP("Fmain", "&Ascending");
     SortDescending1.caption = OSTREL_TR_NOOP("Fmain", "Descendin&g");
@@ -279,7 +287,8 @@ void TFmain::build_sort_actions() {
                                                  {&SortId1, station_list_view::id_column},
                                                  {&SortPhone1, station_list_view::phone_column},
                                                  {&SortPin1, station_list_view::pin_column},
-                                                 {&SortDescription1, station_list_view::description_column}};
+                                                 {&SortDescription1, station_list_view::description_column},
+                                                 {&SortBattery1, station_list_view::battery_column}};
     for (const auto& [item, column] : columns) {
         item->checkable = true;
         item->on_click = [this, column = column] { SortBy1Click(column, stations_view.descending()); };
@@ -309,11 +318,11 @@ void TFmain::build_menus() {
                    &ExportReport1, &Print1,          &ExportStationList1, &N2,
                    &Quit1};
     Edit1.items = {&Undo1, &Redo1};
-    SortBy1.items = {&SortDocument1,    &SortId1, &SortPhone1,     &SortPin1,
-                     &SortDescription1, &N_sort,  &SortAscending1, &SortDescending1};
+    SortBy1.items = {&SortDocument1, &SortId1, &SortPhone1,     &SortPin1,       &SortDescription1,
+                     &SortBattery1,  &N_sort,  &SortAscending1, &SortDescending1};
     Stations1.items = {&Find1, &EditStation1, &AddStation1,    &DuplicateStation1, &DeleteStation1,
                        &N3,    &SortBy1,      &ApplySettings1, &DefaultsDiff1};
-    Options1.items = {&DefaultPINcode1};
+    Options1.items = {&DefaultPINcode1, &PowerModel1};
     Tools1.items = {&CheckSetup1};
     Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Tools1, &Help1};
@@ -469,10 +478,13 @@ void TFmain::show_setup() {
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
     StringGrid& grid = StringGrid_stations;
     grid.set_object(row, station);
-    grid.set_cell(0, row, xml_attr_text(station, "id"));
-    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-    grid.set_cell(2, row, masked_pin(xml_attr_text(station, "pin"), utf8));
-    grid.set_cell(3, row, xml_attr_text(station, "description"));
+    grid.set_cell(station_list_view::id_column, row, xml_attr_text(station, "id"));
+    grid.set_cell(station_list_view::phone_column, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(station_list_view::pin_column, row, masked_pin(xml_attr_text(station, "pin"), utf8));
+    const station_list_view::battery* battery = stations_view.battery_of(station);
+    grid.set_cell(station_list_view::battery_column, row,
+                  battery ? station_list_view::battery_text(*battery) : std::string());
+    grid.set_cell(station_list_view::description_column, row, xml_attr_text(station, "description"));
 }
 
 void TFmain::commit_edits() {
@@ -753,6 +765,14 @@ void TFmain::Button4Click() {
 
 void TFmain::DefaultPINcode1Click() {
     if (Fdefault_pin) Fdefault_pin->edit_default_pin();
+}
+
+void TFmain::PowerModel1Click() {
+    if (!Fpower_model || !Fpower_model->edit_power_model()) return;
+    // the list reads the model again, and every budget with it; the marks' warnings below
+    // the service interval follow the new model
+    show_stations(selected_stations());
+    marks_.rebuild();
 }
 
 // a key alone changes nothing: only a changed text counts (on_change)

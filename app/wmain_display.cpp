@@ -11,7 +11,7 @@ void TFmain::setup_display_conditions() {
     for (MenuItem* item : std::initializer_list<MenuItem*>{
              &New1, &Open1, &Save1, &SaveAs1, &Quit1, &ImportStations1, &CompareWithFile1, &CheckSetup1,
              &ExportReport1, &Print1, &ExportStationList1, &Find1, &AddStation1, &DefaultPINcode1,
-             &UserGuide1, &AboutQuenborne1})
+             &PowerModel1, &UserGuide1, &AboutQuenborne1})
         item->enabled = true;
     Button5.enabled = true;
 
@@ -38,6 +38,7 @@ void TFmain::setup_display_conditions() {
     SortPhone1.checked = sorted == station_list_view::phone_column;
     SortPin1.checked = sorted == station_list_view::pin_column;
     SortDescription1.checked = sorted == station_list_view::description_column;
+    SortBattery1.checked = sorted == station_list_view::battery_column;
     SortAscending1.checked = sorted >= 0 && !stations_view.descending();
     SortDescending1.checked = sorted >= 0 && stations_view.descending();
     // the direction is a choice of a sort by a column

@@ -1351,6 +1351,30 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <source>Saved; the version %1 held before was not kept: %2</source>
         <translation>Gespeichert; die Version, die %1 vorher enthielt, wurde nicht aufbewahrt: %2</translation>
     </message>
+    <message>
+        <source>Power &amp;Model…</source>
+        <translation>&amp;Verbrauchsmodell…</translation>
+    </message>
+    <message>
+        <source>What a station's parts draw and its battery: the basis of every battery estimate</source>
+        <translation>Was die Teile einer Station ziehen, und ihre Batterie: die Grundlage jeder Batterieschätzung</translation>
+    </message>
+    <message>
+        <source>&amp;Battery Life</source>
+        <translation>Batterie&amp;laufzeit</translation>
+    </message>
+    <message>
+        <source>The shortest battery life first, as the power model estimates it</source>
+        <translation>Die kürzeste Batterielaufzeit zuerst, wie das Verbrauchsmodell sie schätzt</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (Tage)</translation>
+    </message>
+    <message>
+        <source>Shortest battery life: %1 days, station %2</source>
+        <translation>Kürzeste Batterielaufzeit: %1 Tage, Station %2</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -3891,6 +3915,141 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>the file could not be read</source>
         <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Fpower_model</name>
+    <message>
+        <source>(0 to 1)</source>
+        <translation>(0 bis 1)</translation>
+    </message>
+    <message>
+        <source>Power Model</source>
+        <translation>Verbrauchsmodell</translation>
+    </message>
+    <message>
+        <source>What each part of a station draws from its battery, and the battery itself: the station dialog's estimate, the station list's Battery (days) column, the report, Check Setup and --budget all use this model. It is kept in the editor's settings, not in the setup file.</source>
+        <translation>Was jedes Teil einer Station aus ihrer Batterie zieht, und die Batterie selbst: die Schätzung im Stationsdialog, die Spalte Batterie (Tage) der Stationsliste, der Bericht, Konfiguration prüfen und --budget verwenden alle dieses Modell. Es wird in den Einstellungen des Editors gespeichert, nicht in der Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>Logger and probe ports</source>
+        <translation>Logger und Sondenports</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Battery and use</source>
+        <translation>Batterie und Betrieb</translation>
+    </message>
+    <message>
+        <source>%1 in %2; %3 in the model file</source>
+        <translation>%1 in %2; %3 in der Modelldatei</translation>
+    </message>
+    <message>
+        <source>%1, from 0 to 1; %2 in the model file</source>
+        <translation>%1, von 0 bis 1; %2 in der Modelldatei</translation>
+    </message>
+    <message>
+        <source>&amp;Health sequence runs</source>
+        <translation>&amp;Zustandssequenz läuft</translation>
+    </message>
+    <message>
+        <source>At each GSM switch-on</source>
+        <translation>Bei jedem Einschalten des GSM</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Einmal am Tag</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>health_sequence in the model file</source>
+        <translation>health_sequence in der Modelldatei: wann die Zustandssequenz läuft</translation>
+    </message>
+    <message>
+        <source>Ser&amp;vice interval</source>
+        <translation>&amp;Wartungsintervall</translation>
+    </message>
+    <message>
+        <source>How long a station should run between two visits; a shorter battery life is a warning (service_interval_days in the model file)</source>
+        <translation>Wie lange eine Station zwischen zwei Besuchen laufen soll; eine kürzere Batterielaufzeit ist eine Warnung (service_interval_days in der Modelldatei)</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>Stan&amp;dardwerte</translation>
+    </message>
+    <message>
+        <source>The values of a 12 V lead-acid station</source>
+        <translation>Die Werte einer Station mit 12-V-Bleibatterie</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Reads a model file that a colleague exported</source>
+        <translation>Liest eine Modelldatei, die ein Kollege exportiert hat</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the model as a file of key=value lines to share</source>
+        <translation>Schreibt das Modell als Datei mit Zeilen Schlüssel=Wert zum Weitergeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Power model files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Verbrauchsmodell-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a whole number of days</source>
+        <translation>%1: „%2“ ist keine ganze Zahl von Tagen</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The power model was not imported:</source>
+        <translation>Das Verbrauchsmodell wurde nicht importiert:</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The power model was not written to "%1": %2</source>
+        <translation>Das Verbrauchsmodell wurde nicht in „%1“ geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The power model could not be kept in the settings; it holds until the editor is closed.</source>
+        <translation>Das Verbrauchsmodell konnte nicht in den Einstellungen gespeichert werden; es gilt, bis der Editor geschlossen wird.</translation>
     </message>
 </context>
 </TS>

@@ -1351,6 +1351,30 @@ mémoire insuffisante pour comparer %1</translation>
         <source>Saved; the version %1 held before was not kept: %2</source>
         <translation>Enregistré ; la version que %1 contenait avant n'a pas été conservée : %2</translation>
     </message>
+    <message>
+        <source>Power &amp;Model…</source>
+        <translation>&amp;Modèle de consommation…</translation>
+    </message>
+    <message>
+        <source>What a station's parts draw and its battery: the basis of every battery estimate</source>
+        <translation>Ce que tirent les éléments d’une station, et sa batterie : la base de chaque estimation de la batterie</translation>
+    </message>
+    <message>
+        <source>&amp;Battery Life</source>
+        <translation>&amp;Autonomie de la batterie</translation>
+    </message>
+    <message>
+        <source>The shortest battery life first, as the power model estimates it</source>
+        <translation>La plus courte autonomie de batterie d’abord, telle que l’estime le modèle de consommation</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (jours)</translation>
+    </message>
+    <message>
+        <source>Shortest battery life: %1 days, station %2</source>
+        <translation>Plus courte autonomie de batterie : %1 jours, station %2</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -3891,6 +3915,141 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>the file could not be read</source>
         <translation>le fichier n'a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Fpower_model</name>
+    <message>
+        <source>(0 to 1)</source>
+        <translation>(de 0 à 1)</translation>
+    </message>
+    <message>
+        <source>Power Model</source>
+        <translation>Modèle de consommation</translation>
+    </message>
+    <message>
+        <source>What each part of a station draws from its battery, and the battery itself: the station dialog's estimate, the station list's Battery (days) column, the report, Check Setup and --budget all use this model. It is kept in the editor's settings, not in the setup file.</source>
+        <translation>Ce que chaque élément d’une station tire de sa batterie, et la batterie elle-même : l’estimation de la fenêtre de la station, la colonne Batterie (jours) de la liste des stations, le rapport, Vérifier la configuration et --budget utilisent tous ce modèle. Il est gardé dans les réglages de l’éditeur, pas dans le fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>Logger and probe ports</source>
+        <translation>Enregistreur et ports des sondes</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Battery and use</source>
+        <translation>Batterie et utilisation</translation>
+    </message>
+    <message>
+        <source>%1 in %2; %3 in the model file</source>
+        <translation>%1 en %2 ; %3 dans le fichier du modèle</translation>
+    </message>
+    <message>
+        <source>%1, from 0 to 1; %2 in the model file</source>
+        <translation>%1, de 0 à 1 ; %2 dans le fichier du modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Health sequence runs</source>
+        <translation>La séquence de &amp;santé s’exécute</translation>
+    </message>
+    <message>
+        <source>At each GSM switch-on</source>
+        <translation>À chaque mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Une fois par jour</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>health_sequence in the model file</source>
+        <translation>health_sequence dans le fichier du modèle : quand la séquence de santé s’exécute</translation>
+    </message>
+    <message>
+        <source>Ser&amp;vice interval</source>
+        <translation>Intervalle d’&amp;entretien</translation>
+    </message>
+    <message>
+        <source>How long a station should run between two visits; a shorter battery life is a warning (service_interval_days in the model file)</source>
+        <translation>Combien de temps une station doit fonctionner entre deux visites ; une autonomie plus courte donne un avertissement (service_interval_days dans le fichier du modèle)</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>The values of a 12 V lead-acid station</source>
+        <translation>Les valeurs d’une station à batterie au plomb de 12 V</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>Reads a model file that a colleague exported</source>
+        <translation>Lit un fichier de modèle qu’un collègue a exporté</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Writes the model as a file of key=value lines to share</source>
+        <translation>Écrit le modèle dans un fichier de lignes clé=valeur à partager</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Power model files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Fichiers de modèle de consommation (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a number</source>
+        <translation>%1 : « %2 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a whole number of days</source>
+        <translation>%1 : « %2 » n’est pas un nombre entier de jours</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Pas un nombre</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>The power model was not imported:</source>
+        <translation>Le modèle de consommation n’a pas été importé :</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The power model was not written to "%1": %2</source>
+        <translation>Le modèle de consommation n’a pas été écrit dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The power model could not be kept in the settings; it holds until the editor is closed.</source>
+        <translation>Le modèle de consommation n’a pas pu être gardé dans les réglages ; il vaut jusqu’à la fermeture de l’éditeur.</translation>
     </message>
 </context>
 </TS>
