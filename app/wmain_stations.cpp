@@ -84,7 +84,7 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     grid.set_col_count(station_list_view::column_count);
     // the description, last, takes the width left; the window is no wider at its smallest
     // than with four columns
-    const std::vector<int> widths{50, 70, 50, 70, 180};
+    const std::vector<int> widths{50, 70, 50, 70, 150};
     if (grid.col_widths != widths) grid.col_widths = widths;
     const std::vector<TiXmlElement*>& shown = stations_view.shown();
     const int count = static_cast<int>(shown.size());
