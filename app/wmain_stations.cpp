@@ -76,16 +76,20 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     show_view(selection);
 }
 
+void TFmain::show_list_columns() {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_col_count(station_list_view::column_count);
+    const std::vector<int> widths(main_window_size::list_column_widths.begin(),
+                                  main_window_size::list_column_widths.end());
+    if (grid.col_widths != widths) grid.col_widths = widths;
+}
+
 void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     StringGrid& grid = StringGrid_stations;
     const bool utf8 = document->encoding() == xml_encoding::utf8;
     const int old_top = grid.selection_top();
 
-    grid.set_col_count(station_list_view::column_count);
-    // the description, last, takes the width left; the window is no wider at its smallest
-    // than with four columns
-    const std::vector<int> widths{50, 70, 50, 70, 150};
-    if (grid.col_widths != widths) grid.col_widths = widths;
+    show_list_columns();
     const std::vector<TiXmlElement*>& shown = stations_view.shown();
     const int count = static_cast<int>(shown.size());
     // the stations that begin and end both the rows and the new list keep their rows; the
