@@ -56,7 +56,7 @@ void use_blocking_reads(int fd);
 FILE* read_stream_of(int fd);
 // reads at most size bytes; the count, 0 at the end, -1 (errno) on failure
 ssize_t read_file(int fd, void* data, size_t size);
-// as read_file, from the offset at, the file's position left alone
+// as read_file, from the offset at (the file's position is not to be relied on after)
 ssize_t read_file_at(int fd, void* data, size_t size, uint64_t at);
 // writes at the offset at; the count written, -1 (errno) on failure
 ssize_t write_file_at(int fd, const void* data, size_t size, uint64_t at);

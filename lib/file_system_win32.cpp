@@ -209,12 +209,24 @@ int descriptor_of(HANDLE handle, int flags) {
     return fd;
 }
 
+// one read or write takes at most 1 GB (the system's count is 32 bits)
+DWORD piece_of(size_t size) {
+    return static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
+}
+
+// the offset of a read or write at a place of its own (the file's position may move with it)
+OVERLAPPED place_at(uint64_t at) {
+    OVERLAPPED place = {};
+    place.Offset = static_cast<DWORD>(at);
+    place.OffsetHigh = static_cast<DWORD>(at >> 32);
+    return place;
+}
+
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 ssize_t windows_write(int fd, const void* data, size_t size) {
     DWORD written = 0;
-    DWORD piece = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
-    if (!WriteFile(handle_of(fd), data, piece, &written, nullptr)) {
+    if (!WriteFile(handle_of(fd), data, piece_of(size), &written, nullptr)) {
         fail_with_last(std::string());
         return -1;
     }
@@ -369,8 +381,7 @@ FILE* read_stream_of(int fd) {
 
 ssize_t read_file(int fd, void* data, size_t size) {
     DWORD got = 0;
-    DWORD piece = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
-    if (ReadFile(handle_of(fd), data, piece, &got, nullptr)) return static_cast<ssize_t>(got);
+    if (ReadFile(handle_of(fd), data, piece_of(size), &got, nullptr)) return static_cast<ssize_t>(got);
     DWORD error = GetLastError();
     if (error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE) return 0;
     fail_with(error, std::string());
@@ -378,12 +389,9 @@ ssize_t read_file(int fd, void* data, size_t size) {
 }
 
 ssize_t read_file_at(int fd, void* data, size_t size, uint64_t at) {
-    OVERLAPPED place = {};
-    place.Offset = static_cast<DWORD>(at);
-    place.OffsetHigh = static_cast<DWORD>(at >> 32);
+    OVERLAPPED place = place_at(at);
     DWORD got = 0;
-    DWORD piece = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
-    if (ReadFile(handle_of(fd), data, piece, &got, &place)) return static_cast<ssize_t>(got);
+    if (ReadFile(handle_of(fd), data, piece_of(size), &got, &place)) return static_cast<ssize_t>(got);
     DWORD error = GetLastError();
     if (error == ERROR_HANDLE_EOF) return 0;
     fail_with(error, std::string());
@@ -391,12 +399,10 @@ ssize_t read_file_at(int fd, void* data, size_t size, uint64_t at) {
 }
 
 ssize_t write_file_at(int fd, const void* data, size_t size, uint64_t at) {
-    OVERLAPPED place = {};
-    place.Offset = static_cast<DWORD>(at);
-    place.OffsetHigh = static_cast<DWORD>(at >> 32);
+    OVERLAPPED place = place_at(at);
     DWORD written = 0;
-    DWORD piece = static_cast<DWORD>(size < (1u << 30) ? size : (1u << 30));
-    if (WriteFile(handle_of(fd), data, piece, &written, &place)) return static_cast<ssize_t>(written);
+    if (WriteFile(handle_of(fd), data, piece_of(size), &written, &place))
+        return static_cast<ssize_t>(written);
     fail_with_last(std::string());
     return -1;
 }
