@@ -206,7 +206,8 @@ file_system_calls& file_calls() {
 bool make_private_folders(const std::string& path) {
     if (path.empty()) return true;
     int failure = 0; // why the last folder that could not be made was not
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find_first_of(path_separators, 1);;
+         slash = path.find_first_of(path_separators, slash + 1)) {
         std::string part = slash == std::string::npos ? path : path.substr(0, slash);
         if (make_folder(part)) {
             // the umask may have taken bits away, never added any

@@ -114,6 +114,8 @@ bool list_folder(const std::string& folder, std::vector<folder_entry>& entries);
 std::string absolute_path(const std::string& path);
 // the path of an existing file with every link and "." or ".." resolved; "" when it cannot be
 std::string real_path(const std::string& path);
+// the characters that part the names of a path: "/", and on Windows "\" as well
+extern const char path_separators[];
 // the folder part of a path ("." without one, the root at the root) and the name after it
 std::string folder_of_path(const std::string& path);
 std::string name_of_path(const std::string& path);

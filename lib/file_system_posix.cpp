@@ -39,6 +39,8 @@ int system_close(int fd) {
 
 } // namespace
 
+const char path_separators[] = "/";
+
 file_system_calls::file_system_calls()
     : write(::write), fsync(::fsync), close(system_close), rename(::rename), ftruncate(::ftruncate) {}
 

@@ -247,10 +247,21 @@ int windows_close(int fd) {
 // attributes, access list and streams stay), else a rename with write-through
 int windows_replace(const char* from, const char* to) {
     const std::wstring source = system_path(from), target = system_path(to);
-    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    const DWORD old_attributes = GetFileAttributesW(target.c_str());
+    // the marks a user sets on a file stay, whichever way the new one was put in place
+    auto keep_marks = [&] {
+        const DWORD marks =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        DWORD now = GetFileAttributesW(target.c_str());
+        if (old_attributes != INVALID_FILE_ATTRIBUTES && now != INVALID_FILE_ATTRIBUTES &&
+            (now & marks) != (old_attributes & marks))
+            SetFileAttributesW(target.c_str(), (now & ~marks) | (old_attributes & marks));
+        return 0;
+    };
+    if (old_attributes != INVALID_FILE_ATTRIBUTES) {
         if (ReplaceFileW(target.c_str(), source.c_str(), nullptr,
                          REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
-            return 0;
+            return keep_marks();
         DWORD error = GetLastError();
         // a file system that cannot replace so (and the case where the old file went but the new
         // one kept its temporary name): the new file is moved into place
@@ -264,7 +275,7 @@ int windows_replace(const char* from, const char* to) {
         }
     }
     if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
+        return keep_marks();
     fail_with(replace_error(GetLastError(), to), to);
     return -1;
 }
@@ -304,6 +315,8 @@ std::string known_folder(const GUID& id) {
 }
 
 } // namespace
+
+const char path_separators[] = "/\\";
 
 file_system_calls::file_system_calls()
     : write(windows_write), fsync(windows_flush), close(windows_close), rename(windows_replace),
