@@ -85,6 +85,8 @@ void Application::create_forms() {
     create(Fimport_stations);
     create(Fcompare);
     create(Fdefaults_diff);
+    // the forms that show the setup's texts read them as the main window's document holds them
+    show_document_in(*window, {Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings});
 }
 
 void Application::start(const std::string& file) {

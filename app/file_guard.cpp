@@ -58,7 +58,7 @@ void FileGuard::changed_on_disk() {
                    {question_button::reload, question_button::keep_mine},
                    question_button::reload,
                    question_button::keep_mine,
-                   true}) == question_button::reload) {
+                   question_tone::warning}) == question_button::reload) {
         // the reload follows the file anew, which replaces reload_ while it runs
         std::function<void()> reload = reload_;
         if (reload) reload();
