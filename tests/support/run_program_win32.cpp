@@ -1,8 +1,12 @@
 // Running a program from a test on Windows. Under Wine a program of the Linux system the
 // tests run on (xmllint: "/usr/bin/...") is started through Wine's "start /unix", its file
-// arguments on drive Z: (the Linux root) given as Linux paths.
+// arguments on drive Z: (the Linux root) given as Linux paths; what it writes and its exit
+// status come back through files, since its standard streams are not the Windows pipes.
 #include "tests/support/test_files.h"
 
+#include "lib/file_system.h"
+
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -52,16 +56,51 @@ void drain(HANDLE pipe, std::string* sink) {
         sink->append(chunk, got);
 }
 
+// a program of the Linux system under Wine, through a shell that keeps its output in files
+int run_linux_program(const std::vector<std::string>& arguments, std::string* out, std::string* err) {
+    static unsigned count = 0;
+    const std::string base =
+        test_output_dir() + "/linux-run-" + std::to_string(process_id()) + "-" + std::to_string(++count);
+    // the script in a file of its own: nothing in the command line but plain arguments
+    const std::string linux_base = linux_path(base);
+    if (!write_file(base + ".sh", "\"$@\" >'" + linux_base + ".out' 2>'" + linux_base + ".err'\necho $? >'" +
+                                      linux_base + ".status'\n"))
+        return -1;
+    std::vector<std::string> shell = {"/bin/sh", linux_base + ".sh"};
+    for (const std::string& argument : arguments)
+        shell.push_back(linux_path(argument));
+    std::wstring command = L"start.exe /wait /unix";
+    for (const std::string& argument : shell)
+        command += L" " + quoted(wide(argument));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &process))
+        return -1;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    // the shell may still be writing when start returns: its status file comes last
+    std::string status;
+    for (int waited = 0; waited < 6000 && (status = read_file(base + ".status")).empty(); ++waited)
+        Sleep(10);
+    *out += read_file(base + ".out");
+    *err += read_file(base + ".err");
+    for (const char* suffix : {".sh", ".out", ".err", ".status"})
+        remove_file(base + suffix);
+    return status.empty() ? -1 : std::atoi(status.c_str());
+}
+
 } // namespace
 
 int run_program(const std::vector<std::string>& arguments, std::string* out, std::string* err) {
     if (arguments.empty()) return -1;
+    if (arguments[0].compare(0, 1, "/") == 0) return run_linux_program(arguments, out, err);
     std::wstring command;
-    const bool of_linux = arguments[0].compare(0, 1, "/") == 0;
-    if (of_linux) command = L"start.exe /wait /unix";
     for (const std::string& argument : arguments) {
         if (!command.empty()) command += L' ';
-        command += quoted(wide(of_linux ? linux_path(argument) : argument));
+        command += quoted(wide(argument));
     }
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
