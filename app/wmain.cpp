@@ -579,9 +579,11 @@ bool TFmain::read_in_chosen_encoding(myXMLdocument& loaded, const std::string& p
     if (choice != question_button::read_utf8) return false;
     loaded.read_undeclared_as_utf8 = true;
     if (loaded.load(path.c_str())) return true;
-    platform_.show_error(failure_message("The file \"" + path +
-                                             "\" could not be opened as UTF-8; the open setup is unchanged.",
-                                         loaded.error()));
+    platform_.show_error(failure_message(
+        ostrel_arg(
+            ostrel_tr("Fmain", "The file \"%1\" could not be opened as UTF-8; the open setup is unchanged."),
+            path),
+        loaded.error()));
     return false;
 }
 

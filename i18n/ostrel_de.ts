@@ -868,6 +868,10 @@
         <translation>Die Datei „%1“ konnte nicht geöffnet werden; die geöffnete Konfiguration ist unverändert.</translation>
     </message>
     <message>
+        <source>The file "%1" could not be opened as UTF-8; the open setup is unchanged.</source>
+        <translation>Die Datei „%1“ konnte nicht als UTF-8 geöffnet werden; die geöffnete Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
         <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
         <translation>%1 scheint keine Konfigurationsdatei zu sein: ihr Wurzelelement ist %2. Trotzdem öffnen?</translation>
     </message>

@@ -868,6 +868,10 @@
         <translation>Le fichier « %1 » n'a pas pu être ouvert ; la configuration ouverte est inchangée.</translation>
     </message>
     <message>
+        <source>The file "%1" could not be opened as UTF-8; the open setup is unchanged.</source>
+        <translation>Le fichier « %1 » n'a pas pu être ouvert en UTF-8 ; la configuration ouverte est inchangée.</translation>
+    </message>
+    <message>
         <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
         <translation>%1 ne semble pas être un fichier de configuration : son élément racine est %2. L'ouvrir tout de même ?</translation>
     </message>
