@@ -8,6 +8,7 @@
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
+#include "app/wpower_model.h"
 #include "app/wimport_stations.h"
 #include "app/main_window.h"
 #include "station/station.h"
@@ -28,6 +29,7 @@ TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
 TFdefaults_diff* Fdefaults_diff = nullptr;
+TFpower_model* Fpower_model = nullptr;
 
 template <class F> void Application::create(F*& global) {
     auto form = std::make_unique<F>(platform_);
@@ -85,6 +87,8 @@ void Application::create_forms() {
     create(Fimport_stations);
     create(Fcompare);
     create(Fdefaults_diff);
+    // the editor's power model, from the Options menu
+    create(Fpower_model);
     // the forms that show the setup's texts read them as the main window's document holds them
     show_document_in(*window, {Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings});
 }

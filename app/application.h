@@ -21,6 +21,7 @@ class TFapply_stations;
 class TFimport_stations;
 class TFcompare;
 class TFdefaults_diff;
+class TFpower_model;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
@@ -37,6 +38,7 @@ extern TFapply_stations* Fapply_stations;
 extern TFimport_stations* Fimport_stations;
 extern TFcompare* Fcompare;
 extern TFdefaults_diff* Fdefaults_diff; // "Differences from Defaults"
+extern TFpower_model* Fpower_model;     // "Power Model", the battery estimates' assumptions
 
 class Application {
 public:
