@@ -2367,6 +2367,66 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 <context>
     <name>fields</name>
     <message>
+        <source>a whole number of hours above 0</source>
+        <translation>eine ganze Zahl von Stunden größer als 0</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes above 0</source>
+        <translation>eine ganze Zahl von Minuten größer als 0</translation>
+    </message>
+    <message>
+        <source>Error when it is not a whole number above 0.</source>
+        <translation>Fehler, wenn es keine ganze Zahl größer als 0 ist.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an analog probe on extension port 5, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, eine Analogsonde an Erweiterungsport 5, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, the fluorimeter probe on extension port 6, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, die Fluorimetersonde an Erweiterungsport 6, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an on-board probe of the station, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, eine interne Sonde der Station, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1: Schwellentest</translation>
+    </message>
+    <message>
+        <source>The test a measure of %1 is put to: a measure that passes it sets off the conditional actions of the sequence (an SMS, forced outputs).</source>
+        <translation>Der Test, dem ein Messwert von %1 unterzogen wird: ein Messwert, der ihn besteht, löst die bedingten Aktionen der Sequenz aus (eine SMS, gesetzte Ausgänge).</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1: Schwelle</translation>
+    </message>
+    <message>
+        <source>The value of %1 that the threshold test compares each measure with.</source>
+        <translation>Der Wert von %1, mit dem der Schwellentest jeden Messwert vergleicht.</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line)</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (erste Zeile)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line)</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (zweite Zeile)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line): S%1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (erste Zeile): S%1</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line): S%1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (zweite Zeile): S%1</translation>
+    </message>
+    <message>
+        <source>What a passed threshold does to the digital output S%1: forces it to 1 or to 0, or keeps it as it is. Stored as bit %1 of the entry's and and or masks.</source>
+        <translation>Was eine überschrittene Schwelle mit dem Digitalausgang S%1 macht: setzt ihn auf 1 oder 0 oder lässt ihn, wie er ist. Gespeichert als Bit %1 der Masken and und or des Eintrags.</translation>
+    </message>
+    <message>
         <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
         <translation>Warnung, wenn es keine Telefonnummer ist (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
     </message>

@@ -2367,6 +2367,66 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 <context>
     <name>fields</name>
     <message>
+        <source>a whole number of hours above 0</source>
+        <translation>un nombre entier d'heures supérieur à 0</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes above 0</source>
+        <translation>un nombre entier de minutes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Error when it is not a whole number above 0.</source>
+        <translation>Erreur quand ce n'est pas un nombre entier supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an analog probe on extension port 5, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, une sonde analogique du port d'extension 5, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, the fluorimeter probe on extension port 6, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, la sonde fluorimètre du port d'extension 6, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an on-board probe of the station, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, une sonde interne de la station, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1 : test de seuil</translation>
+    </message>
+    <message>
+        <source>The test a measure of %1 is put to: a measure that passes it sets off the conditional actions of the sequence (an SMS, forced outputs).</source>
+        <translation>Le test auquel est soumise une mesure de %1 : une mesure qui le passe déclenche les actions conditionnelles de la séquence (un SMS, des sorties forcées).</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1 : seuil</translation>
+    </message>
+    <message>
+        <source>The value of %1 that the threshold test compares each measure with.</source>
+        <translation>La valeur de %1 à laquelle le test de seuil compare chaque mesure.</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line)</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (première ligne)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line)</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (deuxième ligne)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line): S%1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (première ligne) : S%1</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line): S%1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (deuxième ligne) : S%1</translation>
+    </message>
+    <message>
+        <source>What a passed threshold does to the digital output S%1: forces it to 1 or to 0, or keeps it as it is. Stored as bit %1 of the entry's and and or masks.</source>
+        <translation>Ce qu'un seuil franchi fait de la sortie numérique S%1 : la force à 1 ou à 0, ou la laisse telle quelle. Enregistré comme bit %1 des masques and et or de l'entrée.</translation>
+    </message>
+    <message>
         <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
         <translation>Avertissement quand ce n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
     </message>
