@@ -32,13 +32,14 @@ cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 # the run's figures and it ends with the run)
 export WINEPREFIX="$PWD/$tree/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 wineserver -f -p &
 server=$!
 trap 'wineserver -k 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1
 status=0
 (cd "$tree" && ctest --output-on-failure -R "^($(IFS='|'; echo "${targets[*]}"))\$") || status=$?
-wineserver -k
+wineserver -k 2>/dev/null || true
 wait $server || true
 trap - EXIT
 exit $status
