@@ -103,6 +103,39 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
     return false;
 }
 
+// the file's whole text as it stands, read from its start; false when it could not be
+bool read_old_text(int fd, uint64_t size, std::string& old_text) {
+    old_text.assign(static_cast<size_t>(size), '\0');
+    size_t got = 0;
+    while (got < old_text.size()) {
+        ssize_t n = read_file_at(fd, &old_text[got], old_text.size() - got, got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return got == old_text.size();
+}
+
+// after a failed write in place: the old text back in its place and the file closed before
+// anything is said; the content set aside is dropped only when the old text is whole again
+void put_old_text_back(int fd, const std::string& old_text, const std::string& label,
+                       const std::string& journal, int write_errno, std::string* error,
+                       file_write_outcome* outcome) {
+    bool back = rewind_file(fd) && write_all(fd, old_text) &&
+                file_calls().ftruncate(fd, static_cast<off_t>(old_text.size())) == 0 && flush(fd);
+    if (file_calls().close(fd) != 0) back = false;
+    if (back) {
+        outcome->touched = false;
+        drop_set_aside(journal);
+        *error = file_reason(
+            label, OSTREL_TR_NOOP("files", "cannot write the file in place (it was put back as it was)"),
+            write_errno);
+    } else {
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), write_errno) +
+                 ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
+    }
+}
+
 // writes the text over the file itself, keeping its owner, group, mode and links. The whole
 // new text (and the old) is set aside first (beside the file, else in the state folder), so
 // that a kill midway leaves it for the next start; room for a longer text is taken next, so that a full
@@ -126,15 +159,8 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         return true;
     }
     // the old text, to put back if the write fails
-    std::string old_text(static_cast<size_t>(opened.size), '\0');
-    size_t got = 0;
-    while (got < old_text.size()) {
-        ssize_t n = read_file_at(fd, &old_text[got], old_text.size() - got, got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    if (got != old_text.size()) {
+    std::string old_text;
+    if (!read_old_text(fd, opened.size, old_text)) {
         int saved = errno;
         file_calls().close(fd);
         *error =
@@ -167,21 +193,7 @@ bool write_in_place(const std::string& target, const std::string& label, const s
                   file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 || !flush(fd);
     int saved_errno = errno;
     if (failed) {
-        // the old text back in its place before anything is said
-        bool back = rewind_file(fd) && write_all(fd, old_text) && file_calls().ftruncate(fd, old_size) == 0 &&
-                    flush(fd);
-        if (file_calls().close(fd) != 0) back = false;
-        if (back) {
-            outcome->touched = false;
-            drop_set_aside(journal);
-            *error = file_reason(
-                label, OSTREL_TR_NOOP("files", "cannot write the file in place (it was put back as it was)"),
-                saved_errno);
-        } else {
-            *error =
-                file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file in place"), saved_errno) +
-                ostrel_arg(ostrel_tr("files", "; the content being saved is kept in %1"), journal);
-        }
+        put_old_text_back(fd, old_text, label, journal, saved_errno, error, outcome);
         return true;
     }
     if (file_calls().close(fd) != 0) {
@@ -304,6 +316,45 @@ file_read read_regular_file(const std::string& path, size_t max_size, std::strin
     return file_read::read;
 }
 
+namespace {
+
+// whether an existing file may be replaced: a device or a folder never is by a plain file,
+// and, as writing the file in place would, a file we may not write stays as it is
+bool may_replace(const std::string& target, const file_status& existing, const std::string& label,
+                 std::string* error) {
+    if (!existing.regular) {
+        *error = ostrel_arg(ostrel_tr("files", "%1: %2"), label, ostrel_tr("files", "not a regular file"));
+        return false;
+    }
+    if (!path_writable(target)) {
+        *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
+        return false;
+    }
+    return true;
+}
+
+// the text written whole to the temporary file, flushed, closed and renamed over the target;
+// false with the step that failed said in error (the caller removes the temporary file)
+bool write_and_rename(int fd, const std::string& temporary, const std::string& target,
+                      const std::string& text, const std::string& label, std::string* error) {
+    const char* step = OSTREL_TR_NOOP("files", "cannot write the file");
+    bool failed = !write_all(fd, text) || !flush(fd);
+    int saved_errno = errno;
+    if (file_calls().close(fd) != 0 && !failed) {
+        failed = true;
+        saved_errno = errno;
+    }
+    if (!failed && file_calls().rename(temporary.c_str(), target.c_str()) != 0) {
+        failed = true;
+        saved_errno = errno;
+        step = OSTREL_TR_NOOP("files", "cannot replace the file");
+    }
+    if (failed) *error = file_reason(label, step, saved_errno);
+    return !failed;
+}
+
+} // namespace
+
 bool replace_file(const char* file_name, const std::string& text, std::string* error,
                   file_write_outcome* outcome, mode_t new_file_mode, mode_t mode_limit) {
     file_write_outcome ignored;
@@ -315,19 +366,7 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     file_status existing;
     bool exists = status_of_path(target, &existing);
     outcome->existed = exists;
-    if (exists) {
-        // a device or a folder is never replaced by a plain file
-        if (!existing.regular) {
-            *error =
-                ostrel_arg(ostrel_tr("files", "%1: %2"), label, ostrel_tr("files", "not a regular file"));
-            return true;
-        }
-        // as writing the file in place would, a file we may not write stays as it is
-        if (!path_writable(target)) {
-            *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
-            return true;
-        }
-    }
+    if (exists && !may_replace(target, existing, label, error)) return true;
 
     std::string folder = folder_of_path(target);
     std::string base = name_of_path(target);
@@ -366,21 +405,8 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
         // some file systems keep no permissions; the save still counts
     }
 
-    const char* step = OSTREL_TR_NOOP("files", "cannot write the file");
-    bool failed = !write_all(fd, text) || !flush(fd);
-    int saved_errno = errno;
-    if (file_calls().close(fd) != 0 && !failed) {
-        failed = true;
-        saved_errno = errno;
-    }
-    if (!failed && file_calls().rename(temporary.c_str(), target.c_str()) != 0) {
-        failed = true;
-        saved_errno = errno;
-        step = OSTREL_TR_NOOP("files", "cannot replace the file");
-    }
-    if (failed) {
+    if (!write_and_rename(fd, temporary, target, text, label, error)) {
         remove_file(temporary);
-        *error = file_reason(label, step, saved_errno);
         return true;
     }
     // the rename itself reaches the disk with the folder

@@ -398,6 +398,52 @@ unsigned highest_number(const std::string& folder) {
     return highest;
 }
 
+// a version's header; it gives the deflated size, known once the content is written, in a
+// fixed width so that the header written first keeps its place
+std::string version_header(const kept_version& version, uint64_t stored) {
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "\ntime %lld\nsize %llu\nhash %llu\nstored %020llu\n",
+                  version.time, static_cast<unsigned long long>(version.size),
+                  static_cast<unsigned long long>(version.hash), static_cast<unsigned long long>(stored));
+    return version_word + std::string(numbers) + "user " + header_value(version.user) + "\nprogram " +
+           header_value(version.program) + "\nfile " + header_value(version.file_name) + "\nsummary " +
+           version.summary + "\n\n";
+}
+
+// the written version takes the next free number: a link fails where a version stands, so
+// two programs saving the same file at once each get their own. Sets the version's number
+// and path; false with the reason in *saved when no number could be taken.
+bool take_next_number(const std::string& folder, const std::string& temporary, kept_version& version,
+                      int* saved) {
+    unsigned number = highest_number(folder) + 1;
+    for (int tries = 0; tries < 100; ++tries, ++number) {
+        if (number > 999999) {
+            *saved = ENOSPC;
+            return false;
+        }
+        const std::string name = folder + "/" + version_name(number) + version_suffix;
+        if (link_file(temporary, name)) {
+            version.number = number;
+            version.path = name;
+            return true;
+        }
+        if (errno != EEXIST) {
+            // a file system without hard links: a rename, which does not check for a version there
+            if ((errno == EPERM || errno == ENOTSUP) && !path_exists(name) &&
+                file_calls().rename(temporary.c_str(), name.c_str()) == 0) {
+                version.number = number;
+                version.path = name;
+                return true;
+            }
+            *saved = errno;
+            return false;
+        }
+    }
+    // every number tried was taken: reported as a version standing there
+    *saved = EEXIST;
+    return false;
+}
+
 bool keep(const std::string& folder, const std::string& file, const std::string& content,
           const std::string& summary, const std::string& program, std::string* error, kept_version* kept) {
     // a folder named by the caller is checked again: it is read and written now
@@ -421,16 +467,7 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
         *error = file_reason(folder, OSTREL_TR_NOOP("files", "cannot write"), errno);
         return true;
     }
-    // the header gives the deflated size, known once it is written: a fixed width keeps its place
-    auto header = [&](uint64_t stored) {
-        char numbers[160];
-        std::snprintf(numbers, sizeof numbers, "\ntime %lld\nsize %llu\nhash %llu\nstored %020llu\n",
-                      version.time, static_cast<unsigned long long>(version.size),
-                      static_cast<unsigned long long>(version.hash), static_cast<unsigned long long>(stored));
-        return version_word + std::string(numbers) + "user " + header_value(version.user) + "\nprogram " +
-               header_value(program) + "\nfile " + header_value(version.file_name) + "\nsummary " +
-               version.summary + "\n\n";
-    };
+    auto header = [&](uint64_t stored) { return version_header(version, stored); };
     const std::string blank_header = header(0);
     uint64_t stored = 0;
     bool failed = !write_whole(fd, blank_header.data(), blank_header.size(), ENOSPC) ||
@@ -446,33 +483,7 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
         failed = true;
         saved = errno;
     }
-    // the next free number: a link fails where a version stands, so two programs saving the
-    // same file at once each get their own
-    unsigned number = highest_number(folder) + 1;
-    for (int tries = 0; !failed && tries < 100; ++tries, ++number) {
-        if (number > 999999) {
-            failed = true;
-            saved = ENOSPC;
-            break;
-        }
-        const std::string name = folder + "/" + version_name(number) + version_suffix;
-        if (link_file(temporary, name)) {
-            version.number = number;
-            version.path = name;
-            break;
-        }
-        if (errno != EEXIST) {
-            // a file system without hard links: a rename, which does not check for a version there
-            if ((errno == EPERM || errno == ENOTSUP) && !path_exists(name) &&
-                file_calls().rename(temporary.c_str(), name.c_str()) == 0) {
-                version.number = number;
-                version.path = name;
-                break;
-            }
-            failed = true;
-            saved = errno;
-        }
-    }
+    if (!failed) failed = !take_next_number(folder, temporary, version, &saved);
     remove_file(temporary);
     if (failed || version.number == 0) {
         *error = file_reason(folder, OSTREL_TR_NOOP("files", "cannot write"), failed ? saved : EEXIST);
