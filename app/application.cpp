@@ -8,6 +8,7 @@
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
+#include "app/whistory.h"
 #include "app/wimport_stations.h"
 #include "app/main_window.h"
 #include "station/station.h"
@@ -28,6 +29,8 @@ TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
 TFdefaults_diff* Fdefaults_diff = nullptr;
+TFhistory* Fhistory = nullptr;
+TFstation_history* Fstation_history = nullptr;
 
 template <class F> void Application::create(F*& global) {
     auto form = std::make_unique<F>(platform_);
@@ -85,6 +88,8 @@ void Application::create_forms() {
     create(Fimport_stations);
     create(Fcompare);
     create(Fdefaults_diff);
+    create(Fhistory);
+    create(Fstation_history);
 }
 
 void Application::start(const std::string& file) {

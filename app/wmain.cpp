@@ -304,21 +304,21 @@ void TFmain::build_menus() {
     OpenRecent1.items.push_back(&N1);
     OpenRecent1.items.push_back(&ClearRecent1);
     // the setup's own commands, the commands on the whole setup, then Quit
-    File1.items = {&New1,          &Open1,           &OpenRecent1,        &Save1,
-                   &SaveAs1,       &ImportStations1, &CompareWithFile1,   &N_export,
-                   &ExportReport1, &Print1,          &ExportStationList1, &N2,
-                   &Quit1};
+    File1.items = {&New1,     &Open1,         &OpenRecent1,     &Save1,
+                   &SaveAs1,  &History1,      &ImportStations1, &CompareWithFile1,
+                   &N_export, &ExportReport1, &Print1,          &ExportStationList1,
+                   &N2,       &Quit1};
     Edit1.items = {&Undo1, &Redo1};
     SortBy1.items = {&SortDocument1,    &SortId1, &SortPhone1,     &SortPin1,
                      &SortDescription1, &N_sort,  &SortAscending1, &SortDescending1};
     Stations1.items = {&Find1, &EditStation1, &AddStation1,    &DuplicateStation1, &DeleteStation1,
-                       &N3,    &SortBy1,      &ApplySettings1, &DefaultsDiff1};
+                       &N3,    &SortBy1,      &ApplySettings1, &DefaultsDiff1,     &StationHistory1};
     Options1.items = {&DefaultPINcode1};
     Tools1.items = {&CheckSetup1};
     Help1.items = {&UserGuide1, &AboutQuenborne1};
     menu = {&File1, &Edit1, &Stations1, &Options1, &Tools1, &Help1};
-    StringGrid_stations.context_menu = {&PopupEdit1, &PopupDuplicate1, &PopupDelete1, &PopupApply1,
-                                        &PopupDefaultsDiff1};
+    StringGrid_stations.context_menu = {&PopupEdit1,  &PopupDuplicate1,    &PopupDelete1,
+                                        &PopupApply1, &PopupDefaultsDiff1, &PopupStationHistory1};
     StringGrid_stations.header_menu = SortBy1.items;
 }
 
@@ -540,7 +540,23 @@ void TFmain::follow_file() {
         [this] {
             std::string path = file_name;
             open_file(path);
-        });
+        },
+        [this] { compare_with_disk(); });
+}
+
+void TFmain::compare_with_disk() {
+    commit_edits();
+    const std::string path = file_name;
+    file_stamp seen;
+    const bool compared = compare_with({path, file_name_part(path), ostrel_tr("Fmain", "On disk"),
+                                        [path, &seen](myXMLdocument& other, std::string&) {
+                                            if (!other.load(path.c_str())) return false;
+                                            seen = other.stamp();
+                                            return true;
+                                        }});
+    // the file as compared is what this setup now knows of the disk: Save replaces it without
+    // asking again, and asks when the file changes once more
+    if (compared) document->set_stamp(seen);
 }
 
 bool TFmain::save_to(const std::string& path) {

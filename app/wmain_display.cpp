@@ -29,6 +29,11 @@ void TFmain::setup_display_conditions() {
                                          &DeleteStation1, &PopupEdit1, &PopupDuplicate1, &PopupDelete1,
                                          &ApplySettings1, &PopupApply1, &DefaultsDiff1, &PopupDefaultsDiff1})
         control->enabled = any;
+    // the versions are those of the setup's file: a setup never saved has none
+    const bool saved_once = !file_name.empty();
+    History1.enabled = saved_once;
+    for (MenuItem* item : {&StationHistory1, &PopupStationHistory1})
+        item->enabled = any && saved_once;
     lb_count.caption = stations_view.count_caption();
 
     // the list's order, checked in Sort By
