@@ -145,20 +145,6 @@ std::string caption_of(const field_info& field) {
     return ostrel_tr("fields", field.caption.c_str());
 }
 
-// a value as the dialog shows it, compared as it is, in the user's words: on and off, the
-// choices of the lists as the dialog names them, a decimal number with the language's
-// separator ("12,5 V"); the setup's own texts as they stand
-std::string in_user_words(const field_info& field, const std::string& value) {
-    if (value == "on") return ostrel_tr("command_line", "on");
-    if (value == "off") return ostrel_tr("command_line", "off");
-    for (const std::vector<std::string>* items : {&threshold_items(), &output_items()})
-        for (const std::string& item : *items)
-            if (value == item) return ostrel_tr("Facquisition_sequence", item.c_str());
-    if (field.kind != field_value_kind::number) return value;
-    const size_t space = value.find(' ');
-    return decimal_to_user(value.substr(0, space)) + (space == std::string::npos ? "" : value.substr(space));
-}
-
 } // namespace
 
 std::vector<default_difference> station_default_differences(TiXmlElement* station, xml_encoding encoding) {
@@ -176,8 +162,8 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
             continue;
         }
         if (!same_value(field, value, default_value))
-            out.push_back(
-                {caption_of(field), in_user_words(field, value), in_user_words(field, default_value)});
+            out.push_back({caption_of(field), shown_in_user_words(field, value),
+                           shown_in_user_words(field, default_value)});
     }
     TiXmlElement* const current_sequences[] = {current.parts.slow, current.parts.fast, current.parts.health};
     TiXmlElement* const fresh_sequences[] = {fresh.parts.slow, fresh.parts.fast, fresh.parts.health};
@@ -193,7 +179,7 @@ std::vector<default_difference> station_default_differences(TiXmlElement* statio
             if (value.empty()) value = ostrel_tr("command_line", "(no test)");
             out.push_back(
                 {ostrel_arg(ostrel_tr("command_line", "%1, %2"), sequence_title(sequence), caption_of(field)),
-                 in_user_words(field, value), in_user_words(field, default_value)});
+                 shown_in_user_words(field, value), shown_in_user_words(field, default_value)});
         }
     }
     return out;

@@ -1,7 +1,13 @@
 #include "fleet/fleet_text.h"
 
 #include "fleet/text_utf8.h"
+#include "acquisition/channel_rows.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_text.h"
+#include "lib/lib_tr.h"
+#include "station/field_table.h"
+
+#include <cstring>
 
 std::string utf8_of(const char* bytes, xml_encoding encoding) {
     std::string out;
@@ -73,4 +79,43 @@ const char* sequence_name(int32_t number) {
     default:
         return nullptr;
     }
+}
+
+std::string shown_in_user_words(const field_info& field, const std::string& shown) {
+    if (shown == "on") return ostrel_tr("command_line", "on");
+    if (shown == "off") return ostrel_tr("command_line", "off");
+    for (const std::vector<std::string>* items : {&threshold_items(), &output_items()})
+        for (const std::string& item : *items)
+            if (shown == item) return ostrel_tr("Facquisition_sequence", item.c_str());
+    if (field.kind != field_value_kind::number) return shown;
+    const size_t space = shown.find(' ');
+    return decimal_to_user(shown.substr(0, space)) + (space == std::string::npos ? "" : shown.substr(space));
+}
+
+namespace {
+
+// the station dialog's field of a stored value; null when it has none
+const field_info* dialog_field(const char* element, const char* attribute) {
+    return find_field(element ? element : "STATION", attribute ? attribute : "");
+}
+
+} // namespace
+
+std::string field_name_in_words(const char* element, const char* attribute) {
+    if (const field_info* field = dialog_field(element, attribute))
+        return ostrel_tr("fields", field->caption.c_str());
+    if (element && attribute && std::strcmp(attribute, "value") == 0) return element;
+    return attribute ? attribute : "";
+}
+
+std::string field_value_in_words(const char* element, const char* attribute, const std::string& utf8) {
+    const field_info* field = dialog_field(element, attribute);
+    if (!field || field->kind == field_value_kind::on_off) {
+        // a switch, which the dialog reads in any letter case
+        if (ascii_equal_ignoring_case(utf8.c_str(), "on")) return ostrel_tr("command_line", "on");
+        if (ascii_equal_ignoring_case(utf8.c_str(), "off")) return ostrel_tr("command_line", "off");
+    }
+    if (!field || field->kind == field_value_kind::text || field->kind == field_value_kind::on_off)
+        return quoted(utf8);
+    return shown_in_user_words(*field, shown_value(*field, utf8.c_str()));
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct field_info;
+
 // the document's bytes as UTF-8 (append_utf8); "" for null
 std::string utf8_of(const char* bytes, xml_encoding encoding);
 // UTF-8 text as the document's bytes; false (bytes untouched) when a character cannot be
@@ -26,3 +28,16 @@ std::string station_id_key(const char* id);
 // the name of an acquisition sequence by its number, as the comparison's paths show it:
 // "slow sequence", "fast sequence", "health sequence"; null for another number
 const char* sequence_name(int32_t number);
+
+// a value as its dialog shows it (shown_value), in the user's words: on and off, the choices of
+// the lists as the dialog names them, a decimal number with the language's separator ("12,5 V");
+// the setup's own texts as they stand
+std::string shown_in_user_words(const field_info& field, const std::string& shown);
+// the name of a stored value as the station dialog shows it: its field's caption in the
+// user's language ("Interval between two GSM switch on"); where the dialog has no field for it,
+// the file's name (the attribute, or the element of a "value"), which scripts read
+std::string field_name_in_words(const char* element, const char* attribute);
+// a stored value (UTF-8) as the station dialog shows it, in the user's words: a count in the
+// field's unit ("24 h"), a switch as on or off, a text quoted; where the dialog has no field
+// for it, "on" and "off" in the user's words and any other value quoted
+std::string field_value_in_words(const char* element, const char* attribute, const std::string& utf8);

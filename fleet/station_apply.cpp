@@ -14,15 +14,18 @@ namespace {
 struct valued_element {
     unsigned part;
     const char* element;
-    const char* unit; // " s" for seconds; null: a text, shown quoted
 };
 
 const valued_element valued_elements[] = {
-    {apply_gsm_timing, "GSM_INTERVAL", " s"},     {apply_gsm_timing, "GSM_DURATION", " s"},
-    {apply_gsm_timing, "GSM_SMS_DURATION", " s"}, {apply_sms, "SMS_NUMBER", nullptr},
-    {apply_sms, "PHONE_NUMBER", nullptr},         {apply_sms, "SMS_TEXT_ACQ", nullptr},
-    {apply_sms, "SMS_TEXT_EOL", nullptr},         {apply_acq_intervals, "ACQ_INTERVAL0", " s"},
-    {apply_acq_intervals, "ACQ_INTERVAL1", " s"},
+    {apply_gsm_timing, "GSM_INTERVAL"},
+    {apply_gsm_timing, "GSM_DURATION"},
+    {apply_gsm_timing, "GSM_SMS_DURATION"},
+    {apply_sms, "SMS_NUMBER"},
+    {apply_sms, "PHONE_NUMBER"},
+    {apply_sms, "SMS_TEXT_ACQ"},
+    {apply_sms, "SMS_TEXT_EOL"},
+    {apply_acq_intervals, "ACQ_INTERVAL0"},
+    {apply_acq_intervals, "ACQ_INTERVAL1"},
 };
 
 struct switch_attribute {
@@ -187,12 +190,10 @@ private:
     bool describing() const { return mode_ == visit_mode::describe; }
     bool applying() const { return mode_ == visit_mode::apply; }
 
-    // one more difference, with its text when describing
+    // one more difference, with its text when describing, after the others by the language's
+    // "%1; %2" (French puts a space before the semicolon)
     void note(const std::string& text) {
-        if (describing()) {
-            if (differs_) *line_ += "; ";
-            *line_ += text;
-        }
+        if (describing()) *line_ = differs_ ? ostrel_arg(ostrel_tr("apply", "%1; %2"), *line_, text) : text;
         differs_ = true;
     }
     TiXmlElement* configuration() {
@@ -209,22 +210,20 @@ private:
             TiXmlElement*& element = found_.valued[i];
             const char* present = xml_attr(element, "value");
             if (present && std::strcmp(present, wanted) == 0) continue;
-            note(describing() ? value_change(valued, present, wanted) : std::string());
+            note(describing() ? change_text(valued.element, "value", present, wanted) : std::string());
             if (applying()) {
                 if (!element) element = xml_add_element(configuration(), valued.element);
                 xml_set_attr(element, "value", wanted);
             }
         }
     }
-    std::string value_change(const valued_element& valued, const char* present, const char* wanted) const {
-        std::string text = std::string(valued.element) + " ";
-        if (!present)
-            text += ostrel_tr("apply", "(none)");
-        else
-            text += valued.unit ? shown(present) : quoted(shown(present));
-        text += " → ";
-        text += valued.unit ? shown(wanted) + valued.unit : quoted(shown(wanted));
-        return text;
+    // as the station dialog shows it: the field's caption, the values in its unit
+    std::string change_text(const char* element, const char* attribute, const char* present,
+                            const char* wanted) const {
+        return ostrel_arg(ostrel_tr("apply", "%1: %2 → %3"), field_name_in_words(element, attribute),
+                          present ? field_value_in_words(element, attribute, shown(present))
+                                  : ostrel_tr("apply", "(none)"),
+                          field_value_in_words(element, attribute, shown(wanted)));
     }
 
     void visit_switches() {
@@ -238,10 +237,7 @@ private:
             if (std::strcmp(switch_.attribute, "gsm_call") == 0 &&
                 xml_attr_equals(found_.sysctrl, "gsm_call", wanted))
                 continue;
-            note(describing()
-                     ? std::string(switch_.attribute) + " " +
-                           (present ? shown(present) : ostrel_tr("apply", "(none)")) + " → " + shown(wanted)
-                     : std::string());
+            note(describing() ? change_text("SYSCTRL", switch_.attribute, present, wanted) : std::string());
             if (applying()) {
                 if (!found_.sysctrl) found_.sysctrl = xml_add_element(configuration(), "SYSCTRL");
                 xml_set_attr(found_.sysctrl, switch_.attribute, wanted);
@@ -299,12 +295,14 @@ apply_preview preview_apply(TiXmlElement* source, const std::vector<TiXmlElement
     std::string line;
     for (TiXmlElement* target : targets) {
         if (!target || target == source) continue;
-        line = "ID " + utf8_of(xml_attr_text(target, "id"), encoding) + ": ";
+        line.clear();
         target_elements found(xml_child(target, "CONFIGURATION"));
         if (target_visit(settings, target, found, parts, encoding, visit_mode::describe, &line, scratch_a,
                          scratch_b)
                 .run())
-            preview.changes.push_back({target, line});
+            preview.changes.push_back(
+                {target, ostrel_arg(ostrel_tr("apply", "ID %1: %2"),
+                                    utf8_of(xml_attr_text(target, "id"), encoding), line)});
         else
             ++preview.unchanged;
     }

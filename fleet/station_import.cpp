@@ -93,40 +93,21 @@ std::string unit_name(int unit_seconds) {
     return unit_seconds == seconds_per_hour ? ostrel_tr("csv", "hours") : ostrel_tr("csv", "minutes");
 }
 
-// the value's name in the preview: the element, or the station's attribute, as the file names
-// it; in the user's language when it has words for it
+// the value's name in the preview: the station dialog's caption of its field, in the user's
+// language
 std::string value_name(const import_column& column) {
-    const char* name =
-        column.element && std::strcmp(column.attribute, "value") == 0 ? column.element : column.attribute;
-    static const char* const names[] = {
-        OSTREL_TR_NOOP("import_preview", "id"),
-        OSTREL_TR_NOOP("import_preview", "phone_nbr"),
-        OSTREL_TR_NOOP("import_preview", "pin"),
-        OSTREL_TR_NOOP("import_preview", "description"),
-        OSTREL_TR_NOOP("import_preview", "GSM_INTERVAL"),
-        OSTREL_TR_NOOP("import_preview", "GSM_DURATION"),
-        OSTREL_TR_NOOP("import_preview", "GSM_SMS_DURATION"),
-        OSTREL_TR_NOOP("import_preview", "ACQ_INTERVAL0"),
-        OSTREL_TR_NOOP("import_preview", "ACQ_INTERVAL1"),
-        OSTREL_TR_NOOP("import_preview", "SMS_NUMBER"),
-        OSTREL_TR_NOOP("import_preview", "PHONE_NUMBER"),
-        OSTREL_TR_NOOP("import_preview", "gsm_call"),
-    };
-    for (const char* known : names)
-        if (std::strcmp(known, name) == 0) return ostrel_tr("import_preview", known);
-    return name;
+    return field_name_in_words(column.element, column.attribute);
 }
 
 bool is_pin(const import_column& column) {
     return !column.element && std::strcmp(column.attribute, "pin") == 0;
 }
 
-// a value as the preview shows it: seconds with their unit, texts quoted, a PIN masked
+// a value as the preview shows it: as the station dialog does (in the field's unit), texts
+// quoted, a PIN masked
 std::string shown(const import_column& column, const std::string& utf8) {
     if (is_pin(column)) return masked_pin(utf8.c_str(), true);
-    if (column.unit_seconds) return utf8 + " s";
-    if (column.element && std::strcmp(column.attribute, "gsm_call") == 0) return utf8;
-    return quoted(utf8);
+    return field_value_in_words(column.element, column.attribute, utf8);
 }
 
 // the station's current value for a column; null when absent
@@ -482,7 +463,8 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
             if (value.column == id_column) continue;
             const import_column& column = import_columns[value.column];
             append_value(line, first,
-                         value_name(column) + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
+                         ostrel_arg(ostrel_tr("csv", "%1: %2"), value_name(column),
+                                    shown(column, utf8_of(value.bytes.c_str(), encoding))),
                          joined);
             first = false;
         }
@@ -494,12 +476,12 @@ std::vector<std::string> station_import_plan::lines(const char* arrow) const {
         bool first = true;
         for (const import_value& value : row.values) {
             const import_column& column = import_columns[value.column];
-            // the unit once, after the new value
-            std::string before = column.unit_seconds ? value.before : shown(column, value.before);
-            append_value(line, first,
-                         value_name(column) + " " + (value.had_before ? before : ostrel_tr("csv", "(none)")) +
-                             " " + arrow + " " + shown(column, utf8_of(value.bytes.c_str(), encoding)),
-                         joined);
+            append_value(
+                line, first,
+                ostrel_arg(ostrel_tr("csv", "%1: %2 %3 %4"), value_name(column),
+                           value.had_before ? shown(column, value.before) : ostrel_tr("csv", "(none)"), arrow,
+                           shown(column, utf8_of(value.bytes.c_str(), encoding))),
+                joined);
             first = false;
         }
         out.push_back(line);

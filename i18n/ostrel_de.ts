@@ -1629,6 +1629,14 @@ nicht genug Speicher für die Übernahme</translation>
 <context>
     <name>apply</name>
     <message>
+        <source>ID %1: %2</source>
+        <translation>ID %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>%1: %2 → %3</source>
         <translation>%1: %2 → %3</translation>
     </message>
@@ -3159,57 +3167,6 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Help: %1</source>
         <translation>Hilfe: %1</translation>
-    </message>
-</context>
-<context>
-    <name>import_preview</name>
-    <message>
-        <source>id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>phone_nbr</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <source>pin</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>GSM_INTERVAL</source>
-        <translation>GSM-Intervall</translation>
-    </message>
-    <message>
-        <source>GSM_DURATION</source>
-        <translation>GSM-Dauer</translation>
-    </message>
-    <message>
-        <source>GSM_SMS_DURATION</source>
-        <translation>GSM-Dauer bei Alarm</translation>
-    </message>
-    <message>
-        <source>ACQ_INTERVAL0</source>
-        <translation>langsames Erfassungsintervall</translation>
-    </message>
-    <message>
-        <source>ACQ_INTERVAL1</source>
-        <translation>schnelles Erfassungsintervall</translation>
-    </message>
-    <message>
-        <source>SMS_NUMBER</source>
-        <translation>SMS-Nummer</translation>
-    </message>
-    <message>
-        <source>PHONE_NUMBER</source>
-        <translation>Rufnummer</translation>
-    </message>
-    <message>
-        <source>gsm_call</source>
-        <translation>GSM-Anruf</translation>
     </message>
 </context>
 <context>

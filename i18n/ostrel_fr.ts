@@ -1629,6 +1629,14 @@ mémoire insuffisante pour la reprise</translation>
 <context>
     <name>apply</name>
     <message>
+        <source>ID %1: %2</source>
+        <translation>ID %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
         <source>%1: %2 → %3</source>
         <translation>%1 : %2 → %3</translation>
     </message>
@@ -3159,57 +3167,6 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Help: %1</source>
         <translation>Aide : %1</translation>
-    </message>
-</context>
-<context>
-    <name>import_preview</name>
-    <message>
-        <source>id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>phone_nbr</source>
-        <translation>numéro de téléphone</translation>
-    </message>
-    <message>
-        <source>pin</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>description</source>
-        <translation>description</translation>
-    </message>
-    <message>
-        <source>GSM_INTERVAL</source>
-        <translation>intervalle GSM</translation>
-    </message>
-    <message>
-        <source>GSM_DURATION</source>
-        <translation>durée GSM</translation>
-    </message>
-    <message>
-        <source>GSM_SMS_DURATION</source>
-        <translation>durée GSM en alarme</translation>
-    </message>
-    <message>
-        <source>ACQ_INTERVAL0</source>
-        <translation>intervalle d'acquisition lent</translation>
-    </message>
-    <message>
-        <source>ACQ_INTERVAL1</source>
-        <translation>intervalle d'acquisition rapide</translation>
-    </message>
-    <message>
-        <source>SMS_NUMBER</source>
-        <translation>numéro SMS</translation>
-    </message>
-    <message>
-        <source>PHONE_NUMBER</source>
-        <translation>numéro d'appel</translation>
-    </message>
-    <message>
-        <source>gsm_call</source>
-        <translation>appel GSM</translation>
     </message>
 </context>
 <context>

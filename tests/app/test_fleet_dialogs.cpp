@@ -72,8 +72,8 @@ TEST_F(FleetDialogs, ApplyPreviewsEachTargetChoiceAndAppliesToTheChosenOnes) {
         form.cb_gsm_timing.on_click();
         EXPECT_EQ(
             preview_lines(form.StringGrid_preview),
-            std::vector<std::string>{"ID 13: GSM_INTERVAL 86400 → 43200 s; GSM_SMS_DURATION (none) → 3600 s; "
-                                     "gsm_call (none) → off"});
+            std::vector<std::string>{"ID 13: Interval between two GSM switch on: 24 h → 12 h; GSM power On "
+                                     "duration in case of alarm: (none) → 60 min; GSM_CALL: (none) → off"});
         EXPECT_EQ(form.lb_summary.caption, "1 station will change, 0 already have these settings.");
 
         struct row {
@@ -142,8 +142,9 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     platform.long_work_modes.clear();
     platform.on_modal(*Fimport_stations, [] {
         TFimport_stations& form = *Fimport_stations;
-        EXPECT_EQ(form.StringGrid_preview.cell(0, 1), "add ID 20: description \"new\"");
-        EXPECT_EQ(form.StringGrid_preview.cell(0, 2), "update ID 13: GSM_INTERVAL 86400 → 7200 s");
+        EXPECT_EQ(form.StringGrid_preview.cell(0, 1), "add ID 20: Description: \"new\"");
+        EXPECT_EQ(form.StringGrid_preview.cell(0, 2),
+                  "update ID 13: Interval between two GSM switch on: 24 h → 2 h");
         EXPECT_EQ(form.StringGrid_preview.cell(0, 3), "line 4 skipped: the ID \"x\" is not a whole number");
         EXPECT_EQ(form.lb_summary.caption,
                   "1 station to add, 1 to update, 0 already up to date, 1 row skipped.");

@@ -447,15 +447,16 @@ TEST(CommandLine, ImportReadsTheEnglishHeaderAndThatOfTheUsersLanguage) {
         const char* header;
         const char* first_line;
     } cases[] = {
-        {"en", "ID,GSM interval (h),Phone Number", "update ID 5: GSM_INTERVAL (none) -> 7200 s; phone_nbr "},
+        {"en", "ID,GSM interval (h),Phone Number",
+         "update ID 5: Interval between two GSM switch on: (none) -> 2 h; Phone Number: "},
         {"fr", "ID,GSM interval (h),Phone Number",
-         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
-         "t\xC3\xA9l\xC3\xA9phone "},
+         "mettre \xC3\xA0 jour l'ID 5 : Intervalle entre deux mises sous tension du GSM : (aucun) -> 2 h ; "
+         "Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone : "},
         {"fr", "ID,Intervalle GSM (h),Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone",
-         "mettre \xC3\xA0 jour l'ID 5 : intervalle GSM (aucun) -> 7200 s ; num\xC3\xA9ro de "
-         "t\xC3\xA9l\xC3\xA9phone "},
+         "mettre \xC3\xA0 jour l'ID 5 : Intervalle entre deux mises sous tension du GSM : (aucun) -> 2 h ; "
+         "Num\xC3\xA9ro de t\xC3\xA9l\xC3\xA9phone : "},
         {"de", "ID,GSM-Intervall (h),Telefonnummer",
-         "ID 5 aktualisieren: GSM-Intervall (keiner) -> 7200 s; Telefonnummer "},
+         "ID 5 aktualisieren: Intervall zwischen zwei GSM-Einschaltungen: (keiner) -> 2 h; Telefonnummer: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.header);

@@ -86,10 +86,10 @@ TEST(FleetModes, ImportWritesTheSetupAndTellsSkippedRowsByItsStatus) {
     const row rows[] = {
         {"every row imported", "ID;GSM interval (h)\r\n12;12\r\n31;\r\n", 0,
          "add ID 31: the values of a new station\n"
-         "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+         "update ID 12: Interval between two GSM switch on: 24 h -> 12 h\n"
          "1 station to add, 1 to update, 0 already up to date, 0 rows skipped\n"},
         {"a row skipped, the others imported", "ID,GSM interval (h)\n12,12\nx,1\n", 1,
-         "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+         "update ID 12: Interval between two GSM switch on: 24 h -> 12 h\n"
          "line 3 skipped: the ID \"x\" is not a whole number\n"
          "0 stations to add, 1 to update, 0 already up to date, 1 row skipped\n"},
     };
@@ -301,7 +301,7 @@ TEST(FleetModes, RunAsAUserRunsThemWithoutADisplay) {
 
     run_result imported = run_editor({"--import-csv", csv.path(), a.path(), "-o", output.path()});
     EXPECT_EQ(imported.status, 1);
-    EXPECT_EQ(imported.out, "update ID 12: GSM_INTERVAL 86400 -> 43200 s\n"
+    EXPECT_EQ(imported.out, "update ID 12: Interval between two GSM switch on: 24 h -> 12 h\n"
                             "line 3 skipped: no ID\n"
                             "0 stations to add, 1 to update, 0 already up to date, 1 row skipped\n");
     EXPECT_EQ(run_editor({"--diff", output.path(), b.path()}).status, 0);

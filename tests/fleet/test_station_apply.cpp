@@ -2,6 +2,7 @@
 
 #include "fleet/command_history.h"
 #include "fleet/history_recorder.h"
+#include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "tests/support/inline_xml.h"
 
@@ -197,10 +198,13 @@ TEST_F(StationApply, PreviewNamesEachChangeAndCountsTheStationsAlreadySet) {
     EXPECT_EQ(preview.changes[0].station, target);
     EXPECT_EQ(
         preview.changes[0].line,
-        "ID 12: GSM_INTERVAL 86400 → 43200 s; GSM_DURATION 1200 → 600 s; GSM_SMS_DURATION (none) → 1800 s; "
-        "SMS_NUMBER \"0600000000\" → \"0611111111\"; PHONE_NUMBER \"0700000000\" → \"0622222222\"; "
-        "SMS_TEXT_ACQ \"ALARM ! Station \" → \"Alarm \"; SMS_TEXT_EOL \"Low Bat. Station \" → \"Battery \"; "
-        "gsm_call off → on; slow sequence replaced: 3 entries → 5; fast sequence added: 2 entries");
+        "ID 12: Interval between two GSM switch on: 24 h → 12 h; GSM power On duration: 20 min → 10 min; "
+        "GSM power On duration in case of alarm: (none) → 30 min; "
+        "Phone number where to send the SMS: \"0600000000\" → \"0611111111\"; "
+        "Phone number that will be called by the station when the GSM is powered on: \"0700000000\" → "
+        "\"0622222222\"; SMS message in case of threshold passing: \"ALARM ! Station \" → \"Alarm \"; "
+        "SMS message in case of low battery: \"Low Bat. Station \" → \"Battery \"; GSM_CALL: off → on; "
+        "slow sequence replaced: 3 entries → 5; fast sequence added: 2 entries");
     EXPECT_EQ(preview.unchanged, 1);
     EXPECT_EQ(preview.summary(), "1 station will change, 1 already has these settings");
 
@@ -217,6 +221,29 @@ TEST_F(StationApply, PreviewShowsLatin1ValuesAsUtf8) {
     ASSERT_EQ(preview.changes.size(), 1u);
     EXPECT_NE(preview.changes[0].line.find("ID 1²: "), std::string::npos);
     EXPECT_NE(preview.changes[0].line.find("→ \"Alarme été\""), std::string::npos);
+}
+
+// the switches the station dialog has no field for keep the file's names, which the Apply
+// dialog names too; the preview's words come in the user's language
+TEST_F(StationApply, PreviewSpeaksTheUsersLanguage) {
+    EXPECT_EQ(preview_apply(source, {target}, apply_switches, xml_encoding::latin1).changes.at(0).line,
+              "ID 12: acq_enabled: on → off; acq_automatic: on → off; gsm_enabled: on → off; "
+              "acq_dump: off → on; flash_store: on → off");
+    set_ostrel_translator([](const char* context, const char* text) -> std::string {
+        const std::string wanted = std::string(context) + "|" + text;
+        if (wanted == "apply|%1: %2 → %3") return "%1 : %2 → %3";
+        if (wanted == "fields|Interval between two GSM switch on")
+            return "Intervalle entre deux mises sous tension du GSM";
+        if (wanted == "command_line|on") return "activ\xC3\xA9";
+        if (wanted == "command_line|off") return "d\xC3\xA9sactiv\xC3\xA9";
+        return text;
+    });
+    const std::string line =
+        preview_apply(source, {target}, apply_gsm_timing, xml_encoding::latin1).changes.at(0).line;
+    set_ostrel_translator(nullptr);
+    EXPECT_EQ(line.rfind("ID 12: Intervalle entre deux mises sous tension du GSM : 24 h → 12 h; ", 0), 0u)
+        << line;
+    EXPECT_NE(line.find("GSM_CALL : d\xC3\xA9sactiv\xC3\xA9 → activ\xC3\xA9"), std::string::npos) << line;
 }
 
 TEST_F(StationApply, UndoRestoresTheBytesAndRedoAppliesAgain) {

@@ -185,8 +185,10 @@ TEST_F(StationImport, AddsNewIdsAndUpdatesOnlyThePresentColumnsOfFoundOnes) {
     ASSERT_EQ(planned.error, "");
     EXPECT_EQ(planned.lines("->"),
               (std::vector<std::string>{
-                  "add ID 31: GSM_INTERVAL 5400 s; description \"new well\"; gsm_call on; pin ****",
-                  "update ID 12: GSM_INTERVAL 86400 -> 43200 s",
+                  // in the station dialog's captions and units; 1.5 h is no whole number of hours
+                  "add ID 31: Interval between two GSM switch on: 5400 s; Description: \"new well\"; "
+                  "GSM_CALL: on; PIN code: ****",
+                  "update ID 12: Interval between two GSM switch on: 24 h -> 12 h",
                   "column \"Unknown\" ignored: not a column the editor imports",
               }));
     EXPECT_EQ(planned.summary(), "1 station to add, 1 to update, 1 already up to date, 0 rows skipped");
@@ -230,7 +232,8 @@ TEST_F(StationImport, TheHeaderIsReadInEnglishOrInTheUsersLanguage) {
     EXPECT_TRUE(french.ignored_columns.empty());
     EXPECT_EQ(french.lines("->"), english.lines("->"));
     ASSERT_FALSE(french.lines("->").empty());
-    EXPECT_EQ(french.lines("->").front(), "add ID 31: GSM_INTERVAL 7200 s; phone_nbr \"+41\"");
+    EXPECT_EQ(french.lines("->").front(),
+              "add ID 31: Interval between two GSM switch on: 2 h; Phone Number: \"+41\"");
 }
 
 TEST_F(StationImport, AddedStationsTakeTheDefaultPinAndComeInFileOrder) {
@@ -301,7 +304,7 @@ TEST_F(StationImport, ValuesAreCheckedWithTheFieldsRulesBeforeThePreview) {
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{
-            "add ID 32: pin ****; phone_nbr \"12\"; GSM_DURATION 1200 s",
+            "add ID 32: PIN code: ****; Phone Number: \"12\"; GSM power On duration: 20 min",
             "line 2 skipped: PIN code has 4 characters, not all digits; expected empty or 4 to 8 digits",
             "line 4 skipped: GSM power On duration 0 min is not above 0",
             "line 5 skipped: Station ID \"0\" is not a whole number from 1 to 2147483647",

@@ -90,7 +90,7 @@ void tst_FleetDialogs::applyDialog() {
         view.refresh();
         QCOMPARE(view.window()->windowTitle(), QStringLiteral("Apply Settings to Stations"));
         QVERIFY(cell(view, form.StringGrid_preview, 0)
-                    .startsWith(QStringLiteral("ID 13: GSM_INTERVAL 86400 → 43200 s; ")));
+                    .startsWith(QStringLiteral("ID 13: Interval between two GSM switch on: 24 h → 12 h; ")));
         QVERIFY(cell(view, form.StringGrid_preview, 0).contains(QStringLiteral("→ \"Alarme été \"")));
         QVERIFY(!save_screenshot(view.window(), QStringLiteral("apply_settings_dialog")).isEmpty());
         form.Button2Click();
@@ -116,8 +116,8 @@ void tst_FleetDialogs::importDialog() {
         view.refresh();
         QCOMPARE(view.window()->windowTitle(), QStringLiteral("Import Stations"));
         QCOMPARE(cell(view, form.StringGrid_preview, 0),
-                 QStringLiteral("add ID 41: phone_nbr \"+33655556666\"; pin ****; description \"été\"; "
-                                "GSM_INTERVAL 21600 s"));
+                 QStringLiteral("add ID 41: Phone Number: \"+33655556666\"; PIN code: ****; "
+                                "Description: \"été\"; Interval between two GSM switch on: 6 h"));
         QVERIFY(!save_screenshot(view.window(), QStringLiteral("import_stations_dialog")).isEmpty());
         form.Button2Click();
         shown = true;
