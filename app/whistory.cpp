@@ -146,6 +146,8 @@ TFstation_history::TFstation_history(Platform& platform) : Form("Fstation_histor
     grid.col_widths = {60, 130, 80, 260, 130, 130};
     grid.resizable_columns = true;
     grid.accessible_name = OSTREL_TR_NOOP("Fstation_history", "Changes of the station, newest first");
+    grid.hint = OSTREL_TR_NOOP("Fstation_history",
+                               "Each field a save changed, before and after, as the station dialog shows it");
     lb_note.word_wrap = true;
     Button1.caption = OSTREL_TR_NOOP("Fstation_history", "Close");
     Button1.on_click = [this] { Button1Click(); };

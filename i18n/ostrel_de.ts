@@ -1578,6 +1578,10 @@ nicht genug Speicher für die Übernahme</translation>
         <source>No kept version shows a change of this station.</source>
         <translation>Keine aufbewahrte Version zeigt eine Änderung dieser Station.</translation>
     </message>
+    <message>
+        <source>Each field a save changed, before and after, as the station dialog shows it</source>
+        <translation>Jedes Feld, das ein Speichern geändert hat, vorher und nachher, wie der Stationsdialog es zeigt</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>

@@ -1578,6 +1578,10 @@ mémoire insuffisante pour la reprise</translation>
         <source>No kept version shows a change of this station.</source>
         <translation>Aucune version conservée ne montre de modification de cette station.</translation>
     </message>
+    <message>
+        <source>Each field a save changed, before and after, as the station dialog shows it</source>
+        <translation>Chaque champ qu'un enregistrement a modifié, avant et après, tel que la fenêtre de la station le montre</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>

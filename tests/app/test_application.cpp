@@ -34,7 +34,7 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
                                                    "Facquisition_sequence", "Fdefault_pin", "Ffindings",
                                                    "Fapply_stations", "Fimport_stations", "Fcompare",
-                                                   "Fdefaults_diff"}));
+                                                   "Fdefaults_diff", "Fhistory", "Fstation_history"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);
