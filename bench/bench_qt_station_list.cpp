@@ -414,8 +414,9 @@ void tst_StationListBenchmark::historyOfHundredVersionsUntilTheWindowIsShown() {
         text = file.readAll().toStdString();
     }
     for (int i = 0; i < 100; ++i)
-        QVERIFY2(!keep_version(Fmain->file_name, text, "added 0 removed 0 changed 1 settings 0", "bench", &error),
-                 error.c_str());
+        QVERIFY2(
+            !keep_version(Fmain->file_name, text, "added 0 removed 0 changed 1 settings 0", "bench", &error),
+            error.c_str());
     QAction* history = nullptr;
     for (QAction* action : platform_->view(*Fmain).window()->findChildren<QAction*>())
         if (action->objectName() == QLatin1String("History1")) history = action;
