@@ -90,6 +90,8 @@ void Application::create_forms() {
     create(Fdefaults_diff);
     create(Fhistory);
     create(Fstation_history);
+    // the forms that show the setup's texts read them as the main window's document holds them
+    show_document_in(*window, {Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings});
 }
 
 void Application::start(const std::string& file) {

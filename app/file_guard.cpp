@@ -65,7 +65,7 @@ void FileGuard::changed_on_disk() {
                 {question_button::reload, question_button::compare, question_button::keep_mine},
                 question_button::compare,
                 question_button::keep_mine,
-                true});
+                question_tone::warning});
         // each runs on a copy: it may follow the file anew, which replaces these
         if (answer == question_button::compare) {
             std::function<void()> compare = compare_;
@@ -83,7 +83,7 @@ void FileGuard::changed_on_disk() {
                    {question_button::reload, question_button::keep_mine},
                    question_button::reload,
                    question_button::keep_mine,
-                   true}) == question_button::reload) {
+                   question_tone::warning}) == question_button::reload) {
         // the reload follows the file anew, which replaces reload_ while it runs
         std::function<void()> reload = reload_;
         if (reload) reload();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TFmain;
 
@@ -16,3 +17,6 @@ std::unique_ptr<Form> make_main_window(Platform& platform, TFmain*& made);
 // once the window is up: the unsaved changes of a run that ended are offered, then the file
 // named ("" : none) is opened, after the unsaved-changes question
 void start_main_window(TFmain& window, const std::string& file);
+// the other forms that show the setup's texts (null ones left out) read them in the encoding
+// of the window's document, from now on
+void show_document_in(TFmain& window, const std::vector<Form*>& forms);

@@ -240,7 +240,7 @@ void Recovery::offer(const std::function<bool(const std::string&, const recovery
                                        {question_button::restore, question_button::discard},
                                        question_button::restore,
                                        question_button::cancel,
-                                       false});
+                                       question_tone::question});
         if (choice == question_button::discard) discard(leftover);
         if (choice != question_button::restore) continue;
         if (adopt(leftover) && restore(copy_path(), leftover)) return;

@@ -3,6 +3,7 @@
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_tr.h"
+#include "station/setup.h"
 
 #include <algorithm>
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int32_t first_station_id = 100;
 constexpr int32_t largest_id = 2147483647;
-
-bool is_station(TiXmlElement* element) {
-    return xml_name_equals(element, "STATION");
-}
 
 // byte order after folding letter case, so "b" and "B" sort together
 int compare_text(const std::string& a, const std::string& b) {
@@ -24,9 +21,8 @@ int compare_text(const std::string& a, const std::string& b) {
 
 int32_t next_free_station_id(TiXmlElement* container) {
     std::vector<int32_t> ids;
-    for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
-        if (is_station(element)) ids.push_back(xml_attr_int(element, "id"));
-    }
+    for (TiXmlElement* station : stations_in(container))
+        ids.push_back(xml_attr_int(station, "id"));
     int32_t largest = 0;
     for (int32_t id : ids)
         largest = std::max(largest, id);
@@ -90,10 +86,9 @@ void station_list_view::fold_in_place(std::string& text) const {
 void station_list_view::reload(TiXmlElement* container, bool utf8) {
     utf8_ = utf8;
     size_t count = 0;
-    for (TiXmlElement* element = xml_first_element(container); element; element = xml_next_element(element)) {
-        if (!is_station(element)) continue;
+    for (TiXmlElement* station : stations_in(container)) {
         if (count == entries_.size()) entries_.emplace_back();
-        fill(entries_[count++], element);
+        fill(entries_[count++], station);
     }
     entries_.resize(count);
     folded_find_ = fold_letter_case(find_text_, utf8_);

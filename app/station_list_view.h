@@ -25,7 +25,13 @@ std::string fold_letter_case(const std::string& text, bool utf8);
 class station_list_view {
 public:
     // the columns, as the list shows them
-    enum column_index { id_column = 0, phone_column = 1, pin_column = 2, description_column = 3 };
+    enum column_index {
+        id_column = 0,
+        phone_column = 1,
+        pin_column = 2,
+        description_column = 3,
+        column_count
+    };
 
     // reads the stations of container again (its STATION children in document order);
     // the find text and the sort stay

@@ -1,9 +1,6 @@
 #include "app/wmain.h"
 #include "app/main_window.h"
 
-#include "acquisition/wacquisition_sequence.h"
-#include "acquisition/wext_analog.h"
-#include "acquisition/wext_fluorimeter.h"
 #include "app/application.h"
 #include "app/file_guard.h"
 #include "app/recovery.h"
@@ -14,7 +11,6 @@
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
-#include "app/wfindings.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -22,7 +18,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <initializer_list>
 #include <new>
 #include <system_error>
 #include <optional>
@@ -30,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 
 // the longest folder path the folder browser hands back
 constexpr size_t folder_path_capacity = 512;
@@ -89,6 +82,10 @@ void start_main_window(TFmain& window, const std::string& file) {
     if (!file.empty() && window.confirm_discard(TFmain::discard_reason::opening)) window.open_chosen(file);
 }
 
+void show_document_in(TFmain& window, const std::vector<Form*>& forms) {
+    window.show_document_in(forms);
+}
+
 // the window goes when the program ends; changes still unsaved then (an error stopped the
 // program) keep their recovery copy
 TFmain::~TFmain() {
@@ -135,7 +132,7 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
                                        {question_button::restore, question_button::discard},
                                        question_button::restore,
                                        question_button::cancel,
-                                       false});
+                                       question_tone::question});
         if (choice == question_button::discard) drop_set_aside(save.journal);
         if (choice != question_button::restore) continue;
         std::string error;
@@ -178,148 +175,18 @@ void TFmain::build_layout() {
     // the caption follows the open file (update_window)
     // the user may enlarge the window; the station list takes the room
     resizable = true;
-    width = 520;
-    height = 380;
+    width = main_window_size::smallest_width;
+    height = main_window_size::smallest_height;
     min_width = width;
     min_height = height;
-    // at the first start the list shows twenty rows and more on a screen of 1280 x 800
-    first_width = 900;
-    first_height = 720;
+    first_width = main_window_size::first_width;
+    first_height = main_window_size::first_height;
 
     build_actions();
     build_menus();
+    build_file_dialogs();
     build_controls();
     place_controls();
-}
-
-void TFmain::build_actions() {
-    // every item has its underlined letter ("&")
-    New1.caption = OSTREL_TR_NOOP("Fmain", "&New");
-    New1.shortcut = "Ctrl+N";
-    New1.icon = "new";
-    Open1.caption = OSTREL_TR_NOOP("Fmain", "&Open\u2026");
-    Open1.shortcut = "Ctrl+O";
-    Open1.icon = "open";
-    OpenRecent1.caption = OSTREL_TR_NOOP("Fmain", "Open &Recent");
-    for (size_t i = 0; i < recent_files_limit; ++i) {
-        auto item = std::make_unique<MenuItem>("RecentFile" + std::to_string(i + 1));
-        item->visible = false;
-        item->on_click = [this, i] { RecentFileClick(i); };
-        RecentFiles.push_back(std::move(item));
-    }
-    ClearRecent1.caption = OSTREL_TR_NOOP("Fmain", "&Clear Menu");
-    Save1.caption = OSTREL_TR_NOOP("Fmain", "&Save");
-    Save1.shortcut = "Ctrl+S";
-    Save1.icon = "save";
-    SaveAs1.caption = OSTREL_TR_NOOP("Fmain", "Save &As\u2026");
-    SaveAs1.shortcut = "Ctrl+Shift+S";
-    Quit1.caption = OSTREL_TR_NOOP("Fmain", "&Quit");
-    Quit1.shortcut = "Ctrl+Q";
-    // Undo's and Redo's captions name their step (update_window)
-    Undo1.shortcut = "Ctrl+Z";
-    Redo1.shortcut = "Ctrl+Shift+Z";
-    Redo1.second_shortcut = "Ctrl+Y";
-    Find1.caption = OSTREL_TR_NOOP("Fmain", "&Find");
-    Find1.shortcut = "Ctrl+F";
-    EditStation1.caption = OSTREL_TR_NOOP("Fmain", "&Edit Selected");
-    AddStation1.caption = OSTREL_TR_NOOP("Fmain", "&Add a new station");
-    DuplicateStation1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate station");
-    DuplicateStation1.shortcut = "Ctrl+D";
-    DeleteStation1.caption = OSTREL_TR_NOOP("Fmain", "&Delete selected station");
-    PopupEdit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
-    PopupDuplicate1.caption = OSTREL_TR_NOOP("Fmain", "D&uplicate");
-    PopupDelete1.caption = OSTREL_TR_NOOP("Fmain", "&Delete");
-    DefaultPINcode1.caption = OSTREL_TR_NOOP("Fmain", "Default &PIN code...");
-    AboutQuenborne1.caption = OSTREL_TR_NOOP("Fmain", "&About Quenborne");
-    UserGuide1.caption = OSTREL_TR_NOOP("Fmain", "&User Guide");
-    UserGuide1.shortcut = "F1";
-    UserGuide1.hint = OSTREL_TR_NOOP("Fmain", "The tasks step by step and every field, inside the program");
-
-    // the setup files' dialogs; Compare's takes the same filter
-    OpenDialog1.filter = xml_filter;
-    OpenDialog1.default_ext = "xml";
-    SaveDialog1.filter = xml_filter;
-    SaveDialog1.default_ext = "xml";
-
-    New1.on_click = [this] { New1Click(); };
-    Open1.on_click = [this] { Open1Click(); };
-    Save1.on_click = [this] { Save1Click(); };
-    SaveAs1.on_click = [this] { SaveAs1Click(); };
-    Quit1.on_click = [this] { Quit1Click(); };
-    Undo1.on_click = [this] { Undo1Click(); };
-    Redo1.on_click = [this] { Redo1Click(); };
-    ClearRecent1.on_click = [this] { ClearRecent1Click(); };
-    AboutQuenborne1.on_click = [this] { AboutQuenborne1Click(); };
-    UserGuide1.on_click = [this] { UserGuide1Click(); };
-    DefaultPINcode1.on_click = [this] { DefaultPINcode1Click(); };
-    Find1.on_click = [this] { Find1Click(); };
-    EditStation1.on_click = [this] { Button7Click(); };
-    AddStation1.on_click = [this] { Button5Click(); };
-    DuplicateStation1.on_click = [this] { Button8Click(); };
-    DeleteStation1.on_click = [this] { Button6Click(); };
-    PopupEdit1.on_click = [this] { Button7Click(); };
-    PopupDuplicate1.on_click = [this] { Button8Click(); };
-    PopupDelete1.on_click = [this] { Button6Click(); };
-    build_sort_actions();
-    build_setup_actions();
-}
-
-void TFmain::build_sort_actions() {
-    SortBy1.caption = OSTREL_TR_NOOP("Fmain", "Sort &By");
-    SortDocument1.caption = OSTREL_TR_NOOP("Fmain", "&File Order");
-    SortDocument1.hint = OSTREL_TR_NOOP("Fmain", "Lists the stations in the order of the setup file");
-    SortId1.caption = OSTREL_TR_NOOP("Fmain", "&ID");
-    SortPhone1.caption = OSTREL_TR_NOOP("Fmain", "&Phone Number");
-    SortPin1.caption = OSTREL_TR_NOOP("Fmain", "PIN &code");
-    SortDescription1.caption = OSTREL_TR_NOOP("Fmain", "&Description");
-    N_sort.caption = "-";
-    SortAscending1.caption = OSTREL_TR_NOOP("Fmain", "&Ascending");
-    SortDescending1.caption = OSTREL_TR_NOOP("Fmain", "Descendin&g");
-    const std::pair<MenuItem*, int> columns[] = {{&SortDocument1, -1},
-                                                 {&SortId1, station_list_view::id_column},
-                                                 {&SortPhone1, station_list_view::phone_column},
-                                                 {&SortPin1, station_list_view::pin_column},
-                                                 {&SortDescription1, station_list_view::description_column}};
-    for (const auto& [item, column] : columns) {
-        item->checkable = true;
-        item->on_click = [this, column = column] { SortBy1Click(column, stations_view.descending()); };
-    }
-    SortAscending1.checkable = true;
-    SortDescending1.checkable = true;
-    SortAscending1.on_click = [this] { SortBy1Click(stations_view.sort_column(), false); };
-    SortDescending1.on_click = [this] { SortBy1Click(stations_view.sort_column(), true); };
-}
-
-void TFmain::build_menus() {
-    File1.caption = OSTREL_TR_NOOP("Fmain", "&File");
-    Edit1.caption = OSTREL_TR_NOOP("Fmain", "&Edit");
-    Stations1.caption = OSTREL_TR_NOOP("Fmain", "&Stations");
-    Options1.caption = OSTREL_TR_NOOP("Fmain", "&Options");
-    Help1.caption = OSTREL_TR_NOOP("Fmain", "&Help");
-    for (MenuItem* separator : {&N1, &N2, &N3, &N_export})
-        separator->caption = "-";
-
-    for (const std::unique_ptr<MenuItem>& item : RecentFiles)
-        OpenRecent1.items.push_back(item.get());
-    OpenRecent1.items.push_back(&N1);
-    OpenRecent1.items.push_back(&ClearRecent1);
-    // the setup's own commands, the commands on the whole setup, then Quit
-    File1.items = {&New1,     &Open1,         &OpenRecent1,     &Save1,
-                   &SaveAs1,  &History1,      &ImportStations1, &CompareWithFile1,
-                   &N_export, &ExportReport1, &Print1,          &ExportStationList1,
-                   &N2,       &Quit1};
-    Edit1.items = {&Undo1, &Redo1};
-    SortBy1.items = {&SortDocument1,    &SortId1, &SortPhone1,     &SortPin1,
-                     &SortDescription1, &N_sort,  &SortAscending1, &SortDescending1};
-    Stations1.items = {&Find1, &EditStation1, &AddStation1,    &DuplicateStation1, &DeleteStation1,
-                       &N3,    &SortBy1,      &ApplySettings1, &DefaultsDiff1,     &StationHistory1};
-    Options1.items = {&DefaultPINcode1};
-    Tools1.items = {&CheckSetup1};
-    Help1.items = {&UserGuide1, &AboutQuenborne1};
-    menu = {&File1, &Edit1, &Stations1, &Options1, &Tools1, &Help1};
-    StringGrid_stations.context_menu = {&PopupEdit1,  &PopupDuplicate1,    &PopupDelete1,
-                                        &PopupApply1, &PopupDefaultsDiff1, &PopupStationHistory1};
-    StringGrid_stations.header_menu = SortBy1.items;
 }
 
 void TFmain::build_controls() {
@@ -336,15 +203,14 @@ void TFmain::build_controls() {
     Label3.caption = OSTREL_TR_NOOP("Fmain", "COM port for modem connection");
     Label4.caption = "COM2";
     Label4.italic = true;
-    ed_COM_direct.width = 90;
-    ed_COM_modem.width = 90;
+    ed_COM_direct.width = main_window_size::port_box_width;
+    ed_COM_modem.width = main_window_size::port_box_width;
     describe_control(ed_COM_direct, *find_field("COMPORT[direct]/port"));
     describe_control(ed_COM_modem, *find_field("COMPORT[modem]/port"));
 
     GroupBox1.caption = OSTREL_TR_NOOP("Fmain", "Stations list");
-    StringGrid_stations.set_col_count(4);
-    StringGrid_stations.col_widths = {50, 70, 50, 250};
-    StringGrid_stations.row_height = 18;
+    show_list_columns();
+    StringGrid_stations.row_height = main_window_size::list_row_height;
     StringGrid_stations.resizable_columns = true;
     StringGrid_stations.multi_select = true;
     ed_find.placeholder = OSTREL_TR_NOOP("Fmain", "Find: ID, phone or description");
@@ -358,15 +224,11 @@ void TFmain::build_controls() {
         OSTREL_TR_NOOP("Fmain", "The stations of the setup, a row each, stored as the STATION elements of "
                                 "STATIONS; double-click a row "
                                 "to edit its station");
-    Button7.caption = OSTREL_TR_NOOP("Fmain", "Edit Selected");
-    Button5.caption = OSTREL_TR_NOOP("Fmain", "Add a new station");
-    Button6.caption = OSTREL_TR_NOOP("Fmain", "Delete selected station");
-    Button8.caption = OSTREL_TR_NOOP("Fmain", "Duplicate station");
 
     Label5.caption = OSTREL_TR_NOOP("Fmain", "Path to BIN directory (flash downloaded file, binary format)");
     Label6.caption = OSTREL_TR_NOOP("Fmain", "Path to XML directory (flash downloaded file, XML format)");
-    ed_path_bin.width = 340;
-    ed_path_xml.width = 340;
+    ed_path_bin.width = main_window_size::path_box_width;
+    ed_path_xml.width = main_window_size::path_box_width;
     describe_control(ed_path_bin, *find_field("PATH_DATA_BIN/path"));
     describe_control(ed_path_xml, *find_field("PATH_DATA_XML/path"));
     Button3.accessible_name = OSTREL_TR_NOOP("Fmain", "Browse for the BIN directory");
@@ -378,10 +240,6 @@ void TFmain::build_controls() {
 
     Button3.on_click = [this] { Button3Click(); };
     Button4.on_click = [this] { Button4Click(); };
-    Button5.on_click = [this] { Button5Click(); };
-    Button6.on_click = [this] { Button6Click(); };
-    Button7.on_click = [this] { Button7Click(); };
-    Button8.on_click = [this] { Button8Click(); };
     StringGrid_stations.on_double_click = [this] { Button7Click(); };
     StringGrid_stations.on_key_down = [this](int key) { StringGrid_stationsKeyDown(key); };
     StringGrid_stations.on_header_click = [this](int column) { StringGrid_stationsHeaderClick(column); };
@@ -447,14 +305,23 @@ void TFmain::take_elements() {
     stations_view.set_find_text("");
     // and its list is new as a whole: a view reloads it rather than follow it row by row
     StringGrid_stations.mark_rebuilt();
+    show_document_encoding();
+}
+
+void TFmain::show_document_encoding() {
     // the boxes hold the document's bytes; every form that shows them reads them in its
     // encoding
     const text_encoding shown =
         document->encoding() == xml_encoding::utf8 ? text_encoding::utf8 : text_encoding::latin1;
-    for (Form* form :
-         std::initializer_list<Form*>{this, Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings}) {
-        if (form) form->encoding = shown;
-    }
+    encoding = shown;
+    for (Form* form : document_forms_)
+        form->encoding = shown;
+}
+
+void TFmain::show_document_in(const std::vector<Form*>& forms) {
+    for (Form* form : forms)
+        if (form) document_forms_.push_back(form);
+    show_document_encoding();
 }
 
 void TFmain::show_setup() {
@@ -516,7 +383,7 @@ bool TFmain::confirm_discard(discard_reason why) {
                                    {question_button::save, question_button::discard, question_button::cancel},
                                    question_button::cancel,
                                    question_button::cancel,
-                                   true});
+                                   question_tone::warning});
     if (answer == question_button::save) return save_current();
     if (answer != question_button::discard) return false;
     // the changes are given up: their recovery copy goes with them
@@ -604,7 +471,7 @@ void TFmain::adopt_document(std::unique_ptr<myXMLdocument> next, const std::stri
         document = std::move(next);
     }
     // a small setup is freed at once; a thread is worth it for a large one only
-    if (StringGrid_stations.row_count <= 1000) replaced.reset();
+    if (StringGrid_stations.row_count <= stations_freed_at_once) replaced.reset();
     take_elements();
     history.set_root(document->root);
     history.clear();
@@ -645,44 +512,27 @@ void TFmain::open_chosen(const std::string& path) {
     if (open_file(path)) PageControl1.active_page = stations_page;
 }
 
+// a setup file read and parsed off the window's thread, completed with the missing elements
+// and checked for the list's marks there too: the parts of an Open that grow with the file
+struct TFmain::file_read_aside {
+    std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
+    bool loaded = false;
+    check_marks marks;
+    bool checked = false;
+};
+
 bool TFmain::open_file(const std::string& path) {
     // a save in place of this file that a kill cut off is offered first
     offer_unfinished_saves(path);
-    // load beside the open setup, which stays whole when the file is refused; the file is
-    // read and parsed off the window's thread, and the new document handed over whole
-    // read and parsed off the window's thread, and so are the completion with the missing
-    // elements and the check for the list's marks, the parts of an Open that grow with the
-    // file: the window's thread only takes the document over
-    struct opening {
-        std::unique_ptr<myXMLdocument> document = std::make_unique<myXMLdocument>(nullptr);
-        bool loaded = false;
-        check_marks marks;
-        bool checked = false;
-    };
-    auto work = std::make_shared<opening>();
-    const bool finished =
-        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
-                                true, [work, file = path](work_progress&) {
-                                    work->loaded = work->document->load(file.c_str()) != nullptr;
-                                    // a file read as UTF-8 after the question is completed and checked
-                                    // afterwards
-                                    if (!work->loaded || work->document->undeclared_utf8()) return;
-                                    try {
-                                        complete_setup(*work->document);
-                                        work->marks.rebuild(*work->document);
-                                        work->checked = true;
-                                    } catch (const std::bad_alloc&) {
-                                        // the window's thread completes and checks it, and says so if it
-                                        // cannot
-                                        work->marks = check_marks();
-                                    }
-                                });
-    if (!finished) {
+    // loaded beside the open setup, which stays whole when the file is refused; the window's
+    // thread only takes the new document over
+    std::shared_ptr<file_read_aside> read = read_aside(path);
+    if (!read) {
         platform_.show_status(ostrel_tr("Fmain", "Open cancelled; the open setup is unchanged."));
         return false;
     }
-    std::unique_ptr<myXMLdocument> loaded = std::move(work->document);
-    if (!work->loaded) {
+    std::unique_ptr<myXMLdocument> loaded = std::move(read->document);
+    if (!read->loaded) {
         platform_.show_error(failure_message(
             ostrel_arg(
                 ostrel_tr("Fmain", "The file \"%1\" could not be opened; the open setup is unchanged."),
@@ -690,46 +540,71 @@ bool TFmain::open_file(const std::string& path) {
             loaded->error()));
         return false;
     }
-    if (loaded->undeclared_utf8()) {
-        // files without a declaration are read as Latin-1 (the editor writes them so), but
-        // this one was most likely written as UTF-8 by another program
-        std::string question = ostrel_arg(
-            ostrel_tr("Fmain", "%1 has no encoding declaration, and its text reads as UTF-8 (for example "
-                               "\"é\" written as two bytes). Files without a declaration are read as "
-                               "Latin-1, which would show such a letter as two others.\n\nRead it as UTF-8 "
-                               "(it stays UTF-8 when saved), or as Latin-1?"),
-            path);
-        question_button choice = platform_.ask(
-            question_box{question,
-                         {question_button::read_utf8, question_button::read_latin1, question_button::cancel},
-                         question_button::read_utf8,
-                         question_button::cancel,
-                         false});
-        if (choice != question_button::read_utf8 && choice != question_button::read_latin1) return false;
-        if (choice == question_button::read_utf8) {
-            loaded->read_undeclared_as_utf8 = true;
-            if (!loaded->load(path.c_str())) {
-                platform_.show_error(failure_message(
-                    "The file \"" + path + "\" could not be opened as UTF-8; the open setup is unchanged.",
-                    loaded->error()));
-                return false;
-            }
-        }
-    }
-    if (!xml_name_equals(loaded->root, "SETUP")) {
-        std::string text = ostrel_arg(
-            ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
-            path, xml_name(loaded->root));
-        if (platform_.ask(question_box{text,
-                                       {question_button::open, question_button::cancel},
-                                       question_button::cancel,
-                                       question_button::cancel,
-                                       true}) != question_button::open)
-            return false;
-    }
-    if (work->checked) marks_.take(std::move(work->marks));
+    if (loaded->undeclared_utf8() && !read_in_chosen_encoding(*loaded, path)) return false;
+    if (!xml_name_equals(loaded->root, "SETUP") && !open_other_root(*loaded, path)) return false;
+    if (read->checked) marks_.take(std::move(read->marks));
     adopt_document(std::move(loaded), path, document_state::saved);
     return true;
+}
+
+std::shared_ptr<TFmain::file_read_aside> TFmain::read_aside(const std::string& path) {
+    auto read = std::make_shared<file_read_aside>();
+    // Cancel drops what the work reads: it owns all it uses
+    const bool finished =
+        platform_.run_long_work(ostrel_arg(ostrel_tr("Fmain", "Opening %1\u2026"), file_name_part(path)),
+                                work_cancel::drop, [read, file = path](work_progress&) {
+                                    read->loaded = read->document->load(file.c_str()) != nullptr;
+                                    // a file read as UTF-8 after the question is completed and checked
+                                    // afterwards
+                                    if (!read->loaded || read->document->undeclared_utf8()) return;
+                                    try {
+                                        complete_setup(*read->document);
+                                        read->marks.rebuild(*read->document);
+                                        read->checked = true;
+                                    } catch (const std::bad_alloc&) {
+                                        // the window's thread completes and checks it, and says so if it
+                                        // cannot
+                                        read->marks = check_marks();
+                                    }
+                                });
+    if (!finished) return nullptr;
+    return read;
+}
+
+bool TFmain::read_in_chosen_encoding(myXMLdocument& loaded, const std::string& path) {
+    // files without a declaration are read as Latin-1 (the editor writes them so), but
+    // this one was most likely written as UTF-8 by another program
+    std::string question = ostrel_arg(
+        ostrel_tr("Fmain", "%1 has no encoding declaration, and its text reads as UTF-8 (for example "
+                           "\"é\" written as two bytes). Files without a declaration are read as "
+                           "Latin-1, which would show such a letter as two others.\n\nRead it as UTF-8 "
+                           "(it stays UTF-8 when saved), or as Latin-1?"),
+        path);
+    question_button choice = platform_.ask(
+        question_box{question,
+                     {question_button::read_utf8, question_button::read_latin1, question_button::cancel},
+                     question_button::read_utf8,
+                     question_button::cancel,
+                     question_tone::question});
+    if (choice == question_button::read_latin1) return true;
+    if (choice != question_button::read_utf8) return false;
+    loaded.read_undeclared_as_utf8 = true;
+    if (loaded.load(path.c_str())) return true;
+    platform_.show_error(failure_message("The file \"" + path +
+                                             "\" could not be opened as UTF-8; the open setup is unchanged.",
+                                         loaded.error()));
+    return false;
+}
+
+bool TFmain::open_other_root(const myXMLdocument& loaded, const std::string& path) {
+    std::string text = ostrel_arg(
+        ostrel_tr("Fmain", "%1 does not look like a setup file: its root element is %2. Open it anyway?"),
+        path, xml_name(loaded.root));
+    return platform_.ask(question_box{text,
+                                      {question_button::open, question_button::cancel},
+                                      question_button::cancel,
+                                      question_button::cancel,
+                                      question_tone::warning}) == question_button::open;
 }
 
 void TFmain::Save1Click() {

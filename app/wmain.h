@@ -10,12 +10,32 @@
 #include "ui/form.h"
 #include "ui/platform.h"
 
+#include <array>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// the main window's sizes, in the front end's pixels
+namespace main_window_size {
+// the smallest the user may make it
+constexpr int smallest_width = 520;
+constexpr int smallest_height = 380;
+// at the first start the list shows twenty rows and more on a screen of 1280 x 800
+constexpr int first_width = 900;
+constexpr int first_height = 720;
+constexpr int port_box_width = 90;  // the COM port boxes
+constexpr int path_box_width = 340; // the folder boxes
+constexpr int list_row_height = 18;
+// the station list's columns: ID, phone number, PIN code, description
+constexpr std::array<int, station_list_view::column_count> list_column_widths = {50, 70, 50, 250};
+} // namespace main_window_size
+
+// a replaced setup of up to this many stations is freed at once; a larger one on a thread of
+// its own, as its tree takes as long to free as to build
+constexpr int stations_freed_at_once = 1000;
 
 class FileGuard;
 class Recovery;
@@ -168,9 +188,10 @@ public:
     // refills the list from the document and selects these stations (those still shown);
     // with none of them shown, the row at the top of the old selection
     void show_stations(const std::vector<TiXmlElement*>& selection);
-    // the display rules (app/wmain_display.cpp): the only code that writes the enabled state
-    // of the window's commands (Save, Undo and Redo, Open Recent and the recent files shown,
-    // the commands on the selected stations, the fleet commands), and the count of stations shown
+    // the display rules (app/wmain_menus.cpp, from the table of commands): the only code that
+    // writes the enabled state of the window's commands (Save, Undo and Redo, Open Recent and the recent
+    // files shown, the commands on the selected stations, the fleet commands), and the count of stations
+    // shown
     void setup_display_conditions();
 
     // the tab the window was left on when the program last ended, from the settings; the
@@ -190,6 +211,10 @@ public:
     // makes the list show this station of the setup, clearing the find text when it hides
     // it; true when the find text was cleared
     bool reveal_station(TiXmlElement* station);
+
+    // the other forms that show the document's texts (the station dialog, the acquisition
+    // dialogs, the findings): they read them in the document's encoding from now on
+    void show_document_in(const std::vector<Form*>& forms);
 
     // every STATION of the setup, in document order
     std::vector<TiXmlElement*> all_stations() const;
@@ -218,7 +243,6 @@ public:
     // the list sorted by column (-1: document order), descending or not; the choice is
     // kept for the next run
     void SortBy1Click(int column, bool descending);
-    void build_sort_actions();
     void ed_findChange();
     void ed_findKeyDown(int key);
     void StringGrid_stationsKeyDown(int key);
@@ -261,16 +285,16 @@ public:
     void open_finding(const finding& item);
 
 private:
-    // the window's set-up, as a desktop main window's: its actions (the menu items, their
-    // captions, keys and handlers), the menus they are placed in, the controls of the body
-    // and their events, and where the controls go
+    // the window's set-up, as a desktop main window's: its actions (the menu items and
+    // buttons, their captions, keys and handlers) and the menus they are placed in, from the
+    // table of commands (app/wmain_menus.cpp), the file dialogs, the controls of the body and
+    // their events, and where the controls go
     void build_layout();
     void build_actions();
     void build_menus();
+    void build_file_dialogs();
     void build_controls();
     void place_controls();
-    // the whole-setup commands' menu items and dialogs (app/wmain_fleet.cpp)
-    void build_setup_actions();
     // another setup to compare the open one with: its name in the window (a path, or a
     // version's title), in the status bar and Undo's caption, the caption of its column in
     // the differences window ("": "Other file"), and how it is read (off the window's
@@ -316,7 +340,19 @@ private:
     // runs command; when memory runs out the user is told message (whatever it changed was
     // put back by the change path)
     void unless_out_of_memory(const std::string& message, const std::function<void()>& command);
+    // the steps of open_file: the file read, completed and checked off the window's thread
+    // (null when the user cancelled); the question asked of a file without declaration whose
+    // text reads as UTF-8 and the file read again as chosen (false: cancelled, or not read
+    // as UTF-8, said); the question asked of a file whose root is not SETUP (true: open it)
+    struct file_read_aside;
+    std::shared_ptr<file_read_aside> read_aside(const std::string& path);
+    bool read_in_chosen_encoding(myXMLdocument& loaded, const std::string& path);
+    bool open_other_root(const myXMLdocument& loaded, const std::string& path);
+    // the setup's elements taken from the document (completed where they are missing), the
+    // find text cleared, and the document's encoding given to the forms that show its texts
     void take_elements();
+    void show_document_encoding();
+    std::vector<Form*> document_forms_;
     // whether a document taken over is as its file holds it (New and Open) or has unsaved
     // changes (a recovered copy)
     enum class document_state { saved, unsaved };
@@ -345,6 +381,8 @@ private:
     // refills the list from the view as it stands (find text and sort just changed, the
     // document not) and selects these stations, as show_stations does
     void show_view(const std::vector<TiXmlElement*>& selection);
+    // the list's four columns at their widths (left as they are when they have them)
+    void show_list_columns();
     // the element and attribute a box shows, and the caption of a step that changes it
     struct box_binding {
         TiXmlElement* element;

@@ -25,6 +25,7 @@
 #include "lib/version_store.h"
 #include "lib/xml_limits.h"
 #include "station/field_table.h"
+#include "station/setup.h"
 #include "station/wedit_dorvi1f.h"
 
 #include <sys/stat.h>
@@ -40,6 +41,7 @@ constexpr int bytes_per_megabyte_shift = 20;
 // a take-over of more stations than this shows the list anew and checks it off the window's thread
 constexpr long large_change_stations = 1000;
 
+const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 
 // the open setup's file name with another extension ("setup.html"), or a plain name
@@ -64,9 +66,8 @@ struct finding_field {
     Control* control = nullptr;
 };
 
-finding_field station_field_of(const finding& item) {
-    if (!Fedit || !item.station) return {};
-    TFedit& dialog = *Fedit;
+finding_field station_field_of(TFedit& dialog, const finding& item) {
+    if (!item.station) return {};
     if (item.element == "STATION") {
         if (item.attribute == "id") return {0, &dialog.ed_ID};
         if (item.attribute == "pin") return {0, &dialog.ed_pin};
@@ -100,68 +101,18 @@ finding_field station_field_of(const finding& item) {
 
 } // namespace
 
-void TFmain::build_setup_actions() {
-    Tools1.caption = OSTREL_TR_NOOP("Fmain", "&Tools");
-    CheckSetup1.caption = OSTREL_TR_NOOP("Fmain", "&Check Setup");
-    CheckSetup1.shortcut = "F7";
-    CheckSetup1.hint =
-        OSTREL_TR_NOOP("Fmain", "Checks every station and the ports for values that would fail in the field");
-    ExportReport1.caption = OSTREL_TR_NOOP("Fmain", "&Export Report...");
-    ExportReport1.hint = OSTREL_TR_NOOP("Fmain", "Writes the setup as one HTML page, without the PIN codes");
-    Print1.caption = OSTREL_TR_NOOP("Fmain", "&Print...");
-    Print1.shortcut = "Ctrl+P";
-    Print1.hint = OSTREL_TR_NOOP("Fmain", "Prints the report of the setup (or writes it as PDF)");
-    ExportStationList1.caption = OSTREL_TR_NOOP("Fmain", "Export Station &List...");
-    ExportStationList1.hint =
-        OSTREL_TR_NOOP("Fmain", "Writes the station list as CSV for a spreadsheet, without the PIN codes");
-    ImportStations1.caption = OSTREL_TR_NOOP("Fmain", "&Import Stations…");
-    ImportStations1.hint =
-        OSTREL_TR_NOOP("Fmain", "Adds and updates stations from a CSV file, with a preview");
-    CompareWithFile1.caption = OSTREL_TR_NOOP("Fmain", "Co&mpare With File…");
-    CompareWithFile1.hint =
-        OSTREL_TR_NOOP("Fmain", "Lists the differences between this setup and another setup file");
-    History1.caption = OSTREL_TR_NOOP("Fmain", "&History…");
-    History1.hint = OSTREL_TR_NOOP(
-        "Fmain", "Lists the versions each save of this file kept; compare one and take back what you need");
-    StationHistory1.caption = OSTREL_TR_NOOP("Fmain", "Station &History…");
-    StationHistory1.shortcut = "Ctrl+H";
-    StationHistory1.hint = OSTREL_TR_NOOP(
-        "Fmain", "Lists the saves that changed the selected station, each value before and after");
-    PopupStationHistory1.caption = OSTREL_TR_NOOP("Fmain", "&History…");
-    PopupStationHistory1.hint = StationHistory1.hint;
-    ApplySettings1.caption = OSTREL_TR_NOOP("Fmain", "A&pply Settings to Stations…");
-    ApplySettings1.hint = OSTREL_TR_NOOP(
-        "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
-    PopupApply1.caption = OSTREL_TR_NOOP("Fmain", "&Apply Settings to Stations…");
-    PopupApply1.hint = ApplySettings1.hint;
-    DefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
-    DefaultsDiff1.hint = OSTREL_TR_NOOP(
-        "Fmain", "Lists every field of the selected station whose value differs from a new station's");
-    PopupDefaultsDiff1.caption = OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…");
-    PopupDefaultsDiff1.hint = DefaultsDiff1.hint;
-
+void TFmain::build_file_dialogs() {
+    // the setup files' dialogs; Compare's takes the same filter
+    for (FileDialog* dialog : {&OpenDialog1, &SaveDialog1, &CompareDialog1}) {
+        dialog->filter = xml_filter;
+        dialog->default_ext = "xml";
+    }
     ReportDialog.filter = OSTREL_TR_NOOP("Fmain", "HTML files (*.html)|*.html|All files (*.*)|*.*");
     ReportDialog.default_ext = "html";
-    StationListDialog.filter = csv_filter;
-    StationListDialog.default_ext = "csv";
-    ImportDialog1.filter = csv_filter;
-    ImportDialog1.default_ext = "csv";
-    CompareDialog1.filter = OpenDialog1.filter;
-    CompareDialog1.default_ext = "xml";
-
-    CheckSetup1.on_click = [this] { CheckSetup1Click(); };
-    ExportReport1.on_click = [this] { ExportReport1Click(); };
-    Print1.on_click = [this] { Print1Click(); };
-    ExportStationList1.on_click = [this] { ExportStationList1Click(); };
-    ImportStations1.on_click = [this] { ImportStations1Click(); };
-    CompareWithFile1.on_click = [this] { CompareWithFile1Click(); };
-    History1.on_click = [this] { History1Click(); };
-    StationHistory1.on_click = [this] { StationHistory1Click(); };
-    PopupStationHistory1.on_click = [this] { StationHistory1Click(); };
-    ApplySettings1.on_click = [this] { ApplySettings1Click(); };
-    PopupApply1.on_click = [this] { ApplySettings1Click(); };
-    DefaultsDiff1.on_click = [this] { DefaultsDiff1Click(); };
-    PopupDefaultsDiff1.on_click = [this] { DefaultsDiff1Click(); };
+    for (FileDialog* dialog : {&StationListDialog, &ImportDialog1}) {
+        dialog->filter = csv_filter;
+        dialog->default_ext = "csv";
+    }
 }
 
 std::vector<finding> TFmain::findings() const {
@@ -204,8 +155,10 @@ void TFmain::open_finding(const finding& item) {
     StringGrid& list = StringGrid_stations;
     for (int row = 1; row < list.row_count; ++row) {
         if (list.object(row) != item.station) continue;
-        finding_field field = station_field_of(item);
-        if (Fedit && field.page >= 0) Fedit->open_next_on(field.page, field.control);
+        if (Fedit) {
+            finding_field field = station_field_of(*Fedit, item);
+            if (field.page >= 0) Fedit->open_next_on(field.page, field.control);
+        }
         list.select(row, row);
         Button7Click();
         return;
@@ -551,8 +504,6 @@ void TFmain::UserGuide1Click() {
 }
 
 std::vector<TiXmlElement*> TFmain::all_stations() const {
-    std::vector<TiXmlElement*> stations;
-    for (TiXmlElement* child = xml_first_element(el_stations); child; child = xml_next_element(child))
-        if (xml_name_equals(child, "STATION")) stations.push_back(child);
-    return stations;
+    const station_range stations = stations_in(el_stations);
+    return std::vector<TiXmlElement*>(stations.begin(), stations.end());
 }

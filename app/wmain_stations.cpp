@@ -72,13 +72,20 @@ void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
     show_view(selection);
 }
 
+void TFmain::show_list_columns() {
+    StringGrid& grid = StringGrid_stations;
+    grid.set_col_count(station_list_view::column_count);
+    const std::vector<int> widths(main_window_size::list_column_widths.begin(),
+                                  main_window_size::list_column_widths.end());
+    if (grid.col_widths != widths) grid.col_widths = widths;
+}
+
 void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     StringGrid& grid = StringGrid_stations;
     const bool utf8 = document->encoding() == xml_encoding::utf8;
     const int old_top = grid.selection_top();
 
-    grid.set_col_count(4);
-    if (grid.col_widths != std::vector<int>{50, 70, 50, 250}) grid.col_widths = {50, 70, 50, 250};
+    show_list_columns();
     const std::vector<TiXmlElement*>& shown = stations_view.shown();
     const int count = static_cast<int>(shown.size());
     // the stations that begin and end both the rows and the new list keep their rows; the

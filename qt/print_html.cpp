@@ -74,7 +74,7 @@ bool QtPlatform::print_html(const std::string& title, const std::string& html, s
     if (dialog.exec() != QDialog::Accepted) return false;
     // laying out and drawing the pages of a large setup takes seconds: a thread of its own
     // does it while the window repaints (no Cancel: the pages cannot be taken back half way)
-    run_long_work(ui_bytes(ui_tr("QtPlatform", "Printing the report\u2026")), false,
+    run_long_work(ui_bytes(ui_tr("QtPlatform", "Printing the report\u2026")), work_cancel::none,
                   [&printer, &html](work_progress&) {
                       QTextDocument document;
                       set_print_html(document, html);

@@ -94,8 +94,9 @@ void QtPlatform::hide(Form& form) {
 }
 
 question_button QtPlatform::ask(const question_box& asked) {
-    QMessageBox box(asked.warning ? QMessageBox::Warning : QMessageBox::Question,
-                    asked.warning ? ui_tr("QtPlatform", "Warning") : ui_tr("QtPlatform", "Question"),
+    const bool warning = asked.tone == question_tone::warning;
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Question,
+                    warning ? ui_tr("QtPlatform", "Warning") : ui_tr("QtPlatform", "Question"),
                     shown_text(std::string(), asked.text), QMessageBox::NoButton, dialog_parent());
     std::vector<std::pair<QPushButton*, question_button>> pushed;
     // each button with its own underlined letter, in the language shown

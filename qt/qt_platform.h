@@ -52,7 +52,6 @@ public:
     using Platform::print_html;
     bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) override;
     // in qt/long_work.cpp
-    using Platform::run_long_work;
     bool run_long_work(const std::string& caption, work_cancel cancel,
                        std::function<void(work_progress& progress)> work) override;
 

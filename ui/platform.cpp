@@ -69,7 +69,7 @@ question_box replace_question(const std::string& text) {
                         {question_button::replace, question_button::cancel},
                         question_button::cancel,
                         question_button::cancel,
-                        true};
+                        question_tone::warning};
 }
 
 question_box ok_cancel_question(const std::string& text, bool cancel_default) {
@@ -77,5 +77,5 @@ question_box ok_cancel_question(const std::string& text, bool cancel_default) {
                         {question_button::ok, question_button::cancel},
                         cancel_default ? question_button::cancel : question_button::ok,
                         question_button::cancel,
-                        true};
+                        question_tone::warning};
 }

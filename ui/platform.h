@@ -44,12 +44,15 @@ button_role role_of(question_button button);
 
 // a question to the user: its text and buttons, the one Return presses and the one that
 // answers Escape and the window's close box
+// how a question is shown: a warning (something may be lost or replaced), else a plain question
+enum class question_tone { question, warning };
+
 struct question_box {
     std::string text;                     // UTF-8
     std::vector<question_button> buttons; // left to right in the order given
     question_button default_button = question_button::cancel;
     question_button escape_button = question_button::cancel;
-    bool warning = true; // a warning (something may be lost or replaced), else a plain question
+    question_tone tone = question_tone::warning;
 };
 // the caption a question shows on a button, in the user's language. Discard beside Save
 // gives up unsaved changes and is translated as such ("Ne pas enregistrer" in French); in
@@ -171,11 +174,6 @@ public:
     // its end; false when the user cancelled.
     virtual bool run_long_work(const std::string& caption, work_cancel cancel,
                                std::function<void(work_progress& progress)> work) = 0;
-    // as above: Cancel when can_cancel drops the work's result (work_cancel::drop)
-    bool run_long_work(const std::string& caption, bool can_cancel,
-                       std::function<void(work_progress& progress)> work) {
-        return run_long_work(caption, can_cancel ? work_cancel::drop : work_cancel::none, std::move(work));
-    }
     // runs task on the window's thread, between events, soon: the one call that work on
     // another thread makes to tell the window something (it may come from any thread)
     virtual void post(std::function<void()> task) = 0;

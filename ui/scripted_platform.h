@@ -103,7 +103,6 @@ public:
     void run_posted();
     using Platform::print_html;
     bool print_html(const std::string& title, const std::string& html, std::string& pdf_file) override;
-    using Platform::run_long_work;
     bool run_long_work(const std::string& caption, work_cancel cancel,
                        std::function<void(work_progress& progress)> work) override;
 

@@ -165,13 +165,13 @@ void tst_QtPlatform::questionButtonsSayWhatTheyDo() {
          {question_button::save, question_button::discard, question_button::cancel},
          question_button::cancel,
          question_button::cancel,
-         true},
+         question_tone::warning},
         replace_question("a.xml already exists. Replace it?"),
         {"a.xml was changed on disk. Reload it?",
          {question_button::reload, question_button::keep_mine},
          question_button::reload,
          question_button::keep_mine,
-         true},
+         question_tone::warning},
     };
     QtPlatform platform;
     QStringList shown;
@@ -526,7 +526,7 @@ void tst_QtPlatform::progressWindowHasRoomForItsTitle() {
     });
     look.start();
     QtPlatform platform;
-    QVERIFY(platform.run_long_work("Opening fleet.xml\u2026", true, [](work_progress&) {
+    QVERIFY(platform.run_long_work("Opening fleet.xml\u2026", work_cancel::drop, [](work_progress&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(900));
     }));
     look.stop();

@@ -174,12 +174,12 @@ TEST(ScriptedPlatform, AnswersAQuestionByItsButtons) {
         {question_button::save, question_button::discard, question_button::cancel},
         question_button::cancel,
         question_button::cancel,
-        true};
+        question_tone::warning};
     const question_box reload{"reload?",
                               {question_button::reload, question_button::keep_mine},
                               question_button::reload,
                               question_button::keep_mine,
-                              true};
+                              question_tone::warning};
     const struct {
         const char* label;
         std::function<void(ScriptedPlatform&)> answer;
