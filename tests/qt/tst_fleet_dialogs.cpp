@@ -187,8 +187,10 @@ void tst_FleetDialogs::historyWindows() {
                    "<STATION id=\"15\" description=\"Weir\"/><STATION id=\"16\" description=\"Spring\"/>");
     std::string error;
     const std::string file = setup_.toStdString();
-    QVERIFY(!keep_version(file, oldest.toStdString(), "added 1 removed 0 changed 0 settings 0", "test", &error));
-    QVERIFY(!keep_version(file, older.toStdString(), "added 0 removed 1 changed 1 settings 0", "test", &error));
+    QVERIFY(
+        !keep_version(file, oldest.toStdString(), "added 1 removed 0 changed 0 settings 0", "test", &error));
+    QVERIFY(
+        !keep_version(file, older.toStdString(), "added 0 removed 1 changed 1 settings 0", "test", &error));
     QVERIFY(!keep_version(file, fleet, "added 0 removed 0 changed 1 settings 0", "test", &error));
     QVERIFY(write(setup_, QByteArray(fleet).replace("86400", "43200")));
     platform_->answer_open(file);
@@ -210,7 +212,8 @@ void tst_FleetDialogs::historyWindows() {
             differences.refresh();
             differences.window()->show();
             QVERIFY(differences.widget(compare.bt_take_all)->isVisible());
-            QVERIFY(!save_screenshot(differences.window(), QStringLiteral("compare_window_version")).isEmpty());
+            QVERIFY(
+                !save_screenshot(differences.window(), QStringLiteral("compare_window_version")).isEmpty());
             compare.Button1Click();
         });
         form.bt_compareClick();
