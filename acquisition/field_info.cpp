@@ -53,21 +53,33 @@ const std::string acts_rule =
     OSTREL_TR_NOOP("fields", "Warning when the sequence sends an SMS or forces outputs but no measured "
                              "channel of the sequence has a threshold test.");
 
+// an entry of a sequence that is there or not (a measure, an action), in a dialog of the
+// sequence's
+field_info sequence_entry_field(const std::string& key, const char* element, const char* dialog,
+                                const std::string& caption, const char* range, const char* default_value,
+                                const std::string& help) {
+    field_info field;
+    field.key = key;
+    field.element = element;
+    field.dialog = dialog;
+    field.caption = caption;
+    field.kind = field_value_kind::present;
+    field.range = range;
+    field.default_value = default_value;
+    field.help = help;
+    field.per_sequence = true;
+    return field;
+}
+
 void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
     const std::string measured = measured_of(row);
-    field_info present;
-    present.key = channel_field_key(row.port, row.channel, "present");
-    present.element = "ACQ";
-    present.dialog = dialog_of(row.port);
-    present.caption = row.caption;
-    present.kind = field_value_kind::present;
-    present.range = OSTREL_TR_NOOP("fields", "measured or not measured");
-    present.default_value = OSTREL_TR_NOOP("fields", "not measured");
-    present.help = "Measures " + measured + ", " + where_of(row.port) +
-                   ", at each acquisition of the sequence. Stored as an ACQ entry with header " +
-                   std::to_string(row.header) + ", channel " + std::to_string(row.channel) + " and port " +
-                   std::to_string(row.port) + ".";
-    present.per_sequence = true;
+    field_info present = sequence_entry_field(
+        channel_field_key(row.port, row.channel, "present"), "ACQ", dialog_of(row.port), row.caption,
+        OSTREL_TR_NOOP("fields", "measured or not measured"), OSTREL_TR_NOOP("fields", "not measured"),
+        "Measures " + measured + ", " + where_of(row.port) +
+            ", at each acquisition of the sequence. Stored as an ACQ entry with header " +
+            std::to_string(row.header) + ", channel " + std::to_string(row.channel) + " and port " +
+            std::to_string(row.port) + ".");
     present.port = row.port;
     present.channel = row.channel;
     out.push_back(present);
@@ -104,18 +116,12 @@ void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
 
 std::vector<field_info> make_sequence_fields() {
     std::vector<field_info> out;
-    field_info vbat;
-    vbat.key = "ACQ_VBAT/present";
-    vbat.element = "ACQ_VBAT";
-    vbat.dialog = OSTREL_TR_NOOP("fields", "Acquisition sequence");
-    vbat.caption = OSTREL_TR_NOOP("fields", "Measure VBat");
-    vbat.kind = field_value_kind::present;
-    vbat.range = OSTREL_TR_NOOP("fields", "measured or not measured");
-    vbat.default_value = "measured";
-    vbat.help = OSTREL_TR_NOOP(
-        "fields", "Measures the voltage of the station's battery at each acquisition of the sequence. Stored "
-                  "as the ACQ_VBAT entry of channel 0.");
-    vbat.per_sequence = true;
+    const char* const sequence_dialog = OSTREL_TR_NOOP("fields", "Acquisition sequence");
+    field_info vbat = sequence_entry_field(
+        "ACQ_VBAT/present", "ACQ_VBAT", sequence_dialog, OSTREL_TR_NOOP("fields", "Measure VBat"),
+        OSTREL_TR_NOOP("fields", "measured or not measured"), "measured",
+        OSTREL_TR_NOOP("fields", "Measures the voltage of the station's battery at each acquisition of the "
+                                 "sequence. Stored as the ACQ_VBAT entry of channel 0."));
     out.push_back(vbat);
 
     field_info eol = vbat;
@@ -147,19 +153,12 @@ std::vector<field_info> make_sequence_fields() {
     for (int i = 0; i < known_channel_row_count; ++i)
         add_channel_row(out, known_channel_rows[i]);
 
-    field_info sms;
-    sms.key = "CONDITIONAL_SMS/present";
-    sms.element = "CONDITIONAL_SMS";
-    sms.dialog = OSTREL_TR_NOOP("fields", "Acquisition sequence");
-    sms.caption = OSTREL_TR_NOOP("fields", "Send SMS if threshold pass");
-    sms.kind = field_value_kind::present;
-    sms.range = OSTREL_TR_NOOP("fields", "on or off");
-    sms.default_value = "off";
-    sms.help = OSTREL_TR_NOOP(
-        "fields", "The station sends the SMS message in case of threshold passing to the SMS number when a "
-                  "measure of the sequence passes its threshold test.");
+    field_info sms = sequence_entry_field(
+        "CONDITIONAL_SMS/present", "CONDITIONAL_SMS", sequence_dialog,
+        OSTREL_TR_NOOP("fields", "Send SMS if threshold pass"), OSTREL_TR_NOOP("fields", "on or off"), "off",
+        OSTREL_TR_NOOP("fields", "The station sends the SMS message in case of threshold passing to the SMS "
+                                 "number when a measure of the sequence passes its threshold test."));
     sms.rules = {acts_rule};
-    sms.per_sequence = true;
     out.push_back(sms);
 
     const char* const lines[] = {"first", "second"};

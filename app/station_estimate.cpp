@@ -2,6 +2,7 @@
 
 #include "fleet/energy_budget.h"
 #include "fleet/fleet_text.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_tr.h"
 #include "station/wedit_dorvi1f.h"
 
@@ -31,7 +32,12 @@ std::vector<std::pair<std::string, double>> consumer_groups(const energy_budget&
     return groups;
 }
 
-// a figure as a person reads it: "1", "0.33", "10.5"
+// a number with that many decimals as the user's language writes it ("1,46" in French)
+std::string shown_number(double value, int decimals) {
+    return decimal_to_user(budget_number(value, decimals));
+}
+
+// a figure as a person reads it: "1", "0.33", "10.5" (with the language's separator)
 std::string figure(double value) {
     std::string text = budget_number(value, 2);
     while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
@@ -39,7 +45,7 @@ std::string figure(double value) {
         text.pop_back();
         if (dot) break;
     }
-    return text;
+    return decimal_to_user(text);
 }
 
 } // namespace
@@ -77,13 +83,16 @@ void show_station_estimate(TFedit& dialog) {
     dialog.lb_budget.caption =
         ostrel_arg(ostrel_tr("budget", "Battery about %1 days"), days_text(budget.life_days)) + "\n" +
         ostrel_arg(ostrel_tr("budget", "Average %1 mA, %2 mAh a day"), figure(budget.average_mA),
-                   budget_number(budget.charge_per_day, 1)) +
+                   shown_number(budget.charge_per_day, 1)) +
         "\n" +
-        ostrel_arg(ostrel_tr("budget", "GSM on %1 h a month, %2 switch-ons a day"),
-                   figure(budget.gsm_hours_per_month), figure(budget.switch_ons_per_day)) +
+        (figure(budget.switch_ons_per_day) == "1"
+             ? ostrel_arg(ostrel_tr("budget", "GSM on %1 h a month, 1 switch-on a day"),
+                          figure(budget.gsm_hours_per_month))
+             : ostrel_arg(ostrel_tr("budget", "GSM on %1 h a month, %2 switch-ons a day"),
+                          figure(budget.gsm_hours_per_month), figure(budget.switch_ons_per_day))) +
         "\n" +
         (budget.alarm_known
-             ? ostrel_arg(ostrel_tr("budget", "One alarm: %1 mAh"), budget_number(budget.alarm_mAh, 1))
+             ? ostrel_arg(ostrel_tr("budget", "One alarm: %1 mAh"), shown_number(budget.alarm_mAh, 1))
              : ostrel_tr("budget", "One alarm: cannot tell"));
     for (const auto& [name, charge] : consumer_groups(budget)) {
         const double share = charge / budget.charge_per_day;
@@ -91,7 +100,7 @@ void show_station_estimate(TFedit& dialog) {
         dialog.img_budget.share_names.push_back(name);
         if (!dialog.img_budget.hint.empty()) dialog.img_budget.hint += "\n";
         dialog.img_budget.hint += ostrel_arg(ostrel_tr("budget", "%1: %2 mAh (%3 %)"), name,
-                                             budget_number(charge, 2), budget_number(100 * share, 0));
+                                             shown_number(charge, 2), shown_number(100 * share, 0));
     }
     dialog.img_budget.visible = true;
     dialog.lb_budget_warning.caption = budget_warning(settings, budget, model);

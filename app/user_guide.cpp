@@ -111,11 +111,12 @@ const char* const dialog_order[] = {"Station configuration", "Acquisition sequen
 // "guide") and passed through the translations where the page is made, the field reference
 // through the fields' own translations. The HTML markup is part of each text, so a
 // translation keeps the same tags around the same captions.
-std::string user_guide_html() {
+std::string user_guide_html(const std::string& language) {
     auto in_language = [](const char* text) { return ostrel_tr("guide", text); };
     const std::string guide_title = ostrel_tr("guide", "User Guide");
     std::string html =
-        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Ostrel Editor V2 - " + guide_title +
+        "<!DOCTYPE html>\n<html lang=\"" + html_escaped(language) +
+        "\"><head><meta charset=\"utf-8\"><title>Ostrel Editor V2 - " + guide_title +
         "</title></head><body>\n<h1>Ostrel Editor V2 &mdash; " + guide_title + "</h1>\n<p>" +
         ostrel_tr("guide", "The editor keeps the setup file of a fleet of GSM data-logging stations. "
                            "This guide shows how to do the usual tasks, then describes every field.") +

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// the whole guide as one HTML page (UTF-8), contents first
-std::string user_guide_html();
+// the whole guide as one HTML page (UTF-8), contents first, in the language of the
+// translations in use; language is the page's own ("fr"), for readers and browsers
+std::string user_guide_html(const std::string& language = "en");
 // the help of one field (its key in the field table) as an HTML page: meaning, unit, values,
 // the value of a new station, the rules that read it; "" for a key the table does not know
 std::string field_help_page(const std::string& key);

@@ -5,9 +5,60 @@
 #include "ui/platform.h"
 #include "lib/lib_tr.h"
 
+#include <initializer_list>
+
 namespace {
 const std::vector<TiXmlElement*> no_stations;
+
+// the dialog's size at its first showing, and the widths of the targets' list and of the
+// preview's one column
+constexpr int dialog_width = 760;
+constexpr int dialog_height = 560;
+constexpr int targets_width = 260;
+constexpr int preview_column_width = 720;
 } // namespace
+
+const std::vector<TFapply_stations::part_box>& TFapply_stations::part_boxes() {
+    // in the order the group shows them, by rows: the settings, then the sequences
+    static const std::vector<part_box> parts = {
+        {&TFapply_stations::cb_gsm_timing, apply_gsm_timing, OSTREL_TR_NOOP("Fapply_stations", "GSM timing"),
+         OSTREL_TR_NOOP("Fapply_stations",
+                        "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target"),
+         0, 0},
+        {&TFapply_stations::cb_sms, apply_sms, OSTREL_TR_NOOP("Fapply_stations", "SMS numbers and texts"),
+         OSTREL_TR_NOOP("Fapply_stations",
+                        "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target"),
+         0, 1},
+        {&TFapply_stations::cb_acq_intervals, apply_acq_intervals,
+         OSTREL_TR_NOOP("Fapply_stations", "Acquisition intervals"),
+         OSTREL_TR_NOOP("Fapply_stations",
+                        "ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target"),
+         0, 2},
+        {&TFapply_stations::cb_switches, apply_switches, OSTREL_TR_NOOP("Fapply_stations", "Switches"),
+         OSTREL_TR_NOOP("Fapply_stations", "acq_enabled, acq_automatic, gsm_enabled, acq_dump "
+                                           "and flash_store of SYSCTRL, stored in each target"),
+         0, 3},
+        {&TFapply_stations::cb_slow_sequence, apply_slow_sequence,
+         OSTREL_TR_NOOP("Fapply_stations", "Slow sequence"),
+         OSTREL_TR_NOOP(
+             "Fapply_stations",
+             "The whole slow sequence (entries, thresholds, actions, probes), stored in each target"),
+         1, 0},
+        {&TFapply_stations::cb_fast_sequence, apply_fast_sequence,
+         OSTREL_TR_NOOP("Fapply_stations", "Fast sequence"),
+         OSTREL_TR_NOOP(
+             "Fapply_stations",
+             "The whole fast sequence (entries, thresholds, actions, probes), stored in each target"),
+         1, 1},
+        {&TFapply_stations::cb_health_sequence, apply_health_sequence,
+         OSTREL_TR_NOOP("Fapply_stations", "Health sequence"),
+         OSTREL_TR_NOOP(
+             "Fapply_stations",
+             "The whole health sequence (entries, thresholds, actions, probes), stored in each target"),
+         1, 2},
+    };
+    return parts;
+}
 
 TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_stations"), platform_(platform) {
     caption = OSTREL_TR_NOOP("Fapply_stations", "Apply Settings to Stations");
@@ -15,46 +66,13 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
     encoding = text_encoding::utf8;
     resizable = true;
     key_preview = true;
-    width = 760;
-    height = 560;
+    width = dialog_width;
+    height = dialog_height;
 
-    GroupBox1.caption = OSTREL_TR_NOOP("Fapply_stations", "Settings to apply");
-    cb_gsm_timing.caption = OSTREL_TR_NOOP("Fapply_stations", "GSM timing");
-    cb_sms.caption = OSTREL_TR_NOOP("Fapply_stations", "SMS numbers and texts");
-    cb_acq_intervals.caption = OSTREL_TR_NOOP("Fapply_stations", "Acquisition intervals");
-    cb_slow_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Slow sequence");
-    cb_fast_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Fast sequence");
-    cb_health_sequence.caption = OSTREL_TR_NOOP("Fapply_stations", "Health sequence");
-    cb_switches.caption = OSTREL_TR_NOOP("Fapply_stations", "Switches");
-    cb_gsm_timing.hint =
-        OSTREL_TR_NOOP("Fapply_stations",
-                       "GSM_INTERVAL, GSM_DURATION, GSM_SMS_DURATION and gsm_call, stored in each target");
-    cb_sms.hint = OSTREL_TR_NOOP(
-        "Fapply_stations", "SMS_NUMBER, PHONE_NUMBER, SMS_TEXT_ACQ and SMS_TEXT_EOL, stored in each target");
-    cb_acq_intervals.hint =
-        OSTREL_TR_NOOP("Fapply_stations", "ACQ_INTERVAL0 and ACQ_INTERVAL1 (seconds), stored in each target");
-    cb_slow_sequence.hint = OSTREL_TR_NOOP(
-        "Fapply_stations",
-        "The whole slow sequence (entries, thresholds, actions, probes), stored in each target");
-    cb_fast_sequence.hint = OSTREL_TR_NOOP(
-        "Fapply_stations",
-        "The whole fast sequence (entries, thresholds, actions, probes), stored in each target");
-    cb_health_sequence.hint = OSTREL_TR_NOOP(
-        "Fapply_stations",
-        "The whole health sequence (entries, thresholds, actions, probes), stored in each target");
-    cb_switches.hint = OSTREL_TR_NOOP("Fapply_stations", "acq_enabled, acq_automatic, gsm_enabled, acq_dump "
-                                                         "and flash_store of SYSCTRL, stored in each target");
-    lb_targets.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply to");
-    lb_targets.focus_control = &cbb_targets;
-    cbb_targets.items = {OSTREL_TR_NOOP("Fapply_stations", "Selected stations"),
-                         OSTREL_TR_NOOP("Fapply_stations", "Stations shown by the find box"),
-                         OSTREL_TR_NOOP("Fapply_stations", "All stations")};
-    cbb_targets.width = 260;
-    cbb_targets.hint = OSTREL_TR_NOOP(
-        "Fapply_stations",
-        "The stations whose settings are stored anew; the source station is never one of them");
+    build_parts();
+    build_targets();
     StringGrid_preview.set_col_count(1);
-    StringGrid_preview.col_widths = {720};
+    StringGrid_preview.col_widths = {preview_column_width};
     StringGrid_preview.accessible_name = OSTREL_TR_NOOP("Fapply_stations", "Changes in each station");
     StringGrid_preview.hint =
         OSTREL_TR_NOOP("Fapply_stations", "What changes in each station; nothing is stored before Apply");
@@ -62,50 +80,56 @@ TFapply_stations::TFapply_stations(Platform& platform) : dialog_form("Fapply_sta
     Button1.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply");
     Button1.is_default = true;
     Button2.caption = OSTREL_TR_NOOP("Fapply_stations", "Cancel");
-
-    for (CheckBox* box : {&cb_gsm_timing, &cb_sms, &cb_acq_intervals, &cb_slow_sequence, &cb_fast_sequence,
-                          &cb_health_sequence, &cb_switches})
-        box->on_click = [this] { update_preview(); };
-    cbb_targets.on_change = [this] { update_preview(); };
     bind_ok_cancel(Button1, Button2);
+    place_controls();
+}
 
+void TFapply_stations::build_parts() {
+    GroupBox1.caption = OSTREL_TR_NOOP("Fapply_stations", "Settings to apply");
+    for (const part_box& part : part_boxes()) {
+        CheckBox& box = this->*part.box;
+        box.caption = part.caption;
+        box.hint = part.hint;
+        box.on_click = [this] { update_preview(); };
+    }
+}
+
+void TFapply_stations::build_targets() {
+    lb_targets.caption = OSTREL_TR_NOOP("Fapply_stations", "Apply to");
+    lb_targets.focus_control = &cbb_targets;
+    cbb_targets.items = {OSTREL_TR_NOOP("Fapply_stations", "Selected stations"),
+                         OSTREL_TR_NOOP("Fapply_stations", "Stations shown by the find box"),
+                         OSTREL_TR_NOOP("Fapply_stations", "All stations")};
+    cbb_targets.width = targets_width;
+    cbb_targets.hint = OSTREL_TR_NOOP(
+        "Fapply_stations",
+        "The stations whose settings are stored anew; the source station is never one of them");
+    cbb_targets.on_change = [this] { update_preview(); };
+}
+
+void TFapply_stations::place_controls() {
     place(lb_source, nullptr, 0, 0, 2);
     place(GroupBox1, nullptr, 1, 0, 2);
-    place(cb_gsm_timing, &GroupBox1, 0, 0);
-    place(cb_sms, &GroupBox1, 0, 1);
-    place(cb_acq_intervals, &GroupBox1, 0, 2);
-    place(cb_switches, &GroupBox1, 0, 3);
-    place(cb_slow_sequence, &GroupBox1, 1, 0);
-    place(cb_fast_sequence, &GroupBox1, 1, 1);
-    place(cb_health_sequence, &GroupBox1, 1, 2);
+    tab_order.clear();
+    for (const part_box& part : part_boxes()) {
+        place(this->*part.box, &GroupBox1, part.row, part.column);
+        tab_order.push_back(&(this->*part.box));
+    }
     place(lb_targets, nullptr, 2, 0);
     place(cbb_targets, nullptr, 2, 1);
     place(StringGrid_preview, nullptr, 3, 0, 2);
     place(lb_summary, nullptr, 4, 0, 2);
     place(Button1, nullptr, 5, 0);
     place(Button2, nullptr, 5, 1);
-    tab_order = {&cb_gsm_timing,
-                 &cb_sms,
-                 &cb_acq_intervals,
-                 &cb_switches,
-                 &cb_slow_sequence,
-                 &cb_fast_sequence,
-                 &cb_health_sequence,
-                 &cbb_targets,
-                 &StringGrid_preview,
-                 &Button1,
-                 &Button2};
+    for (Control* control :
+         std::initializer_list<Control*>{&cbb_targets, &StringGrid_preview, &Button1, &Button2})
+        tab_order.push_back(control);
 }
 
 unsigned TFapply_stations::chosen_parts() const {
     unsigned parts = 0;
-    if (cb_gsm_timing.checked) parts |= apply_gsm_timing;
-    if (cb_sms.checked) parts |= apply_sms;
-    if (cb_acq_intervals.checked) parts |= apply_acq_intervals;
-    if (cb_slow_sequence.checked) parts |= apply_slow_sequence;
-    if (cb_fast_sequence.checked) parts |= apply_fast_sequence;
-    if (cb_health_sequence.checked) parts |= apply_health_sequence;
-    if (cb_switches.checked) parts |= apply_switches;
+    for (const part_box& part : part_boxes())
+        if ((this->*part.box).checked) parts |= part.part;
     return parts;
 }
 

@@ -67,6 +67,22 @@ public:
     long preview_changes = 0;
 
 private:
+    // a part of the settings: its check box, its apply_part bit, caption and tool tip, and
+    // its place in the group (row, column)
+    struct part_box {
+        CheckBox TFapply_stations::*box;
+        unsigned part;
+        const char* caption;
+        const char* hint;
+        int row;
+        int column;
+    };
+    static const std::vector<part_box>& part_boxes();
+    // the constructor's steps: the parts' check boxes, the targets' list, where each goes
+    void build_parts();
+    void build_targets();
+    void place_controls();
+
     Platform& platform_;
     TiXmlElement* source_ = nullptr;
     const station_targets* targets_ = nullptr;

@@ -465,6 +465,10 @@
 <context>
     <name>Fedit</name>
     <message>
+        <source>Charge per day by consumer</source>
+        <translation>Ladung pro Tag nach Verbraucher</translation>
+    </message>
+    <message>
         <source>Station configuration Editor</source>
         <translation>Editor der Stationskonfiguration</translation>
     </message>
@@ -1744,6 +1748,10 @@ nicht genug Speicher für die Übernahme</translation>
         <translation>nicht abschätzbar: %1</translation>
     </message>
     <message>
+        <source>%1 reads as %2</source>
+        <translation>%1 wird als %2 gelesen</translation>
+    </message>
+    <message>
         <source>%1 reads as %2 s</source>
         <translation>%1 wird als %2 s gelesen</translation>
     </message>
@@ -1842,6 +1850,10 @@ nicht genug Speicher für die Übernahme</translation>
     <message>
         <source>Average %1 mA, %2 mAh a day</source>
         <translation>Mittel %1 mA, %2 mAh pro Tag</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month, 1 switch-on a day</source>
+        <translation>GSM %1 h im Monat ein, 1 Einschaltung pro Tag</translation>
     </message>
     <message>
         <source>GSM on %1 h a month, %2 switch-ons a day</source>

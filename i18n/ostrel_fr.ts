@@ -465,6 +465,10 @@
 <context>
     <name>Fedit</name>
     <message>
+        <source>Charge per day by consumer</source>
+        <translation>Charge par jour par consommateur</translation>
+    </message>
+    <message>
         <source>Station configuration Editor</source>
         <translation>Éditeur de configuration de la station</translation>
     </message>
@@ -1744,6 +1748,10 @@ mémoire insuffisante pour la reprise</translation>
         <translation>impossible à estimer : %1</translation>
     </message>
     <message>
+        <source>%1 reads as %2</source>
+        <translation>%1 se lit comme %2</translation>
+    </message>
+    <message>
         <source>%1 reads as %2 s</source>
         <translation>%1 se lit comme %2 s</translation>
     </message>
@@ -1842,6 +1850,10 @@ mémoire insuffisante pour la reprise</translation>
     <message>
         <source>Average %1 mA, %2 mAh a day</source>
         <translation>Moyenne %1 mA, %2 mAh par jour</translation>
+    </message>
+    <message>
+        <source>GSM on %1 h a month, 1 switch-on a day</source>
+        <translation>GSM allumé %1 h par mois, 1 mise sous tension par jour</translation>
     </message>
     <message>
         <source>GSM on %1 h a month, %2 switch-ons a day</source>

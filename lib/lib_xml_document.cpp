@@ -234,16 +234,122 @@ TiXmlElement* myXMLdocument::load_text(const char* data, size_t size, const char
     }
 }
 
+namespace {
+
+// a UTF-16 or UTF-32 text: a byte-order mark of two bytes, or a zero among the first two
+bool wide_text(const std::vector<char>& text, size_t size) {
+    const unsigned char* raw = reinterpret_cast<const unsigned char*>(text.data());
+    bool wide_mark = size >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
+    bool wide_start = size >= 2 && (raw[0] == 0 || raw[1] == 0);
+    return wide_mark || wide_start;
+}
+
+// the line ends of bytes[0, end) made line feeds in place, as TinyXML's own file reading
+// does; the text's new length
+size_t line_feeds_in_place(char* bytes, size_t end) {
+    size_t length = 0;
+    for (size_t i = 0; i < end;) {
+        const char* cr = static_cast<const char*>(std::memchr(bytes + i, '\r', end - i));
+        size_t run_end = cr ? static_cast<size_t>(cr - bytes) : end;
+        if (length != i) std::memmove(bytes + length, bytes + i, run_end - i);
+        length += run_end - i;
+        i = run_end;
+        if (!cr) break;
+        bytes[length++] = '\n';
+        i += i + 1 < end && bytes[i + 1] == '\n' ? 2 : 1;
+    }
+    return length;
+}
+
+// how a text is read: its byte-order mark, its declaration, and whether it is UTF-8
+struct text_reading {
+    bool byte_order_mark = false;
+    xml_declared declaration = xml_declared::nothing;
+    // no declaration, but the bytes read as UTF-8
+    bool undeclared_utf8 = false;
+    // read as UTF-8 from the first byte, as with a byte-order mark
+    bool utf8_start = false;
+    bool utf8 = false;
+};
+
+text_reading reading_of(const unsigned char* bytes, size_t length, bool read_undeclared_as_utf8) {
+    text_reading reading;
+    reading.byte_order_mark = length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+    reading.declaration = reading.byte_order_mark ? xml_declared::nothing : xml_first_declaration(bytes);
+    reading.undeclared_utf8 = !reading.byte_order_mark && reading.declaration == xml_declared::nothing &&
+                              utf8_shaped(bytes, length);
+    reading.utf8_start = reading.byte_order_mark || (reading.undeclared_utf8 && read_undeclared_as_utf8);
+    reading.utf8 = reading.utf8_start || reading.declaration == xml_declared::utf8;
+    return reading;
+}
+
+// why the text is refused before anything is built, whatever the parser would make of it
+// ("" : it is not); scan is the check's result, which names where an unreadable text ends
+std::string refused_before_parse(std::vector<char>& text, size_t length, const text_reading& reading,
+                                 const std::string& label, xml_scan_result& scan) {
+    // a tab or line feed written as it is in a value is read as a blank, as every XML
+    // reader reads it
+    xml_wellformed_result formed =
+        xml_well_formed(reinterpret_cast<unsigned char*>(text.data()), length, reading.utf8, true);
+    if (formed.fault_at != xml_scan_none) {
+        if (formed.unsupported)
+            return labelled(label, ostrel_arg(ostrel_tr("files", "%1 (line %2)."), formed.reason,
+                                              line_of(text, formed.fault_at)));
+        return place(label, text, formed.fault_at, formed.reason);
+    }
+    scan = xml_check(reinterpret_cast<const unsigned char*>(text.data()), reading.utf8_start,
+                     reading.declaration, max_nesting, max_attributes);
+    if (scan.fault_at != xml_scan_none) return place(label, text, scan.fault_at, scan.reason);
+    return std::string();
+}
+
+// the text parsed into document; why it could not be ("" : it was, the document holds it)
+std::string parse_tree(TiXmlDocument& document, std::vector<char>& text, size_t length,
+                       const text_reading& reading, const xml_scan_result& scan, bool keep_lines,
+                       const std::string& label) {
+    // without a declaration before the root the parser is held to Latin-1: a declaration
+    // after the root would switch it to UTF-8 for the rest, which the writer would not follow
+    TiXmlEncoding parse_encoding = reading.utf8_start && !reading.byte_order_mark ? TIXML_ENCODING_UTF8
+                                   : reading.byte_order_mark || reading.declaration != xml_declared::nothing
+                                       ? TIXML_ENCODING_UNKNOWN
+                                       : TIXML_ENCODING_LEGACY;
+    // without a tab size the parser keeps no line and column for each node, which costs it
+    // a walk over the whole text; only readers that report lines ask for them, and a failed
+    // parse is run again with them, for the place in the message
+    document.SetTabSize(keep_lines ? 4 : 0);
+    document.Parse(text.data(), nullptr, parse_encoding);
+    if (document.Error()) {
+        document.Clear();
+        document.SetTabSize(4);
+        document.Parse(text.data(), nullptr, parse_encoding);
+    }
+    std::string error;
+    if (document.Error()) {
+        std::string description = document.ErrorDesc();
+        if (description.empty() || description.back() != '.') description += '.';
+        if (document.ErrorRow() > 0)
+            error = at_place(label, static_cast<size_t>(document.ErrorRow()),
+                             static_cast<size_t>(document.ErrorCol()), description);
+        else // the parser kept no place for some errors: where the scan saw the text end
+            error = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length,
+                          description);
+    } else if (reading.utf8 && cut_declaration(&document, reading.byte_order_mark)) {
+        error = labelled(label, ostrel_tr("files", "the file ends inside an XML declaration."));
+    } else if (!document.FirstChildElement()) {
+        error = labelled(label, ostrel_tr("files", "the file holds no element."));
+    }
+    if (!error.empty()) document.Clear();
+    return error;
+}
+
+} // namespace
+
 TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, const std::string& label) {
     if (size == 0) {
         error_ = labelled(label, ostrel_tr("files", "the file is empty."));
         return nullptr;
     }
-
-    const unsigned char* raw = reinterpret_cast<const unsigned char*>(text.data());
-    bool wide_mark = size >= 2 && ((raw[0] == 0xFF && raw[1] == 0xFE) || (raw[0] == 0xFE && raw[1] == 0xFF));
-    bool wide_start = size >= 2 && (raw[0] == 0 || raw[1] == 0);
-    if (wide_mark || wide_start) {
+    if (wide_text(text, size)) {
         error_ = labelled(
             label,
             ostrel_tr("files", "UTF-16 and UTF-32 files are not supported; save it as UTF-8 or Latin-1."));
@@ -258,18 +364,7 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     // the file's own line ends, which it keeps at Save
     xml_file_form form;
     form.lf_line_ends = xml_lf_line_ends(bytes_in, scan_end);
-    // line ends become line feeds in place, as TinyXML's own file reading does
-    size_t length = 0;
-    for (size_t i = 0; i < scan_end;) {
-        const char* cr = static_cast<const char*>(std::memchr(bytes_in + i, '\r', scan_end - i));
-        size_t run_end = cr ? static_cast<size_t>(cr - bytes_in) : scan_end;
-        if (length != i) std::memmove(bytes_in + length, bytes_in + i, run_end - i);
-        length += run_end - i;
-        i = run_end;
-        if (!cr) break;
-        bytes_in[length++] = '\n';
-        i += i + 1 < scan_end && bytes_in[i + 1] == '\n' ? 2 : 1;
-    }
+    const size_t length = line_feeds_in_place(bytes_in, scan_end);
     if (zero) {
         error_ = place(label, text, length, ostrel_tr("files", "the file holds a zero byte."));
         return nullptr;
@@ -277,88 +372,27 @@ TiXmlElement* myXMLdocument::parse_text(std::vector<char>& text, size_t size, co
     // the zero bytes after the text end it for the parser
     std::memset(bytes_in + length, 0, text.size() - length);
 
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    bool byte_order_mark = length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
-    xml_declared declaration = byte_order_mark ? xml_declared::nothing : xml_first_declaration(bytes);
-    bool undeclared_utf8 =
-        !byte_order_mark && declaration == xml_declared::nothing && utf8_shaped(bytes, length);
-    // read as UTF-8 from the first byte, as with a byte-order mark
-    bool utf8_start = byte_order_mark || (undeclared_utf8 && read_undeclared_as_utf8);
-    bool utf8 = utf8_start || declaration == xml_declared::utf8;
-
+    const text_reading reading =
+        reading_of(reinterpret_cast<const unsigned char*>(text.data()), length, read_undeclared_as_utf8);
     // the values and texts the file wrote otherwise than the writer would, as they stand
     // before the parse reads them (and blanks in values are read as such below)
-    const size_t mark_length = byte_order_mark ? 3 : 0;
-    xml_form_scan form_scan = xml_scan_form(text.data() + mark_length, length - mark_length, utf8, form);
+    const size_t mark_length = reading.byte_order_mark ? 3 : 0;
+    xml_form_scan form_scan =
+        xml_scan_form(text.data() + mark_length, length - mark_length, reading.utf8, form);
 
-    // a file that is not XML is refused before anything is built, whatever the parser
-    // would make of it; a tab or line feed written as it is in a value is read as a blank,
-    // as every XML reader reads it
-    xml_wellformed_result formed =
-        xml_well_formed(reinterpret_cast<unsigned char*>(text.data()), length, utf8, true);
-    if (formed.fault_at != xml_scan_none) {
-        if (formed.unsupported)
-            error_ = labelled(label, ostrel_arg(ostrel_tr("files", "%1 (line %2)."), formed.reason,
-                                                line_of(text, formed.fault_at)));
-        else
-            error_ = place(label, text, formed.fault_at, formed.reason);
-        return nullptr;
-    }
+    xml_scan_result scan;
+    error_ = refused_before_parse(text, length, reading, label, scan);
+    if (error_.empty()) error_ = parse_tree(*document_, text, length, reading, scan, keep_lines, label);
+    if (!error_.empty()) return nullptr;
 
-    xml_scan_result scan = xml_check(bytes, utf8_start, declaration, max_nesting, max_attributes);
-    if (scan.fault_at != xml_scan_none) {
-        error_ = place(label, text, scan.fault_at, scan.reason);
-        return nullptr;
-    }
-
-    // without a declaration before the root the parser is held to Latin-1: a declaration
-    // after the root would switch it to UTF-8 for the rest, which the writer would not follow
-    TiXmlEncoding parse_encoding = utf8_start && !byte_order_mark ? TIXML_ENCODING_UTF8
-                                   : byte_order_mark || declaration != xml_declared::nothing
-                                       ? TIXML_ENCODING_UNKNOWN
-                                       : TIXML_ENCODING_LEGACY;
-    // without a tab size the parser keeps no line and column for each node, which costs it
-    // a walk over the whole text; only readers that report lines ask for them, and a failed
-    // parse is run again with them, for the place in the message
-    document_->SetTabSize(keep_lines ? 4 : 0);
-    document_->Parse(text.data(), nullptr, parse_encoding);
-    if (document_->Error()) {
-        document_->Clear();
-        document_->SetTabSize(4);
-        document_->Parse(text.data(), nullptr, parse_encoding);
-    }
-    if (document_->Error()) {
-        std::string description = document_->ErrorDesc();
-        if (description.empty() || description.back() != '.') description += '.';
-        if (document_->ErrorRow() > 0)
-            error_ = at_place(label, static_cast<size_t>(document_->ErrorRow()),
-                              static_cast<size_t>(document_->ErrorCol()), description);
-        else // the parser kept no place for some errors: where the scan saw the text end
-            error_ = place(label, text, scan.unreadable_at != xml_scan_none ? scan.unreadable_at : length,
-                           description);
-        document_->Clear();
-        return nullptr;
-    }
-    if (utf8 && cut_declaration(document_, byte_order_mark)) {
-        error_ = labelled(label, ostrel_tr("files", "the file ends inside an XML declaration."));
-        document_->Clear();
-        return nullptr;
-    }
-    TiXmlElement* first = document_->FirstChildElement();
-    if (!first) {
-        error_ = labelled(label, ostrel_tr("files", "the file holds no element."));
-        document_->Clear();
-        return nullptr;
-    }
     xml_attach_form(*document_, form_scan);
     form.raw.shrink_to_fit();
     form_ = std::move(form);
-    root = first;
-    encoding_ = utf8 ? xml_encoding::utf8 : xml_encoding::latin1;
-    byte_order_mark_ = byte_order_mark;
-    undeclared_utf8_ = undeclared_utf8;
+    root = document_->FirstChildElement();
+    encoding_ = reading.utf8 ? xml_encoding::utf8 : xml_encoding::latin1;
+    byte_order_mark_ = reading.byte_order_mark;
+    undeclared_utf8_ = reading.undeclared_utf8;
     size_hint_ = length + length / 8;
-    error_.clear();
     return root;
 }
 

@@ -83,8 +83,15 @@ const command_mode command_modes[] = {
      run_budget_mode},
 };
 
+// the installed guide in the language shown: guide.html in English, guide.fr.html in French
 std::string installed_guide_path() {
-    return OSTREL_GUIDE_PATH;
+    std::string path = OSTREL_GUIDE_PATH;
+    const std::string language = ui_language();
+    const std::string suffix = ".html";
+    if (language != "en" && path.size() >= suffix.size() &&
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+        path.insert(path.size() - suffix.size(), "." + language);
+    return path;
 }
 
 std::string file_name_bytes(const QString& name) {

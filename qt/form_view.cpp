@@ -358,9 +358,12 @@ void FormView::set_accessible(const Control& control, QWidget* widget) {
         name = shown_text(form_.name, check->caption);
     } else if (dynamic_cast<const PageControl*>(&control)) {
         name = ui_tr("FormView", "Tabs of the pages");
-    } else if (dynamic_cast<const Label*>(&control) || dynamic_cast<const GroupBox*>(&control) ||
-               dynamic_cast<const Panel*>(&control) || dynamic_cast<const Image*>(&control)) {
-        // a caption, a group or a picture says what it shows itself, never a neighbour's words
+    } else if (const auto* group = dynamic_cast<const GroupBox*>(&control)) {
+        // its own caption: left empty, Qt would name a group inside another by the outer one's
+        name = shown_text(form_.name, group->caption);
+    } else if (dynamic_cast<const Label*>(&control) || dynamic_cast<const Panel*>(&control) ||
+               dynamic_cast<const Image*>(&control)) {
+        // a caption or a picture says what it shows itself, never a neighbour's words
     } else if (const Label* label = label_of(form_, control)) {
         name = shown_text(form_.name, label->caption);
     } else if (const auto* edit = dynamic_cast<const Edit*>(&control)) {

@@ -59,11 +59,18 @@ build_qt() {
     local folder=$windows_folder
     windows_log "Qt for Windows $version: building into $folder (35-45 minutes of two idle cores)"
     windows_fetch_source qt6-base "$version" "$folder/src"
-    rm -rf "$folder/build" "$folder/prefix"
-    nice -n 19 cmake -G Ninja -S "$folder/src" -B "$folder/build" \
-        -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$folder/prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
-        "${windows_ccache[@]}" "${qt_options[@]}"
+    rm -rf "$folder/prefix"
+    # a build cut short (the machine stopped, the user pressed Ctrl+C) goes on where it
+    # stopped: its folder is this version's and these options' own, so what it holds is valid
+    if [ ! -f "$folder/build/build.ninja" ]; then
+        rm -rf "$folder/build"
+        nice -n 19 cmake -G Ninja -S "$folder/src" -B "$folder/build" \
+            -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DCMAKE_INSTALL_PREFIX="$folder/prefix" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+            "${windows_ccache[@]}" "${qt_options[@]}"
+    else
+        windows_log "Qt for Windows $version: going on with the build left in $folder/build"
+    fi
     nice -n 19 cmake --build "$folder/build" -j "$jobs"
     nice -n 19 cmake --install "$folder/build" >/dev/null
     rm -rf "$folder/build"

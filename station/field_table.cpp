@@ -297,12 +297,31 @@ const std::string& field_caption(const char* key) {
     return field ? field->caption : none;
 }
 
+std::string seconds_in_field_unit(const field_info& field, int64_t seconds) {
+    // on the magnitude, so that a negative count reads "-1 h 30 min"
+    uint64_t left = seconds < 0 ? 0 - static_cast<uint64_t>(seconds) : static_cast<uint64_t>(seconds);
+    std::string text = seconds < 0 ? "-" : "";
+    auto add = [&text](uint64_t count, const char* unit) {
+        if (text.size() > 1 || (text.size() == 1 && text[0] != '-')) text += " ";
+        text += std::to_string(count) + " " + unit;
+    };
+    const uint64_t scale = field.scale > 1 ? static_cast<uint64_t>(field.scale) : 1;
+    const char* const unit = scale > 1 ? field.unit.c_str() : "s";
+    if (left % scale == 0) {
+        add(left / scale, unit);
+        return text;
+    }
+    if (left >= scale) add(left / scale, unit);
+    left %= scale;
+    if (scale > seconds_per_minute && left >= seconds_per_minute) add(left / seconds_per_minute, "min");
+    if (left % seconds_per_minute) add(left % seconds_per_minute, "s");
+    return text;
+}
+
 std::string count_in_field_unit(const field_info& field, const char* stored) {
     int32_t seconds = 0;
     if (!plain_integer(stored, &seconds)) return quoted(stored);
-    if (field.scale > 1 && seconds % field.scale == 0)
-        return std::to_string(seconds / field.scale) + " " + field.unit;
-    return std::to_string(seconds) + " s";
+    return seconds_in_field_unit(field, seconds);
 }
 
 std::string shown_value(const field_info& field, const char* stored) {

@@ -9,6 +9,7 @@
 #include "acquisition/field_info.h"
 #include "lib/lib_text.h" // html_escaped, which the pages of the field table use
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ const field_info* find_field(const std::string& element, const std::string& attr
 // the caption of the field of that key (a key the table holds)
 const std::string& field_caption(const char* key);
 
-// a count given in the file's unit (seconds) as the dialog shows it: "20 min", "24 h";
-// a count that is not a whole number of the shown unit stays in seconds ("90 s"); a text
-// that is not a plain number is quoted as it stands
+// seconds in the unit the dialog shows the field in, what is left over in the smaller units:
+// "24 h", "20 min", "1 h 30 min", "1 min 30 s"
+std::string seconds_in_field_unit(const field_info& field, int64_t seconds);
+// a count given in the file's unit (seconds) as the dialog shows it (seconds_in_field_unit);
+// a text that is not a plain number is quoted as it stands
 std::string count_in_field_unit(const field_info& field, const char* stored);
 // a stored value as the user reads it: a count in the field's unit, a number with its unit,
 // a text as it stands, "on" or "off", a secret never ("set" / "empty")

@@ -174,16 +174,6 @@ std::string sms_text_problem(const field_info& field, size_t characters, bool ut
     return sms_text_problem(field.caption.c_str(), characters, utf8);
 }
 
-namespace {
-
-std::string seconds_in_unit(const field_info& field, int64_t seconds) {
-    if (field.scale > 1 && seconds % field.scale == 0)
-        return std::to_string(seconds / field.scale) + " " + field.unit;
-    return std::to_string(seconds) + " s";
-}
-
-} // namespace
-
 std::string duration_problem(const field_info& duration, int64_t duration_seconds, const field_info& interval,
                              int64_t interval_seconds, bool never_off, bool utf8) {
     if (duration_seconds < interval_seconds) return "";
@@ -191,9 +181,10 @@ std::string duration_problem(const field_info& duration, int64_t duration_second
         never_off
             ? ostrel_tr("rules", "%1 %2 is not shorter than the %3 (%4): the GSM would never switch off")
             : ostrel_tr("rules", "%1 %2 is not shorter than the %3 (%4)");
-    return ostrel_fill(words(frame, utf8),
-                       {caption_words(duration.caption, utf8), seconds_in_unit(duration, duration_seconds),
-                        caption_words(interval.caption, utf8), seconds_in_unit(interval, interval_seconds)});
+    return ostrel_fill(words(frame, utf8), {caption_words(duration.caption, utf8),
+                                            seconds_in_field_unit(duration, duration_seconds),
+                                            caption_words(interval.caption, utf8),
+                                            seconds_in_field_unit(interval, interval_seconds)});
 }
 
 std::string call_number_problem(bool gsm_call, const char* number, bool utf8) {

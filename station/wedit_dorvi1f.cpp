@@ -120,6 +120,7 @@ void TFedit::set_captions() {
     lb_budget.word_wrap = true;
     lb_budget.width = 270;
     img_budget.picture = "budget_bar";
+    img_budget.accessible_name = OSTREL_TR_NOOP("Fedit", "Charge per day by consumer");
     img_budget.width = 270;
     img_budget.height = 22;
     // shown once there is an estimate to draw

@@ -177,7 +177,14 @@ TEST(FieldTable, ValuesShownInTheFieldsUnits) {
     const field_info& duration = *find_field("GSM_DURATION/value");
     EXPECT_EQ(shown_value(interval, "86400"), "24 h");
     EXPECT_EQ(shown_value(duration, "1200"), "20 min");
-    EXPECT_EQ(shown_value(duration, "90"), "90 s"); // not a whole number of minutes
+    // what is no whole number of the unit is told in the smaller units after it
+    EXPECT_EQ(shown_value(duration, "90"), "1 min 30 s");
+    EXPECT_EQ(shown_value(duration, "30"), "30 s");
+    EXPECT_EQ(shown_value(interval, "5400"), "1 h 30 min");
+    EXPECT_EQ(shown_value(interval, "3630"), "1 h 30 s");
+    EXPECT_EQ(shown_value(interval, "-5430"), "-1 h 30 min 30 s");
+    EXPECT_EQ(shown_value(interval, "0"), "0 h");
+    EXPECT_EQ(seconds_in_field_unit(duration, -2147483648LL), "-35791394 min 8 s");
     EXPECT_EQ(shown_value(duration, "12x"), "\"12x\"");
     EXPECT_EQ(shown_value(*find_field("STATION/pin"), "1234"), "set");
     EXPECT_EQ(shown_value(*find_field("STATION/pin"), ""), "empty");

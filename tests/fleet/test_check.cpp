@@ -101,6 +101,10 @@ const rule_case rule_cases[] = {
     {"GSM on as long as its interval", value("GSM_DURATION", "86400"), true, severity_error, "GSM_DURATION",
      "value", "1440 min is not shorter"},
     {"GSM off one second", value("GSM_DURATION", "86399"), false, severity_error, "", "", ""},
+    // in the dialog's units, what is no whole minute in seconds after them
+    {"GSM on a day and thirty seconds", value("GSM_DURATION", "86430"), true, severity_error, "GSM_DURATION",
+     "value",
+     "GSM power On duration 1440 min 30 s is not shorter than the Interval between two GSM switch on (24 h)"},
     {"PIN of three digits", pin("123"), true, severity_error, "STATION", "pin",
      "PIN code has 3 characters; expected empty or 4 to 8 digits"},
     {"PIN of nine digits", pin("123456789"), true, severity_error, "STATION", "pin", "9 characters"},

@@ -189,18 +189,20 @@ TEST(CommandLine, SpeaksTheUsersLanguage) {
         const char* language;
         const char* help_line;
         const char* usage;
+        const char* guide; // the installed guide in that language
     } cases[] = {
-        {"en", "Show this help.", "Usage: "},
-        {"fr", "Affiche cette aide.", "Utilisation : "},
-        {"de", "Zeigt diese Hilfe an.", "Aufruf: "},
-        {"es:de:fr", "Zeigt diese Hilfe an.", "Aufruf: "}, // the first language it speaks
-        {"es", "Show this help.", "Usage: "},
+        {"en", "Show this help.", "Usage: ", "/guide.html."},
+        {"fr", "Affiche cette aide.", "Utilisation : ", "/guide.fr.html."},
+        {"de", "Zeigt diese Hilfe an.", "Aufruf: ", "/guide.de.html."},
+        {"es:de:fr", "Zeigt diese Hilfe an.", "Aufruf: ", "/guide.de.html."}, // the first language it speaks
+        {"es", "Show this help.", "Usage: ", "/guide.html."},
     };
     for (const auto& c : cases) {
         run_result help = run_editor({"--help"}, c.language);
         EXPECT_EQ(help.status, 0) << c.language;
         EXPECT_NE(help.out.find(c.help_line), std::string::npos) << c.language << ":\n" << help.out;
         EXPECT_EQ(help.out.find(c.usage), 0u) << c.language << ":\n" << help.out;
+        EXPECT_NE(help.out.find(c.guide), std::string::npos) << c.language << ":\n" << help.out;
     }
     // without LANGUAGE the locale's language decides
     ::setenv("LANG", "de_DE.UTF-8", 1);

@@ -185,8 +185,8 @@ TEST_F(StationImport, AddsNewIdsAndUpdatesOnlyThePresentColumnsOfFoundOnes) {
     ASSERT_EQ(planned.error, "");
     EXPECT_EQ(planned.lines("->"),
               (std::vector<std::string>{
-                  // in the station dialog's captions and units; 1.5 h is no whole number of hours
-                  "add ID 31: Interval between two GSM switch on: 5400 s; Description: \"new well\"; "
+                  // in the station dialog's captions and units
+                  "add ID 31: Interval between two GSM switch on: 1 h 30 min; Description: \"new well\"; "
                   "GSM_CALL: on; PIN code: ****",
                   "update ID 12: Interval between two GSM switch on: 24 h -> 12 h",
                   "column \"Unknown\" ignored: not a column the editor imports",

@@ -25,7 +25,7 @@ set(manual_page ${PREFIX}/share/man/man1/ostrel-editor.1.gz)
 set(docs ${PREFIX}/share/doc/ostrel-editor)
 set(guide ${docs}/guide.html)
 foreach(file ${program} ${desktop_file} ${icon} ${metainfo} ${manual_page} ${docs}/copyright ${docs}/changelog.gz
-        ${guide})
+        ${guide} ${docs}/guide.fr.html ${docs}/guide.de.html)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -36,13 +36,20 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "${VERSION}")
     message(FATAL_ERROR "${program} --version gave ${result}: ${output}${errors}")
 endif()
 
-# the guide holds its chapters and the field reference
-file(READ ${guide} guide_text)
-foreach(wanted "Importing from a spreadsheet" "Field reference" "GSM power On duration")
-    string(FIND "${guide_text}" "${wanted}" found)
-    if(found EQUAL -1)
-        message(FATAL_ERROR "${guide} lacks \"${wanted}\"")
-    endif()
+# the guide holds its chapters and the field reference, in each language
+foreach(page_and_words
+        "guide.html|<html lang=\"en\">|Importing from a spreadsheet|Field reference|GSM power On duration"
+        "guide.fr.html|<html lang=\"fr\">|Importer depuis un tableur|Référence des champs|Durée de mise sous tension du GSM"
+        "guide.de.html|<html lang=\"de\">|Aus einer Tabellenkalkulation importieren|Feldreferenz|Einschaltdauer des GSM")
+    string(REPLACE "|" ";" page_and_words "${page_and_words}")
+    list(POP_FRONT page_and_words page)
+    file(READ ${docs}/${page} guide_text)
+    foreach(wanted IN LISTS page_and_words)
+        string(FIND "${guide_text}" "${wanted}" found)
+        if(found EQUAL -1)
+            message(FATAL_ERROR "${docs}/${page} lacks \"${wanted}\"")
+        endif()
+    endforeach()
 endforeach()
 
 # "Open with" offers the program for XML files, and passes the file it was given

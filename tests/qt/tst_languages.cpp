@@ -465,6 +465,18 @@ void tst_Languages::verify_accessible(QtPlatform& platform, Form& form, const QS
         QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(),
                  qPrintable(where + ": " + control + " has help but no accessible description"));
     }
+    // a group is named by its own title, as drawn ("&&" an "&", a single "&" the underlined
+    // letter's mark); left unnamed, Qt names a group inside another by the outer group's title
+    for (const layout_entry& entry : form.layout) {
+        auto* box = qobject_cast<QGroupBox*>(view->widget(*entry.control));
+        if (!box || box->title().isEmpty()) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        QString title = box->title();
+        title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        title.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        QCOMPARE(accessible->text(QAccessible::Name).trimmed(), title.trimmed());
+    }
     // the reading order: a walk of the window's accessible tree meets the controls in the
     // order of the keyboard's focus chain
     std::vector<QWidget*> read;

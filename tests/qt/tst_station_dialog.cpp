@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/station_estimate.h"
 #include "app/wmain.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_xml.h"
 #include "qt/form_view.h"
 #include "qt/qt_platform.h"
@@ -231,8 +232,17 @@ void tst_StationDialog::batteryEstimateFollowsTheFields() {
     auto* summary = find<QLabel>(view, "lb_budget");
     auto* warning = find<QLabel>(view, "lb_budget_warning");
     QVERIFY(summary->text().startsWith(QStringLiteral("Battery about 274 days\n")));
+    QVERIFY(summary->text().contains(QStringLiteral("Average 1.46 mA, 35.0 mAh a day\nGSM on 10 h a month, "
+                                                    "1 switch-on a day\n")));
     QVERIFY(!warning->isVisibleTo(view.window()));
     QCOMPARE(form.img_budget.share_names.front(), std::string("GSM on"));
+    // the figures as the user's language writes numbers
+    set_user_decimal_separator(',');
+    show_station_estimate(form);
+    view.refresh();
+    set_user_decimal_separator('.');
+    QVERIFY2(summary->text().contains(QStringLiteral("Average 1,46 mA, 35,0 mAh a day")),
+             qPrintable(summary->text()));
 
     auto* interval = find<QLineEdit>(view, "ed_gsm_interval");
     interval->selectAll();
