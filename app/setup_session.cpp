@@ -77,22 +77,31 @@ bool setup_session::change(const std::string& caption, const std::function<void(
     return recorded;
 }
 
+// the side of the history an Undo or a Redo takes its step from, and the status note it
+// leaves (untranslated, %1 the step's caption)
+struct setup_session::history_move {
+    bool (command_history::*possible)() const;
+    std::string (command_history::*caption)() const;
+    bool (command_history::*move)(history_effect*);
+    const char* note;
+};
+
 bool setup_session::undo() {
-    change_shown shown;
-    shown.list = change_shown::list_in_place;
-    const std::string caption = history.can_undo() ? history.undo_caption() : std::string();
-    if (!history.undo(&shown.effect)) return false;
-    shown.note = ostrel_arg(ostrel_tr("Fmain", "Undone: %1"), caption);
-    show_change(shown);
-    return true;
+    return replay({&command_history::can_undo, &command_history::undo_caption, &command_history::undo,
+                   OSTREL_TR_NOOP("Fmain", "Undone: %1")});
 }
 
 bool setup_session::redo() {
+    return replay({&command_history::can_redo, &command_history::redo_caption, &command_history::redo,
+                   OSTREL_TR_NOOP("Fmain", "Redone: %1")});
+}
+
+bool setup_session::replay(const history_move& how) {
     change_shown shown;
     shown.list = change_shown::list_in_place;
-    const std::string caption = history.can_redo() ? history.redo_caption() : std::string();
-    if (!history.redo(&shown.effect)) return false;
-    shown.note = ostrel_arg(ostrel_tr("Fmain", "Redone: %1"), caption);
+    const std::string caption = (history.*how.possible)() ? (history.*how.caption)() : std::string();
+    if (!(history.*how.move)(&shown.effect)) return false;
+    shown.note = ostrel_arg(ostrel_tr("Fmain", how.note), caption);
     show_change(shown);
     return true;
 }

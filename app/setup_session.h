@@ -117,6 +117,10 @@ public:
     bool undo();
     bool redo();
 
+private:
+    struct history_move;
+    bool replay(const history_move& how);
+
 protected:
     setup_session();
     virtual ~setup_session();

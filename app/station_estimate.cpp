@@ -12,6 +12,11 @@
 
 namespace {
 
+// the units the station dialog's counts are typed in: hours for the GSM interval, minutes
+// for the others
+constexpr int32_t seconds_per_hour = 3600;
+constexpr int32_t seconds_per_minute = 60;
+
 // the consumers as the bar groups them: sleep, each sequence, the GSM's time, the calls
 std::vector<std::pair<std::string, double>> consumer_groups(const energy_budget& budget) {
     std::vector<std::pair<std::string, double>> groups;
@@ -62,7 +67,8 @@ void show_station_estimate(TFedit& dialog) {
         {&dialog.ed_gsm_duration, &settings.gsm_duration},
         {&dialog.ed_gsm_sms_duration, &settings.gsm_sms_duration}};
     for (size_t i = 0; i < std::size(counts); ++i) {
-        const int32_t unit = counts[i].first == &dialog.ed_gsm_interval ? 3600 : 60;
+        const int32_t unit =
+            counts[i].first == &dialog.ed_gsm_interval ? seconds_per_hour : seconds_per_minute;
         *counts[i].second = TFedit::stored_seconds(counts[i].first->text, unit);
         settings.unreadable_text[i] =
             *counts[i].second <= 0 ? std::to_string(*counts[i].second) : std::string();

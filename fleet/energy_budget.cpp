@@ -7,6 +7,7 @@
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "station/field_table.h"
+#include "station/station.h"
 #include "station/station_rules.h"
 
 #include <algorithm>
@@ -103,30 +104,10 @@ station_settings read_station_settings(TiXmlElement* station, bool utf8) {
     settings.utf8 = utf8;
     TiXmlElement* configuration = xml_child(station, "CONFIGURATION");
     if (!configuration) return settings;
-    TiXmlElement* counts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    TiXmlElement* sysctrl = nullptr;
-    TiXmlElement* sequences[3] = {nullptr, nullptr, nullptr};
-    bool sequence_found[3] = {false, false, false};
-    // one pass: the first child of each name (exact), the last sequence of each number
-    for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
-        const char* name = xml_name(child);
-        bool known = false;
-        for (int i = 0; i < 5 && !known; ++i)
-            if (std::strcmp(name, count_elements[i]) == 0) {
-                if (!counts[i]) counts[i] = child;
-                known = true;
-            }
-        if (known) continue;
-        if (std::strcmp(name, "SYSCTRL") == 0) {
-            if (!sysctrl) sysctrl = child;
-        } else if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
-            int32_t number = xml_attr_int(child, "value");
-            if (number >= 0 && number <= 2) {
-                sequences[number] = child;
-                sequence_found[number] = true;
-            }
-        }
-    }
+    TiXmlElement* counts[std::size(count_elements)];
+    const configuration_elements found = find_configuration_elements(
+        configuration, std::size(count_elements), [](size_t i) { return count_elements[i]; }, counts);
+    TiXmlElement* sysctrl = found.sysctrl;
     for (int i = 0; i < 5; ++i) {
         const char* text = xml_attr(counts[i], "value");
         int32_t value = 0;
@@ -137,7 +118,7 @@ station_settings read_station_settings(TiXmlElement* station, bool utf8) {
     const char* call = xml_attr(sysctrl, "gsm_call");
     settings.gsm_call = call && xml_attr_equals(sysctrl, "gsm_call", "on");
     for (int i = 0; i < 3; ++i)
-        if (sequence_found[i]) settings.power_mask[i] = sequence_power_mask(sequences[i]);
+        if (found.sequences[i]) settings.power_mask[i] = sequence_power_mask(found.sequences[i]);
     return settings;
 }
 

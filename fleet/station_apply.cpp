@@ -127,23 +127,11 @@ struct target_elements {
     TiXmlElement* sequences[sequence_count] = {};
 
     explicit target_elements(TiXmlElement* configuration) {
-        for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
-            const char* name = xml_name(child);
-            bool known = false;
-            for (size_t i = 0; i < valued_count && !known; ++i) {
-                if (std::strcmp(name, valued_elements[i].element) != 0) continue;
-                if (!valued[i]) valued[i] = child;
-                known = true;
-            }
-            if (known) continue;
-            if (std::strcmp(name, "SYSCTRL") == 0) {
-                if (!sysctrl) sysctrl = child;
-            } else if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
-                int32_t number = xml_attr_int(child, "value");
-                for (size_t i = 0; i < sequence_count; ++i)
-                    if (sequence_parts[i].number == number) sequences[i] = child;
-            }
-        }
+        const configuration_elements found = find_configuration_elements(
+            configuration, valued_count, [](size_t i) { return valued_elements[i].element; }, valued);
+        sysctrl = found.sysctrl;
+        for (size_t i = 0; i < sequence_count; ++i)
+            sequences[i] = found.sequences[sequence_parts[i].number];
     }
 };
 

@@ -3,6 +3,8 @@
 #include "lib/lib_text.h"
 #include "lib/lib_xml.h"
 
+#include <cstring>
+
 namespace {
 
 std::string& pin_setting() {
@@ -58,6 +60,28 @@ const default_value switch_defaults[] = {
 };
 
 } // namespace
+
+configuration_elements find_configuration_elements(TiXmlElement* configuration, size_t name_count,
+                                                   const char* (*name_of)(size_t), TiXmlElement** named) {
+    configuration_elements found;
+    for (size_t i = 0; i < name_count; ++i)
+        named[i] = nullptr;
+    for (TiXmlElement* child = xml_first_element(configuration); child; child = xml_next_element(child)) {
+        const char* name = xml_name(child);
+        size_t i = 0;
+        while (i < name_count && std::strcmp(name, name_of(i)) != 0)
+            ++i;
+        if (i < name_count) {
+            if (!named[i]) named[i] = child;
+        } else if (std::strcmp(name, "SYSCTRL") == 0) {
+            if (!found.sysctrl) found.sysctrl = child;
+        } else if (xml_name_equals(child, "ACQUISITION_SEQUENCE")) {
+            int32_t number = xml_attr_int(child, "value");
+            if (number >= 0 && number < 3) found.sequences[number] = child;
+        }
+    }
+    return found;
+}
 
 station_parts complete_station(TiXmlElement* station) {
     station_parts parts{nullptr, nullptr, nullptr, nullptr};

@@ -2,6 +2,7 @@
 // The STATION element: its identity attributes, its CONFIGURATION and the completion that
 // gives a station every part it lacks, with the values of a new station.
 
+#include <cstddef>
 #include <string>
 
 class TiXmlElement;
@@ -45,6 +46,18 @@ const char* config_value(TiXmlElement* configuration, const char* element, const
 // nothing when the configuration or the child is missing
 void set_config_value(TiXmlElement* configuration, const char* element, const char* attribute,
                       const char* text);
+
+// the elements of a CONFIGURATION that the settings live in, other than the named ones
+struct configuration_elements {
+    TiXmlElement* sysctrl = nullptr;
+    TiXmlElement* sequences[3] = {}; // by number: slow, fast, health
+};
+// found in one pass, as the station dialog finds them: named[i] the first child named
+// name_of(i) (the exact name), for each i below name_count; the first SYSCTRL; the last
+// ACQUISITION_SEQUENCE of each number 0 to 2. Null where there is none (a null configuration:
+// none at all)
+configuration_elements find_configuration_elements(TiXmlElement* configuration, size_t name_count,
+                                                   const char* (*name_of)(size_t), TiXmlElement** named);
 
 // a PIN as the list, the comparison and the import's preview show it: one "*" per character
 // (in a UTF-8 document a character may take several bytes); "" for null
