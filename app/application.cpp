@@ -9,6 +9,7 @@
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
 #include "app/whistory.h"
+#include "app/wpower_model.h"
 #include "app/wimport_stations.h"
 #include "app/main_window.h"
 #include "station/station.h"
@@ -31,6 +32,7 @@ TFcompare* Fcompare = nullptr;
 TFdefaults_diff* Fdefaults_diff = nullptr;
 TFhistory* Fhistory = nullptr;
 TFstation_history* Fstation_history = nullptr;
+TFpower_model* Fpower_model = nullptr;
 
 template <class F> void Application::create(F*& global) {
     auto form = std::make_unique<F>(platform_);
@@ -90,6 +92,8 @@ void Application::create_forms() {
     create(Fdefaults_diff);
     create(Fhistory);
     create(Fstation_history);
+    // the editor's power model, from the Options menu
+    create(Fpower_model);
     // the forms that show the setup's texts read them as the main window's document holds them
     show_document_in(*window, {Fedit, Facquisition_sequence, Fext_analog, Fext, Ffindings});
 }

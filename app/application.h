@@ -23,6 +23,7 @@ class TFcompare;
 class TFdefaults_diff;
 class TFhistory;
 class TFstation_history;
+class TFpower_model;
 
 // the forms of the running Application; null before it starts and after it ends
 extern TFmain* Fmain;
@@ -41,6 +42,7 @@ extern TFcompare* Fcompare;
 extern TFdefaults_diff* Fdefaults_diff;     // "Differences from Defaults"
 extern TFhistory* Fhistory;                 // File > History: the versions kept of the file
 extern TFstation_history* Fstation_history; // the saves that changed one station
+extern TFpower_model* Fpower_model;         // "Power Model", the battery estimates' assumptions
 
 class Application {
 public:

@@ -59,7 +59,7 @@ std::string fold_letter_case(const std::string& text, bool utf8) {
     return folded;
 }
 
-void station_list_view::fill(entry& item, TiXmlElement* station) const {
+void station_list_view::fill(entry& item, TiXmlElement* station) {
     item.station = station;
     item.id = xml_attr_int(station, "id");
     // the texts are written over the entry's own, whose room is used again
@@ -70,6 +70,17 @@ void station_list_view::fill(entry& item, TiXmlElement* station) const {
     item.description = xml_attr_text(station, "description");
     fold_in_place(item.description);
     item.pin_shown = masked_pin(xml_attr_text(station, "pin"), utf8_);
+    auto [place, made] = batteries_.try_emplace(station);
+    if (made) {
+        const energy_budget budget = station_budget(station, model_);
+        battery& kept = place->second;
+        kept.known = budget.known;
+        kept.below_service = budget.below_service;
+        kept.life_days = budget.life_days;
+        kept.gsm_hours_per_month = budget.gsm_hours_per_month;
+        kept.charge_per_day = budget.charge_per_day;
+    }
+    item.life_key = place->second.known ? place->second.life_days : -1;
 }
 
 void station_list_view::fold_in_place(std::string& text) const {
@@ -84,25 +95,77 @@ void station_list_view::fold_in_place(std::string& text) const {
 }
 
 void station_list_view::reload(TiXmlElement* container, bool utf8) {
+    // a budget read in the other encoding, or with another model, is computed again
+    const power_model model = current_power_model();
+    if (utf8 != utf8_ || model != model_) batteries_.clear();
     utf8_ = utf8;
+    model_ = model;
     size_t count = 0;
     for (TiXmlElement* station : stations_in(container)) {
         if (count == entries_.size()) entries_.emplace_back();
         fill(entries_[count++], station);
     }
     entries_.resize(count);
+    // the budgets of stations that left the list are dropped: an element freed later may
+    // come back at the same address as another station
+    if (batteries_.size() > count) {
+        std::unordered_map<TiXmlElement*, battery> kept;
+        kept.reserve(count);
+        for (const entry& item : entries_)
+            kept.emplace(item.station, batteries_.at(item.station));
+        batteries_.swap(kept);
+    }
     folded_find_ = fold_letter_case(find_text_, utf8_);
     refresh();
+}
+
+void station_list_view::forget_batteries(const std::vector<TiXmlElement*>& stations) {
+    for (TiXmlElement* station : stations)
+        batteries_.erase(station);
+}
+
+const station_list_view::battery* station_list_view::battery_of(TiXmlElement* station) const {
+    auto found = batteries_.find(station);
+    return found == batteries_.end() ? nullptr : &found->second;
+}
+
+std::string station_list_view::battery_text(const battery& item) {
+    return item.known ? days_text(item.life_days) : "?";
+}
+
+fleet_budget station_list_view::battery_totals(TiXmlElement** shortest) const {
+    fleet_budget totals;
+    TiXmlElement* shortest_station = nullptr;
+    energy_budget budget;
+    for (const entry& item : entries_) {
+        const battery* kept = battery_of(item.station);
+        if (!kept) continue;
+        budget.known = kept->known;
+        budget.below_service = kept->below_service;
+        budget.life_days = kept->life_days;
+        budget.gsm_hours_per_month = kept->gsm_hours_per_month;
+        budget.charge_per_day = kept->charge_per_day;
+        // the first of the shortest, in file order
+        if (kept->known && (!shortest_station || kept->life_days < totals.shortest_life))
+            shortest_station = item.station;
+        add_to_fleet(totals, budget);
+    }
+    if (shortest) *shortest = shortest_station;
+    return totals;
 }
 
 void station_list_view::replace(const std::unordered_map<TiXmlElement*, TiXmlElement*>& swapped,
                                 const std::unordered_set<TiXmlElement*>& changed) {
     for (entry& item : entries_) {
         auto found = swapped.find(item.station);
-        if (found != swapped.end())
+        if (found != swapped.end()) {
+            batteries_.erase(item.station);
+            batteries_.erase(found->second);
             fill(item, found->second);
-        else if (changed.count(item.station))
+        } else if (changed.count(item.station)) {
+            batteries_.erase(item.station);
             fill(item, item.station);
+        }
     }
     for (TiXmlElement*& station : shown_) {
         auto found = swapped.find(station);
@@ -117,14 +180,14 @@ void station_list_view::set_find_text(const std::string& text) {
 }
 
 void station_list_view::sort_by(int column) {
-    if (column < id_column || column > description_column) return;
+    if (column < id_column || column >= column_count) return;
     descending_ = column == sort_column_ ? !descending_ : false;
     sort_column_ = column;
     refresh();
 }
 
 void station_list_view::set_sort(int column, bool descending) {
-    const bool known = column >= id_column && column <= description_column;
+    const bool known = column >= id_column && column < column_count;
     sort_column_ = known ? column : -1;
     descending_ = known && descending;
     refresh();
@@ -161,6 +224,9 @@ void station_list_view::refresh() {
             case pin_column:
                 sign = compare_text(x.pin_shown, y.pin_shown);
                 break;
+            case battery_column:
+                sign = x.life_key < y.life_key ? -1 : (x.life_key > y.life_key ? 1 : 0);
+                break;
             default:
                 sign = compare_text(x.description, y.description);
                 break;
@@ -183,12 +249,12 @@ std::string station_list_view::count_caption() const {
 }
 
 namespace {
-const char* const sort_column_names[] = {"id", "phone", "pin", "description"};
+// by column_index
+const char* const sort_column_names[] = {"id", "phone", "pin", "battery", "description"};
 } // namespace
 
 std::string sort_setting_text(int column, bool descending) {
-    if (column < station_list_view::id_column || column > station_list_view::description_column)
-        return "file";
+    if (column < station_list_view::id_column || column >= station_list_view::column_count) return "file";
     return std::string(sort_column_names[column]) + (descending ? " descending" : " ascending");
 }
 
@@ -198,7 +264,7 @@ bool parse_sort_setting(const std::string& text, int* column, bool* descending) 
         *descending = false;
         return true;
     }
-    for (int i = station_list_view::id_column; i <= station_list_view::description_column; ++i) {
+    for (int i = station_list_view::id_column; i < station_list_view::column_count; ++i) {
         const std::string name = sort_column_names[i];
         for (bool down : {false, true}) {
             if (text != name + (down ? " descending" : " ascending")) continue;

@@ -11,6 +11,7 @@
 #include "app/recent_files.h"
 #include "station/setup.h"
 #include "app/wabout.h"
+#include "app/wpower_model.h"
 #include "lib/lib_xml_tree.h"
 #include "station/field_table.h"
 #include "station/wdefault_pin.h"
@@ -336,10 +337,13 @@ void TFmain::show_setup() {
 void TFmain::show_station_row(int row, TiXmlElement* station, bool utf8) {
     StringGrid& grid = StringGrid_stations;
     grid.set_object(row, station);
-    grid.set_cell(0, row, xml_attr_text(station, "id"));
-    grid.set_cell(1, row, xml_attr_text(station, "phone_nbr"));
-    grid.set_cell(2, row, masked_pin(xml_attr_text(station, "pin"), utf8));
-    grid.set_cell(3, row, xml_attr_text(station, "description"));
+    grid.set_cell(station_list_view::id_column, row, xml_attr_text(station, "id"));
+    grid.set_cell(station_list_view::phone_column, row, xml_attr_text(station, "phone_nbr"));
+    grid.set_cell(station_list_view::pin_column, row, masked_pin(xml_attr_text(station, "pin"), utf8));
+    const station_list_view::battery* battery = stations_view.battery_of(station);
+    grid.set_cell(station_list_view::battery_column, row,
+                  battery ? station_list_view::battery_text(*battery) : std::string());
+    grid.set_cell(station_list_view::description_column, row, xml_attr_text(station, "description"));
 }
 
 void TFmain::commit_edits() {
@@ -590,9 +594,11 @@ bool TFmain::read_in_chosen_encoding(myXMLdocument& loaded, const std::string& p
     if (choice != question_button::read_utf8) return false;
     loaded.read_undeclared_as_utf8 = true;
     if (loaded.load(path.c_str())) return true;
-    platform_.show_error(failure_message("The file \"" + path +
-                                             "\" could not be opened as UTF-8; the open setup is unchanged.",
-                                         loaded.error()));
+    platform_.show_error(failure_message(
+        ostrel_arg(
+            ostrel_tr("Fmain", "The file \"%1\" could not be opened as UTF-8; the open setup is unchanged."),
+            path),
+        loaded.error()));
     return false;
 }
 
@@ -644,6 +650,14 @@ void TFmain::Button4Click() {
 
 void TFmain::DefaultPINcode1Click() {
     if (Fdefault_pin) Fdefault_pin->edit_default_pin();
+}
+
+void TFmain::PowerModel1Click() {
+    if (!Fpower_model || !Fpower_model->edit_power_model()) return;
+    // the list reads the model again, and every budget with it; the marks' warnings below
+    // the service interval follow the new model
+    show_stations(selected_stations());
+    marks_.rebuild();
 }
 
 // a key alone changes nothing: only a changed text counts (on_change)

@@ -29,8 +29,10 @@ constexpr int first_height = 720;
 constexpr int port_box_width = 90;  // the COM port boxes
 constexpr int path_box_width = 340; // the folder boxes
 constexpr int list_row_height = 18;
-// the station list's columns: ID, phone number, PIN code, description
-constexpr std::array<int, station_list_view::column_count> list_column_widths = {50, 70, 50, 250};
+// the station list's columns: ID, phone number, PIN code, battery (days), description; the
+// description, last, takes the width left, and the window is no wider at its smallest than
+// with four columns
+constexpr std::array<int, station_list_view::column_count> list_column_widths = {50, 70, 50, 70, 150};
 } // namespace main_window_size
 
 // a replaced setup of up to this many stations is freed at once; a larger one on a thread of
@@ -100,6 +102,7 @@ public:
     MenuItem PopupDelete1{"PopupDelete1"};
     MenuItem Options1{"Options1"};
     MenuItem DefaultPINcode1{"DefaultPINcode1"}; // "Default PIN code..." given to new stations
+    MenuItem PowerModel1{"PowerModel1"};         // "Power Model…": the battery estimates' assumptions
     MenuItem Help1{"Help1"};
     MenuItem UserGuide1{"UserGuide1"}; // "User Guide" (F1 where no field has the focus)
     MenuItem AboutQuenborne1{"AboutQuenborne1"};
@@ -118,6 +121,7 @@ public:
     MenuItem SortPhone1{"SortPhone1"};
     MenuItem SortPin1{"SortPin1"};
     MenuItem SortDescription1{"SortDescription1"};
+    MenuItem SortBattery1{"SortBattery1"};
     MenuItem N_sort{"N_sort"}; // separator
     MenuItem SortAscending1{"SortAscending1"};
     MenuItem SortDescending1{"SortDescending1"};
@@ -233,13 +237,16 @@ public:
     // files dropped on the window: one file opens (through the question), anything else is refused
     void FormDropFiles(const std::vector<std::string>& paths);
     void DefaultPINcode1Click(); // the PIN code a new station receives; the document is not touched
-    void Button3Click();         // browse for the binary directory
-    void Button4Click();         // browse for the XML directory
-    void Button5Click();         // add a station
-    void Button6Click();         // delete the selected station
-    void Button7Click();         // edit the selected station (also the grid's double-click)
-    void Button8Click();         // duplicate the selected station
-    void Find1Click();           // to the find box of the Stations tab
+    // the power model of the battery estimates; once changed, the list's column, the status
+    // bar's totals and the list's warnings show the new estimates (the document is not touched)
+    void PowerModel1Click();
+    void Button3Click(); // browse for the binary directory
+    void Button4Click(); // browse for the XML directory
+    void Button5Click(); // add a station
+    void Button6Click(); // delete the selected station
+    void Button7Click(); // edit the selected station (also the grid's double-click)
+    void Button8Click(); // duplicate the selected station
+    void Find1Click();   // to the find box of the Stations tab
     // the list sorted by column (-1: document order), descending or not; the choice is
     // kept for the next run
     void SortBy1Click(int column, bool descending);
@@ -381,7 +388,10 @@ private:
     // refills the list from the view as it stands (find text and sort just changed, the
     // document not) and selects these stations, as show_stations does
     void show_view(const std::vector<TiXmlElement*>& selection);
-    // the list's four columns at their widths (left as they are when they have them)
+    // the fleet's battery totals in the status bar's tool tip: the shortest life and its
+    // station, the stations below the service interval, the GSM hours a month
+    void show_battery_totals();
+    // the list's columns at their widths (left as they are when they have them)
     void show_list_columns();
     // the element and attribute a box shows, and the caption of a step that changes it
     struct box_binding {

@@ -131,6 +131,9 @@ bool TFmain::show_swapped_rows(const history_effect& effect) {
         swapped[move.taken_out] = move.put_in;
     }
     std::unordered_set<TiXmlElement*> changed(effect.attributes.begin(), effect.attributes.end());
+    // a station whose parts changed (a sequence, its settings) has another budget
+    for (TiXmlElement* station : stations_of(effect))
+        changed.insert(station);
     // the view, which find and sort use, knows the stations now in the document
     stations_view.replace(swapped, changed);
     bool utf8 = document->encoding() == xml_encoding::utf8;
@@ -193,8 +196,14 @@ void TFmain::show_rows(const change_shown& change) {
         for (int row = 1; row < StringGrid_stations.row_count; ++row)
             if (chosen.count(StringGrid_stations.object(row))) rows.push_back(row);
         if (!rows.empty()) StringGrid_stations.select_rows(rows);
+        show_battery_totals();
         return;
     }
+    // the budgets of the stations touched are computed again; another setup, all of them
+    if (change.list == change_shown::list_touched || change.list == change_shown::list_in_place)
+        stations_view.forget_batteries(touched);
+    else
+        stations_view.forget_all_batteries();
     stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
     if (change.reveal && !selection.empty() && !stations_view.shows(selection.front()) &&
         !ed_find.text.empty()) {

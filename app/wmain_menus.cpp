@@ -99,6 +99,7 @@ constexpr int file_order = -1;
 constexpr int id_column = station_list_view::id_column;
 constexpr int phone_column = station_list_view::phone_column;
 constexpr int pin_column = station_list_view::pin_column;
+constexpr int battery_column = station_list_view::battery_column;
 constexpr int description_column = station_list_view::description_column;
 
 // the caption of a separator
@@ -207,6 +208,10 @@ const command commands[] = {
      sort_by<phone_column>, nullptr, sorted_by<phone_column>},
     {&TFmain::SortPin1, place::sort_by, OSTREL_TR_NOOP("Fmain", "PIN &code"), nullptr, rule::always,
      sort_by<pin_column>, nullptr, sorted_by<pin_column>},
+    {&TFmain::SortBattery1, place::sort_by, OSTREL_TR_NOOP("Fmain", "&Battery Life"), nullptr, rule::always,
+     sort_by<battery_column>,
+     OSTREL_TR_NOOP("Fmain", "The shortest battery life first, as the power model estimates it"),
+     sorted_by<battery_column>},
     {&TFmain::SortDescription1, place::sort_by, OSTREL_TR_NOOP("Fmain", "&Description"), nullptr,
      rule::always, sort_by<description_column>, nullptr, sorted_by<description_column>},
     {&TFmain::N_sort, place::sort_by, separator, nullptr, rule::always, nullptr},
@@ -218,6 +223,10 @@ const command commands[] = {
     {&TFmain::Options1, place::menu_bar, OSTREL_TR_NOOP("Fmain", "&Options"), nullptr, rule::always, nullptr},
     {&TFmain::DefaultPINcode1, place::options, OSTREL_TR_NOOP("Fmain", "Default &PIN code..."), nullptr,
      rule::always, call<&TFmain::DefaultPINcode1Click>},
+    {&TFmain::PowerModel1, place::options, OSTREL_TR_NOOP("Fmain", "Power &Model\u2026"), nullptr,
+     rule::always, call<&TFmain::PowerModel1Click>,
+     OSTREL_TR_NOOP("Fmain",
+                    "What a station's parts draw and its battery: the basis of every battery estimate")},
 
     {&TFmain::Tools1, place::menu_bar, OSTREL_TR_NOOP("Fmain", "&Tools"), nullptr, rule::always, nullptr},
     {&TFmain::CheckSetup1, place::tools, OSTREL_TR_NOOP("Fmain", "&Check Setup"), "F7", rule::always,

@@ -4,6 +4,8 @@
 #include "app/wmain.h"
 
 #include "app/application.h"
+#include "fleet/energy_budget.h"
+#include "fleet/fleet_text.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "station/wedit_dorvi1f.h"
@@ -68,6 +70,8 @@ TiXmlElement* TFmain::selected_station() const {
 }
 
 void TFmain::show_stations(const std::vector<TiXmlElement*>& selection) {
+    // the caller does not say what changed: every budget is computed again
+    stations_view.forget_all_batteries();
     stations_view.reload(el_stations, document->encoding() == xml_encoding::utf8);
     show_view(selection);
 }
@@ -108,10 +112,11 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     } else if (stretch < stretch_before) {
         grid.remove_rows(1 + head + stretch, stretch_before - stretch);
     }
-    grid.set_cell(0, 0, OSTREL_TR_NOOP("Fmain", "ID"));
-    grid.set_cell(1, 0, OSTREL_TR_NOOP("Fmain", "Phone Number"));
-    grid.set_cell(2, 0, OSTREL_TR_NOOP("Fmain", "PIN code"));
-    grid.set_cell(3, 0, OSTREL_TR_NOOP("Fmain", "Description"));
+    grid.set_cell(station_list_view::id_column, 0, OSTREL_TR_NOOP("Fmain", "ID"));
+    grid.set_cell(station_list_view::phone_column, 0, OSTREL_TR_NOOP("Fmain", "Phone Number"));
+    grid.set_cell(station_list_view::pin_column, 0, OSTREL_TR_NOOP("Fmain", "PIN code"));
+    grid.set_cell(station_list_view::battery_column, 0, OSTREL_TR_NOOP("Fmain", "Battery (days)"));
+    grid.set_cell(station_list_view::description_column, 0, OSTREL_TR_NOOP("Fmain", "Description"));
     for (int i = 0; i < count; ++i) {
         TiXmlElement* station = shown[static_cast<size_t>(i)];
         const int row = i + 1;
@@ -134,6 +139,23 @@ void TFmain::show_view(const std::vector<TiXmlElement*>& selection) {
     setup_display_conditions();
     // the marks follow their stations to their new rows
     marks_.show();
+    show_battery_totals();
+}
+
+void TFmain::show_battery_totals() {
+    TiXmlElement* shortest = nullptr;
+    const fleet_budget totals = stations_view.battery_totals(&shortest);
+    if (totals.stations == 0) {
+        status_hint.clear();
+        return;
+    }
+    status_hint = fleet_budget_text(totals, stations_view.model());
+    if (shortest) {
+        const std::string id = utf8_of(xml_attr_text(shortest, "id"), document->encoding());
+        status_hint = ostrel_arg(ostrel_tr("Fmain", "Shortest battery life: %1 days, station %2"),
+                                 days_text(totals.shortest_life), id.empty() ? "?" : id) +
+                      "\n" + status_hint;
+    }
 }
 
 bool TFmain::reveal_station(TiXmlElement* station) {

@@ -237,7 +237,8 @@ void BM_EditOneStation(benchmark::State& state) {
         Fmain->Button7Click();
     }
     if (!window.platform.all_used() ||
-        Fmain->StringGrid_stations.cell(3, row) != "edited " + std::to_string(edits))
+        Fmain->StringGrid_stations.cell(station_list_view::description_column, row) !=
+            "edited " + std::to_string(edits))
         state.SkipWithError("the station dialog did not confirm the edit");
     state.SetItemsProcessed(state.iterations());
 }

@@ -959,6 +959,10 @@
         <translation>Die Datei „%1“ konnte nicht geöffnet werden; die geöffnete Konfiguration ist unverändert.</translation>
     </message>
     <message>
+        <source>The file "%1" could not be opened as UTF-8; the open setup is unchanged.</source>
+        <translation>Die Datei „%1“ konnte nicht als UTF-8 geöffnet werden; die geöffnete Konfiguration ist unverändert.</translation>
+    </message>
+    <message>
         <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
         <translation>%1 scheint keine Konfigurationsdatei zu sein: ihr Wurzelelement ist %2. Trotzdem öffnen?</translation>
     </message>
@@ -1507,6 +1511,30 @@ nicht genug Speicher für die Übernahme</translation>
     <message>
         <source>%1 of the differences were not taken over: their text holds characters this setup's encoding (Latin-1) cannot hold.</source>
         <translation>%1 der Unterschiede wurden nicht übernommen: Ihr Text enthält Zeichen, die die Kodierung dieser Konfiguration (Latin-1) nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Power &amp;Model…</source>
+        <translation>&amp;Verbrauchsmodell…</translation>
+    </message>
+    <message>
+        <source>What a station's parts draw and its battery: the basis of every battery estimate</source>
+        <translation>Was die Teile einer Station ziehen, und ihre Batterie: die Grundlage jeder Batterieschätzung</translation>
+    </message>
+    <message>
+        <source>&amp;Battery Life</source>
+        <translation>Batterie&amp;laufzeit</translation>
+    </message>
+    <message>
+        <source>The shortest battery life first, as the power model estimates it</source>
+        <translation>Die kürzeste Batterielaufzeit zuerst, wie das Verbrauchsmodell sie schätzt</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (Tage)</translation>
+    </message>
+    <message>
+        <source>Shortest battery life: %1 days, station %2</source>
+        <translation>Kürzeste Batterielaufzeit: %1 Tage, Station %2</translation>
     </message>
 </context>
 <context>
@@ -4030,6 +4058,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>&lt;p&gt;Each save keeps the setup it replaces. &lt;b&gt;File &amp;gt; History&lt;/b&gt; lists these versions, newest first: when the save was made, by whom and what it changed. Choose one and &lt;b&gt;Compare With This Setup&lt;/b&gt;: the differences window lists where the version and the open setup differ. Select rows and choose &lt;b&gt;Take Over Values&lt;/b&gt;, &lt;b&gt;Take Over Stations&lt;/b&gt; for their whole stations, or &lt;b&gt;Take Over All&lt;/b&gt; for the whole version. Nothing is written before &lt;b&gt;File &amp;gt; Save&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the take-over back.&lt;/p&gt;&lt;p&gt;To see when a value of one station changed and from what, select the station and choose &lt;b&gt;Stations &amp;gt; Station History&lt;/b&gt; (Ctrl+H). When someone else changes the open file while you have unsaved changes, &lt;b&gt;Compare&lt;/b&gt; lists their changes so that you take them over the same way.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Jedes Speichern bewahrt die Konfiguration auf, die es ersetzt. &lt;b&gt;Datei &amp;gt; Versionsverlauf&lt;/b&gt; listet diese Versionen auf, die neueste zuerst: wann gespeichert wurde, von wem und was sich geändert hat. Wählen Sie eine aus und dann &lt;b&gt;Mit dieser Konfiguration vergleichen&lt;/b&gt;: Das Unterschiedsfenster listet auf, worin sich die Version und die geöffnete Konfiguration unterscheiden. Wählen Sie Zeilen aus und dann &lt;b&gt;Werte übernehmen&lt;/b&gt;, &lt;b&gt;Stationen übernehmen&lt;/b&gt; für ihre ganzen Stationen oder &lt;b&gt;Alles übernehmen&lt;/b&gt; für die ganze Version. Vor &lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; wird nichts geschrieben, und ein einziges &lt;b&gt;Bearbeiten &amp;gt; Rückgängig&lt;/b&gt; nimmt die Übernahme zurück.&lt;/p&gt;&lt;p&gt;Um zu sehen, wann sich ein Wert einer Station geändert hat und von welchem Wert, wählen Sie die Station aus und dann &lt;b&gt;Stationen &amp;gt; Stationsverlauf&lt;/b&gt; (Strg+H). Ändert jemand anderes die geöffnete Datei, während Sie ungespeicherte Änderungen haben, listet &lt;b&gt;Vergleichen&lt;/b&gt; seine Änderungen auf, damit Sie sie auf dieselbe Weise übernehmen.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>How long the battery lasts</source>
+        <translation>Wie lange die Batterie hält</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every setting of a station spends its battery. The station dialog shows, beside the GSM timing diagram, the station's &lt;b&gt;energy budget&lt;/b&gt;: its average current, the charge it draws each day and by whom, the battery life in days, the hours its GSM is on each month and the switch-ons a day. When the life is shorter than the service interval (180 days unless changed), it says so and names the one change that would reach it, such as &lt;i&gt;GSM every 24 h instead of 6 h: 274 days&lt;/i&gt;. It is a warning: it never stops OK or Save.&lt;/p&gt;&lt;p&gt;The station list's &lt;b&gt;Battery (days)&lt;/b&gt; column shows the life of each station (&lt;b&gt;?&lt;/b&gt; when the budget cannot tell); click its title to sort by it. The status bar's tool tip gives the fleet's totals: the shortest life and its station, the GSM hours a month of all SIM cards and the stations below the service interval. The report has a chapter of it, &lt;b&gt;Tools &amp;gt; Check Setup&lt;/b&gt; and &lt;code&gt;--check&lt;/code&gt; warn for each station below the service interval, and &lt;code&gt;--budget FILE&lt;/code&gt; prints it for scripts.&lt;/p&gt;&lt;h3&gt;The power model&lt;/h3&gt;&lt;p&gt;The figures come from the power model (&lt;b&gt;Options &amp;gt; Power Model&lt;/b&gt;): what each part draws and for how long, and the battery. A value out of range is framed in red and says why; OK waits until every value is right. &lt;b&gt;Reset to Defaults&lt;/b&gt; brings back the values of a 12 V lead-acid station, &lt;b&gt;Export&lt;/b&gt; writes the model as a file of key=value lines to share with the team and &lt;b&gt;Import&lt;/b&gt; reads one (&lt;code&gt;--model FILE&lt;/code&gt; on the command line). The model is kept in the editor's settings, never in the setup file.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Part&lt;/th&gt;&lt;th&gt;Default&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;sleep current, all the time&lt;/td&gt;&lt;td&gt;0.4 mA&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;logger, per acquisition&lt;/td&gt;&lt;td&gt;20 mA for 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;on-board probes (port 0), per acquisition&lt;/td&gt;&lt;td&gt;5 mA for 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;port 4; analog extension (port 5); fluorimeter (port 6)&lt;/td&gt;&lt;td&gt;20 mA for 10 s; 40 mA for 30 s; 150 mA for 60 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM on and ready; during a call; sending an SMS&lt;/td&gt;&lt;td&gt;60 mA; 250 mA for 120 s; 300 mA for 10 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;battery&lt;/td&gt;&lt;td&gt;24 Ah, of which 50 % usable before the end-of-life voltage (11.9 V), 80 % of that left in the cold&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;time in fast mode; health sequence&lt;/td&gt;&lt;td&gt;none; at each GSM switch-on&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;A port counts when the sequence's power mask switches it on (the ports its measured channels use).&lt;/p&gt;&lt;h3&gt;The formula&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;acquisitions a day: slow 86400 &amp;times; (1 &amp;minus; f) / slow interval, fast 86400 &amp;times; f / fast interval (f: the share of time in fast mode), health one at each GSM switch-on;&lt;/li&gt;&lt;li&gt;one acquisition: logger current &amp;times; logger time, plus current &amp;times; powered time of each port switched on;&lt;/li&gt;&lt;li&gt;GSM: switch-ons a day n = 86400 / GSM interval (s); n &amp;times; GSM duration at the ready current; with GSM_CALL, each switch-on spends the call's time at the call current instead;&lt;/li&gt;&lt;li&gt;sleep: the sleep current for 24 h (every other current comes on top of it);&lt;/li&gt;&lt;li&gt;battery life (days) = capacity &amp;times; usable share &amp;times; cold derating / charge a day;&lt;/li&gt;&lt;li&gt;one alarm, apart since alarms cannot be foreseen: one SMS plus the GSM power On duration in case of alarm at the ready current.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;One station worked by hand&lt;/h3&gt;&lt;p&gt;A new station: slow acquisition every 15 min, GSM every 24 h for 20 min, GSM_CALL off, the on-board probes switched on by every sequence (the battery voltage is measured).&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Consumer&lt;/th&gt;&lt;th&gt;Computation&lt;/th&gt;&lt;th&gt;mAh a day&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;sleep&lt;/td&gt;&lt;td&gt;0.4 mA &amp;times; 24 h&lt;/td&gt;&lt;td&gt;9.600&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;slow sequence, logger&lt;/td&gt;&lt;td&gt;86400 / 900 = 96 acquisitions &amp;times; 20 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;4.267&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;slow sequence, port 0&lt;/td&gt;&lt;td&gt;96 &amp;times; 5 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;1.067&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;health sequence, logger and port 0&lt;/td&gt;&lt;td&gt;1 &amp;times; (20 &amp;times; 8 + 5 &amp;times; 8) mAs / 3600&lt;/td&gt;&lt;td&gt;0.056&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM on&lt;/td&gt;&lt;td&gt;1 switch-on &amp;times; 1200 s &amp;times; 60 mA / 3600&lt;/td&gt;&lt;td&gt;20.000&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;total&lt;/b&gt;&lt;/td&gt;&lt;td&gt;average current 34.989 / 24 h = 1.46 mA&lt;/td&gt;&lt;td&gt;&lt;b&gt;34.989&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Usable charge: 24 Ah &amp;times; 1000 &amp;times; 0.5 &amp;times; 0.8 = 9600 mAh. Battery life: 9600 / 34.989 = &lt;b&gt;274 days&lt;/b&gt;. GSM on 1 &amp;times; 20 min &amp;times; 30 days = 10 h a month. One alarm: (300 mA &amp;times; 10 s + 3600 s &amp;times; 60 mA) / 3600 = 60.8 mAh.&lt;/p&gt;&lt;p&gt;Set the same station's GSM to switch on every 6 h: n = 4, the GSM draws 80 mAh a day and the health sequence 0.222; the total is 95.156 mAh a day, the life 9600 / 95.156 = 100 days, below 180. The dialog then says &lt;i&gt;GSM every 24 h instead of 6 h: 274 days&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;When a value the budget needs reads as 0 or less (an interval of 0, a text that is no number) or the GSM would never switch off, the estimate says it cannot tell and why, and shows no figure.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Jede Einstellung einer Station verbraucht ihre Batterie. Der Stationsdialog zeigt neben dem Diagramm der GSM-Zeitsteuerung die &lt;b&gt;Energiebilanz&lt;/b&gt; der Station: ihren mittleren Strom, die Ladung, die sie jeden Tag zieht, und durch wen, die Batterielaufzeit in Tagen, die Stunden, die ihr GSM jeden Monat eingeschaltet ist, und die Einschaltungen pro Tag. Ist die Laufzeit kürzer als das Wartungsintervall (180 Tage, sofern nicht geändert), sagt er es und nennt die einzelne Änderung, die es erreichen würde, etwa &lt;i&gt;GSM alle 24 h statt 6 h: 274 Tage&lt;/i&gt;. Es ist eine Warnung: Sie verhindert nie OK oder Speichern.&lt;/p&gt;&lt;p&gt;Die Spalte &lt;b&gt;Batterie (Tage)&lt;/b&gt; der Stationsliste zeigt die Laufzeit jeder Station (&lt;b&gt;?&lt;/b&gt;, wenn die Bilanz sie nicht abschätzen kann); ein Klick auf ihren Titel sortiert danach. Der Tooltip der Statusleiste gibt die Summen der Flotte: die kürzeste Laufzeit und ihre Station, die GSM-Stunden pro Monat aller SIM-Karten und die Stationen unter dem Wartungsintervall. Der Bericht hat ein Kapitel dazu, &lt;b&gt;Extras &amp;gt; Konfiguration prüfen&lt;/b&gt; und &lt;code&gt;--check&lt;/code&gt; warnen für jede Station unter dem Wartungsintervall, und &lt;code&gt;--budget DATEI&lt;/code&gt; gibt sie für Skripte aus.&lt;/p&gt;&lt;h3&gt;Das Verbrauchsmodell&lt;/h3&gt;&lt;p&gt;Die Zahlen kommen aus dem Verbrauchsmodell (&lt;b&gt;Optionen &amp;gt; Verbrauchsmodell&lt;/b&gt;): was jedes Teil zieht und wie lange, und die Batterie. Ein Wert außerhalb des Bereichs wird rot umrandet und sagt, warum; OK wartet, bis jeder Wert stimmt. &lt;b&gt;Standardwerte&lt;/b&gt; holt die Werte einer Station mit 12-V-Bleibatterie zurück, &lt;b&gt;Exportieren&lt;/b&gt; schreibt das Modell als Datei mit Zeilen Schlüssel=Wert, die das Team teilt, und &lt;b&gt;Importieren&lt;/b&gt; liest eine solche (&lt;code&gt;--model DATEI&lt;/code&gt; auf der Befehlszeile). Das Modell wird in den Einstellungen des Editors gespeichert, nie in der Konfigurationsdatei.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Teil&lt;/th&gt;&lt;th&gt;Standard&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ruhestrom, ständig&lt;/td&gt;&lt;td&gt;0,4 mA&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Logger, pro Erfassung&lt;/td&gt;&lt;td&gt;20 mA für 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;interne Sonden (Port 0), pro Erfassung&lt;/td&gt;&lt;td&gt;5 mA für 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Port 4; analoge Erweiterung (Port 5); Fluorimeter (Port 6)&lt;/td&gt;&lt;td&gt;20 mA für 10 s; 40 mA für 30 s; 150 mA für 60 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM ein und bereit; während eines Anrufs; beim Senden einer SMS&lt;/td&gt;&lt;td&gt;60 mA; 250 mA für 120 s; 300 mA für 10 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Batterie&lt;/td&gt;&lt;td&gt;24 Ah, davon 50 % nutzbar bis zur Lebensende-Spannung (11,9 V), 80 % davon bei Kälte verbleibend&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zeit im schnellen Modus; Zustandssequenz&lt;/td&gt;&lt;td&gt;keine; bei jedem Einschalten des GSM&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Ein Port zählt, wenn die Versorgungsmaske der Sequenz ihn einschaltet (die Ports, die ihre gemessenen Kanäle verwenden).&lt;/p&gt;&lt;h3&gt;Die Formel&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Erfassungen pro Tag: langsam 86400 &amp;times; (1 &amp;minus; f) / langsames Intervall, schnell 86400 &amp;times; f / schnelles Intervall (f: der Zeitanteil im schnellen Modus), Zustand eine bei jedem Einschalten des GSM;&lt;/li&gt;&lt;li&gt;eine Erfassung: Strom des Loggers &amp;times; Zeit des Loggers, dazu Strom &amp;times; Versorgungszeit jedes eingeschalteten Ports;&lt;/li&gt;&lt;li&gt;GSM: Einschaltungen pro Tag n = 86400 / GSM-Intervall (s); n &amp;times; GSM-Dauer beim Bereitschaftsstrom; mit GSM_CALL verbringt jede Einschaltung stattdessen die Dauer des Anrufs beim Anrufstrom;&lt;/li&gt;&lt;li&gt;Ruhezustand: der Ruhestrom für 24 h (jeder andere Strom kommt hinzu);&lt;/li&gt;&lt;li&gt;Batterielaufzeit (Tage) = Kapazität &amp;times; nutzbarer Anteil &amp;times; Kältefaktor / Ladung pro Tag;&lt;/li&gt;&lt;li&gt;ein Alarm, getrennt, da Alarme nicht vorhersehbar sind: eine SMS plus die GSM-Einschaltdauer bei Alarm beim Bereitschaftsstrom.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Eine Station von Hand gerechnet&lt;/h3&gt;&lt;p&gt;Eine neue Station: langsame Erfassung alle 15 min, GSM alle 24 h für 20 min, GSM_CALL aus, die internen Sonden von jeder Sequenz eingeschaltet (die Batteriespannung wird gemessen).&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Verbraucher&lt;/th&gt;&lt;th&gt;Rechnung&lt;/th&gt;&lt;th&gt;mAh pro Tag&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ruhezustand&lt;/td&gt;&lt;td&gt;0,4 mA &amp;times; 24 h&lt;/td&gt;&lt;td&gt;9,600&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;langsame Sequenz, Logger&lt;/td&gt;&lt;td&gt;86400 / 900 = 96 Erfassungen &amp;times; 20 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;4,267&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;langsame Sequenz, Port 0&lt;/td&gt;&lt;td&gt;96 &amp;times; 5 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;1,067&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Zustandssequenz, Logger und Port 0&lt;/td&gt;&lt;td&gt;1 &amp;times; (20 &amp;times; 8 + 5 &amp;times; 8) mAs / 3600&lt;/td&gt;&lt;td&gt;0,056&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM ein&lt;/td&gt;&lt;td&gt;1 Einschaltung &amp;times; 1200 s &amp;times; 60 mA / 3600&lt;/td&gt;&lt;td&gt;20,000&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Summe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mittlerer Strom 34,989 / 24 h = 1,46 mA&lt;/td&gt;&lt;td&gt;&lt;b&gt;34,989&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Nutzbare Ladung: 24 Ah &amp;times; 1000 &amp;times; 0,5 &amp;times; 0,8 = 9600 mAh. Batterielaufzeit: 9600 / 34,989 = &lt;b&gt;274 Tage&lt;/b&gt;. GSM ein 1 &amp;times; 20 min &amp;times; 30 Tage = 10 h im Monat. Ein Alarm: (300 mA &amp;times; 10 s + 3600 s &amp;times; 60 mA) / 3600 = 60,8 mAh.&lt;/p&gt;&lt;p&gt;Schaltet das GSM derselben Station alle 6 h ein: n = 4, das GSM zieht 80 mAh pro Tag und die Zustandssequenz 0,222; die Summe ist 95,156 mAh pro Tag, die Laufzeit 9600 / 95,156 = 100 Tage, unter 180. Der Dialog sagt dann &lt;i&gt;GSM alle 24 h statt 6 h: 274 Tage&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Liest sich ein Wert, den die Bilanz braucht, als 0 oder weniger (ein Intervall von 0, ein Text, der keine Zahl ist) oder würde das GSM nie ausschalten, sagt die Schätzung, dass sie es nicht abschätzen kann und warum, und zeigt keine Zahl.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>versions</name>
@@ -4092,6 +4128,141 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>the file could not be read</source>
         <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Fpower_model</name>
+    <message>
+        <source>(0 to 1)</source>
+        <translation>(0 bis 1)</translation>
+    </message>
+    <message>
+        <source>Power Model</source>
+        <translation>Verbrauchsmodell</translation>
+    </message>
+    <message>
+        <source>What each part of a station draws from its battery, and the battery itself: the station dialog's estimate, the station list's Battery (days) column, the report, Check Setup and --budget all use this model. It is kept in the editor's settings, not in the setup file.</source>
+        <translation>Was jedes Teil einer Station aus ihrer Batterie zieht, und die Batterie selbst: die Schätzung im Stationsdialog, die Spalte Batterie (Tage) der Stationsliste, der Bericht, Konfiguration prüfen und --budget verwenden alle dieses Modell. Es wird in den Einstellungen des Editors gespeichert, nicht in der Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>Logger and probe ports</source>
+        <translation>Logger und Sondenports</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Battery and use</source>
+        <translation>Batterie und Betrieb</translation>
+    </message>
+    <message>
+        <source>%1 in %2; %3 in the model file</source>
+        <translation>%1 in %2; %3 in der Modelldatei</translation>
+    </message>
+    <message>
+        <source>%1, from 0 to 1; %2 in the model file</source>
+        <translation>%1, von 0 bis 1; %2 in der Modelldatei</translation>
+    </message>
+    <message>
+        <source>&amp;Health sequence runs</source>
+        <translation>&amp;Zustandssequenz läuft</translation>
+    </message>
+    <message>
+        <source>At each GSM switch-on</source>
+        <translation>Bei jedem Einschalten des GSM</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Einmal am Tag</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>health_sequence in the model file</source>
+        <translation>health_sequence in der Modelldatei: wann die Zustandssequenz läuft</translation>
+    </message>
+    <message>
+        <source>Ser&amp;vice interval</source>
+        <translation>&amp;Wartungsintervall</translation>
+    </message>
+    <message>
+        <source>How long a station should run between two visits; a shorter battery life is a warning (service_interval_days in the model file)</source>
+        <translation>Wie lange eine Station zwischen zwei Besuchen laufen soll; eine kürzere Batterielaufzeit ist eine Warnung (service_interval_days in der Modelldatei)</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>Stan&amp;dardwerte</translation>
+    </message>
+    <message>
+        <source>The values of a 12 V lead-acid station</source>
+        <translation>Die Werte einer Station mit 12-V-Bleibatterie</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Reads a model file that a colleague exported</source>
+        <translation>Liest eine Modelldatei, die ein Kollege exportiert hat</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the model as a file of key=value lines to share</source>
+        <translation>Schreibt das Modell als Datei mit Zeilen Schlüssel=Wert zum Weitergeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Power model files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Verbrauchsmodell-Dateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a whole number of days</source>
+        <translation>%1: „%2“ ist keine ganze Zahl von Tagen</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The power model was not imported:</source>
+        <translation>Das Verbrauchsmodell wurde nicht importiert:</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>„%1“ existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The power model was not written to "%1": %2</source>
+        <translation>Das Verbrauchsmodell wurde nicht in „%1“ geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The power model could not be kept in the settings; it holds until the editor is closed.</source>
+        <translation>Das Verbrauchsmodell konnte nicht in den Einstellungen gespeichert werden; es gilt, bis der Editor geschlossen wird.</translation>
     </message>
 </context>
 </TS>

@@ -959,6 +959,10 @@
         <translation>Le fichier « %1 » n'a pas pu être ouvert ; la configuration ouverte est inchangée.</translation>
     </message>
     <message>
+        <source>The file "%1" could not be opened as UTF-8; the open setup is unchanged.</source>
+        <translation>Le fichier « %1 » n'a pas pu être ouvert en UTF-8 ; la configuration ouverte est inchangée.</translation>
+    </message>
+    <message>
         <source>%1 does not look like a setup file: its root element is %2. Open it anyway?</source>
         <translation>%1 ne semble pas être un fichier de configuration : son élément racine est %2. L'ouvrir tout de même ?</translation>
     </message>
@@ -1507,6 +1511,30 @@ mémoire insuffisante pour la reprise</translation>
     <message>
         <source>%1 of the differences were not taken over: their text holds characters this setup's encoding (Latin-1) cannot hold.</source>
         <translation>%1 des différences n'ont pas été reprises : leur texte contient des caractères que l'encodage de cette configuration (Latin-1) ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Power &amp;Model…</source>
+        <translation>&amp;Modèle de consommation…</translation>
+    </message>
+    <message>
+        <source>What a station's parts draw and its battery: the basis of every battery estimate</source>
+        <translation>Ce que tirent les éléments d’une station, et sa batterie : la base de chaque estimation de la batterie</translation>
+    </message>
+    <message>
+        <source>&amp;Battery Life</source>
+        <translation>&amp;Autonomie de la batterie</translation>
+    </message>
+    <message>
+        <source>The shortest battery life first, as the power model estimates it</source>
+        <translation>La plus courte autonomie de batterie d’abord, telle que l’estime le modèle de consommation</translation>
+    </message>
+    <message>
+        <source>Battery (days)</source>
+        <translation>Batterie (jours)</translation>
+    </message>
+    <message>
+        <source>Shortest battery life: %1 days, station %2</source>
+        <translation>Plus courte autonomie de batterie : %1 jours, station %2</translation>
     </message>
 </context>
 <context>
@@ -4030,6 +4058,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>&lt;p&gt;Each save keeps the setup it replaces. &lt;b&gt;File &amp;gt; History&lt;/b&gt; lists these versions, newest first: when the save was made, by whom and what it changed. Choose one and &lt;b&gt;Compare With This Setup&lt;/b&gt;: the differences window lists where the version and the open setup differ. Select rows and choose &lt;b&gt;Take Over Values&lt;/b&gt;, &lt;b&gt;Take Over Stations&lt;/b&gt; for their whole stations, or &lt;b&gt;Take Over All&lt;/b&gt; for the whole version. Nothing is written before &lt;b&gt;File &amp;gt; Save&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the take-over back.&lt;/p&gt;&lt;p&gt;To see when a value of one station changed and from what, select the station and choose &lt;b&gt;Stations &amp;gt; Station History&lt;/b&gt; (Ctrl+H). When someone else changes the open file while you have unsaved changes, &lt;b&gt;Compare&lt;/b&gt; lists their changes so that you take them over the same way.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Chaque enregistrement conserve la configuration qu’il remplace. &lt;b&gt;Fichier &amp;gt; Historique&lt;/b&gt; liste ces versions, la plus récente d’abord : quand l’enregistrement a eu lieu, par qui et ce qu’il a changé. Choisissez-en une puis &lt;b&gt;Comparer avec cette configuration&lt;/b&gt; : la fenêtre des différences liste où la version et la configuration ouverte diffèrent. Sélectionnez des lignes et choisissez &lt;b&gt;Reprendre les valeurs&lt;/b&gt;, &lt;b&gt;Reprendre les stations&lt;/b&gt; pour leurs stations entières, ou &lt;b&gt;Tout reprendre&lt;/b&gt; pour toute la version. Rien n’est écrit avant &lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt;, et un seul &lt;b&gt;Édition &amp;gt; Annuler&lt;/b&gt; défait la reprise.&lt;/p&gt;&lt;p&gt;Pour savoir quand une valeur d’une station a changé et quelle était la précédente, sélectionnez la station et choisissez &lt;b&gt;Stations &amp;gt; Historique de la station&lt;/b&gt; (Ctrl+H). Quand quelqu’un d’autre modifie le fichier ouvert alors que vous avez des modifications non enregistrées, &lt;b&gt;Comparer&lt;/b&gt; liste ses modifications pour que vous les repreniez de la même façon.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>How long the battery lasts</source>
+        <translation>Combien de temps dure la batterie</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Every setting of a station spends its battery. The station dialog shows, beside the GSM timing diagram, the station's &lt;b&gt;energy budget&lt;/b&gt;: its average current, the charge it draws each day and by whom, the battery life in days, the hours its GSM is on each month and the switch-ons a day. When the life is shorter than the service interval (180 days unless changed), it says so and names the one change that would reach it, such as &lt;i&gt;GSM every 24 h instead of 6 h: 274 days&lt;/i&gt;. It is a warning: it never stops OK or Save.&lt;/p&gt;&lt;p&gt;The station list's &lt;b&gt;Battery (days)&lt;/b&gt; column shows the life of each station (&lt;b&gt;?&lt;/b&gt; when the budget cannot tell); click its title to sort by it. The status bar's tool tip gives the fleet's totals: the shortest life and its station, the GSM hours a month of all SIM cards and the stations below the service interval. The report has a chapter of it, &lt;b&gt;Tools &amp;gt; Check Setup&lt;/b&gt; and &lt;code&gt;--check&lt;/code&gt; warn for each station below the service interval, and &lt;code&gt;--budget FILE&lt;/code&gt; prints it for scripts.&lt;/p&gt;&lt;h3&gt;The power model&lt;/h3&gt;&lt;p&gt;The figures come from the power model (&lt;b&gt;Options &amp;gt; Power Model&lt;/b&gt;): what each part draws and for how long, and the battery. A value out of range is framed in red and says why; OK waits until every value is right. &lt;b&gt;Reset to Defaults&lt;/b&gt; brings back the values of a 12 V lead-acid station, &lt;b&gt;Export&lt;/b&gt; writes the model as a file of key=value lines to share with the team and &lt;b&gt;Import&lt;/b&gt; reads one (&lt;code&gt;--model FILE&lt;/code&gt; on the command line). The model is kept in the editor's settings, never in the setup file.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Part&lt;/th&gt;&lt;th&gt;Default&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;sleep current, all the time&lt;/td&gt;&lt;td&gt;0.4 mA&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;logger, per acquisition&lt;/td&gt;&lt;td&gt;20 mA for 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;on-board probes (port 0), per acquisition&lt;/td&gt;&lt;td&gt;5 mA for 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;port 4; analog extension (port 5); fluorimeter (port 6)&lt;/td&gt;&lt;td&gt;20 mA for 10 s; 40 mA for 30 s; 150 mA for 60 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM on and ready; during a call; sending an SMS&lt;/td&gt;&lt;td&gt;60 mA; 250 mA for 120 s; 300 mA for 10 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;battery&lt;/td&gt;&lt;td&gt;24 Ah, of which 50 % usable before the end-of-life voltage (11.9 V), 80 % of that left in the cold&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;time in fast mode; health sequence&lt;/td&gt;&lt;td&gt;none; at each GSM switch-on&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;A port counts when the sequence's power mask switches it on (the ports its measured channels use).&lt;/p&gt;&lt;h3&gt;The formula&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;acquisitions a day: slow 86400 &amp;times; (1 &amp;minus; f) / slow interval, fast 86400 &amp;times; f / fast interval (f: the share of time in fast mode), health one at each GSM switch-on;&lt;/li&gt;&lt;li&gt;one acquisition: logger current &amp;times; logger time, plus current &amp;times; powered time of each port switched on;&lt;/li&gt;&lt;li&gt;GSM: switch-ons a day n = 86400 / GSM interval (s); n &amp;times; GSM duration at the ready current; with GSM_CALL, each switch-on spends the call's time at the call current instead;&lt;/li&gt;&lt;li&gt;sleep: the sleep current for 24 h (every other current comes on top of it);&lt;/li&gt;&lt;li&gt;battery life (days) = capacity &amp;times; usable share &amp;times; cold derating / charge a day;&lt;/li&gt;&lt;li&gt;one alarm, apart since alarms cannot be foreseen: one SMS plus the GSM power On duration in case of alarm at the ready current.&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;One station worked by hand&lt;/h3&gt;&lt;p&gt;A new station: slow acquisition every 15 min, GSM every 24 h for 20 min, GSM_CALL off, the on-board probes switched on by every sequence (the battery voltage is measured).&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Consumer&lt;/th&gt;&lt;th&gt;Computation&lt;/th&gt;&lt;th&gt;mAh a day&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;sleep&lt;/td&gt;&lt;td&gt;0.4 mA &amp;times; 24 h&lt;/td&gt;&lt;td&gt;9.600&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;slow sequence, logger&lt;/td&gt;&lt;td&gt;86400 / 900 = 96 acquisitions &amp;times; 20 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;4.267&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;slow sequence, port 0&lt;/td&gt;&lt;td&gt;96 &amp;times; 5 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;1.067&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;health sequence, logger and port 0&lt;/td&gt;&lt;td&gt;1 &amp;times; (20 &amp;times; 8 + 5 &amp;times; 8) mAs / 3600&lt;/td&gt;&lt;td&gt;0.056&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM on&lt;/td&gt;&lt;td&gt;1 switch-on &amp;times; 1200 s &amp;times; 60 mA / 3600&lt;/td&gt;&lt;td&gt;20.000&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;total&lt;/b&gt;&lt;/td&gt;&lt;td&gt;average current 34.989 / 24 h = 1.46 mA&lt;/td&gt;&lt;td&gt;&lt;b&gt;34.989&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Usable charge: 24 Ah &amp;times; 1000 &amp;times; 0.5 &amp;times; 0.8 = 9600 mAh. Battery life: 9600 / 34.989 = &lt;b&gt;274 days&lt;/b&gt;. GSM on 1 &amp;times; 20 min &amp;times; 30 days = 10 h a month. One alarm: (300 mA &amp;times; 10 s + 3600 s &amp;times; 60 mA) / 3600 = 60.8 mAh.&lt;/p&gt;&lt;p&gt;Set the same station's GSM to switch on every 6 h: n = 4, the GSM draws 80 mAh a day and the health sequence 0.222; the total is 95.156 mAh a day, the life 9600 / 95.156 = 100 days, below 180. The dialog then says &lt;i&gt;GSM every 24 h instead of 6 h: 274 days&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;When a value the budget needs reads as 0 or less (an interval of 0, a text that is no number) or the GSM would never switch off, the estimate says it cannot tell and why, and shows no figure.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Chaque réglage d’une station dépense sa batterie. La fenêtre de la station montre, à côté du diagramme du cadencement GSM, le &lt;b&gt;bilan énergétique&lt;/b&gt; de la station : son courant moyen, la charge qu’elle tire chaque jour et par qui, l’autonomie de la batterie en jours, les heures d’allumage de son GSM chaque mois et les mises sous tension par jour. Quand l’autonomie est plus courte que l’intervalle d’entretien (180 jours sauf modification), elle le dit et nomme la modification isolée qui l’atteindrait, par exemple &lt;i&gt;GSM toutes les 24 h au lieu de 6 h : 274 jours&lt;/i&gt;. C’est un avertissement : il n’empêche jamais OK ni Enregistrer.&lt;/p&gt;&lt;p&gt;La colonne &lt;b&gt;Batterie (jours)&lt;/b&gt; de la liste des stations montre l’autonomie de chaque station (&lt;b&gt;?&lt;/b&gt; quand le bilan ne peut pas l’estimer) ; cliquez sur son titre pour trier selon elle. L’info-bulle de la barre d’état donne les totaux de la flotte : la plus courte autonomie et sa station, les heures de GSM par mois de toutes les cartes SIM et les stations sous l’intervalle d’entretien. Le rapport en a un chapitre, &lt;b&gt;Outils &amp;gt; Vérifier la configuration&lt;/b&gt; et &lt;code&gt;--check&lt;/code&gt; avertissent pour chaque station sous l’intervalle d’entretien, et &lt;code&gt;--budget FICHIER&lt;/code&gt; l’imprime pour les scripts.&lt;/p&gt;&lt;h3&gt;Le modèle de consommation&lt;/h3&gt;&lt;p&gt;Les chiffres viennent du modèle de consommation (&lt;b&gt;Options &amp;gt; Modèle de consommation&lt;/b&gt;) : ce que tire chaque élément et pendant combien de temps, et la batterie. Une valeur hors limites est encadrée de rouge et dit pourquoi ; OK attend que chaque valeur soit juste. &lt;b&gt;Valeurs par défaut&lt;/b&gt; ramène les valeurs d’une station à batterie au plomb de 12 V, &lt;b&gt;Exporter&lt;/b&gt; écrit le modèle dans un fichier de lignes clé=valeur à partager avec l’équipe et &lt;b&gt;Importer&lt;/b&gt; en lit un (&lt;code&gt;--model FICHIER&lt;/code&gt; en ligne de commande). Le modèle est gardé dans les réglages de l’éditeur, jamais dans le fichier de configuration.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Élément&lt;/th&gt;&lt;th&gt;Par défaut&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;courant de veille, en permanence&lt;/td&gt;&lt;td&gt;0,4 mA&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;enregistreur, par acquisition&lt;/td&gt;&lt;td&gt;20 mA pendant 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;sondes embarquées (port 0), par acquisition&lt;/td&gt;&lt;td&gt;5 mA pendant 8 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;port 4 ; extension analogique (port 5) ; fluorimètre (port 6)&lt;/td&gt;&lt;td&gt;20 mA pendant 10 s ; 40 mA pendant 30 s ; 150 mA pendant 60 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM allumé et prêt ; pendant un appel ; envoi d’un SMS&lt;/td&gt;&lt;td&gt;60 mA ; 250 mA pendant 120 s ; 300 mA pendant 10 s&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;batterie&lt;/td&gt;&lt;td&gt;24 Ah, dont 50 % utilisables avant la tension de fin de vie (11,9 V), 80 % de cela restant par le froid&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;temps en mode rapide ; séquence de santé&lt;/td&gt;&lt;td&gt;aucun ; à chaque mise sous tension du GSM&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Un port compte quand le masque d’alimentation de la séquence l’allume (les ports qu’utilisent ses voies mesurées).&lt;/p&gt;&lt;h3&gt;La formule&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;acquisitions par jour : lente 86400 &amp;times; (1 &amp;minus; f) / intervalle lent, rapide 86400 &amp;times; f / intervalle rapide (f : la part du temps en mode rapide), santé une à chaque mise sous tension du GSM ;&lt;/li&gt;&lt;li&gt;une acquisition : courant de l’enregistreur &amp;times; durée de l’enregistreur, plus courant &amp;times; durée alimentée de chaque port allumé ;&lt;/li&gt;&lt;li&gt;GSM : mises sous tension par jour n = 86400 / intervalle GSM (s) ; n &amp;times; durée GSM au courant « prêt » ; avec GSM_CALL, chaque mise sous tension passe la durée de l’appel au courant d’appel à la place ;&lt;/li&gt;&lt;li&gt;veille : le courant de veille pendant 24 h (tout autre courant s’y ajoute) ;&lt;/li&gt;&lt;li&gt;autonomie (jours) = capacité &amp;times; part utilisable &amp;times; facteur du froid / charge par jour ;&lt;/li&gt;&lt;li&gt;une alarme, à part puisque les alarmes ne se prévoient pas : un SMS plus la durée d’allumage du GSM en cas d’alarme au courant « prêt ».&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Une station calculée à la main&lt;/h3&gt;&lt;p&gt;Une nouvelle station : acquisition lente toutes les 15 min, GSM toutes les 24 h pendant 20 min, GSM_CALL désactivé, les sondes embarquées allumées par chaque séquence (la tension de la batterie est mesurée).&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Consommateur&lt;/th&gt;&lt;th&gt;Calcul&lt;/th&gt;&lt;th&gt;mAh par jour&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;veille&lt;/td&gt;&lt;td&gt;0,4 mA &amp;times; 24 h&lt;/td&gt;&lt;td&gt;9,600&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;séquence lente, enregistreur&lt;/td&gt;&lt;td&gt;86400 / 900 = 96 acquisitions &amp;times; 20 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;4,267&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;séquence lente, port 0&lt;/td&gt;&lt;td&gt;96 &amp;times; 5 mA &amp;times; 8 s / 3600&lt;/td&gt;&lt;td&gt;1,067&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;séquence de santé, enregistreur et port 0&lt;/td&gt;&lt;td&gt;1 &amp;times; (20 &amp;times; 8 + 5 &amp;times; 8) mAs / 3600&lt;/td&gt;&lt;td&gt;0,056&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;GSM allumé&lt;/td&gt;&lt;td&gt;1 mise sous tension &amp;times; 1200 s &amp;times; 60 mA / 3600&lt;/td&gt;&lt;td&gt;20,000&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;total&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courant moyen 34,989 / 24 h = 1,46 mA&lt;/td&gt;&lt;td&gt;&lt;b&gt;34,989&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Charge utilisable : 24 Ah &amp;times; 1000 &amp;times; 0,5 &amp;times; 0,8 = 9600 mAh. Autonomie : 9600 / 34,989 = &lt;b&gt;274 jours&lt;/b&gt;. GSM allumé 1 &amp;times; 20 min &amp;times; 30 jours = 10 h par mois. Une alarme : (300 mA &amp;times; 10 s + 3600 s &amp;times; 60 mA) / 3600 = 60,8 mAh.&lt;/p&gt;&lt;p&gt;Réglez le GSM de la même station pour s’allumer toutes les 6 h : n = 4, le GSM tire 80 mAh par jour et la séquence de santé 0,222 ; le total est de 95,156 mAh par jour, l’autonomie de 9600 / 95,156 = 100 jours, sous 180. La fenêtre dit alors &lt;i&gt;GSM toutes les 24 h au lieu de 6 h : 274 jours&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Quand une valeur dont le bilan a besoin se lit comme 0 ou moins (un intervalle de 0, un texte qui n’est pas un nombre) ou que le GSM ne s’éteindrait jamais, l’estimation dit qu’elle ne peut pas estimer et pourquoi, et ne montre aucun chiffre.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>versions</name>
@@ -4092,6 +4128,141 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>the file could not be read</source>
         <translation>le fichier n'a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Fpower_model</name>
+    <message>
+        <source>(0 to 1)</source>
+        <translation>(de 0 à 1)</translation>
+    </message>
+    <message>
+        <source>Power Model</source>
+        <translation>Modèle de consommation</translation>
+    </message>
+    <message>
+        <source>What each part of a station draws from its battery, and the battery itself: the station dialog's estimate, the station list's Battery (days) column, the report, Check Setup and --budget all use this model. It is kept in the editor's settings, not in the setup file.</source>
+        <translation>Ce que chaque élément d’une station tire de sa batterie, et la batterie elle-même : l’estimation de la fenêtre de la station, la colonne Batterie (jours) de la liste des stations, le rapport, Vérifier la configuration et --budget utilisent tous ce modèle. Il est gardé dans les réglages de l’éditeur, pas dans le fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>Logger and probe ports</source>
+        <translation>Enregistreur et ports des sondes</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>Battery and use</source>
+        <translation>Batterie et utilisation</translation>
+    </message>
+    <message>
+        <source>%1 in %2; %3 in the model file</source>
+        <translation>%1 en %2 ; %3 dans le fichier du modèle</translation>
+    </message>
+    <message>
+        <source>%1, from 0 to 1; %2 in the model file</source>
+        <translation>%1, de 0 à 1 ; %2 dans le fichier du modèle</translation>
+    </message>
+    <message>
+        <source>&amp;Health sequence runs</source>
+        <translation>La séquence de &amp;santé s’exécute</translation>
+    </message>
+    <message>
+        <source>At each GSM switch-on</source>
+        <translation>À chaque mise sous tension du GSM</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Une fois par jour</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>health_sequence in the model file</source>
+        <translation>health_sequence dans le fichier du modèle : quand la séquence de santé s’exécute</translation>
+    </message>
+    <message>
+        <source>Ser&amp;vice interval</source>
+        <translation>Intervalle d’&amp;entretien</translation>
+    </message>
+    <message>
+        <source>How long a station should run between two visits; a shorter battery life is a warning (service_interval_days in the model file)</source>
+        <translation>Combien de temps une station doit fonctionner entre deux visites ; une autonomie plus courte donne un avertissement (service_interval_days dans le fichier du modèle)</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>The values of a 12 V lead-acid station</source>
+        <translation>Les valeurs d’une station à batterie au plomb de 12 V</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>Reads a model file that a colleague exported</source>
+        <translation>Lit un fichier de modèle qu’un collègue a exporté</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Writes the model as a file of key=value lines to share</source>
+        <translation>Écrit le modèle dans un fichier de lignes clé=valeur à partager</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Power model files (*.txt)|*.txt|All files (*.*)|*.*</source>
+        <translation>Fichiers de modèle de consommation (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a number</source>
+        <translation>%1 : « %2 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1: "%2" is not a whole number of days</source>
+        <translation>%1 : « %2 » n’est pas un nombre entier de jours</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>Pas un nombre</translation>
+    </message>
+    <message>
+        <source>Not a whole number</source>
+        <translation>Pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>The power model was not imported:</source>
+        <translation>Le modèle de consommation n’a pas été importé :</translation>
+    </message>
+    <message>
+        <source>"%1" already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The power model was not written to "%1": %2</source>
+        <translation>Le modèle de consommation n’a pas été écrit dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The power model could not be kept in the settings; it holds until the editor is closed.</source>
+        <translation>Le modèle de consommation n’a pas pu être gardé dans les réglages ; il vaut jusqu’à la fermeture de l’éditeur.</translation>
     </message>
 </context>
 </TS>

@@ -186,125 +186,181 @@ bool xml_lf_line_ends(const char* bytes, size_t size) {
     return at == 0 || bytes[at - 1] != '\r';
 }
 
-xml_form_scan xml_scan_form(const char* text, size_t length, bool utf8, xml_file_form& form) {
-    xml_form_scan scan;
-    uint32_t attribute_ordinal = 0, text_ordinal = 0;
-    std::string value, written;
+namespace {
+
+// one pass over the text, in the parser's steps: text between markup, CDATA sections,
+// comments and declarations, end tags, and start tags with their attributes; what the file
+// wrote otherwise than the writer would is kept in the form, by ordinal
+class form_scanner {
+public:
+    form_scanner(const char* text, size_t length, bool utf8, xml_file_form& form)
+        : text_(text), length_(length), utf8_(utf8), form_(form) {}
+
+    xml_form_scan run() {
+        while (at_ < length_) {
+            if (text_[at_] != '<') {
+                text_run();
+                continue;
+            }
+            if (starts(text_, at_, length_, "<![CDATA[")) {
+                // a section the text's end cuts off ends the scan (the file is refused)
+                if (!cdata_section()) break;
+                continue;
+            }
+            markup();
+            gap_ = at_;
+        }
+        return std::move(scan_);
+    }
+
+private:
+    bool blank_at(size_t i) const { return xml_blank(static_cast<unsigned char>(text_[i])); }
+    void skip_blanks() {
+        while (at_ < length_ && blank_at(at_))
+            ++at_;
+    }
+
+    // the text up to the next markup
+    void text_run() {
+        const void* next = std::memchr(text_ + at_, '<', length_ - at_);
+        size_t end = next ? static_cast<size_t>(static_cast<const char*>(next) - text_) : length_;
+        // blanks between markup, most of what lies outside it: no node
+        size_t first = at_;
+        while (first < end && blank_at(first))
+            ++first;
+        bool decoded = first == end || decode_text(text_ + at_, end - at_, utf8_, value_);
+        if (depth_ > 0 && first < end && (!decoded || text_node(value_))) {
+            if (!decoded || xml_text_form(value_, utf8_) != std::string(text_ + at_, end - at_))
+                scan_.texts.emplace_back(text_ordinal_, keep(form_, text_ + at_, end - at_, 0));
+            ++text_ordinal_;
+            gap_ = end;
+        } else {
+            gap_ = at_;
+        }
+        at_ = end;
+    }
+
+    // a CDATA section, with the blanks before it (when no text took them) and after it up
+    // to the next markup; false when the text ends inside it
+    bool cdata_section() {
+        size_t end = find(text_, at_ + 9, length_, "]]>");
+        if (end == length_) return false;
+        end += 3;
+        // the blanks after it up to the next markup are its own too
+        size_t after = end;
+        while (after < length_ && blank_at(after))
+            ++after;
+        if (after == length_ || text_[after] == '<') end = after;
+        size_t from = gap_ < at_ ? gap_ : at_;
+        if (depth_ > 0) scan_.texts.emplace_back(text_ordinal_++, keep(form_, text_ + from, end - from, 0));
+        at_ = end;
+        gap_ = at_;
+        return true;
+    }
+
+    // a comment, a declaration, an end tag, other markup the parser keeps as it stands, or a
+    // start tag
+    void markup() {
+        const char* at = text_ + at_;
+        const size_t left = length_ - at_;
+        if (starts(text_, at_, length_, "<!--")) {
+            size_t end = find(text_, at_ + 4, length_, "-->");
+            at_ = end == length_ ? length_ : end + 3;
+        } else if (left >= 5 && at[1] == '?' && (at[2] | 0x20) == 'x' && (at[3] | 0x20) == 'm' &&
+                   (at[4] | 0x20) == 'l') {
+            size_t end = find(text_, at_ + 5, length_, "?>");
+            at_ = end == length_ ? length_ : end + 2;
+        } else if (left >= 2 && (at[1] == '!' || at[1] == '?' || at[1] == '/' || !element_start(at[1]))) {
+            // an end tag, or markup the parser keeps as it stands up to its ">"
+            if (at[1] == '/' && depth_ > 0) --depth_;
+            size_t end = find(text_, at_ + 1, length_, ">");
+            at_ = end == length_ ? length_ : end + 1;
+        } else {
+            start_tag();
+        }
+    }
+
+    // a start tag: its name, then the attributes up to ">" or "/>"
+    void start_tag() {
+        ++at_;
+        while (at_ < length_ && !blank_at(at_) && text_[at_] != '/' && text_[at_] != '>')
+            ++at_;
+        while (next_attribute()) {
+        }
+    }
+
+    // the next attribute of a start tag; false at the tag's end (or the text's)
+    bool next_attribute() {
+        skip_blanks();
+        if (at_ >= length_) return false;
+        if (text_[at_] == '>') {
+            ++at_;
+            ++depth_;
+            return false;
+        }
+        if (text_[at_] == '/') {
+            at_ += at_ + 1 < length_ && text_[at_ + 1] == '>' ? 2 : 1;
+            return false;
+        }
+        while (at_ < length_ && !blank_at(at_) && text_[at_] != '=' && text_[at_] != '>' && text_[at_] != '/')
+            ++at_;
+        skip_blanks();
+        if (at_ >= length_ || text_[at_] != '=') return true;
+        ++at_;
+        skip_blanks();
+        if (at_ >= length_) return false;
+        const char quote = text_[at_];
+        if (quote != '"' && quote != '\'') {
+            // a value without quotes: the file is refused
+            while (at_ < length_ && !blank_at(at_) && text_[at_] != '>')
+                ++at_;
+            ++attribute_ordinal_;
+            return true;
+        }
+        const void* close = std::memchr(text_ + at_ + 1, quote, length_ - at_ - 1);
+        if (!close) {
+            at_ = length_;
+            return false;
+        }
+        attribute_value(quote, static_cast<size_t>(static_cast<const char*>(close) - text_));
+        return true;
+    }
+
+    // the value from the quote at at_ to its closing quote at end
+    void attribute_value(char quote, size_t end) {
+        size_t begin = at_ + 1;
+        // what the writer writes as it stands needs no raw form
+        bool plain = quote == '"';
+        for (size_t i = begin; plain && i < end; ++i) {
+            unsigned char c = static_cast<unsigned char>(text_[i]);
+            plain = !unusual.byte[c] && (utf8_ || c < 0x80);
+        }
+        if (!plain && (!decode_value(text_ + begin, end - begin, utf8_, value_) ||
+                       xml_value_form(value_, utf8_) != std::string(text_ + at_, end + 1 - at_)))
+            scan_.attributes.emplace_back(attribute_ordinal_, keep(form_, text_ + begin, end - begin, quote));
+        ++attribute_ordinal_;
+        at_ = end + 1;
+    }
+
+    const char* const text_;
+    const size_t length_;
+    const bool utf8_;
+    xml_file_form& form_;
+    xml_form_scan scan_;
+    uint32_t attribute_ordinal_ = 0, text_ordinal_ = 0;
+    std::string value_;
     // where the blanks before the markup at hand began (they belong to a CDATA section
     // there), and whether the last node was text, which took them
-    size_t gap = 0;
-    size_t at = 0;
+    size_t gap_ = 0;
+    size_t at_ = 0;
     // elements open here: text and CDATA at the top are no nodes (the file is refused)
-    size_t depth = 0;
-    while (at < length) {
-        if (text[at] != '<') {
-            const void* next = std::memchr(text + at, '<', length - at);
-            size_t end = next ? static_cast<size_t>(static_cast<const char*>(next) - text) : length;
-            // blanks between markup, most of what lies outside it: no node
-            size_t first = at;
-            while (first < end && xml_blank(static_cast<unsigned char>(text[first])))
-                ++first;
-            bool decoded = first == end || decode_text(text + at, end - at, utf8, value);
-            if (depth > 0 && first < end && (!decoded || text_node(value))) {
-                if (!decoded || xml_text_form(value, utf8) != std::string(text + at, end - at))
-                    scan.texts.emplace_back(text_ordinal, keep(form, text + at, end - at, 0));
-                ++text_ordinal;
-                gap = end;
-            } else {
-                gap = at;
-            }
-            at = end;
-            continue;
-        }
-        if (starts(text, at, length, "<![CDATA[")) {
-            size_t end = find(text, at + 9, length, "]]>");
-            if (end == length) break;
-            end += 3;
-            // the blanks after it up to the next markup are its own too
-            size_t after = end;
-            while (after < length && xml_blank(static_cast<unsigned char>(text[after])))
-                ++after;
-            if (after == length || text[after] == '<') end = after;
-            size_t from = gap < at ? gap : at;
-            if (depth > 0) scan.texts.emplace_back(text_ordinal++, keep(form, text + from, end - from, 0));
-            at = end;
-            gap = at;
-            continue;
-        }
-        if (starts(text, at, length, "<!--")) {
-            size_t end = find(text, at + 4, length, "-->");
-            at = end == length ? length : end + 3;
-        } else if (length - at >= 5 && text[at + 1] == '?' && (text[at + 2] | 0x20) == 'x' &&
-                   (text[at + 3] | 0x20) == 'm' && (text[at + 4] | 0x20) == 'l') {
-            size_t end = find(text, at + 5, length, "?>");
-            at = end == length ? length : end + 2;
-        } else if (length - at >= 2 && (text[at + 1] == '!' || text[at + 1] == '?' || text[at + 1] == '/' ||
-                                        !element_start(text[at + 1]))) {
-            // an end tag, or markup the parser keeps as it stands up to its ">"
-            if (text[at + 1] == '/' && depth > 0) --depth;
-            size_t end = find(text, at + 1, length, ">");
-            at = end == length ? length : end + 1;
-        } else {
-            // a start tag: its name, then the attributes up to ">" or "/>"
-            ++at;
-            while (at < length && !xml_blank(static_cast<unsigned char>(text[at])) && text[at] != '/' &&
-                   text[at] != '>')
-                ++at;
-            for (;;) {
-                while (at < length && xml_blank(static_cast<unsigned char>(text[at])))
-                    ++at;
-                if (at >= length) break;
-                if (text[at] == '>') {
-                    ++at;
-                    ++depth;
-                    break;
-                }
-                if (text[at] == '/') {
-                    at += at + 1 < length && text[at + 1] == '>' ? 2 : 1;
-                    break;
-                }
-                while (at < length && !xml_blank(static_cast<unsigned char>(text[at])) && text[at] != '=' &&
-                       text[at] != '>' && text[at] != '/')
-                    ++at;
-                while (at < length && xml_blank(static_cast<unsigned char>(text[at])))
-                    ++at;
-                if (at >= length || text[at] != '=') continue;
-                ++at;
-                while (at < length && xml_blank(static_cast<unsigned char>(text[at])))
-                    ++at;
-                if (at >= length) break;
-                const char quote = text[at];
-                if (quote != '"' && quote != '\'') {
-                    // a value without quotes: the file is refused
-                    while (at < length && !xml_blank(static_cast<unsigned char>(text[at])) && text[at] != '>')
-                        ++at;
-                    ++attribute_ordinal;
-                    continue;
-                }
-                const void* close = std::memchr(text + at + 1, quote, length - at - 1);
-                if (!close) {
-                    at = length;
-                    break;
-                }
-                size_t begin = at + 1;
-                size_t end = static_cast<size_t>(static_cast<const char*>(close) - text);
-                // what the writer writes as it stands needs no raw form
-                bool plain = quote == '"';
-                for (size_t i = begin; plain && i < end; ++i) {
-                    unsigned char c = static_cast<unsigned char>(text[i]);
-                    plain = !unusual.byte[c] && (utf8 || c < 0x80);
-                }
-                if (!plain && (!decode_value(text + begin, end - begin, utf8, value) ||
-                               xml_value_form(value, utf8) != std::string(text + at, end + 1 - at)))
-                    scan.attributes.emplace_back(attribute_ordinal,
-                                                 keep(form, text + begin, end - begin, quote));
-                ++attribute_ordinal;
-                at = end + 1;
-            }
-        }
-        gap = at;
-    }
-    return scan;
+    size_t depth_ = 0;
+};
+
+} // namespace
+
+xml_form_scan xml_scan_form(const char* text, size_t length, bool utf8, xml_file_form& form) {
+    return form_scanner(text, length, utf8, form).run();
 }
 
 namespace {

@@ -279,6 +279,9 @@ void FormView::build() {
             // the note and the finding count are translated when the logic makes them
             const QString text = ui_text(form_.status_line());
             if (note->text() != text) note->setText(text);
+            // the fleet's totals, over the whole bar's note
+            const QString hint = ui_text(form_.status_hint);
+            if (note->toolTip() != hint) note->setToolTip(hint);
         });
     }
     set_tab_order();

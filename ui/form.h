@@ -74,6 +74,8 @@ public:
     // note Platform::show_status puts beside it until the next command
     std::string status_text;
     std::string status_note;
+    // the status bar's tool tip (the fleet's totals); "" for none
+    std::string status_hint;
     std::string status_line() const {
         if (status_note.empty()) return status_text;
         if (status_text.empty()) return status_note;

@@ -202,7 +202,7 @@ TEST_F(FileGuardTest, ReloadWaitsUntilTheStationDialogIsClosed) {
             EXPECT_EQ(platform.messages[0], path + " was changed on disk. Reload it?");
             EXPECT_STREQ(xml_attr_text(first, "description"), "theirs");
             EXPECT_EQ(main.StringGrid_stations.row_count, 3);
-            EXPECT_EQ(main.StringGrid_stations.cell(3, 1), "theirs");
+            EXPECT_EQ(main.StringGrid_stations.cell(station_list_view::description_column, 1), "theirs");
             EXPECT_FALSE(main.modified);
         }
         EXPECT_TRUE(platform.all_used());

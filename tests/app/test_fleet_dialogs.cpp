@@ -161,7 +161,7 @@ TEST_F(FleetDialogs, ImportShowsThePreviewAndAddsAtTheEndOfTheList) {
     EXPECT_EQ(platform.statuses.back(), "Imported: 1 added, 1 updated, 1 row skipped");
     EXPECT_EQ(Fmain->StringGrid_stations.row_count, 5);
     EXPECT_EQ(Fmain->StringGrid_stations.cell(0, 4), "20");
-    EXPECT_EQ(Fmain->StringGrid_stations.cell(3, 4), "new");
+    EXPECT_EQ(Fmain->StringGrid_stations.cell(station_list_view::description_column, 4), "new");
     EXPECT_EQ(gsm_interval(2), "7200");
     EXPECT_TRUE(Fmain->modified);
     Fmain->Undo1Click();

@@ -292,7 +292,7 @@ TEST_F(StationList, FindAndSortAfterAnUndoShowTheStationsOfTheDocument) {
         SCOPED_TRACE(sorted_by);
         main.StringGrid_stationsHeaderClick(sorted_by);
         find("quarry");
-        ASSERT_EQ(column(3), strings{"Quarry north"});
+        ASSERT_EQ(column(station_list_view::description_column), strings{"Quarry north"});
         TiXmlElement* shown = main.StringGrid_stations.object(1);
         const std::vector<TiXmlElement*> stations = main.all_stations();
         EXPECT_NE(std::find(stations.begin(), stations.end(), shown), stations.end());
@@ -474,11 +474,11 @@ TEST_F(StationList, EnterIsEditOnTheFirstSelectedStation) {
     });
     main.StringGrid_stations.on_key_down(key_return);
     EXPECT_TRUE(platform.all_used());
-    EXPECT_EQ(column(3)[2], "renamed");
+    EXPECT_EQ(column(station_list_view::description_column)[2], "renamed");
     EXPECT_EQ(main.history.undo_caption(), "Edit station 14");
     ASSERT_TRUE(main.history.undo());
     main.show_setup();
-    EXPECT_EQ(column(3)[2], "LOIRE weir");
+    EXPECT_EQ(column(station_list_view::description_column)[2], "LOIRE weir");
 }
 
 // a view follows the list row by row: a command on one station puts in, takes out or
@@ -546,7 +546,7 @@ TEST_F(StationList, ACommandOnOneStationChangesOnlyItsRow) {
             EXPECT_EQ(moved[i].count, r.moved[i].count);
         }
         EXPECT_TRUE(r.dialogs == 0 || changed_row_of_selection);
-        EXPECT_EQ(grid.cell(3, grid.selection_top()),
+        EXPECT_EQ(grid.cell(station_list_view::description_column, grid.selection_top()),
                   r.label == std::string("Delete") ? "LOIRE weir" : "changed");
         ASSERT_TRUE(main.history.undo());
     }

@@ -172,7 +172,7 @@ TEST_F(MainWindow, StartsOnNewSetup) {
     EXPECT_EQ(main.PageControl1.tabs, (strings{"COM ports", "Stations", "Directories"}));
     EXPECT_EQ(main.PageControl1.active_page, 0);
     EXPECT_EQ(boxes(), (strings{"COM1", "COM2", "c:\\quenborne\\data_bin", "c:\\quenborne\\data_xml"}));
-    EXPECT_EQ(main.StringGrid_stations.col_widths, (std::vector<int>{50, 70, 50, 250}));
+    EXPECT_EQ(main.StringGrid_stations.col_widths, (std::vector<int>{50, 70, 50, 70, 150}));
     EXPECT_EQ(main.StringGrid_stations.row_count, 1);
     EXPECT_EQ(main.StringGrid_stations.fixed_rows, 1);
     EXPECT_EQ(column(1), (strings{"Phone Number"}));
@@ -215,7 +215,8 @@ TEST_F(MainWindow, OpenListsStationsAndSettings) {
     EXPECT_EQ(column(0), (strings{"ID", "12", "13", "14"}));
     EXPECT_EQ(column(1), (strings{"Phone Number", "0612345678", "0698765432", ""}));
     EXPECT_EQ(column(2), (strings{"PIN code", "****", "", ""}));
-    EXPECT_EQ(column(3), (strings{"Description", "Loire bridge", "Quarry", "Weir"}));
+    EXPECT_EQ(column(station_list_view::description_column),
+              (strings{"Description", "Loire bridge", "Quarry", "Weir"}));
     EXPECT_EQ(main.StringGrid_stations.fixed_rows, 1);
     EXPECT_EQ(main.StringGrid_stations.selection_top(), 1);
     EXPECT_EQ(main.StringGrid_stations.object(0), nullptr);

@@ -177,13 +177,13 @@ TEST_F(MainWindowDesktop, ListAndBoxesFollowUndoAndRedo) {
         Fedit->Button1Click();
     });
     main.Button7Click();
-    EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+    EXPECT_EQ(main.StringGrid_stations.cell(station_list_view::description_column, 2), "Weir, east bank");
     for (int round = 0; round < 2; ++round) {
         main.Undo1Click();
-        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir");
+        EXPECT_EQ(main.StringGrid_stations.cell(station_list_view::description_column, 2), "Weir");
         EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
         main.Redo1Click();
-        EXPECT_EQ(main.StringGrid_stations.cell(3, 2), "Weir, east bank");
+        EXPECT_EQ(main.StringGrid_stations.cell(station_list_view::description_column, 2), "Weir, east bank");
         EXPECT_EQ(main.StringGrid_stations.object(2), xml_next_element(xml_first_element(main.el_stations)));
     }
     EXPECT_TRUE(platform.all_used());

@@ -127,7 +127,7 @@ void tst_MainWindow::stationListWithStations() {
     QVERIFY(grid);
     QCOMPARE(grid->model()->rowCount(), 3); // row 0 is the header now
     QCOMPARE(grid->model()->data(grid->model()->index(1, 2)).toString(), QStringLiteral("********"));
-    QCOMPARE(grid->model()->data(grid->model()->index(1, 3)).toString(),
+    QCOMPARE(grid->model()->data(grid->model()->index(1, 4)).toString(),
              QStringLiteral("Spring at the old mill, \u00E9tang side"));
     QVERIFY(!save_screenshot(view->window(), QStringLiteral("main_window_station_list")).isEmpty());
 }

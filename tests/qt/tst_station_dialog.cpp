@@ -333,7 +333,8 @@ void tst_StationDialog::addFromTheMainWindow() {
     QCOMPARE(Fmain->modified, added);
     QCOMPARE(Fmain->StringGrid_stations.row_count, added ? 2 : 1);
     if (added) {
-        QCOMPARE(Fmain->StringGrid_stations.cell(3, 1), std::string("Dam"));
+        QCOMPARE(Fmain->StringGrid_stations.cell(station_list_view::description_column, 1),
+                 std::string("Dam"));
     } else {
         QCOMPARE(Fmain->document->text(), before);
     }

@@ -310,8 +310,8 @@ void tst_StationListView::columnsKeepTheWidthTheUserGives() {
     const std::vector<int>& widths = Fmain->StringGrid_stations.col_widths;
     for (int column = 0; column + 1 < header->count(); ++column)
         QVERIFY(header->sectionSize(column) >= widths[size_t(column)]);
-    // the Description column takes what is left
-    QCOMPARE(header->sectionViewportPosition(3) + header->sectionSize(3), list()->viewport()->width());
+    // the Description column, last, takes what is left
+    QCOMPARE(header->sectionViewportPosition(4) + header->sectionSize(4), list()->viewport()->width());
 
     header->resizeSection(1, 160);
     platform_->find_view(*Fmain)->run([] { Fmain->show_stations(Fmain->selected_stations()); });

@@ -104,7 +104,7 @@ TEST(DefaultPinMenu, OptionsMenuSetsThePinOfTheNextNewStation) {
         menus.push_back(item->caption);
     EXPECT_EQ(menus,
               (std::vector<std::string>{"&File", "&Edit", "&Stations", "&Options", "&Tools", "&Help"}));
-    EXPECT_EQ(main.Options1.items, std::vector<MenuItem*>{&main.DefaultPINcode1});
+    EXPECT_EQ(main.Options1.items, (std::vector<MenuItem*>{&main.DefaultPINcode1, &main.PowerModel1}));
     EXPECT_EQ(main.DefaultPINcode1.caption, "Default &PIN code...");
 
     platform.on_modal(*Fdefault_pin, [] {

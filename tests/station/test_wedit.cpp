@@ -447,7 +447,8 @@ TEST_F(StationCommands, EditActsOnTheTopRowOfTheSelection) {
     main.Button7Click();
     EXPECT_TRUE(platform.all_used());
     EXPECT_TRUE(main.modified);
-    EXPECT_EQ(column(3), (strings{"Description", "station 1", "renamed", "station 3"}));
+    EXPECT_EQ(column(station_list_view::description_column),
+              (strings{"Description", "station 1", "renamed", "station 3"}));
     EXPECT_EQ(main.StringGrid_stations.object(2), station(1));
     EXPECT_NE(xml_child(station(1), "CONFIGURATION"), nullptr);
     EXPECT_EQ(xml_element_text(station(2)), third);
@@ -493,7 +494,8 @@ TEST_F(StationCommands, EditEndedOtherwiseLeavesDocumentAndFlag) {
         EXPECT_TRUE(platform.all_used());
         EXPECT_EQ(main.modified, was_modified);
         EXPECT_EQ(document(), before);
-        EXPECT_EQ(column(3), (strings{"Description", "station 1", "station 2", "station 3"}));
+        EXPECT_EQ(column(station_list_view::description_column),
+                  (strings{"Description", "station 1", "station 2", "station 3"}));
     }
 }
 
@@ -567,7 +569,8 @@ TEST_F(StationCommands, AddThenOkAppendsACompleteStation) {
     EXPECT_TRUE(main.modified);
     EXPECT_EQ(column(0), (strings{"ID", "1", "2", "3", "4"}));
     EXPECT_EQ(column(2), (strings{"PIN code", "", "", "", "****"}));
-    EXPECT_EQ(column(3), (strings{"Description", "station 1", "station 2", "station 3", "Dam"}));
+    EXPECT_EQ(column(station_list_view::description_column),
+              (strings{"Description", "station 1", "station 2", "station 3", "Dam"}));
     EXPECT_EQ(main.StringGrid_stations.object(4), station(3));
     EXPECT_EQ(xml_next_element(station(3)), nullptr);
     EXPECT_EQ(xml_element_text(station(3)), added);
