@@ -2,6 +2,7 @@
 
 #include "lib/lib_tr.h"
 #include "lib/file_replace.h"
+#include "lib/file_system.h"
 #include "ui/platform.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@
 #include <new>
 #include <utility>
 #include <vector>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,19 +35,18 @@ std::string note_text(const std::string& file_name, const file_stamp& stamp) {
 // false when the note cannot be read: never through a link, never waiting on a pipe, only
 // a plain file of the user's own
 bool read_note(const std::string& path, recovery_copy* leftover) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    int fd = open_file(path, file_open::read_own);
     if (fd < 0) return false;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
-        status.st_size > 65536) {
-        ::close(fd);
+    file_status status;
+    if (!status_of_open_file(fd, &status) || !status.regular || !status.mine || status.size > 65536) {
+        close_file(fd);
         return false;
     }
     std::string text;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
+    for (ssize_t got; (got = read_file(fd, buffer, sizeof buffer)) > 0 && text.size() < 65536;)
         text.append(buffer, static_cast<size_t>(got));
-    ::close(fd);
+    close_file(fd);
     size_t line_end = text.find('\n');
     if (line_end == std::string::npos) return false;
     int known = 0;
@@ -91,7 +86,7 @@ std::string Recovery::folder() {
     }
     if (make_private_folders(folder)) {
         // said once a run, in the status bar; Help > About keeps saying it
-        const std::string reason = std::strerror(errno);
+        const std::string reason = system_error_text(errno);
         state_note_ = ostrel_arg(ostrel_tr("recovery", "State folder: %1 cannot be made (%2); no recovery "
                                                        "copies are kept."),
                                  folder, reason);
@@ -130,20 +125,18 @@ std::string Recovery::copy_path() {
     // this run's name, made once: unpredictable, created where nothing stood (never through
     // a link another user planted), a plain file of the user's own
     if (!copy_.empty() && copy_.compare(0, state.size() + 1, state + "/") == 0) {
-        struct stat status;
-        if (::lstat(copy_.c_str(), &status) != 0 ||
-            (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1))
+        file_status status;
+        if (!status_of_path(copy_, &status, file_look::not_links) ||
+            (status.regular && status.mine && status.links == 1))
             return copy_;
     }
-    std::string pattern =
-        state + "/recovery-" + file_host_name() + "-" + std::to_string(::getpid()) + "-XXXXXX.xml";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    std::string name =
+        state + "/recovery-" + file_host_name() + "-" + std::to_string(process_id()) + "-XXXXXX.xml";
+    int fd = create_temporary_file(name, 4);
     if (fd < 0) return std::string();
-    ::close(fd);
+    close_file(fd);
     // the empty file keeps the name taken until the copy replaces it
-    copy_ = name.data();
+    copy_ = name;
     return copy_;
 }
 
@@ -176,8 +169,8 @@ void Recovery::tick() {
 
 void Recovery::remove() {
     if (copy_.empty()) return;
-    ::unlink(note_of(copy_).c_str());
-    ::unlink(copy_.c_str());
+    remove_file(note_of(copy_));
+    remove_file(copy_);
     copy_.clear();
 }
 
@@ -185,11 +178,11 @@ std::vector<recovery_copy> Recovery::leftovers() {
     std::vector<recovery_copy> found;
     std::string folder = this->folder();
     if (folder.empty()) return found;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return found;
+    std::vector<folder_entry> entries;
+    if (!list_folder(folder, entries)) return found;
     const std::string prefix = "recovery-" + file_host_name() + "-";
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
+    for (const folder_entry& entry : entries) {
+        const std::string& name = entry.name;
         if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 5 ||
             name.compare(name.size() - 4, 4, ".xml") != 0)
             continue;
@@ -199,20 +192,18 @@ std::vector<recovery_copy> Recovery::leftovers() {
         if (digits.empty() || digits.size() > 9 ||
             digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        long pid = std::stol(digits);
         // a run still going keeps its own
-        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (pid == process_id() || !process_ended(pid)) continue;
         recovery_copy leftover;
         leftover.copy = folder + "/" + name;
-        struct stat status;
-        if (::lstat(leftover.copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != ::geteuid())
+        file_status status;
+        if (!status_of_path(leftover.copy, &status, file_look::not_links) || !status.regular || !status.mine)
             continue;
         if (!read_note(note_of(leftover.copy), &leftover)) continue;
-        leftover.written = static_cast<long long>(status.st_mtime);
+        leftover.written = status.modified_seconds();
         found.push_back(leftover);
     }
-    ::closedir(dir);
     std::sort(found.begin(), found.end(),
               [](const recovery_copy& a, const recovery_copy& b) { return a.written > b.written; });
     return found;
@@ -221,15 +212,15 @@ std::vector<recovery_copy> Recovery::leftovers() {
 bool Recovery::adopt(const recovery_copy& leftover) {
     std::string copy = copy_path();
     if (copy.empty()) return false;
-    ::unlink(note_of(copy).c_str());
+    remove_file(note_of(copy));
     // the note goes last: until then the old name still pairs the copy with its note
-    if (::rename(leftover.copy.c_str(), copy.c_str()) != 0) return false;
-    return ::rename(note_of(leftover.copy).c_str(), note_of(copy).c_str()) == 0;
+    if (!rename_file(leftover.copy, copy)) return false;
+    return rename_file(note_of(leftover.copy), note_of(copy));
 }
 
 void Recovery::discard(const recovery_copy& leftover) {
-    ::unlink(note_of(leftover.copy).c_str());
-    ::unlink(leftover.copy.c_str());
+    remove_file(note_of(leftover.copy));
+    remove_file(leftover.copy);
 }
 
 void Recovery::offer(const std::function<bool(const std::string&, const recovery_copy&)>& restore) {
@@ -252,7 +243,7 @@ std::string Recovery::question(const recovery_copy& leftover) {
     std::time_t written = static_cast<std::time_t>(leftover.written);
     std::tm local;
     bool dated =
-        ::localtime_r(&written, &local) && std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local) > 0;
+        local_time_of(written, &local) && std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local) > 0;
     if (leftover.file_name.empty())
         return dated
                    ? ostrel_arg(

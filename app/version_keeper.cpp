@@ -4,6 +4,7 @@
 #include "fleet/version_history.h"
 #include "lib/file_replace.h"
 #include "lib/file_stamp.h"
+#include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/version_store.h"
 #include "lib/xml_limits.h"
@@ -14,10 +15,6 @@
 #include <system_error>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 struct VersionKeeper::replaced {
     std::string path;
     std::string history; // the file's history, found before the save changes its inode
@@ -27,8 +24,8 @@ struct VersionKeeper::replaced {
     bool has_content = false;
     int written_fd = -1; // the file as the save left it, for the summary
     ~replaced() {
-        if (fd >= 0) ::close(fd);
-        if (written_fd >= 0) ::close(written_fd);
+        if (fd >= 0) close_file(fd);
+        if (written_fd >= 0) close_file(written_fd);
     }
 };
 
@@ -36,14 +33,12 @@ namespace {
 
 // the whole content of an open file, at most limit bytes; false when it cannot be read
 bool read_descriptor(int fd, std::string& bytes, size_t limit) {
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<uint64_t>(status.st_size) > limit)
-        return false;
-    bytes.resize(static_cast<size_t>(status.st_size));
+    file_status status;
+    if (!status_of_open_file(fd, &status) || !status.regular || status.size > limit) return false;
+    bytes.resize(static_cast<size_t>(status.size));
     size_t got = 0;
     while (got < bytes.size()) {
-        ssize_t n = ::pread(fd, &bytes[got], bytes.size() - got, static_cast<off_t>(got));
+        ssize_t n = read_file_at(fd, &bytes[got], bytes.size() - got, got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         got += static_cast<size_t>(n);
@@ -54,11 +49,9 @@ bool read_descriptor(int fd, std::string& bytes, size_t limit) {
 // true when a save of the file goes by rename (a new file put in its place), which leaves the
 // old content whole behind an open descriptor: a file of the user's own and group, with one
 // link, in a folder that takes a new file
-bool saved_by_rename(const std::string& path, const struct stat& status) {
-    if (status.st_nlink != 1 || status.st_uid != ::geteuid() || status.st_gid != ::getegid()) return false;
-    size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    return ::access(folder.c_str(), W_OK) == 0;
+bool saved_by_rename(const std::string& path, const file_status& status) {
+    if (status.links != 1 || !status.mine || !status.my_group) return false;
+    return path_writable(folder_of_path(path));
 }
 
 std::string not_kept(const std::string& path, const std::string& reason) {
@@ -83,11 +76,11 @@ void VersionKeeper::before_save(const std::string& path) {
     taken->path = path;
     try {
         // the file itself, as the save will find it (a link followed)
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        int fd = open_file(path, file_open::read);
         if (fd < 0) return; // nothing there yet: nothing replaced
-        struct stat status;
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(fd);
+        file_status status;
+        if (!status_of_open_file(fd, &status) || !status.regular) {
+            close_file(fd);
             return;
         }
         taken->fd = fd;
@@ -120,7 +113,7 @@ void VersionKeeper::after_save(const std::string& path, bool saved) {
         });
         return;
     }
-    taken->written_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    taken->written_fd = open_file(path, file_open::read);
     std::shared_ptr<replaced> work(std::move(taken));
     Platform& platform = platform_;
     std::shared_ptr<bool> alive = alive_;

@@ -6,6 +6,7 @@
 #include "app/recovery.h"
 #include "app/version_keeper.h"
 #include "lib/version_store.h"
+#include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/unfinished_save.h"
 #include "app/recent_files.h"
@@ -115,7 +116,7 @@ void TFmain::offer_unfinished_saves(const std::string& path) {
         char when[64] = "an earlier run";
         std::time_t written = static_cast<std::time_t>(save.written);
         std::tm local;
-        if (::localtime_r(&written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+        if (local_time_of(written, &local)) std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
         std::string question =
             state == unfinished_state::untouched
                 ? ostrel_arg(ostrel_tr("Fmain",

@@ -6,12 +6,12 @@
 
 #include "app/version.h"
 #include "app/recent_files.h"
+#include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml.h"
 #include "lib/lib_xml_tree.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,13 +22,13 @@ namespace {
 const std::string program_caption = std::string(program_name) + " - 318c";
 
 bool is_folder(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
+    file_status status;
+    return status_of_path(path, &status) && status.folder;
 }
 
 bool exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+    file_status status;
+    return status_of_path(path, &status);
 }
 
 } // namespace

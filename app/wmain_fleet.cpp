@@ -20,6 +20,7 @@
 #include "fleet/station_csv.h"
 #include "fleet/version_history.h"
 #include "lib/file_replace.h"
+#include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
 #include "lib/version_store.h"
@@ -27,8 +28,6 @@
 #include "station/field_table.h"
 #include "station/setup.h"
 #include "station/wedit_dorvi1f.h"
-
-#include <sys/stat.h>
 
 #include <new>
 #include <utility>
@@ -56,8 +55,8 @@ std::string output_name(const std::string& setup_file, const char* extension, co
 }
 
 bool file_exists(const std::string& name) {
-    struct stat status;
-    return ::stat(name.c_str(), &status) == 0;
+    file_status status;
+    return status_of_path(name, &status);
 }
 
 // the station dialog's tab and control where a finding's value is edited; page -1: none

@@ -1,6 +1,7 @@
 #include "app/wpower_model.h"
 
 #include "lib/file_replace.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_tr.h"
 
 #include <charconv>
@@ -29,11 +30,9 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// a number as typed: "0.4", or "0,4" as French and German write it
+// a number as typed: "0.4", or "0,4" where the user's language writes it so
 bool read_number(const std::string& typed, double& value) {
-    std::string text = trimmed(typed);
-    for (char& c : text)
-        if (c == ',') c = '.';
+    std::string text = decimal_from_user(trimmed(typed));
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     if (text.empty()) return false;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -174,7 +173,7 @@ void TFpower_model::place_controls() {
 
 void TFpower_model::show_model(const power_model& model) {
     for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].value->text = number_text(power_model_value(model, i));
+        rows[i].value->text = decimal_to_user(number_text(power_model_value(model, i)));
     cbb_health.item_index = static_cast<int>(model.health);
     ed_service.text = std::to_string(model.service_days);
     FieldChange();

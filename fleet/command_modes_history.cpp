@@ -4,6 +4,7 @@
 
 #include "fleet/version_history.h"
 #include "lib/file_replace.h"
+#include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/version_store.h"
 
@@ -22,7 +23,7 @@ std::string script_time(long long seconds) {
     std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
     char text[32] = "";
-    if (::localtime_r(&time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    if (local_time_of(time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
 }
 

@@ -12,8 +12,6 @@
 #include <memory>
 #include <new>
 
-#include <unistd.h>
-
 #ifndef OSTREL_VERSION
 #define OSTREL_VERSION "unknown"
 #endif
@@ -119,7 +117,7 @@ bool keep_replaced_version(const std::string& file, const std::string& old_conte
 bool keep_file_before_writing(const std::string& file, const std::string& new_text, std::string* error) {
     std::string old_content, reason;
     // nothing to keep where there is no file yet, or no store to keep it in
-    if (version_store_folder().empty() || ::access(file.c_str(), F_OK) != 0) return false;
+    if (version_store_folder().empty() || !path_exists(file)) return false;
     if (read_regular_file(file, xml_file_size_limit(), old_content, &reason) != file_read::read) {
         *error = file + ": " + reason;
         return true;

@@ -3058,6 +3058,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 <context>
     <name>files</name>
     <message>
+        <source>another program has the file open; close it there and try again</source>
+        <translation>ein anderes Programm hat die Datei geöffnet; schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 has the file open; close it there and try again</source>
+        <translation>%1 hat die Datei geöffnet; schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>cannot follow the link</source>
         <translation>dem Link kann nicht gefolgt werden</translation>
     </message>

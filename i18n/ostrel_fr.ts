@@ -3058,6 +3058,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 <context>
     <name>files</name>
     <message>
+        <source>another program has the file open; close it there and try again</source>
+        <translation>un autre programme a ouvert le fichier ; fermez-le dans ce programme et réessayez</translation>
+    </message>
+    <message>
+        <source>%1 has the file open; close it there and try again</source>
+        <translation>%1 a ouvert le fichier ; fermez-le dans ce programme et réessayez</translation>
+    </message>
+    <message>
         <source>cannot follow the link</source>
         <translation>impossible de suivre le lien</translation>
     </message>

@@ -5,23 +5,13 @@
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 const char file_temporary_mark[] = ".~ostrel-";
 
 namespace {
-
-int system_close(int fd) {
-    return ::close(fd);
-}
 
 bool write_all(int fd, const std::string& text) {
     const char* data = text.data();
@@ -50,10 +40,9 @@ bool flush(int fd) {
 } // namespace
 
 std::string file_host_name() {
-    char name[256] = {0};
-    if (::gethostname(name, sizeof name - 1) != 0) return "host";
+    const std::string name = system_host_name();
     std::string host;
-    for (const char* p = name; *p && host.size() < 64; ++p)
+    for (const char* p = name.c_str(); *p && host.size() < 64; ++p)
         host += (std::isalnum(static_cast<unsigned char>(*p)) || *p == '.') ? *p : '_';
     return host.empty() ? "host" : host;
 }
@@ -68,11 +57,11 @@ std::string temporary_prefix(const std::string& base, const std::string& host) {
 // removes temporary files that a save of this program on this host left when its process
 // ended midway (killed, power cut); a process still running keeps its own
 void remove_leftovers(const std::string& folder, const std::string& host) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
+    std::vector<folder_entry> entries;
+    if (!list_folder(folder, entries)) return;
     std::string mark = file_temporary_mark + host + "-";
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
+    for (const folder_entry& entry : entries) {
+        const std::string& name = entry.name;
         size_t at = name.rfind(mark);
         if (name[0] != '.' || at == std::string::npos) continue;
         // PID-XXXXXX after the mark, and nothing else
@@ -80,15 +69,14 @@ void remove_leftovers(const std::string& folder, const std::string& host) {
         if (dash == std::string::npos || dash == digits || dash > digits + 9 || name.size() != dash + 7)
             continue;
         if (name.find_first_not_of("0123456789", digits) != dash) continue;
-        pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + digits));
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        long pid = std::atol(name.c_str() + digits);
+        if (pid <= 0 || pid == process_id()) continue;
+        if (!process_ended(pid)) continue;
         std::string path = folder + "/" + name;
-        struct stat status;
-        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
-            ::unlink(path.c_str());
+        file_status status;
+        if (status_of_path(path, &status, file_look::not_links) && status.regular && status.mine)
+            remove_file(path);
     }
-    ::closedir(dir);
 }
 
 // the file a save writes: the name itself, or the file that its symbolic links lead to,
@@ -96,18 +84,16 @@ void remove_leftovers(const std::string& folder, const std::string& host) {
 bool resolve_links(const std::string& name, std::string* target, std::string* error) {
     std::string path = name;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat status;
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        file_status status;
+        if (!status_of_path(path, &status, file_look::not_links) || !status.link) {
             *target = path;
             return true;
         }
-        std::vector<char> value(4096);
-        ssize_t length = ::readlink(path.c_str(), value.data(), value.size() - 1);
-        if (length < 0) {
+        std::string next;
+        if (!read_link(path, &next)) {
             *target = path;
             return true;
         }
-        std::string next(value.data(), static_cast<size_t>(length));
         size_t slash = path.rfind('/');
         if (next.empty() || next[0] != '/')
             next = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + next;
@@ -123,27 +109,27 @@ bool resolve_links(const std::string& name, std::string* target, std::string* er
 // disk stops the save before the old text is touched; a write that fails all the same
 // puts the old text back before the save reports.
 bool write_in_place(const std::string& target, const std::string& label, const std::string& text,
-                    const struct stat& existing, mode_t mode_limit, std::string* error,
+                    const file_status& existing, mode_t mode_limit, std::string* error,
                     file_write_outcome* outcome) {
     outcome->in_place = true;
-    int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = open_file(target, file_open::update);
     if (fd < 0) {
         *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
         return true;
     }
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != existing.st_dev ||
-        opened.st_ino != existing.st_ino) {
+    file_status opened;
+    if (!status_of_open_file(fd, &opened) || !opened.regular || opened.device != existing.device ||
+        opened.inode != existing.inode) {
         file_calls().close(fd);
         *error = ostrel_arg(ostrel_tr("files", "%1: %2"), label,
                             ostrel_tr("files", "the file changed while it was being saved"));
         return true;
     }
     // the old text, to put back if the write fails
-    std::string old_text(static_cast<size_t>(opened.st_size), '\0');
+    std::string old_text(static_cast<size_t>(opened.size), '\0');
     size_t got = 0;
     while (got < old_text.size()) {
-        ssize_t n = ::pread(fd, &old_text[got], old_text.size() - got, static_cast<off_t>(got));
+        ssize_t n = read_file_at(fd, &old_text[got], old_text.size() - got, got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
@@ -167,24 +153,23 @@ bool write_in_place(const std::string& target, const std::string& label, const s
         *error = file_reason(label, what, reason);
         return true;
     };
-    if ((opened.st_mode & 07777 & ~mode_limit) != 0 && ::fchmod(fd, opened.st_mode & 07777 & mode_limit) != 0)
+    if ((opened.mode & ~mode_limit) != 0 && !set_file_mode(fd, opened.mode & mode_limit))
         return give_up(OSTREL_TR_NOOP("files", "cannot make the file private"), errno);
-    off_t old_size = opened.st_size;
+    off_t old_size = static_cast<off_t>(opened.size);
     if (static_cast<off_t>(text.size()) > old_size) {
         // room for the longer text, taken past the file's end without changing its size: a
         // kill from here on never leaves the old text followed by empty bytes
-        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, old_size, static_cast<off_t>(text.size()) - old_size) != 0 &&
-            errno != EOPNOTSUPP && errno != EINVAL && errno != ENOSYS)
+        if (!reserve_file_space(fd, opened.size, text.size() - opened.size))
             return give_up(OSTREL_TR_NOOP("files", "cannot write the file"), errno);
     }
     outcome->touched = true;
-    bool failed = ::lseek(fd, 0, SEEK_SET) != 0 || !write_all(fd, text) ||
+    bool failed = !rewind_file(fd) || !write_all(fd, text) ||
                   file_calls().ftruncate(fd, static_cast<off_t>(text.size())) != 0 || !flush(fd);
     int saved_errno = errno;
     if (failed) {
         // the old text back in its place before anything is said
-        bool back = ::lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, old_text) &&
-                    file_calls().ftruncate(fd, old_size) == 0 && flush(fd);
+        bool back = rewind_file(fd) && write_all(fd, old_text) && file_calls().ftruncate(fd, old_size) == 0 &&
+                    flush(fd);
         if (file_calls().close(fd) != 0) back = false;
         if (back) {
             outcome->touched = false;
@@ -213,9 +198,6 @@ bool write_in_place(const std::string& target, const std::string& label, const s
 
 } // namespace
 
-file_system_calls::file_system_calls()
-    : write(::write), fsync(::fsync), close(system_close), rename(::rename), ftruncate(::ftruncate) {}
-
 file_system_calls& file_calls() {
     static file_system_calls calls;
     return calls;
@@ -224,80 +206,76 @@ file_system_calls& file_calls() {
 bool make_private_folders(const std::string& path) {
     if (path.empty()) return true;
     int failure = 0; // why the last folder that could not be made was not
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find_first_of(path_separators, 1);;
+         slash = path.find_first_of(path_separators, slash + 1)) {
         std::string part = slash == std::string::npos ? path : path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) == 0) {
+        if (make_folder(part)) {
             // the umask may have taken bits away, never added any
-            ::chmod(part.c_str(), 0700);
+            set_path_mode(part, 0700);
         } else if (errno != EEXIST) {
             failure = errno;
         }
         if (slash == std::string::npos) break;
     }
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) {
+    file_status status;
+    if (!status_of_path(path, &status)) {
         if (failure) errno = failure;
         return true;
     }
-    if (!S_ISDIR(status.st_mode)) {
+    if (!status.folder) {
         errno = ENOTDIR;
         return true;
     }
     return false;
 }
 
-void ignore_file_size_signal() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
 std::string file_reason(const std::string& label, const char* what, int error) {
     return ostrel_arg(ostrel_tr("files", "%1: %2: %3"), label, ostrel_tr("files", what),
-                      std::strerror(error));
+                      system_error_text(error));
 }
 
 bool same_file(const std::string& first, const std::string& second) {
-    struct stat a, b;
-    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    file_status a, b;
+    if (!status_of_path(first, &a) || !status_of_path(second, &b)) return false;
+    return a.device == b.device && a.inode == b.inode;
 }
 
 mode_t file_permissions(const std::string& path) {
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+    file_status status;
+    return status_of_path(path, &status) ? static_cast<mode_t>(status.mode) : 0;
 }
 
 bool limit_permissions(const std::string& path, mode_t mode_limit) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return false;
-    mode_t mode = status.st_mode & 07777;
-    return (mode & ~mode_limit) == 0 || ::chmod(path.c_str(), mode & mode_limit) == 0;
+    file_status status;
+    if (!status_of_path(path, &status)) return false;
+    uint32_t mode = status.mode;
+    return (mode & ~static_cast<uint32_t>(mode_limit)) == 0 || set_path_mode(path, mode & mode_limit);
 }
 
 std::string private_folder_problem(const std::string& path) {
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0) return std::strerror(errno);
-    if (S_ISLNK(status.st_mode)) return ostrel_tr("files", "is a symbolic link");
-    if (!S_ISDIR(status.st_mode)) return ostrel_tr("files", "is not a folder");
-    if (status.st_uid != ::geteuid()) return ostrel_tr("files", "belongs to another user");
-    if (status.st_mode & (S_IWGRP | S_IWOTH)) return ostrel_tr("files", "may be written by others");
+    file_status status;
+    if (!status_of_path(path, &status, file_look::not_links)) return system_error_text(errno);
+    if (status.link) return ostrel_tr("files", "is a symbolic link");
+    if (!status.folder) return ostrel_tr("files", "is not a folder");
+    if (!status.mine) return ostrel_tr("files", "belongs to another user");
+    if (status.mode & 0022) return ostrel_tr("files", "may be written by others");
     return std::string();
 }
 
 int open_regular_file(const std::string& path, std::string* reason) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    int fd = open_file(path, file_open::read);
     if (fd < 0) {
-        *reason = std::strerror(errno);
+        *reason = system_error_text(errno);
         return -1;
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        *reason = S_ISDIR(status.st_mode) ? ostrel_tr("files", "a folder, not a file")
-                                          : ostrel_tr("files", "not a regular file");
-        ::close(fd);
+    file_status status;
+    if (!status_of_open_file(fd, &status) || !status.regular) {
+        *reason = status.folder ? ostrel_tr("files", "a folder, not a file")
+                                : ostrel_tr("files", "not a regular file");
+        close_file(fd);
         return -1;
     }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    use_blocking_reads(fd);
     return fd;
 }
 
@@ -308,21 +286,21 @@ file_read read_regular_file(const std::string& path, size_t max_size, std::strin
     bytes.clear();
     char buffer[65536];
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ssize_t got = read_file(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            *reason = std::strerror(errno);
-            ::close(fd);
+            *reason = system_error_text(errno);
+            close_file(fd);
             return file_read::failed;
         }
         if (got == 0) break;
         if (bytes.size() + static_cast<size_t>(got) > max_size) {
-            ::close(fd);
+            close_file(fd);
             return file_read::too_large;
         }
         bytes.append(buffer, static_cast<size_t>(got));
     }
-    ::close(fd);
+    close_file(fd);
     return file_read::read;
 }
 
@@ -334,38 +312,35 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     std::string label = file_name;
     std::string target;
     if (!resolve_links(file_name, &target, error)) return true;
-    struct stat existing;
-    bool exists = ::stat(target.c_str(), &existing) == 0;
+    file_status existing;
+    bool exists = status_of_path(target, &existing);
     outcome->existed = exists;
     if (exists) {
         // a device or a folder is never replaced by a plain file
-        if (!S_ISREG(existing.st_mode)) {
+        if (!existing.regular) {
             *error =
                 ostrel_arg(ostrel_tr("files", "%1: %2"), label, ostrel_tr("files", "not a regular file"));
             return true;
         }
         // as writing the file in place would, a file we may not write stays as it is
-        if (::access(target.c_str(), W_OK) != 0) {
+        if (!path_writable(target)) {
             *error = file_reason(label, OSTREL_TR_NOOP("files", "cannot write the file"), errno);
             return true;
         }
     }
 
-    size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string folder = folder_of_path(target);
+    std::string base = name_of_path(target);
     std::string host = file_host_name();
     remove_leftovers(folder, host);
 
     // a file with other hard links would lose them to a new file
-    if (exists && existing.st_nlink > 1)
+    if (exists && existing.links > 1)
         return write_in_place(target, label, text, existing, mode_limit, error, outcome);
 
-    std::string pattern =
-        folder + "/" + temporary_prefix(base, host) + std::to_string(::getpid()) + "-XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary =
+        folder + "/" + temporary_prefix(base, host) + std::to_string(process_id()) + "-XXXXXX";
+    int fd = create_temporary_file(temporary);
     if (fd < 0) {
         // a file we may write in a folder where we may not create one
         if (exists) return write_in_place(target, label, text, existing, mode_limit, error, outcome);
@@ -374,22 +349,20 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
     }
 
     // the new file takes the old one's permissions, or those fopen would give a new file
-    mode_t mode;
+    uint32_t mode;
     if (exists) {
-        mode = existing.st_mode & 07777;
-        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        mode = existing.mode;
+        if (!set_file_owner(fd, existing)) {
             // someone else's file, or a group we are not in: a new file would be ours and
             // the others would lose their access, so it is written in place
-            ::close(fd);
-            ::unlink(temporary.data());
+            close_file(fd);
+            remove_file(temporary);
             return write_in_place(target, label, text, existing, mode_limit, error, outcome);
         }
     } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = new_file_mode ? new_file_mode : 0666 & ~mask;
+        mode = new_file_mode ? new_file_mode : new_file_permissions();
     }
-    if (::fchmod(fd, mode & mode_limit) != 0) {
+    if (!set_file_mode(fd, mode & mode_limit)) {
         // some file systems keep no permissions; the save still counts
     }
 
@@ -400,22 +373,18 @@ bool replace_file(const char* file_name, const std::string& text, std::string* e
         failed = true;
         saved_errno = errno;
     }
-    if (!failed && file_calls().rename(temporary.data(), target.c_str()) != 0) {
+    if (!failed && file_calls().rename(temporary.c_str(), target.c_str()) != 0) {
         failed = true;
         saved_errno = errno;
         step = OSTREL_TR_NOOP("files", "cannot replace the file");
     }
     if (failed) {
-        ::unlink(temporary.data());
+        remove_file(temporary);
         *error = file_reason(label, step, saved_errno);
         return true;
     }
     // the rename itself reaches the disk with the folder
-    int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd >= 0) {
-        ::fsync(folder_fd);
-        ::close(folder_fd);
-    }
+    flush_folder_entries(folder);
     outcome->stamp = stamp_of_file(target, text.data(), text.size());
     return false;
 }
@@ -435,18 +404,8 @@ bool write_whole(int fd, const char* data, size_t size, int zero_write_error) {
 }
 
 void flush_folder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open_folder_for_flush(folder);
     if (fd < 0) return;
     file_calls().fsync(fd);
-    ::close(fd);
-}
-
-std::string folder_of_path(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of_path(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    close_file(fd);
 }

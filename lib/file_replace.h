@@ -5,10 +5,9 @@
 // it, the file is written in place, once the whole text is ready.
 
 #include "lib/file_stamp.h"
+#include "lib/file_system.h"
 
 #include <string>
-
-#include <sys/types.h>
 
 // what a save did to the file on disk
 struct file_write_outcome {
@@ -53,9 +52,7 @@ bool write_whole(int fd, const char* data, size_t size, int zero_write_error);
 // asks the folder's entries to disk (a new name made there survives a power cut); a folder
 // that cannot be opened is passed over
 void flush_folder(const std::string& folder);
-// the folder part of a path ("." without a slash, "/" at the root) and the name after it
-std::string folder_of_path(const std::string& path);
-std::string name_of_path(const std::string& path);
+// (folder_of_path and name_of_path: lib/file_system.h)
 
 // creates the folder and every missing folder above it with mode 0700 (whatever the
 // umask); folders already there are left as they are; true when it does not exist after
@@ -85,6 +82,4 @@ file_read read_regular_file(const std::string& path, size_t max_size, std::strin
 // it cannot be examined); "" when it is a folder of the user's own that only they can write in
 std::string private_folder_problem(const std::string& path);
 
-// lets a write past the file-size limit fail with "File too large" (like a full disk)
-// instead of ending the process
-void ignore_file_size_signal();
+// (ignore_file_size_signal: lib/file_system.h)

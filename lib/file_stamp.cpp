@@ -1,32 +1,26 @@
 #include "lib/file_stamp.h"
 
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <vector>
+#include "lib/file_system.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-int64_t modified_of(const struct stat& status) {
-    return static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-}
-
-file_stamp stamp_of_status(const struct stat& status, const char* data, size_t size) {
+file_stamp stamp_of_status(const file_status& status, const char* data, size_t size) {
     file_stamp stamp;
     stamp.known = true;
-    stamp.size = static_cast<uint64_t>(status.st_size);
-    stamp.modified_ns = modified_of(status);
+    stamp.size = status.size;
+    stamp.modified_ns = status.modified_ns;
     stamp.hash = bytes_hash(data, size);
-    stamp.device = static_cast<uint64_t>(status.st_dev);
-    stamp.inode = static_cast<uint64_t>(status.st_ino);
-    stamp.mode = static_cast<uint32_t>(status.st_mode & 07777);
-    struct timespec now;
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    stamp.taken_ns = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    stamp.device = status.device;
+    stamp.inode = status.inode;
+    stamp.mode = status.mode;
+    stamp.taken_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
     return stamp;
 }
 
@@ -37,10 +31,9 @@ uint32_t mode_limit_of(const file_stamp& stamp) {
 }
 
 bool stamp_is_of(const file_stamp& stamp, const std::string& path) {
-    struct stat status;
-    return stamp.known && ::stat(path.c_str(), &status) == 0 &&
-           static_cast<uint64_t>(status.st_dev) == stamp.device &&
-           static_cast<uint64_t>(status.st_ino) == stamp.inode;
+    file_status status;
+    return stamp.known && status_of_path(path, &status) && status.device == stamp.device &&
+           status.inode == stamp.inode;
 }
 
 uint64_t bytes_hash(const char* data, size_t size) {
@@ -62,32 +55,31 @@ uint64_t bytes_hash(const char* data, size_t size) {
 }
 
 file_stamp stamp_of_file(const std::string& path, const char* data, size_t size) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return file_stamp();
+    file_status status;
+    if (!status_of_path(path, &status)) return file_stamp();
     return stamp_of_status(status, data, size);
 }
 
 file_stamp stamp_of_open_file(int fd, const char* data, size_t size) {
-    struct stat status;
-    if (::fstat(fd, &status) != 0) return file_stamp();
+    file_status status;
+    if (!status_of_open_file(fd, &status)) return file_stamp();
     return stamp_of_status(status, data, size);
 }
 
 file_change file_changed_since(const std::string& path, const file_stamp& known) {
     if (!known.known) return file_change::file_unchanged;
     // never blocks on a pipe or a device put in the file's place
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = open_file(path, file_open::read);
     if (fd < 0) return errno == ENOENT ? file_change::file_removed : file_change::file_changed;
-    struct stat status;
+    file_status status;
     file_change result = file_change::file_changed;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<uint64_t>(status.st_size) == known.size) {
+    if (status_of_open_file(fd, &status) && status.regular && status.size == known.size) {
         // the same length is no proof: an outside edit may keep the length, the inode and
         // even put the old modification time back, so the bytes decide
         std::vector<char> bytes(static_cast<size_t>(known.size) + 1);
         size_t got = 0;
         for (;;) {
-            ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            ssize_t n = read_file(fd, bytes.data() + got, bytes.size() - got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             got += static_cast<size_t>(n);
@@ -96,6 +88,6 @@ file_change file_changed_since(const std::string& path, const file_stamp& known)
         if (got == known.size && bytes_hash(bytes.data(), got) == known.hash)
             result = file_change::file_unchanged;
     }
-    ::close(fd);
+    close_file(fd);
     return result;
 }

@@ -18,10 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 // The setup document: reading a file into the parser's tree (checks before and after the
 // parse, the place of an error) and saving it through the file writer.
 
@@ -150,29 +146,28 @@ TiXmlElement* myXMLdocument::load(const char* file_name) {
 
 TiXmlElement* myXMLdocument::read_file(const char* file_name, const std::string& label) {
     // a pipe or a device in the file's place would block the open or the read for ever
-    int fd = ::open(file_name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    int fd = open_file(file_name, file_open::read);
     if (fd < 0) {
         error_ = file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file"), errno);
         return nullptr;
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    file_status status;
+    if (!status_of_open_file(fd, &status) || !status.regular) {
+        close_file(fd);
         error_ = labelled(label, ostrel_tr("files", "not a regular file"));
         return nullptr;
     }
-    FILE* file = ::fdopen(fd, "rb");
+    FILE* file = read_stream_of(fd);
     if (!file) {
         error_ = file_reason(label, OSTREL_TR_NOOP("files", "cannot read the file"), errno);
-        ::close(fd);
+        close_file(fd);
         return nullptr;
     }
     // the file is read straight into the buffer the parser works on, sized from the file
     // (a file that grows meanwhile is read on to its end)
     std::vector<char> text;
     size_t expected = 65536;
-    if (status.st_size > 0 && static_cast<size_t>(status.st_size) <= max_file_size)
-        expected = static_cast<size_t>(status.st_size) + 1;
+    if (status.size > 0 && status.size <= max_file_size) expected = static_cast<size_t>(status.size) + 1;
     text.resize(expected + parse_padding);
     size_t size = 0;
     bool too_large = false;
@@ -420,7 +415,7 @@ bool myXMLdocument::save(const char* file_name) {
                          stamp_is_of(stamp_, file_name) ? 07777 : static_cast<mode_t>(mode_limit_of(stamp_)));
     } catch (const std::bad_alloc&) {
         error_ = ostrel_arg(ostrel_tr("files", "not enough memory to save %1"), file_name);
-        save_found_ = ::access(file_name, F_OK) == 0;
+        save_found_ = path_exists(file_name);
         return true;
     }
     save_touched_ = failed && outcome.touched;

@@ -6,16 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,10 +23,7 @@ const char folder_suffix[] = ".save";
 // the path as an absolute one, so that a note in the state folder names the file wherever
 // the program runs from next time
 std::string absolute(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    std::vector<char> here(4096);
-    if (!::getcwd(here.data(), here.size())) return path;
-    return std::string(here.data()) + "/" + path;
+    return absolute_path(path);
 }
 
 // writes header and text into a new file made from pattern (its XXXXXX replaced, created
@@ -41,11 +32,9 @@ std::string absolute(const std::string& path) {
 std::string write_journal(std::string pattern, const std::string& header, const std::string& text,
                           const std::string& old_text, const std::string& final_from,
                           const std::string& final_to) {
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    int fd = create_temporary_file(pattern);
     if (fd < 0) return std::string();
-    std::string temporary = name.data();
+    std::string temporary = pattern;
     bool failed = !write_whole(fd, header.data(), header.size(), EIO) ||
                   !write_whole(fd, text.data(), text.size(), EIO) ||
                   !write_whole(fd, old_text.data(), old_text.size(), EIO) ||
@@ -59,13 +48,13 @@ std::string write_journal(std::string pattern, const std::string& header, const 
     size_t at = final_name.rfind(final_from);
     if (!failed && at != std::string::npos) {
         final_name.replace(at, final_from.size(), final_to);
-        if (::rename(temporary.c_str(), final_name.c_str()) != 0) {
+        if (!rename_file(temporary, final_name)) {
             failed = true;
             saved = errno;
         }
     }
     if (failed) {
-        ::unlink(temporary.c_str());
+        remove_file(temporary);
         errno = saved;
         return std::string();
     }
@@ -76,7 +65,7 @@ std::string write_journal(std::string pattern, const std::string& header, const 
 // the first line and the target of a journal; false when it is not one
 bool read_header(int fd, unfinished_save& save, size_t* content_at) {
     char buffer[8192];
-    ssize_t got = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    ssize_t got = read_file_at(fd, buffer, sizeof buffer - 1, 0);
     if (got <= 0) return false;
     buffer[got] = '\0';
     unsigned long long size = 0, hash = 0, old_hash = 0, path_length = 0, old_size = 0;
@@ -115,7 +104,7 @@ bool read_part(int fd, uint64_t at, uint64_t size, std::string& text) {
     text.assign(static_cast<size_t>(size), '\0');
     size_t got = 0;
     while (got < text.size()) {
-        ssize_t n = ::pread(fd, &text[got], text.size() - got, static_cast<off_t>(at + got));
+        ssize_t n = read_file_at(fd, &text[got], text.size() - got, at + got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
@@ -138,11 +127,11 @@ bool cut_off_between(const std::string& file, const std::string& text, const std
 }
 
 // opens a journal of ours without following a link or waiting on a pipe
-int open_journal(const std::string& path, struct stat* status) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+int open_journal(const std::string& path, file_status* status) {
+    int fd = open_file(path, file_open::read_own);
     if (fd < 0) return -1;
-    if (::fstat(fd, status) != 0 || !S_ISREG(status->st_mode) || status->st_uid != ::geteuid()) {
-        ::close(fd);
+    if (!status_of_open_file(fd, status) || !status->regular || !status->mine) {
+        close_file(fd);
         return -1;
     }
     return fd;
@@ -155,19 +144,19 @@ bool of_ended_process(const std::string& rest) {
     size_t digits = host.size(), dash = rest.find('-', digits);
     if (dash == std::string::npos || dash == digits || dash > digits + 9) return false;
     if (rest.find_first_not_of("0123456789", digits) != dash) return false;
-    pid_t pid = static_cast<pid_t>(std::atol(rest.c_str() + digits));
+    long pid = std::atol(rest.c_str() + digits);
     if (pid <= 0) return false;
-    if (pid == ::getpid()) return false;
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
+    if (pid == process_id()) return false;
+    return process_ended(pid);
 }
 
 // the journals of a folder whose names start with prefix and end with suffix
 void scan(const std::string& folder, const std::string& prefix, const std::string& suffix,
           const std::string& target, std::vector<unfinished_save>& found) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
+    std::vector<folder_entry> entries;
+    if (!list_folder(folder, entries)) return;
+    for (const folder_entry& entry : entries) {
+        const std::string& name = entry.name;
         if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
@@ -175,28 +164,26 @@ void scan(const std::string& folder, const std::string& prefix, const std::strin
             continue;
         unfinished_save save;
         save.journal = folder + "/" + name;
-        struct stat status;
+        file_status status;
         int fd = open_journal(save.journal, &status);
         if (fd < 0) continue;
         size_t content_at = 0;
         bool read = read_header(fd, save, &content_at);
-        ::close(fd);
-        if (!read || static_cast<uint64_t>(status.st_size) != content_at + save.size + save.old_size)
-            continue;
+        close_file(fd);
+        if (!read || status.size != content_at + save.size + save.old_size) continue;
         if (!target.empty() && !same_file(save.target, target) && save.target != absolute(target)) continue;
-        save.written = static_cast<long long>(status.st_mtime);
+        save.written = status.modified_seconds();
         found.push_back(save);
     }
-    ::closedir(dir);
 }
 
 // removes from the state folder the content a save of an ended process was still setting
 // aside ("unfinished-HOST-PID-XXXXXX", not yet given its suffix): never whole, never offered
 void remove_unnamed_leftovers(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
+    std::vector<folder_entry> entries;
+    if (!list_folder(folder, entries)) return;
+    for (const folder_entry& entry : entries) {
+        const std::string& name = entry.name;
         const size_t suffix_size = sizeof folder_suffix - 1;
         if (name.compare(0, sizeof folder_prefix - 1, folder_prefix) != 0 ||
             name.size() < sizeof folder_prefix - 1 + 7 ||
@@ -209,11 +196,10 @@ void remove_unnamed_leftovers(const std::string& folder) {
                 name.substr(sizeof folder_prefix - 1, name.size() - 7 - (sizeof folder_prefix - 1)) + "-"))
             continue;
         std::string path = folder + "/" + name;
-        struct stat status;
-        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
-            ::unlink(path.c_str());
+        file_status status;
+        if (status_of_path(path, &status, file_look::not_links) && status.regular && status.mine)
+            remove_file(path);
     }
-    ::closedir(dir);
 }
 
 } // namespace
@@ -234,7 +220,7 @@ std::string set_save_aside(const std::string& target, const std::string& text, c
         static_cast<unsigned long long>(path.size()), static_cast<unsigned long long>(old_text.size()));
     const std::string header = header_word + std::string(numbers) + path + "\n";
     const std::string host = file_host_name();
-    const std::string pid = std::to_string(::getpid());
+    const std::string pid = std::to_string(process_id());
 
     // beside the file, under the name of an ordinary temporary file until it is whole
     const std::string folder = folder_of_path(path);
@@ -269,7 +255,7 @@ std::string set_save_aside(const std::string& target, const std::string& text, c
 
 void drop_set_aside(const std::string& journal) {
     if (journal.empty()) return;
-    ::unlink(journal.c_str());
+    remove_file(journal);
     flush_folder(folder_of_path(journal));
 }
 
@@ -288,14 +274,14 @@ std::vector<unfinished_save> unfinished_saves(const std::string& target) {
 }
 
 bool read_set_aside(const unfinished_save& save, std::string& text) {
-    struct stat status;
+    file_status status;
     int fd = open_journal(save.journal, &status);
     if (fd < 0) return false;
     unfinished_save header;
     size_t content_at = 0;
     bool ok = read_header(fd, header, &content_at) && header.size == save.size &&
               read_part(fd, content_at, save.size, text) && bytes_hash(text.data(), text.size()) == save.hash;
-    ::close(fd);
+    close_file(fd);
     return ok;
 }
 
@@ -303,7 +289,7 @@ namespace {
 
 bool read_old_content(const unfinished_save& save, std::string& old_text) {
     if (!save.has_old) return false;
-    struct stat status;
+    file_status status;
     int fd = open_journal(save.journal, &status);
     if (fd < 0) return false;
     unfinished_save header;
@@ -312,7 +298,7 @@ bool read_old_content(const unfinished_save& save, std::string& old_text) {
               header.old_size == save.old_size &&
               read_part(fd, content_at + save.size, save.old_size, old_text) &&
               bytes_hash(old_text.data(), old_text.size()) == save.old_hash;
-    ::close(fd);
+    close_file(fd);
     return ok;
 }
 

@@ -15,12 +15,6 @@
 #include <ctime>
 #include <new>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 const char history_word[] = "ostrel-history 1";
@@ -33,22 +27,22 @@ const uint64_t content_limit = 4ull << 30;
 
 // the open file of the store at path: never through a link, never waiting on a pipe, only a
 // plain file of the user's own that no one else may write; -1 with *reason otherwise
-int open_own_file(const std::string& path, struct stat* status, std::string* reason) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+int open_own_file(const std::string& path, file_status* status, std::string* reason) {
+    int fd = open_file(path, file_open::read_own);
     if (fd < 0) {
-        *reason = std::strerror(errno);
+        *reason = system_error_text(errno);
         return -1;
     }
-    if (::fstat(fd, status) != 0 || !S_ISREG(status->st_mode)) {
+    if (!status_of_open_file(fd, status) || !status->regular) {
         *reason = ostrel_tr("files", "not a regular file");
-    } else if (status->st_uid != ::geteuid()) {
+    } else if (!status->mine) {
         *reason = ostrel_tr("files", "belongs to another user");
-    } else if (status->st_mode & (S_IWGRP | S_IWOTH)) {
+    } else if (status->mode & 0022) {
         *reason = ostrel_tr("files", "may be written by others");
     } else {
         return fd;
     }
-    ::close(fd);
+    close_file(fd);
     return -1;
 }
 
@@ -56,7 +50,7 @@ bool read_all(int fd, std::string& bytes, size_t limit) {
     bytes.clear();
     char buffer[16384];
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        ssize_t got = read_file(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
@@ -68,17 +62,10 @@ bool read_all(int fd, std::string& bytes, size_t limit) {
 // the file's path with its folder's links resolved, so that one file has one name here
 // whatever folder the program ran from; the file itself as a save follows it
 std::string full_path(const std::string& file) {
-    if (char* real = ::realpath(file.c_str(), nullptr)) {
-        std::string path = real;
-        std::free(real);
-        return path;
-    }
-    std::string folder = folder_of_path(file);
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string path = std::string(real) + (real[1] ? "/" : "") + name_of_path(file);
-        std::free(real);
-        return path;
-    }
+    std::string real = real_path(file);
+    if (!real.empty()) return real;
+    real = real_path(folder_of_path(file));
+    if (!real.empty()) return real + (real[1] ? "/" : "") + name_of_path(file);
     return file;
 }
 
@@ -96,15 +83,16 @@ std::string store_folder(bool make, std::string* problem) {
         return std::string();
     }
     const std::string store = state + "/versions";
-    if (make && ::mkdir(store.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (make && !make_folder(store) && errno != EEXIST) {
         *problem = file_reason(store, OSTREL_TR_NOOP("files", "cannot make the folder"), errno);
         return std::string();
     }
     reason = private_folder_problem(store);
     if (!reason.empty()) {
         // no store yet is no problem when only reading
-        struct stat status;
-        if (!make && ::lstat(store.c_str(), &status) != 0 && errno == ENOENT) return std::string();
+        file_status status;
+        if (!make && !status_of_path(store, &status, file_look::not_links) && errno == ENOENT)
+            return std::string();
         *problem = ostrel_arg(ostrel_tr("versions", "the version folder %1 %2"), store, reason);
         return std::string();
     }
@@ -118,12 +106,12 @@ struct history_note {
 };
 
 bool read_note(const std::string& folder, history_note& note) {
-    struct stat status;
+    file_status status;
     std::string reason, text;
     int fd = open_own_file(folder + "/file", &status, &reason);
     if (fd < 0) return false;
     bool read = read_all(fd, text, 65536);
-    ::close(fd);
+    close_file(fd);
     if (!read || text.compare(0, sizeof history_word - 1, history_word) != 0) return false;
     size_t line = text.find('\n');
     if (line == std::string::npos) return false;
@@ -141,14 +129,14 @@ bool read_note(const std::string& folder, history_note& note) {
 // writes text as folder/name: a temporary file first, renamed over the name once whole
 bool write_small_file(const std::string& folder, const std::string& name, const std::string& text) {
     std::string pattern = folder + "/.tmp-XXXXXX";
-    int fd = ::mkostemp(&pattern[0], O_CLOEXEC);
+    int fd = create_temporary_file(pattern);
     if (fd < 0) return true;
     bool failed = !write_whole(fd, text.data(), text.size(), ENOSPC) || file_calls().fsync(fd) != 0;
     failed = file_calls().close(fd) != 0 || failed;
     if (!failed && file_calls().rename(pattern.c_str(), (folder + "/" + name).c_str()) != 0) failed = true;
     if (failed) {
         int saved = errno;
-        ::unlink(pattern.c_str());
+        remove_file(pattern);
         errno = saved;
         return true;
     }
@@ -157,11 +145,11 @@ bool write_small_file(const std::string& folder, const std::string& name, const 
 }
 
 bool write_note(const std::string& folder, const std::string& path) {
-    struct stat status;
+    file_status status;
     unsigned long long device = 0, inode = 0;
-    if (::stat(path.c_str(), &status) == 0) {
-        device = static_cast<unsigned long long>(status.st_dev);
-        inode = static_cast<unsigned long long>(status.st_ino);
+    if (status_of_path(path, &status)) {
+        device = status.device;
+        inode = status.inode;
     }
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "\n%llu %llu\n", device, inode);
@@ -172,20 +160,19 @@ bool write_note(const std::string& folder, const std::string& path) {
 // at its old name is another one, with a history of its own
 bool renamed_away(const history_note& note) {
     if (note.inode == 0) return false;
-    struct stat status;
-    if (::stat(note.path.c_str(), &status) == 0 &&
-        static_cast<unsigned long long>(status.st_ino) == note.inode)
-        return false;
+    file_status status;
+    if (status_of_path(note.path, &status) && status.inode == note.inode) return false;
     bool found = false;
-    if (DIR* dir = ::opendir(folder_of_path(note.path).c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            if (static_cast<unsigned long long>(entry->d_ino) != note.inode) continue;
-            const std::string other = folder_of_path(note.path) + "/" + entry->d_name;
-            found = ::lstat(other.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-                    static_cast<unsigned long long>(status.st_dev) == note.device;
+    std::vector<folder_entry> entries;
+    if (list_folder(folder_of_path(note.path), entries)) {
+        for (const folder_entry& entry : entries) {
+            // a listing that names no inodes: each file is looked at
+            if (entry.inode != 0 && entry.inode != note.inode) continue;
+            const std::string other = folder_of_path(note.path) + "/" + entry.name;
+            found = status_of_path(other, &status, file_look::not_links) && status.regular &&
+                    status.inode == note.inode && status.device == note.device;
             if (found) break;
         }
-        ::closedir(dir);
     }
     return found;
 }
@@ -196,24 +183,23 @@ std::string find_history(const std::string& file, bool make, std::string* proble
     const std::string store = store_folder(make, problem);
     if (store.empty()) return std::string();
     const std::string path = full_path(file);
-    struct stat status;
-    bool exists = ::stat(path.c_str(), &status) == 0;
+    file_status status;
+    bool exists = status_of_path(path, &status);
     std::string by_identity, by_name;
-    DIR* dir = ::opendir(store.c_str());
-    if (!dir) {
+    std::vector<folder_entry> entries;
+    if (!list_folder(store, entries)) {
         *problem = file_reason(store, OSTREL_TR_NOOP("files", "cannot read the folder"), errno);
         return std::string();
     }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+    for (const folder_entry& entry : entries) {
+        const std::string& name = entry.name;
         if (name.compare(0, 2, "h-") != 0) continue;
         const std::string folder = store + "/" + name;
         // a history folder of someone else's (or a link) is never read
         if (!private_folder_problem(folder).empty()) continue;
         history_note note;
         if (!read_note(folder, note)) continue;
-        if (exists && note.inode != 0 && note.device == static_cast<unsigned long long>(status.st_dev) &&
-            note.inode == static_cast<unsigned long long>(status.st_ino) &&
+        if (exists && note.inode != 0 && note.device == status.device && note.inode == status.inode &&
             folder_of_path(note.path) == folder_of_path(path)) {
             by_identity = folder;
             // renamed since: the note follows, so that the save's new inode is found by the name
@@ -222,11 +208,10 @@ std::string find_history(const std::string& file, bool make, std::string* proble
         }
         if (note.path == path && by_name.empty() && !renamed_away(note)) by_name = folder;
     }
-    ::closedir(dir);
     if (!by_identity.empty()) return by_identity;
     if (!by_name.empty() || !make) return by_name;
     std::string pattern = store + "/h-XXXXXXXXXXXX";
-    if (!::mkdtemp(&pattern[0])) {
+    if (!make_temporary_folder(pattern)) {
         *problem = file_reason(store, OSTREL_TR_NOOP("files", "cannot make the folder"), errno);
         return std::string();
     }
@@ -340,40 +325,36 @@ bool write_deflated(int fd, const std::string& content, uint64_t* stored) {
 
 // the versions of a history folder, oldest first; the unreadable ones named
 void scan_versions(const std::string& folder, version_list& list) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) {
+    std::vector<folder_entry> entries;
+    if (!list_folder(folder, entries)) {
         list.problem = file_reason(folder, OSTREL_TR_NOOP("files", "cannot read the folder"), errno);
         return;
     }
     std::vector<std::pair<unsigned, std::string>> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (unsigned number = number_of(name, version_suffix)) names.emplace_back(number, name);
-    }
-    ::closedir(dir);
+    for (const folder_entry& entry : entries)
+        if (unsigned number = number_of(entry.name, version_suffix)) names.emplace_back(number, entry.name);
     std::sort(names.begin(), names.end());
     for (const auto& [number, name] : names) {
         kept_version version;
         version.number = number;
         version.path = folder + "/" + name;
-        struct stat status;
+        file_status status;
         std::string reason;
         int fd = open_own_file(version.path, &status, &reason);
         if (fd >= 0) {
             std::string header(header_limit, '\0');
-            ssize_t got = ::pread(fd, &header[0], header.size(), 0);
-            ::close(fd);
+            ssize_t got = read_file_at(fd, &header[0], header.size(), 0);
+            close_file(fd);
             header.resize(got > 0 ? static_cast<size_t>(got) : 0);
             size_t content_at = 0;
-            if (!parse_header(header, version, &content_at) ||
-                static_cast<uint64_t>(status.st_size) != content_at + version.stored)
+            if (!parse_header(header, version, &content_at) || status.size != content_at + version.stored)
                 reason = ostrel_tr("versions", "not a whole version");
         }
         if (!reason.empty()) {
             list.unreadable.push_back(name + ": " + reason);
             continue;
         }
-        version.stored = static_cast<uint64_t>(status.st_size);
+        version.stored = status.size;
         // a summary worked out after the version was written
         const std::string summary_path = folder + "/" + version_name(number) + summary_suffix;
         fd = open_own_file(summary_path, &status, &reason);
@@ -383,7 +364,7 @@ void scan_versions(const std::string& folder, version_list& list) {
                 text.pop_back();
                 version.summary = header_value(text);
             }
-            ::close(fd);
+            close_file(fd);
         }
         list.versions.push_back(std::move(version));
     }
@@ -400,8 +381,8 @@ void trim_history(const std::string& folder) {
     size_t count = list.versions.size();
     for (const kept_version& version : list.versions) {
         if (count <= 1 || (count <= limits.count && total <= limits.bytes)) break;
-        ::unlink(version.path.c_str());
-        ::unlink((folder + "/" + version_name(version.number) + summary_suffix).c_str());
+        remove_file(version.path);
+        remove_file(folder + "/" + version_name(version.number) + summary_suffix);
         total -= version.stored;
         --count;
     }
@@ -410,11 +391,10 @@ void trim_history(const std::string& folder) {
 // the highest number a version file of the folder has, readable or not
 unsigned highest_number(const std::string& folder) {
     unsigned highest = 0;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir))
-            highest = std::max(highest, number_of(entry->d_name, version_suffix));
-        ::closedir(dir);
-    }
+    std::vector<folder_entry> entries;
+    if (list_folder(folder, entries))
+        for (const folder_entry& entry : entries)
+            highest = std::max(highest, number_of(entry.name, version_suffix));
     return highest;
 }
 
@@ -436,7 +416,7 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
     version.hash = bytes_hash(content.data(), content.size());
 
     std::string temporary = folder + "/.tmp-XXXXXX";
-    int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
+    int fd = create_temporary_file(temporary);
     if (fd < 0) {
         *error = file_reason(folder, OSTREL_TR_NOOP("files", "cannot write"), errno);
         return true;
@@ -457,7 +437,7 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
                   !write_deflated(fd, content, &stored);
     if (!failed) {
         const std::string final_header = header(stored);
-        failed = ::pwrite(fd, final_header.data(), final_header.size(), 0) !=
+        failed = write_file_at(fd, final_header.data(), final_header.size(), 0) !=
                      static_cast<ssize_t>(final_header.size()) ||
                  file_calls().fsync(fd) != 0;
     }
@@ -476,14 +456,14 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
             break;
         }
         const std::string name = folder + "/" + version_name(number) + version_suffix;
-        if (::link(temporary.c_str(), name.c_str()) == 0) {
+        if (link_file(temporary, name)) {
             version.number = number;
             version.path = name;
             break;
         }
         if (errno != EEXIST) {
             // a file system without hard links: a rename, which does not check for a version there
-            if ((errno == EPERM || errno == ENOTSUP) && ::access(name.c_str(), F_OK) != 0 &&
+            if ((errno == EPERM || errno == ENOTSUP) && !path_exists(name) &&
                 file_calls().rename(temporary.c_str(), name.c_str()) == 0) {
                 version.number = number;
                 version.path = name;
@@ -493,7 +473,7 @@ bool keep(const std::string& folder, const std::string& file, const std::string&
             saved = errno;
         }
     }
-    ::unlink(temporary.c_str());
+    remove_file(temporary);
     if (failed || version.number == 0) {
         *error = file_reason(folder, OSTREL_TR_NOOP("files", "cannot write"), failed ? saved : EEXIST);
         return true;
@@ -532,15 +512,7 @@ version_limits version_limits_from(const std::string& count, const std::string& 
 }
 
 std::string login_name() {
-    std::vector<char> buffer(16384);
-    struct passwd entry;
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_name && *found->pw_name)
-        return found->pw_name;
-    for (const char* name : {"LOGNAME", "USER"})
-        if (const char* value = std::getenv(name); value && *value) return value;
-    return std::to_string(static_cast<unsigned long>(::geteuid()));
+    return system_login_name();
 }
 
 bool keep_version(const std::string& file, const std::string& content, const std::string& summary,
@@ -611,7 +583,7 @@ const kept_version* find_version(const version_list& list, unsigned number) {
 }
 
 bool read_version(const kept_version& version, std::string& content, std::string* error) {
-    struct stat status;
+    file_status status;
     std::string reason;
     int fd = open_own_file(version.path, &status, &reason);
     if (fd < 0) {
@@ -619,8 +591,8 @@ bool read_version(const kept_version& version, std::string& content, std::string
         return true;
     }
     std::string bytes;
-    bool read = static_cast<uint64_t>(status.st_size) <= content_limit && read_all(fd, bytes, content_limit);
-    ::close(fd);
+    bool read = status.size <= content_limit && read_all(fd, bytes, content_limit);
+    close_file(fd);
     kept_version header;
     size_t content_at = 0;
     bool failed = !read || !parse_header(bytes.substr(0, header_limit), header, &content_at) ||

@@ -7,6 +7,7 @@
 #include "lib/file_replace.h"
 #include "lib/lib_tr.h"
 #include "lib/version_store.h"
+#include "qt/qt_platform.h"
 #include "qt/settings.h"
 #include "qt/translation.h"
 
@@ -95,7 +96,7 @@ std::string installed_guide_path() {
 }
 
 std::string file_name_bytes(const QString& name) {
-    return QFile::encodeName(name).toStdString();
+    return file_path_bytes(name);
 }
 
 void set_up(QCommandLineParser& parser, const QCommandLineOption& help, const QCommandLineOption& version,

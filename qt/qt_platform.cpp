@@ -275,12 +275,14 @@ QStringList qt_name_filters(const std::string& filter) {
     return filters;
 }
 
+// paths are UTF-8 in the logic on every system (on Windows the file layer turns them into
+// wide paths; QFile's 8-bit names there are the ANSI code page, which loses characters)
 QString file_path_text(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
 std::string file_path_bytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toUtf8().toStdString();
 }
 
 bool QtPlatform::run_file_dialog(FileDialog& dialog, bool saving) {

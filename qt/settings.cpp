@@ -1,6 +1,7 @@
 #include "qt/settings.h"
 
 #include "lib/file_replace.h"
+#include "lib/file_system.h"
 #include "qt/qt_platform.h"
 #include "station/station.h"
 
@@ -10,10 +11,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,11 +24,11 @@ bool prepare_private_file(const QString& file) {
     // a folder that is a link, or that another user could change, is never written in
     if (!private_folder_problem(folder).empty()) return true;
     // never through a link, never anything but a plain file of our own
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    int fd = open_file(path, file_open::private_write);
     if (fd < 0) return true;
-    struct stat status;
-    bool failed = ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fchmod(fd, 0600) != 0;
-    ::close(fd);
+    file_status status;
+    bool failed = !status_of_open_file(fd, &status) || !status.regular || !set_file_mode(fd, 0600);
+    close_file(fd);
     return failed;
 }
 
@@ -60,31 +57,36 @@ bool readable_as_settings(const QString& file) {
 std::string settings_file_problem(const QString& file) {
     const std::string path = file_path_bytes(file);
     const std::string folder = file_path_bytes(QFileInfo(file).absolutePath());
-    struct stat folder_status;
-    if (::lstat(folder.c_str(), &folder_status) == 0) {
+    file_status folder_status;
+    if (status_of_path(folder, &folder_status, file_look::not_links)) {
         std::string problem = private_folder_problem(folder);
         if (!problem.empty())
             return "The settings folder " +
                    file_path_bytes(QDir::toNativeSeparators(QFileInfo(file).absolutePath())) + " " + problem +
                    "; the editor neither reads nor writes settings there.";
     }
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0) return std::string();
+    file_status status;
+    if (!status_of_path(path, &status, file_look::not_links)) return std::string();
     const std::string name = file_path_bytes(QDir::toNativeSeparators(file));
-    if (S_ISLNK(status.st_mode))
+    if (status.link)
         return "The settings file " + name + " is a symbolic link; the editor does not write through it.";
-    if (!S_ISREG(status.st_mode)) return "The settings file " + name + " is not a plain file.";
-    if (!readable_as_settings(file) || ::access(path.c_str(), R_OK | W_OK) != 0)
+    if (!status.regular) return "The settings file " + name + " is not a plain file.";
+    if (!readable_as_settings(file) || !path_readable_writable(path))
         return "The settings file " + name + " cannot be read as settings; the editor leaves it as it is.";
     return std::string();
 }
 
 QString settings_file_path() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/ostrel-editor/settings.ini");
+    // on Windows the user's roaming application data; elsewhere the XDG configuration folder
+    QString base = QString::fromStdString(system_settings_home());
+    if (base.isEmpty()) base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base + QStringLiteral("/ostrel-editor/settings.ini");
 }
 
 QString state_folder_path() {
+    // on Windows the local application data, which stays on this computer
+    const QString system_home = QString::fromStdString(system_state_home());
+    if (!system_home.isEmpty()) return system_home + QStringLiteral("/ostrel-editor");
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");

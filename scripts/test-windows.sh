@@ -21,7 +21,7 @@ PKG_CONFIG_LIBDIR="$windows_tinyxml_prefix/lib/pkgconfig" cmake -G Ninja -S . -B
     -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     -DOSTREL_BUILD_QT=OFF -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON -DOSTREL_TESTS_BY_EXECUTABLE=ON \
     "${windows_ccache[@]}" >/dev/null
-targets=(test_windows_console)
+targets=(test_windows_console test_windows_file_system)
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 # A Wine prefix of this run, its server a child of this script (so that its work counts in

@@ -8,6 +8,7 @@
 #include "app/wmain.h"
 #include "app/wpower_model.h"
 #include "fleet/power_model.h"
+#include "lib/lib_locale.h"
 #include "lib/lib_xml.h"
 #include "station/wedit_dorvi1f.h"
 #include "tests/support/test_files.h"
@@ -167,7 +168,7 @@ TEST_F(BatteryEstimates, TheModelDialogChecksEachValueAsTyped) {
         const char* typed;
         const char* field_problem; // "" when the value is sound
     } rows[] = {
-        {"sleep_current_mA", "0,5", ""}, // a decimal comma reads as the decimal point
+        {"sleep_current_mA", "0.5", ""},
         {"sleep_current_mA", "-1", "Sleep current: -1 mA is below 0; a current is 0 or more"},
         {"sleep_current_mA", "abc", "Not a number"},
         {"sleep_current_mA", "", "Not a number"},
@@ -205,6 +206,15 @@ TEST_F(BatteryEstimates, TheModelDialogChecksEachValueAsTyped) {
         EXPECT_EQ(dialog.ed_service.text, "180");
         EXPECT_EQ(value_box("sleep_current_mA").text, "0.4");
         EXPECT_EQ(dialog.cbb_health.item_index, 0);
+        // French and German show and read the decimal comma
+        set_user_decimal_separator(',');
+        dialog.Button3Click();
+        EXPECT_EQ(value_box("sleep_current_mA").text, "0,4");
+        value_box("battery_usable_share").text = "0,25";
+        value_box("battery_usable_share").on_change();
+        EXPECT_TRUE(dialog.Button1.enabled);
+        set_user_decimal_separator('.');
+        dialog.Button3Click();
     });
     // the defaults confirmed change nothing: nothing is stored
     EXPECT_FALSE(Fpower_model->edit_power_model());
