@@ -21,15 +21,56 @@ const char* dialog_of(int port) {
     }
 }
 
-const char* where_of(int port) {
+// what a channel row's entry does, by the port of its probe: %1 what it measures, %2 its
+// header, %3 its channel, %4 its port
+const char* measures_help_of(int port) {
     switch (port) {
     case 5:
-        return "an analog probe on extension port 5";
+        return OSTREL_TR_NOOP("fields",
+                              "Measures %1, an analog probe on extension port 5, at each acquisition of the "
+                              "sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.");
     case 6:
-        return "the fluorimeter probe on extension port 6";
+        return OSTREL_TR_NOOP(
+            "fields", "Measures %1, the fluorimeter probe on extension port 6, at each acquisition of "
+                      "the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.");
     default:
-        return "an on-board probe of the station";
+        return OSTREL_TR_NOOP("fields",
+                              "Measures %1, an on-board probe of the station, at each acquisition of the "
+                              "sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.");
     }
+}
+
+// a value of a frame's place: a channel row's caption ("[168] Channel 9 : Relative pulse counter
+// #0") is translated as the sequence dialogs translate it, and what the row measures is the
+// part of it after " : "; a number stays as it is
+const char* const measured_mark = "measured:";
+
+std::string value_in_words(const std::string& value, bool translated) {
+    const bool measured = value.rfind(measured_mark, 0) == 0;
+    std::string text = measured ? value.substr(std::string(measured_mark).size()) : value;
+    if (translated) text = ostrel_tr("channel", text.c_str());
+    if (!measured) return text;
+    const size_t colon = text.find(" : ");
+    return colon == std::string::npos ? text : text.substr(colon + 3);
+}
+
+std::string fill_frame(const std::string& frame, const std::vector<std::string>& values, bool translated) {
+    std::vector<std::string> shown;
+    for (const std::string& value : values)
+        shown.push_back(value_in_words(value, translated));
+    return ostrel_fill(translated ? ostrel_tr("fields", frame.c_str()) : frame, shown);
+}
+
+// sets a text made from a frame: the frame and values kept, the English text made
+void set_caption(field_info& field, const char* frame, std::vector<std::string> values) {
+    field.caption_frame = frame;
+    field.caption_values = std::move(values);
+    field.caption = fill_frame(field.caption_frame, field.caption_values, false);
+}
+void set_help(field_info& field, const char* frame, std::vector<std::string> values) {
+    field.help_frame = frame;
+    field.help_values = std::move(values);
+    field.help = fill_frame(field.help_frame, field.help_values, false);
 }
 
 // "[°C]" without its brackets; "" for "[-]" and none
@@ -38,12 +79,6 @@ std::string unit_of(const channel_row& row) {
     std::string unit = row.unit;
     if (unit.size() >= 2 && unit.front() == '[' && unit.back() == ']') unit = unit.substr(1, unit.size() - 2);
     return unit == "-" ? "" : unit;
-}
-
-// what the row measures, from its caption: "Relative pulse counter #0"
-std::string measured_of(const channel_row& row) {
-    const char* colon = std::strstr(row.caption, " : ");
-    return colon ? colon + 3 : row.caption;
 }
 
 const std::string threshold_rule = OSTREL_TR_NOOP(
@@ -72,14 +107,13 @@ field_info sequence_entry_field(const std::string& key, const char* element, con
 }
 
 void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
-    const std::string measured = measured_of(row);
+    const std::string measured = measured_mark + std::string(row.caption);
     field_info present = sequence_entry_field(
         channel_field_key(row.port, row.channel, "present"), "ACQ", dialog_of(row.port), row.caption,
-        OSTREL_TR_NOOP("fields", "measured or not measured"), OSTREL_TR_NOOP("fields", "not measured"),
-        "Measures " + measured + ", " + where_of(row.port) +
-            ", at each acquisition of the sequence. Stored as an ACQ entry with header " +
-            std::to_string(row.header) + ", channel " + std::to_string(row.channel) + " and port " +
-            std::to_string(row.port) + ".");
+        OSTREL_TR_NOOP("fields", "measured or not measured"), OSTREL_TR_NOOP("fields", "not measured"), "");
+    set_caption(present, "%1", {row.caption});
+    set_help(present, measures_help_of(row.port),
+             {measured, std::to_string(row.header), std::to_string(row.channel), std::to_string(row.port)});
     present.port = row.port;
     present.channel = row.channel;
     out.push_back(present);
@@ -88,28 +122,31 @@ void add_channel_row(std::vector<field_info>& out, const channel_row& row) {
     field_info compare = present;
     compare.key = channel_field_key(row.port, row.channel, "compare");
     compare.attribute = "compare";
-    compare.caption = std::string(row.caption) + ": threshold test";
+    set_caption(compare, OSTREL_TR_NOOP("fields", "%1: threshold test"), {row.caption});
     compare.kind = field_value_kind::choice;
     compare.choices = threshold_items();
     compare.range = OSTREL_TR_NOOP("fields", "No threshold, >= Greater Or Equal or < Less Than");
     compare.default_value = threshold_items()[no_threshold];
-    compare.help = "The test a measure of " + measured +
-                   " is put to: a measure that passes it sets off the conditional actions of the sequence "
-                   "(an SMS, forced outputs).";
+    set_help(compare,
+             OSTREL_TR_NOOP("fields", "The test a measure of %1 is put to: a measure that passes it sets off "
+                                      "the conditional actions of the sequence (an SMS, forced outputs)."),
+             {measured});
     compare.rules = {acts_rule};
     out.push_back(compare);
 
     field_info threshold = compare;
     threshold.key = channel_field_key(row.port, row.channel, "threshold");
     threshold.attribute = "threshold";
-    threshold.caption = std::string(row.caption) + ": threshold";
+    set_caption(threshold, OSTREL_TR_NOOP("fields", "%1: threshold"), {row.caption});
     threshold.unit = unit_of(row);
     threshold.unit_words = row.unit_name ? row.unit_name : OSTREL_TR_NOOP("fields", "no unit");
     threshold.kind = field_value_kind::number;
     threshold.choices.clear();
     threshold.range = OSTREL_TR_NOOP("fields", "a decimal number with a point, such as 12.5");
     threshold.default_value = row.reset_text ? row.reset_text : "";
-    threshold.help = "The value of " + measured + " that the threshold test compares each measure with.";
+    set_help(threshold,
+             OSTREL_TR_NOOP("fields", "The value of %1 that the threshold test compares each measure with."),
+             {measured});
     threshold.rules = {threshold_rule};
     out.push_back(threshold);
 }
@@ -161,12 +198,17 @@ std::vector<field_info> make_sequence_fields() {
     sms.rules = {acts_rule};
     out.push_back(sms);
 
-    const char* const lines[] = {"first", "second"};
+    const char* const action_captions[] = {
+        OSTREL_TR_NOOP("fields", "Change digital outputs if threshold pass (first line)"),
+        OSTREL_TR_NOOP("fields", "Change digital outputs if threshold pass (second line)")};
+    const char* const output_captions[] = {
+        OSTREL_TR_NOOP("fields", "Change digital outputs if threshold pass (first line): S%1"),
+        OSTREL_TR_NOOP("fields", "Change digital outputs if threshold pass (second line): S%1")};
     for (int line = 0; line < 2; ++line) {
         field_info action = sms;
         action.key = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/present";
         action.element = "CONDITIONAL_ACTION";
-        action.caption = std::string("Change digital outputs if threshold pass (") + lines[line] + " line)";
+        action.caption = action_captions[line];
         action.help = OSTREL_TR_NOOP(
             "fields", "Forces the digital outputs S0 to S3 as chosen on its line when a measure of the "
                       "sequence passes its threshold test.");
@@ -175,14 +217,17 @@ std::vector<field_info> make_sequence_fields() {
             field_info output = action;
             output.key = "CONDITIONAL_ACTION[" + std::to_string(line + 1) + "]/S" + std::to_string(bit);
             output.attribute = "and, or";
-            output.caption = action.caption + ": S" + std::to_string(bit);
+            set_caption(output, output_captions[line], {std::to_string(bit)});
             output.kind = field_value_kind::choice;
             output.choices = output_items();
             output.range = OSTREL_TR_NOOP("fields", "Force 1, Force 0 or Keep");
             output.default_value = output_items()[keep];
-            output.help = "What a passed threshold does to the digital output S" + std::to_string(bit) +
-                          ": forces it to 1 or to 0, or keeps it as it is. Stored as bit " +
-                          std::to_string(bit) + " of the entry's and and or masks.";
+            set_help(output,
+                     OSTREL_TR_NOOP("fields",
+                                    "What a passed threshold does to the digital output S%1: forces it "
+                                    "to 1 or to 0, or keeps it as it is. Stored as bit %1 of the "
+                                    "entry's and and or masks."),
+                     {std::to_string(bit)});
             output.rules.clear();
             out.push_back(output);
         }
@@ -207,10 +252,20 @@ std::string channel_field_key(int port, int channel, const char* part) {
     return "ACQ[" + std::to_string(port) + ":" + std::to_string(channel) + "]/" + part;
 }
 
+std::string shown_caption(const field_info& field) {
+    if (field.caption_frame.empty()) return ostrel_tr("fields", field.caption.c_str());
+    return fill_frame(field.caption_frame, field.caption_values, true);
+}
+
+std::string shown_help(const field_info& field) {
+    if (field.help_frame.empty()) return ostrel_tr("fields", field.help.c_str());
+    return fill_frame(field.help_frame, field.help_values, true);
+}
+
 // in the user's language: the table holds the English texts (files and scripts read some of
 // them), each translated here as it is shown
 std::string field_tooltip(const field_info& field) {
-    std::string tip = ostrel_tr("fields", field.help.c_str());
+    std::string tip = shown_help(field);
     if (!field.unit_words.empty())
         tip += "\n" +
                ostrel_arg(ostrel_tr("fields", "Unit: %1."), ostrel_tr("fields", field.unit_words.c_str()));

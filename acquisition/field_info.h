@@ -48,7 +48,18 @@ struct field_info {
     std::vector<std::string> rules;   // the checks that read it, in words
     bool per_sequence = false;        // one value in each of the slow, fast and health sequence
     int port = -1, channel = -1;      // a channel row's
+    // a caption or help made from a frame (a channel row's, an output's): the frame as marked
+    // for the translations ("%1: threshold test") and the texts put in its places, so that each
+    // is shown in the user's language (shown_caption, shown_help); caption and help hold the
+    // English texts they make
+    std::string caption_frame, help_frame;
+    std::vector<std::string> caption_values, help_values;
 };
+
+// a field's caption in the user's language: a channel row's as the sequence dialogs show it
+std::string shown_caption(const field_info& field);
+// a field's help in the user's language
+std::string shown_help(const field_info& field);
 
 // the fields of the acquisition sequence dialog and of the two extension probe dialogs
 const std::vector<field_info>& sequence_fields();

@@ -158,7 +158,10 @@ const chapter chapters[] = {
          "preview</td><td>0, 1 when rows were skipped, 2 unreadable</td></tr><tr><td><code>ostrel-editor "
          "--report FILE -o OUT.html</code></td><td>the report of the setup, without PINs</td><td>0, 2 on "
          "failure</td></tr><tr><td><code>ostrel-editor --export-csv FILE -o OUT.csv</code></td><td>the "
-         "station list for a spreadsheet, without PINs</td><td>0, 2 on failure</td></tr></table>")},
+         "station list for a spreadsheet, without PINs</td><td>0, 2 on failure</td></tr><tr><td><code>"
+         "ostrel-editor --budget FILE [--station ID] [--model MODEL] [--csv]</code></td><td>the energy "
+         "budget of each station (battery life, charge a day, GSM time), then the fleet's totals; CSV "
+         "with <code>--csv</code></td><td>0, 2 on failure</td></tr></table>")},
 };
 
 const char* const dialog_order[] = {"Station configuration", "Acquisition sequence", "Analog probes",

@@ -142,7 +142,7 @@ bool same_value(const field_info& field, const std::string& a, const std::string
 
 // a field's caption in the user's language
 std::string caption_of(const field_info& field) {
-    return ostrel_tr("fields", field.caption.c_str());
+    return shown_caption(field);
 }
 
 } // namespace

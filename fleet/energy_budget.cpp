@@ -66,8 +66,7 @@ std::string count_reason(const station_settings& settings, int index) {
     std::string problem = field ? count_problem(*field, text.c_str(), false, true) : std::string();
     // a text such as "-0" is read as 0 and passes as a whole number
     if (problem.empty())
-        problem = field ? ostrel_arg(ostrel_tr("budget", "%1 reads as %2"),
-                                     ostrel_tr("fields", field->caption.c_str()),
+        problem = field ? ostrel_arg(ostrel_tr("budget", "%1 reads as %2"), shown_caption(*field),
                                      seconds_in_field_unit(*field, count_value(settings, index)))
                         : ostrel_arg(ostrel_tr("budget", "%1 reads as %2 s"), count_elements[index],
                                      count_value(settings, index));

@@ -102,8 +102,7 @@ const field_info* dialog_field(const char* element, const char* attribute) {
 } // namespace
 
 std::string field_name_in_words(const char* element, const char* attribute) {
-    if (const field_info* field = dialog_field(element, attribute))
-        return ostrel_tr("fields", field->caption.c_str());
+    if (const field_info* field = dialog_field(element, attribute)) return shown_caption(*field);
     if (element && attribute && std::strcmp(attribute, "value") == 0) return element;
     return attribute ? attribute : "";
 }

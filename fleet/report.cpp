@@ -240,7 +240,7 @@ void write_sequence(html_writer& html, TiXmlElement* sequence) {
 std::string with_unit(const char* key) {
     const field_info* field = find_field(key);
     if (!field) return "";
-    const std::string caption = ostrel_tr("fields", field->caption.c_str());
+    const std::string caption = shown_caption(*field);
     return field->unit.empty() ? caption : caption + " (" + field->unit + ")";
 }
 

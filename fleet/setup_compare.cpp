@@ -23,7 +23,7 @@ std::string none_text() {
 
 // a field's caption in the user's language, after its sequence's name when it has one
 std::string shown_caption(const std::string& sequence_title, const field_info& field) {
-    const std::string caption = ostrel_tr("fields", field.caption.c_str());
+    const std::string caption = shown_caption(field);
     if (sequence_title.empty()) return caption;
     return ostrel_arg(ostrel_tr("compare", "%1, %2"), sequence_title, caption);
 }

@@ -2587,6 +2587,66 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
 <context>
     <name>fields</name>
     <message>
+        <source>a whole number of hours above 0</source>
+        <translation>eine ganze Zahl von Stunden größer als 0</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes above 0</source>
+        <translation>eine ganze Zahl von Minuten größer als 0</translation>
+    </message>
+    <message>
+        <source>Error when it is not a whole number above 0.</source>
+        <translation>Fehler, wenn es keine ganze Zahl größer als 0 ist.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an analog probe on extension port 5, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, eine Analogsonde an Erweiterungsport 5, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, the fluorimeter probe on extension port 6, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, die Fluorimetersonde an Erweiterungsport 6, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an on-board probe of the station, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Misst %1, eine interne Sonde der Station, bei jeder Erfassung der Sequenz. Gespeichert als Eintrag ACQ mit Header %2, Kanal %3 und Port %4.</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1: Schwellentest</translation>
+    </message>
+    <message>
+        <source>The test a measure of %1 is put to: a measure that passes it sets off the conditional actions of the sequence (an SMS, forced outputs).</source>
+        <translation>Der Test, dem ein Messwert von %1 unterzogen wird: ein Messwert, der ihn besteht, löst die bedingten Aktionen der Sequenz aus (eine SMS, gesetzte Ausgänge).</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1: Schwelle</translation>
+    </message>
+    <message>
+        <source>The value of %1 that the threshold test compares each measure with.</source>
+        <translation>Der Wert von %1, mit dem der Schwellentest jeden Messwert vergleicht.</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line)</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (erste Zeile)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line)</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (zweite Zeile)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line): S%1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (erste Zeile): S%1</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line): S%1</source>
+        <translation>Digitalausgänge ändern bei Schwellenüberschreitung (zweite Zeile): S%1</translation>
+    </message>
+    <message>
+        <source>What a passed threshold does to the digital output S%1: forces it to 1 or to 0, or keeps it as it is. Stored as bit %1 of the entry's and and or masks.</source>
+        <translation>Was eine überschrittene Schwelle mit dem Digitalausgang S%1 macht: setzt ihn auf 1 oder 0 oder lässt ihn, wie er ist. Gespeichert als Bit %1 der Masken and und or des Eintrags.</translation>
+    </message>
+    <message>
         <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
         <translation>Warnung, wenn es keine Telefonnummer ist (ein optionales „+“ und 3 bis 20 Ziffern) oder noch der Platzhalter einer neuen Station.</translation>
     </message>
@@ -4035,8 +4095,8 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <translation>Die Befehlszeile für Skripte</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;p&gt;Jeder Modus läuft ohne Fenster und endet mit einem Exit-Status, den ein Skript prüfen kann.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Befehl&lt;/th&gt;&lt;th&gt;Was er tut&lt;/th&gt;&lt;th&gt;Exit-Status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Befunde, einer pro Zeile: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 kein Fehler, 1 ein Fehler, 2 eine Datei ist nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Unterschiede, einer pro Zeile&lt;/td&gt;&lt;td&gt;0 gleich, 1 verschieden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;jedes Feld, das vom Standardwert einer neuen Station abweicht&lt;/td&gt;&lt;td&gt;0 keines, 1 mindestens eines, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importiert die Stationen und gibt die Vorschau aus&lt;/td&gt;&lt;td&gt;0, 1 wenn Zeilen übersprungen wurden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;der Bericht der Konfiguration, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Stationsliste für eine Tabellenkalkulation, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --budget FILE [--station ID] [--model MODEL] [--csv]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the energy budget of each station (battery life, charge a day, GSM time), then the fleet's totals; CSV with &lt;code&gt;--csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Jeder Modus läuft ohne Fenster und endet mit einem Exit-Status, den ein Skript prüfen kann.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Befehl&lt;/th&gt;&lt;th&gt;Was er tut&lt;/th&gt;&lt;th&gt;Exit-Status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Befunde, einer pro Zeile: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 kein Fehler, 1 ein Fehler, 2 eine Datei ist nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Unterschiede, einer pro Zeile&lt;/td&gt;&lt;td&gt;0 gleich, 1 verschieden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;jedes Feld, das vom Standardwert einer neuen Station abweicht&lt;/td&gt;&lt;td&gt;0 keines, 1 mindestens eines, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importiert die Stationen und gibt die Vorschau aus&lt;/td&gt;&lt;td&gt;0, 1 wenn Zeilen übersprungen wurden, 2 nicht lesbar&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;der Bericht der Konfiguration, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Stationsliste für eine Tabellenkalkulation, ohne PINs&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --budget DATEI [--station ID] [--model MODELL] [--csv]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;die Energiebilanz jeder Station (Batterielaufzeit, Ladung pro Tag, GSM-Zeit), dann die Summen der Flotte; als CSV mit &lt;code&gt;--csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0, 2 bei einem Fehlschlag&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>User Guide</source>

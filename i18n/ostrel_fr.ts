@@ -2587,6 +2587,66 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
 <context>
     <name>fields</name>
     <message>
+        <source>a whole number of hours above 0</source>
+        <translation>un nombre entier d'heures supérieur à 0</translation>
+    </message>
+    <message>
+        <source>a whole number of minutes above 0</source>
+        <translation>un nombre entier de minutes supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Error when it is not a whole number above 0.</source>
+        <translation>Erreur quand ce n'est pas un nombre entier supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an analog probe on extension port 5, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, une sonde analogique du port d'extension 5, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, the fluorimeter probe on extension port 6, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, la sonde fluorimètre du port d'extension 6, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>Measures %1, an on-board probe of the station, at each acquisition of the sequence. Stored as an ACQ entry with header %2, channel %3 and port %4.</source>
+        <translation>Mesure %1, une sonde interne de la station, à chaque acquisition de la séquence. Enregistré comme entrée ACQ d'en-tête %2, canal %3 et port %4.</translation>
+    </message>
+    <message>
+        <source>%1: threshold test</source>
+        <translation>%1 : test de seuil</translation>
+    </message>
+    <message>
+        <source>The test a measure of %1 is put to: a measure that passes it sets off the conditional actions of the sequence (an SMS, forced outputs).</source>
+        <translation>Le test auquel est soumise une mesure de %1 : une mesure qui le passe déclenche les actions conditionnelles de la séquence (un SMS, des sorties forcées).</translation>
+    </message>
+    <message>
+        <source>%1: threshold</source>
+        <translation>%1 : seuil</translation>
+    </message>
+    <message>
+        <source>The value of %1 that the threshold test compares each measure with.</source>
+        <translation>La valeur de %1 à laquelle le test de seuil compare chaque mesure.</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line)</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (première ligne)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line)</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (deuxième ligne)</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (first line): S%1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (première ligne) : S%1</translation>
+    </message>
+    <message>
+        <source>Change digital outputs if threshold pass (second line): S%1</source>
+        <translation>Modifier les sorties numériques si le seuil est franchi (deuxième ligne) : S%1</translation>
+    </message>
+    <message>
+        <source>What a passed threshold does to the digital output S%1: forces it to 1 or to 0, or keeps it as it is. Stored as bit %1 of the entry's and and or masks.</source>
+        <translation>Ce qu'un seuil franchi fait de la sortie numérique S%1 : la force à 1 ou à 0, ou la laisse telle quelle. Enregistré comme bit %1 des masques and et or de l'entrée.</translation>
+    </message>
+    <message>
         <source>Warning when it is not a phone number (an optional "+" and 3 to 20 digits) or still the placeholder of a new station.</source>
         <translation>Avertissement quand ce n'est pas un numéro de téléphone (un « + » facultatif et 3 à 20 chiffres) ou encore la valeur provisoire d'une nouvelle station.</translation>
     </message>
@@ -4035,8 +4095,8 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <translation>La ligne de commande pour les scripts</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;p&gt;Chaque mode fonctionne sans fenêtre et se termine par un code de sortie qu’un script peut tester.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Commande&lt;/th&gt;&lt;th&gt;Ce qu’elle fait&lt;/th&gt;&lt;th&gt;Code de sortie&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les constats, un par ligne : &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 aucune erreur, 1 une erreur, 2 un fichier illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les différences, une par ligne&lt;/td&gt;&lt;td&gt;0 identiques, 1 différents, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;chaque champ qui diffère de la valeur par défaut d’une nouvelle station&lt;/td&gt;&lt;td&gt;0 aucun, 1 au moins un, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importe les stations et affiche l’aperçu&lt;/td&gt;&lt;td&gt;0, 1 si des lignes ont été écartées, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;le rapport de la configuration, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;la liste des stations pour un tableur, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;p&gt;Each mode runs without a window and ends with an exit status a script can test.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Command&lt;/th&gt;&lt;th&gt;What it does&lt;/th&gt;&lt;th&gt;Exit status&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the findings, one a line: &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 no error, 1 an error, 2 a file cannot be read&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the differences, one a line&lt;/td&gt;&lt;td&gt;0 the same, 1 different, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;each field that differs from a new station's default&lt;/td&gt;&lt;td&gt;0 none, 1 some, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;imports the stations, prints the preview&lt;/td&gt;&lt;td&gt;0, 1 when rows were skipped, 2 unreadable&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the report of the setup, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the station list for a spreadsheet, without PINs&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --budget FILE [--station ID] [--model MODEL] [--csv]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;the energy budget of each station (battery life, charge a day, GSM time), then the fleet's totals; CSV with &lt;code&gt;--csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0, 2 on failure&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Chaque mode fonctionne sans fenêtre et se termine par un code de sortie qu’un script peut tester.&lt;/p&gt;&lt;table border="1" cellpadding="4" cellspacing="0"&gt;&lt;tr&gt;&lt;th&gt;Commande&lt;/th&gt;&lt;th&gt;Ce qu’elle fait&lt;/th&gt;&lt;th&gt;Code de sortie&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --check FILE...&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les constats, un par ligne : &lt;code&gt;FILE:LINE: error|warning: station ID (row N): message&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0 aucune erreur, 1 une erreur, 2 un fichier illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --diff A.xml B.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;les différences, une par ligne&lt;/td&gt;&lt;td&gt;0 identiques, 1 différents, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --defaults-diff FILE [--station ID]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;chaque champ qui diffère de la valeur par défaut d’une nouvelle station&lt;/td&gt;&lt;td&gt;0 aucun, 1 au moins un, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --import-csv FILE.csv SETUP.xml -o OUT.xml&lt;/code&gt;&lt;/td&gt;&lt;td&gt;importe les stations et affiche l’aperçu&lt;/td&gt;&lt;td&gt;0, 1 si des lignes ont été écartées, 2 illisible&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --report FILE -o OUT.html&lt;/code&gt;&lt;/td&gt;&lt;td&gt;le rapport de la configuration, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --export-csv FILE -o OUT.csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;la liste des stations pour un tableur, sans les codes PIN&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;code&gt;ostrel-editor --budget FICHIER [--station ID] [--model MODÈLE] [--csv]&lt;/code&gt;&lt;/td&gt;&lt;td&gt;le bilan énergétique de chaque station (autonomie, charge par jour, temps de GSM), puis les totaux de la flotte ; en CSV avec &lt;code&gt;--csv&lt;/code&gt;&lt;/td&gt;&lt;td&gt;0, 2 en cas d’échec&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>User Guide</source>

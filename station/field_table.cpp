@@ -30,8 +30,9 @@ field_info count_field(const char* key, const char* element, const char* caption
     field.unit_words = hours ? OSTREL_TR_NOOP("fields", "hours") : OSTREL_TR_NOOP("fields", "minutes");
     field.stored_unit = OSTREL_TR_NOOP("fields", "seconds");
     field.scale = hours ? seconds_per_hour : seconds_per_minute;
-    field.range = std::string("a whole number of ") + field.unit_words + " above 0";
-    field.rules = {"Error when it is not a whole number above 0."};
+    field.range = hours ? OSTREL_TR_NOOP("fields", "a whole number of hours above 0")
+                        : OSTREL_TR_NOOP("fields", "a whole number of minutes above 0");
+    field.rules = {OSTREL_TR_NOOP("fields", "Error when it is not a whole number above 0.")};
     return field;
 }
 
@@ -361,8 +362,8 @@ std::string field_help_html(const field_info& field) {
     // in the user's language: the table's texts are marked where they are written; the
     // element and attribute names are the file's, and a new station's values are its content
     auto shown = [](const std::string& text) { return ostrel_tr("fields", text.c_str()); };
-    std::string html = "<h3>" + html_escaped(shown(field.caption)) + "</h3>\n<p>" +
-                       html_escaped(shown(field.help)) + "</p>\n<dl>\n";
+    std::string html = "<h3>" + html_escaped(shown_caption(field)) + "</h3>\n<p>" +
+                       html_escaped(shown_help(field)) + "</p>\n<dl>\n";
     auto item = [&html](const std::string& term, const std::string& value) {
         html += "<dt><b>" + html_escaped(term) + "</b></dt><dd>" + html_escaped(value) + "</dd>\n";
     };
@@ -377,6 +378,8 @@ std::string field_help_html(const field_info& field) {
          field.default_value.empty() ? shown("empty")
          : field.kind == field_value_kind::text
              ? field.default_value // a new station's text, as the file gets it
+         : field.kind == field_value_kind::choice
+             ? ostrel_tr("Facquisition_sequence", field.default_value.c_str()) // as its list names it
              : shown(field.default_value));
     for (const std::string& rule : field.rules)
         item(shown("Check"), shown(rule));

@@ -374,16 +374,21 @@ TEST(CommandLine, DefaultsDiffValuesSpeakTheUsersLanguage) {
     } cases[] = {
         {"en",
          {"Description: Col (new station: new station)", "Threshold: on (new station: off)",
-          "voltage: 12.5 V (new station: 11.9 V)", ": >= Greater Or Equal (new station: No threshold)"}},
+          "voltage: 12.5 V (new station: 11.9 V)",
+          "[168] Channel 9 : Relative pulse counter #0: threshold test: >= Greater Or Equal (new station: No "
+          "threshold)"}},
         {"fr",
          {"Description : Col (nouvelle station : new station)",
           "Seuil de fin de vie : activ\xC3\xA9 (nouvelle station : d\xC3\xA9sactiv\xC3\xA9)",
           "tension : 12,5 V (nouvelle station : 11,9 V)",
-          " : >= Sup\xC3\xA9rieur ou \xC3\xA9gal (nouvelle station : Pas de seuil)"}},
+          // a channel row's field as the sequence dialog names the row
+          "[168] Canal 9 : Compteur d'impulsions relatif n\xC2\xB0 0 : test de seuil : >= Sup\xC3\xA9rieur "
+          "ou "
+          "\xC3\xA9gal (nouvelle station : Pas de seuil)"}},
         {"de",
          {"Beschreibung: Col (neue Station: new station)", "Schwelle Lebensende: ein (neue Station: aus)",
           "Spannung: 12,5 V (neue Station: 11,9 V)",
-          ": >= Gr\xC3\xB6\xC3\x9F"
+          "[168] Kanal 9 : Relativer Impulsz\xC3\xA4hler Nr. 0: Schwellentest: >= Gr\xC3\xB6\xC3\x9F"
           "er oder gleich (neue Station: Keine Schwelle)"}},
     };
     for (const auto& c : cases) {

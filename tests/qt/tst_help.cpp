@@ -131,6 +131,14 @@ void tst_Help::guideSpeaksTheUsersLanguage() {
                      guide.contains(each.reference),
                  each.language);
         QVERIFY2(!guide.contains(QStringLiteral("Preparing a new station")), each.language);
+        // the field reference too, the texts made for each channel row and output included
+        for (const char* left_english :
+             {"that the threshold test compares each measure with", "an on-board probe of the station",
+              "Change digital outputs", "What a passed threshold does", "Error when it is not a whole number",
+              "a whole number of hours above 0", "Relative pulse counter", "No threshold"})
+            QVERIFY2(!guide.contains(QLatin1String(left_english)),
+                     qPrintable(QString::fromLatin1(each.language) + QStringLiteral(": ") +
+                                QLatin1String(left_english)));
         QCOMPARE(guide_tags(html), english);
     }
 }
