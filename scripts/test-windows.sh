@@ -21,20 +21,25 @@ PKG_CONFIG_LIBDIR="$windows_tinyxml_prefix/lib/pkgconfig" cmake -G Ninja -S . -B
     -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     -DOSTREL_BUILD_QT=OFF -DOSTREL_BUILD_BENCH=OFF -DOSTREL_WERROR=ON -DOSTREL_TESTS_BY_EXECUTABLE=ON \
     "${windows_ccache[@]}" >/dev/null
-targets=(test_windows_console test_windows_file_system)
+# the logic's tests that need no window, and the tests of Windows' own console and files
+targets=(test_lib_text test_lib_32 test_lib_tr test_ui test_station test_acquisition_sequence
+    test_app_setup test_command_history test_fleet test_fleet_check test_fleet_report_csv
+    test_fleet_energy_budget test_fleet_apply test_fleet_compare test_fleet_import
+    test_windows_console test_windows_file_system)
 cmake --build "$tree" -j"$(nproc)" --target "${targets[@]}"
 
 # A Wine prefix of this run, its server a child of this script (so that its work counts in
 # the run's figures and it ends with the run)
 export WINEPREFIX="$PWD/$tree/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 wineserver -f -p &
 server=$!
 trap 'wineserver -k 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1
 status=0
 (cd "$tree" && ctest --output-on-failure -R "^($(IFS='|'; echo "${targets[*]}"))\$") || status=$?
-wineserver -k
+wineserver -k 2>/dev/null || true
 wait $server || true
 trap - EXIT
 exit $status

@@ -97,7 +97,8 @@ void add_identity_fields(std::vector<field_info>& out) {
 }
 
 // the "GSM timing" tab: numbers, times and texts of the station's GSM
-void add_gsm_fields(std::vector<field_info>& out) {
+// the numbers the station sends its SMS to and calls, and whether it calls
+void add_phone_fields(std::vector<field_info>& out) {
     field_info sms = station_field(
         "SMS_NUMBER/value", "SMS_NUMBER", "value",
         OSTREL_TR_NOOP("fields", "Phone number where to send the SMS"), new_station_sms_number,
@@ -131,7 +132,10 @@ void add_gsm_fields(std::vector<field_info>& out) {
     gsm_call.rules = {
         OSTREL_TR_NOOP("fields", "Warning when it is on and the phone number to call is empty.")};
     out.push_back(gsm_call);
+}
 
+// when the GSM is switched on and for how long
+void add_gsm_timing_fields(std::vector<field_info>& out) {
     field_info interval = count_field(
         "GSM_INTERVAL/value", "GSM_INTERVAL", OSTREL_TR_NOOP("fields", "Interval between two GSM switch on"),
         true, OSTREL_TR_NOOP("fields", "24 h"),
@@ -159,7 +163,10 @@ void add_gsm_fields(std::vector<field_info>& out) {
     alarm.rules.push_back(OSTREL_TR_NOOP(
         "fields", "Warning when it is not shorter than the interval between two GSM switch on."));
     out.push_back(alarm);
+}
 
+// the texts of the SMS messages
+void add_sms_text_fields(std::vector<field_info>& out) {
     field_info text_acq = station_field(
         "SMS_TEXT_ACQ/value", "SMS_TEXT_ACQ", "value",
         OSTREL_TR_NOOP("fields", "SMS message in case of threshold passing"),
@@ -178,6 +185,12 @@ void add_gsm_fields(std::vector<field_info>& out) {
     text_eol.range = text_acq.range;
     text_eol.rules = {sms_rule_text};
     out.push_back(text_eol);
+}
+
+void add_gsm_fields(std::vector<field_info>& out) {
+    add_phone_fields(out);
+    add_gsm_timing_fields(out);
+    add_sms_text_fields(out);
 }
 
 // the "Acquisitions" tab: the intervals of the slow and the fast sequence
