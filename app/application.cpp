@@ -8,6 +8,7 @@
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
+#include "app/whistory.h"
 #include "app/wpower_model.h"
 #include "app/wimport_stations.h"
 #include "app/main_window.h"
@@ -29,6 +30,8 @@ TFapply_stations* Fapply_stations = nullptr;
 TFimport_stations* Fimport_stations = nullptr;
 TFcompare* Fcompare = nullptr;
 TFdefaults_diff* Fdefaults_diff = nullptr;
+TFhistory* Fhistory = nullptr;
+TFstation_history* Fstation_history = nullptr;
 TFpower_model* Fpower_model = nullptr;
 
 template <class F> void Application::create(F*& global) {
@@ -87,6 +90,8 @@ void Application::create_forms() {
     create(Fimport_stations);
     create(Fcompare);
     create(Fdefaults_diff);
+    create(Fhistory);
+    create(Fstation_history);
     // the editor's power model, from the Options menu
     create(Fpower_model);
     // the forms that show the setup's texts read them as the main window's document holds them

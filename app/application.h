@@ -21,6 +21,8 @@ class TFapply_stations;
 class TFimport_stations;
 class TFcompare;
 class TFdefaults_diff;
+class TFhistory;
+class TFstation_history;
 class TFpower_model;
 
 // the forms of the running Application; null before it starts and after it ends
@@ -37,8 +39,10 @@ extern TFdefault_pin* Fdefault_pin; // the default PIN code dialog, made after t
 extern TFapply_stations* Fapply_stations;
 extern TFimport_stations* Fimport_stations;
 extern TFcompare* Fcompare;
-extern TFdefaults_diff* Fdefaults_diff; // "Differences from Defaults"
-extern TFpower_model* Fpower_model;     // "Power Model", the battery estimates' assumptions
+extern TFdefaults_diff* Fdefaults_diff;     // "Differences from Defaults"
+extern TFhistory* Fhistory;                 // File > History: the versions kept of the file
+extern TFstation_history* Fstation_history; // the saves that changed one station
+extern TFpower_model* Fpower_model;         // "Power Model", the battery estimates' assumptions
 
 class Application {
 public:

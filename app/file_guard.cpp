@@ -28,11 +28,13 @@ bool FileGuard::may_save(const std::string& name, const myXMLdocument& document)
 }
 
 void FileGuard::follow(const std::string& file_name, std::function<file_stamp()> stamp,
-                       std::function<bool()> modified, std::function<void()> reload) {
+                       std::function<bool()> modified, std::function<void()> reload,
+                       std::function<void()> compare) {
     file_name_ = file_name;
     stamp_ = std::move(stamp);
     modified_ = std::move(modified);
     reload_ = std::move(reload);
+    compare_ = std::move(compare);
     noted_ = false;
     if (file_name_.empty()) {
         platform_.watch_file("", nullptr);
@@ -51,8 +53,31 @@ void FileGuard::changed_on_disk() {
         platform_.show_status(
             ostrel_arg(ostrel_tr("Fmain", "%1 was removed from disk; Save writes it again."), file_name_));
     } else if (modified_ && modified_()) {
-        platform_.show_status(ostrel_arg(
-            ostrel_tr("Fmain", "%1 was changed on disk; Save will ask before replacing it."), file_name_));
+        // both sides changed: the user sees the file's differences and takes over what he
+        // wants, or takes one side whole
+        question_button answer = question_button::keep_mine;
+        if (compare_)
+            answer = platform_.ask(question_box{
+                ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk, and this setup has unsaved changes. "
+                                              "Compare the file with this setup, reload it (your changes "
+                                              "are lost) or keep yours?"),
+                           file_name_),
+                {question_button::reload, question_button::compare, question_button::keep_mine},
+                question_button::compare,
+                question_button::keep_mine,
+                question_tone::warning});
+        // each runs on a copy: it may follow the file anew, which replaces these
+        if (answer == question_button::compare) {
+            std::function<void()> compare = compare_;
+            compare();
+        } else if (answer == question_button::reload) {
+            std::function<void()> reload = reload_;
+            if (reload) reload();
+        } else {
+            platform_.show_status(
+                ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk; Save will ask before replacing it."),
+                           file_name_));
+        }
     } else if (platform_.ask(question_box{
                    ostrel_arg(ostrel_tr("Fmain", "%1 was changed on disk. Reload it?"), file_name_),
                    {question_button::reload, question_button::keep_mine},

@@ -27,11 +27,14 @@ public:
     bool may_save(const std::string& name, const myXMLdocument& document);
     // follows the open setup's file after an open or a save ("" after New: nothing);
     // stamp gives what was last read or written, modified whether the setup holds unsaved
-    // changes, reload opens the file again
+    // changes, reload opens the file again, compare shows the file's differences with the
+    // open setup (from which the user takes over what he wants)
     void follow(const std::string& file_name, std::function<file_stamp()> stamp,
-                std::function<bool()> modified, std::function<void()> reload);
-    // the followed file changed on disk: without unsaved changes the user is offered to
-    // reload it, with them the status bar says so (once until the next open or save)
+                std::function<bool()> modified, std::function<void()> reload,
+                std::function<void()> compare = nullptr);
+    // the followed file changed on disk (asked once until the next open or save): without
+    // unsaved changes the user is offered to reload it; with them to compare it with the open
+    // setup, reload it or keep his own (then the status bar says Save will ask)
     void changed_on_disk();
 
 private:
@@ -40,5 +43,6 @@ private:
     std::function<file_stamp()> stamp_;
     std::function<bool()> modified_;
     std::function<void()> reload_;
+    std::function<void()> compare_;
     bool noted_ = false;
 };

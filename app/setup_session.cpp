@@ -29,6 +29,11 @@ void change_step::set_attr(TiXmlElement* element, const char* name, const char* 
     effect.attributes.push_back(element);
 }
 
+void change_step::remove_attr(TiXmlElement* element, const char* name) {
+    history_.remove_attr(element, name);
+    effect.attributes.push_back(element);
+}
+
 station_recorder& change_step::recorder() {
     if (!recorder_) recorder_ = std::make_unique<history_recorder>(history_);
     return *recorder_;

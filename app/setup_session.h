@@ -67,6 +67,8 @@ public:
     void replaced(TiXmlElement* element, TiXmlElement* before);
     // sets an attribute (null value: "")
     void set_attr(TiXmlElement* element, const char* name, const char* value);
+    // removes an attribute
+    void remove_attr(TiXmlElement* element, const char* name);
     // for a whole-setup operation that tells each station it changes or adds
     station_recorder& recorder();
 

@@ -64,6 +64,18 @@ const chapter chapters[] = {
          "file: stations only in one of them, and for the others each field by its caption with both "
          "values in the dialogs' units. A PIN that differs is shown as changed, never the PIN itself. "
          "Open a station from the list to change it.</p>")},
+    {"history", OSTREL_TR_NOOP("guide", "Going back to an earlier save"),
+     OSTREL_TR_NOOP(
+         "guide",
+         "<p>Each save keeps the setup it replaces. <b>File &gt; History</b> lists these versions, newest "
+         "first: when the save was made, by whom and what it changed. Choose one and <b>Compare With This "
+         "Setup</b>: the differences window lists where the version and the open setup differ. Select rows "
+         "and choose <b>Take Over Values</b>, <b>Take Over Stations</b> for their whole stations, or "
+         "<b>Take Over All</b> for the whole version. Nothing is written before <b>File &gt; Save</b>, and "
+         "one <b>Edit &gt; Undo</b> takes the take-over back.</p><p>To see when a value of one station "
+         "changed and from what, select the station and choose <b>Stations &gt; Station History</b> "
+         "(Ctrl+H). When someone else changes the open file while you have unsaved changes, "
+         "<b>Compare</b> lists their changes so that you take them over the same way.</p>")},
     {"battery", OSTREL_TR_NOOP("guide", "How long the battery lasts"),
      OSTREL_TR_NOOP(
          "guide",

@@ -44,18 +44,35 @@ TFcompare::TFcompare(Platform& platform) : Form("Fcompare"), platform_(platform)
     grid.hint = OSTREL_TR_NOOP(
         "Fcompare",
         "The differences, nothing stored; Enter or a double click opens the station in the station dialog");
+    grid.multi_select = true;
     lb_summary.word_wrap = true;
+    other_column = OSTREL_TR_NOOP("Fcompare", "Other file");
+    bt_take_values.caption = OSTREL_TR_NOOP("Fcompare", "Take Over &Values");
+    bt_take_values.hint = OSTREL_TR_NOOP(
+        "Fcompare", "Puts the other side's value of each selected row into this setup (one step to undo)");
+    bt_take_stations.caption = OSTREL_TR_NOOP("Fcompare", "Take Over &Stations");
+    bt_take_stations.hint = OSTREL_TR_NOOP(
+        "Fcompare", "Makes each station of the selected rows as the other side has it (one step to undo)");
+    bt_take_all.caption = OSTREL_TR_NOOP("Fcompare", "Take Over &All");
+    bt_take_all.hint =
+        OSTREL_TR_NOOP("Fcompare", "Makes this setup as the other side is, nothing saved (one step to undo)");
     Button1.caption = OSTREL_TR_NOOP("Fcompare", "Close");
     // Enter belongs to the list (it opens the station), so no button takes it
     grid.on_double_click = [this] { StringGrid_differencesDblClick(); };
+    bt_take_values.on_click = [this] { bt_take_valuesClick(); };
+    bt_take_stations.on_click = [this] { bt_take_stationsClick(); };
+    bt_take_all.on_click = [this] { bt_take_allClick(); };
     Button1.on_click = [this] { Button1Click(); };
     on_key_down = [this](int key) { FormKeyDown(key); };
 
-    place(lb_files, nullptr, 0, 0);
-    place(StringGrid_differences, nullptr, 1, 0);
-    place(lb_summary, nullptr, 2, 0);
-    place(Button1, nullptr, 3, 0);
-    tab_order = {&StringGrid_differences, &Button1};
+    // the list, then the take-over buttons from the smallest to the largest, then Close
+    place(lb_files, nullptr, 0, 0, 4);
+    place(StringGrid_differences, nullptr, 1, 0, 4);
+    place(lb_summary, nullptr, 2, 0, 4);
+    place(bt_take_values, nullptr, 3, 0);
+    place(bt_take_stations, nullptr, 3, 1);
+    place(bt_take_all, nullptr, 3, 2);
+    place(Button1, nullptr, 3, 3);
 }
 
 std::vector<setup_difference> TFcompare::differences_between(myXMLdocument& current, myXMLdocument& other,
@@ -87,7 +104,7 @@ void TFcompare::list(std::vector<setup_difference> found, const std::string& oth
     grid.set_cell(0, 0, OSTREL_TR_NOOP("Fcompare", "Station"));
     grid.set_cell(1, 0, OSTREL_TR_NOOP("Fcompare", "Difference"));
     grid.set_cell(2, 0, OSTREL_TR_NOOP("Fcompare", "This setup"));
-    grid.set_cell(3, 0, OSTREL_TR_NOOP("Fcompare", "Other file"));
+    grid.set_cell(3, 0, other_column);
     grid.set_row_count(1 + static_cast<int>(differences.size()));
     for (size_t i = 0; i < differences.size(); ++i) {
         const setup_difference& difference = differences[i];
@@ -141,6 +158,11 @@ void TFcompare::list(std::vector<setup_difference> found, const std::string& oth
     lb_summary.caption = differences.empty() ? ostrel_tr("Fcompare", "The setups are the same.")
                          : count == 1        ? ostrel_tr("Fcompare", "1 difference.")
                                              : ostrel_arg(ostrel_tr("Fcompare", "%1 differences."), count);
+    const bool can_take = on_take_over != nullptr;
+    for (Button* button : {&bt_take_values, &bt_take_stations, &bt_take_all}) {
+        button->visible = can_take;
+        button->enabled = can_take && count > 0;
+    }
 }
 
 void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other,
@@ -158,6 +180,7 @@ void TFcompare::show_differences(myXMLdocument& current, myXMLdocument& other, c
     platform_.show_modal(*this);
     current_ = nullptr;
     other_ = nullptr;
+    other_column = OSTREL_TR_NOOP("Fcompare", "Other file");
     // the rows name elements of a document that goes with the window
     differences.clear();
     StringGrid_differences.set_row_count(1);
@@ -182,4 +205,35 @@ void TFcompare::FormKeyDown(int key) {
 
 void TFcompare::Button1Click() {
     end_modal(modal::ok);
+}
+
+std::vector<size_t> TFcompare::chosen_differences() const {
+    std::vector<size_t> chosen;
+    for (int row : StringGrid_differences.selected_rows()) {
+        if (row < 1 || static_cast<size_t>(row) > differences.size()) continue;
+        const size_t index = static_cast<size_t>(row) - 1;
+        if (can_take_over(differences[index])) chosen.push_back(index);
+    }
+    return chosen;
+}
+
+void TFcompare::take(std::vector<size_t> chosen, take_over_scope scope) {
+    if (!on_take_over || !current_ || !other_ || chosen.empty()) return;
+    // the rows name elements that the change may take out: the list is made anew after it
+    if (on_take_over(chosen, scope)) compare(*current_, *other_, other_name_);
+}
+
+void TFcompare::bt_take_valuesClick() {
+    take(chosen_differences(), take_over_scope::values);
+}
+
+void TFcompare::bt_take_stationsClick() {
+    take(chosen_differences(), take_over_scope::stations);
+}
+
+void TFcompare::bt_take_allClick() {
+    std::vector<size_t> every;
+    for (size_t i = 0; i < differences.size(); ++i)
+        if (can_take_over(differences[i])) every.push_back(i);
+    take(std::move(every), take_over_scope::stations);
 }

@@ -412,7 +412,23 @@ void TFmain::follow_file() {
         [this] {
             std::string path = file_name;
             open_file(path);
-        });
+        },
+        [this] { compare_with_disk(); });
+}
+
+void TFmain::compare_with_disk() {
+    commit_edits();
+    const std::string path = file_name;
+    file_stamp seen;
+    const bool compared = compare_with({path, file_name_part(path), ostrel_tr("Fmain", "On disk"),
+                                        [path, &seen](myXMLdocument& other, std::string&) {
+                                            if (!other.load(path.c_str())) return false;
+                                            seen = other.stamp();
+                                            return true;
+                                        }});
+    // the file as compared is what this setup now knows of the disk: Save replaces it without
+    // asking again, and asks when the file changes once more
+    if (compared) document->set_stamp(seen);
 }
 
 bool TFmain::save_to(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "app/list_marks.h"
 #include "app/setup_session.h"
+#include "app/take_over.h"
 #include "fleet/check.h"
 #include "lib/lib_xml.h"
 #include "ui/form.h"
@@ -108,7 +109,10 @@ public:
     // the whole-setup commands (app/wmain_fleet.cpp)
     MenuItem ImportStations1{"ImportStations1"};   // File: "Import Stations…"
     MenuItem CompareWithFile1{"CompareWithFile1"}; // File: "Compare With File…"
-    MenuItem N3{"N3"};                             // separator in the Stations menu
+    MenuItem History1{"History1"};                 // File: "History…", the versions kept of the file
+    MenuItem StationHistory1{"StationHistory1"};   // Stations: "Station History…", Ctrl+H
+    MenuItem PopupStationHistory1{"PopupStationHistory1"}; // the list's context menu: the same
+    MenuItem N3{"N3"};                                     // separator in the Stations menu
     // Stations: "Sort By", the list's order from the keyboard (also the header's context
     // menu): document order, a column, ascending or descending; kept in the "list_sort" setting
     MenuItem SortBy1{"SortBy1"};
@@ -269,6 +273,11 @@ public:
     void ExportStationList1Click();
     void ImportStations1Click();
     void CompareWithFile1Click();
+    // "History…": the versions kept of the open setup's file, each to compare with the open
+    // setup and take over from
+    void History1Click();
+    // "Station History…": the saves that changed the selected station, worked out as long work
+    void StationHistory1Click();
     void ApplySettings1Click();
     // "Differences from Defaults…": the fields of the selected station that differ from a
     // new station's
@@ -293,6 +302,25 @@ private:
     void build_file_dialogs();
     void build_controls();
     void place_controls();
+    // another setup to compare the open one with: its name in the window (a path, or a
+    // version's title), in the status bar and Undo's caption, the caption of its column in
+    // the differences window ("": "Other file"), and how it is read (off the window's
+    // thread; false when it cannot be, with the reason, or "" for the document's error())
+    struct other_setup {
+        std::string name;
+        std::string shown_name;
+        std::string column;
+        std::function<bool(myXMLdocument& other, std::string& reason)> load;
+    };
+    // the differences with the other setup, read and compared as long work, in the
+    // differences window, from which the user may take them over; true when they were shown
+    bool compare_with(const other_setup& setup);
+    // the open setup's file, changed on disk by someone else, compared with the open setup
+    void compare_with_disk();
+    // takes over the chosen differences from the other setup as one change; true when the
+    // setup changed
+    bool take_over_step(const std::vector<setup_difference>& differences, const std::vector<size_t>& chosen,
+                        take_over_scope scope, xml_encoding from, const std::string& other_name);
     // the file a report or list is written to; false when the user cancelled
     bool choose_output(FileDialog& dialog, const char* extension);
     // one of the exports: the file dialog, the extension of the file proposed, and the texts

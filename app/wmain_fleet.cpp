@@ -10,6 +10,7 @@
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wdefaults_diff.h"
+#include "app/whistory.h"
 #include "app/wfindings.h"
 #include "app/wimport_stations.h"
 #include "fleet/csv_reader.h"
@@ -17,10 +18,12 @@
 #include "fleet/report.h"
 #include "fleet/station_apply.h"
 #include "fleet/station_csv.h"
+#include "fleet/version_history.h"
 #include "lib/file_replace.h"
 #include "lib/file_system.h"
 #include "lib/lib_tr.h"
 #include "lib/lib_xml_tree.h"
+#include "lib/version_store.h"
 #include "lib/xml_limits.h"
 #include "station/field_table.h"
 #include "station/setup.h"
@@ -33,6 +36,9 @@ namespace {
 
 // a size in bytes shifted by this many bits is in megabytes
 constexpr int bytes_per_megabyte_shift = 20;
+
+// a take-over of more stations than this shows the list anew and checks it off the window's thread
+constexpr long large_change_stations = 1000;
 
 const char* const xml_filter = OSTREL_TR_NOOP("Fmain", "XML files (*.xml)|*.xml|All files (*.*)|*.*");
 const char* const csv_filter = OSTREL_TR_NOOP("Fmain", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
@@ -316,36 +322,54 @@ void TFmain::CompareWithFile1Click() {
     CompareDialog1.file_name = OpenDialog1.file_name;
     if (!platform_.run_open_dialog(CompareDialog1)) return;
     const std::string chosen = CompareDialog1.file_name;
+    compare_with(
+        {chosen, file_name_part(chosen), std::string(),
+         [chosen](myXMLdocument& other, std::string&) { return other.load(chosen.c_str()) != nullptr; }});
+}
+
+bool TFmain::compare_with(const other_setup& setup) {
+    if (!Fcompare) return false;
+    bool shown = false;
     myXMLdocument other(nullptr);
+    // read as the open setup was read
+    other.read_undeclared_as_utf8 = document->encoding() == xml_encoding::utf8;
     // as Edit Selected: one change when the dialog ends with OK
     Fcompare->on_open_station = [this](TiXmlElement* station) { return edit_station_step(station); };
+    // the other side taken over as one change
+    Fcompare->on_take_over = [this, &other, &setup](const std::vector<size_t>& chosen,
+                                                    take_over_scope scope) {
+        return take_over_step(Fcompare->differences, chosen, scope, other.encoding(), setup.shown_name);
+    };
     unless_out_of_memory(
         ostrel_arg(
             ostrel_tr("Fmain", "The setup was not compared with \"%1\".\nnot enough memory to compare %1"),
-            chosen),
+            setup.name),
         [&] {
-            // the other file is read and compared off the window's thread; Cancel stops the
+            // the other setup is read and compared off the window's thread; Cancel stops the
             // comparison between two stations and waits for it, the open setup untouched
             bool loaded = false;
+            std::string reason;
             std::vector<setup_difference> found;
             const bool finished = platform_.run_long_work(
-                ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), file_name_part(chosen)),
+                ostrel_arg(ostrel_tr("Fcompare", "Comparing with %1\u2026"), setup.shown_name),
                 work_cancel::stop, [&](work_progress& progress) {
-                    loaded = other.load(chosen.c_str()) != nullptr;
+                    loaded = setup.load(other, reason);
                     if (loaded && !progress.cancelled())
                         found = TFcompare::differences_between(*document, other, progress.steps());
                 });
             if (!finished) {
                 platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
             } else if (!loaded) {
-                std::string message = ostrel_arg(
-                    ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."), chosen);
-                if (!other.error().empty()) message += "\n" + other.error();
+                std::string message =
+                    ostrel_arg(ostrel_tr("Fmain", "The file \"%1\" could not be opened for the comparison."),
+                               setup.name);
+                if (reason.empty()) reason = other.error();
+                if (!reason.empty()) message += "\n" + reason;
                 platform_.show_error(message);
             } else {
                 // the note (replacing an earlier one) stays after the differences window closes
                 const size_t count = found.size();
-                const std::string other_name = file_name_part(chosen);
+                const std::string& other_name = setup.shown_name;
                 platform_.show_status(
                     count == 0 ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: the setups are the same"),
                                             other_name)
@@ -353,10 +377,85 @@ void TFmain::CompareWithFile1Click() {
                         ? ostrel_arg(ostrel_tr("Fmain", "Compared with %1: 1 difference"), other_name)
                         : ostrel_arg(ostrel_tr("Fmain", "Compared with %1: %2 differences"), other_name,
                                      count));
-                Fcompare->show_differences(*document, other, chosen, std::move(found));
+                if (!setup.column.empty()) Fcompare->other_column = setup.column;
+                shown = true;
+                Fcompare->show_differences(*document, other, setup.name, std::move(found));
             }
         });
     Fcompare->on_open_station = nullptr;
+    Fcompare->on_take_over = nullptr;
+    return shown;
+}
+
+void TFmain::History1Click() {
+    if (!Fhistory || file_name.empty()) return;
+    commit_edits();
+    const std::string file = file_name;
+    Fhistory->on_compare = [this, &file](const kept_version& version) {
+        compare_with(
+            {version_title(version, file), ostrel_arg(ostrel_tr("Fmain", "version %1"), version.number),
+             ostrel_arg(ostrel_tr("Fmain", "Version %1"), version.number),
+             [version](myXMLdocument& other, std::string& reason) {
+                 std::string content;
+                 if (read_version(version, content, &reason)) return false;
+                 return other.load_text(content.data(), content.size(), version.path.c_str()) != nullptr;
+             }});
+    };
+    Fhistory->show_history(file);
+    Fhistory->on_compare = nullptr;
+}
+
+void TFmain::StationHistory1Click() {
+    TiXmlElement* station = selected_station();
+    if (!station || !Fstation_history || file_name.empty()) return;
+    commit_edits();
+    const std::string file = file_name;
+    const std::string id = utf8_of(xml_attr_text(station, "id"), document->encoding());
+    unless_out_of_memory(
+        ostrel_tr("Fmain", "There is not enough memory to work out the station's history."), [&] {
+            // every version is read and compared: long work, stopped between two versions by
+            // Cancel; it reads the files only, never the open setup
+            station_history found;
+            if (!platform_.run_long_work(
+                    ostrel_arg(ostrel_tr("Fmain", "Reading the history of station %1\u2026"), id),
+                    work_cancel::stop, [&](work_progress& progress) {
+                        found = history_of_station(file, id, progress.steps());
+                    })) {
+                platform_.show_status(ostrel_tr("Fmain", "Cancelled."));
+                return;
+            }
+            Fstation_history->show_station_history(file, id, found);
+        });
+}
+
+bool TFmain::take_over_step(const std::vector<setup_difference>& differences,
+                            const std::vector<size_t>& chosen, take_over_scope scope, xml_encoding from,
+                            const std::string& other_name) {
+    take_over_result result;
+    bool changed = false;
+    unless_out_of_memory(
+        ostrel_tr("Fmain",
+                  "Nothing was taken over; the setup is as it was.\nnot enough memory to take it over"),
+        [&] {
+            // everything taken over is one step: one Undo takes it back
+            changed = change(
+                ostrel_arg(ostrel_tr("Fmain", "Take over from %1"), other_name), [&](change_step& step) {
+                    result =
+                        take_over(step, el_stations, differences, chosen, scope, document->encoding(), from);
+                    if (result.taken > large_change_stations) step.list = change_shown::list_whole_large;
+                    step.note =
+                        result.taken == 1
+                            ? ostrel_arg(ostrel_tr("Fmain", "1 difference taken over from %1"), other_name)
+                            : ostrel_arg(ostrel_tr("Fmain", "%1 differences taken over from %2"),
+                                         result.taken, other_name);
+                });
+        });
+    if (result.refused > 0)
+        platform_.show_error(ostrel_arg(
+            ostrel_tr("Fmain", "%1 of the differences were not taken over: their text holds characters this "
+                               "setup's encoding (Latin-1) cannot hold."),
+            result.refused));
+    return changed;
 }
 
 void TFmain::ApplySettings1Click() {

@@ -30,11 +30,14 @@ enum class command_rule {
     // Save runs Save As on a setup never saved; Add and the whole-setup commands work on any
     // setup, an empty one too
     always,
-    any_selected,    // the commands on the selected stations
-    can_undo,        // a step to undo
-    can_redo,        // a step to redo
-    any_recent,      // a recent file to open
-    sorted_by_column // the direction is a choice of a sort by a column
+    any_selected,     // the commands on the selected stations
+    can_undo,         // a step to undo
+    can_redo,         // a step to redo
+    any_recent,       // a recent file to open
+    sorted_by_column, // the direction is a choice of a sort by a column
+    // the versions are those of the setup's file: a setup never saved has none
+    saved_once,
+    selected_and_saved_once // the history of the selected station
 };
 
 // what the rules are read from, taken once per display pass
@@ -44,6 +47,7 @@ struct command_state {
     bool can_redo = false;
     bool any_recent = false;
     bool sorted_by_column = false;
+    bool saved_once = false;
 };
 
 bool allowed(command_rule rule, const command_state& state) {
@@ -60,6 +64,10 @@ bool allowed(command_rule rule, const command_state& state) {
         return state.any_recent;
     case command_rule::sorted_by_column:
         return state.sorted_by_column;
+    case command_rule::saved_once:
+        return state.saved_once;
+    case command_rule::selected_and_saved_once:
+        return state.any_selected && state.saved_once;
     }
     return true;
 }
@@ -119,6 +127,8 @@ const char* const apply_hint = OSTREL_TR_NOOP(
     "Fmain", "Copies chosen settings of the selected station into other stations, with a preview");
 const char* const defaults_diff_hint = OSTREL_TR_NOOP(
     "Fmain", "Lists every field of the selected station whose value differs from a new station's");
+const char* const station_history_hint =
+    OSTREL_TR_NOOP("Fmain", "Lists the saves that changed the selected station, each value before and after");
 
 // every item has its underlined letter ("&")
 const command commands[] = {
@@ -134,6 +144,10 @@ const command commands[] = {
      call<&TFmain::Save1Click>, nullptr, nullptr, "save"},
     {&TFmain::SaveAs1, place::file, OSTREL_TR_NOOP("Fmain", "Save &As\u2026"), "Ctrl+Shift+S", rule::always,
      call<&TFmain::SaveAs1Click>},
+    {&TFmain::History1, place::file, OSTREL_TR_NOOP("Fmain", "&History…"), nullptr, rule::saved_once,
+     call<&TFmain::History1Click>,
+     OSTREL_TR_NOOP(
+         "Fmain", "Lists the versions each save of this file kept; compare one and take back what you need")},
     {&TFmain::ImportStations1, place::file, OSTREL_TR_NOOP("Fmain", "&Import Stations…"), nullptr,
      rule::always, call<&TFmain::ImportStations1Click>,
      OSTREL_TR_NOOP("Fmain", "Adds and updates stations from a CSV file, with a preview")},
@@ -181,6 +195,8 @@ const command commands[] = {
      nullptr, rule::any_selected, call<&TFmain::ApplySettings1Click>, apply_hint},
     {&TFmain::DefaultsDiff1, place::stations, OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…"), nullptr,
      rule::any_selected, call<&TFmain::DefaultsDiff1Click>, defaults_diff_hint},
+    {&TFmain::StationHistory1, place::stations, OSTREL_TR_NOOP("Fmain", "Station &History…"), "Ctrl+H",
+     rule::selected_and_saved_once, call<&TFmain::StationHistory1Click>, station_history_hint},
 
     // Sort By, also the list's header menu: the list's order, kept in the "list_sort" setting
     {&TFmain::SortDocument1, place::sort_by, OSTREL_TR_NOOP("Fmain", "&File Order"), nullptr, rule::always,
@@ -235,6 +251,8 @@ const command commands[] = {
      rule::any_selected, call<&TFmain::ApplySettings1Click>, apply_hint},
     {&TFmain::PopupDefaultsDiff1, place::list_menu, OSTREL_TR_NOOP("Fmain", "Differences from Defaul&ts…"),
      nullptr, rule::any_selected, call<&TFmain::DefaultsDiff1Click>, defaults_diff_hint},
+    {&TFmain::PopupStationHistory1, place::list_menu, OSTREL_TR_NOOP("Fmain", "&History…"), nullptr,
+     rule::selected_and_saved_once, call<&TFmain::StationHistory1Click>, station_history_hint},
 };
 
 // the buttons of the Stations tab: the same commands as the Stations menu's
@@ -326,6 +344,7 @@ void TFmain::setup_display_conditions() {
     state.can_redo = history.can_redo();
     state.any_recent = !recent_files.empty();
     state.sorted_by_column = stations_view.sort_column() >= 0;
+    state.saved_once = !file_name.empty();
     for (const command& row : commands) {
         MenuItem& item = this->*row.item;
         item.enabled = allowed(row.enabled, state);

@@ -6,17 +6,21 @@
 // column header, each until the list is painted again; and the longest time the window's
 // thread spends away from its event loop while the file opens (the window neither repaints
 // nor answers for that long), and the same while Apply Settings changes 9,999 stations and
-// while Import Stations reads, plans and imports 10,000 rows.
+// while Import Stations reads, plans and imports 10,000 rows. Last, File > History with 100
+// versions of the file kept, until its window is painted.
 
 #include "app/application.h"
 #include "app/wapply_stations.h"
 #include "app/wimport_stations.h"
 #include "app/wmain.h"
 #include "bench/fleet.h"
+#include "lib/version_store.h"
 #include "qt/qt_platform.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +128,7 @@ private slots:
     void deleteOneStationUntilTheListShowsIt();
     void findKeystrokeUntilTheListIsRepainted();
     void sortByAColumnUntilTheListIsRepainted();
+    void historyOfHundredVersionsUntilTheWindowIsShown();
 
 private:
     QTableView* table() const;
@@ -392,6 +397,51 @@ void tst_StationListBenchmark::sortByAColumnUntilTheListIsRepainted() {
     }
     QCOMPARE(table()->model()->rowCount(), 10000);
     sorts.report("A click on a column header until the sorted list is repainted");
+}
+
+// File > History on the file of 10,000 stations with 100 versions kept (in a store of the
+// benchmark's own): from the command until the window, its list filled, is painted
+void tst_StationListBenchmark::historyOfHundredVersionsUntilTheWindowIsShown() {
+    if (table()->model()->rowCount() == 0) open(); // run on its own
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    const std::string kept_before = version_store_folder();
+    version_store_folder() = state.path().toStdString();
+    std::string text, error;
+    {
+        QFile file(QString::fromStdString(Fmain->file_name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        text = file.readAll().toStdString();
+    }
+    for (int i = 0; i < 100; ++i)
+        QVERIFY2(
+            !keep_version(Fmain->file_name, text, "added 0 removed 0 changed 1 settings 0", "bench", &error),
+            error.c_str());
+    QAction* history = nullptr;
+    for (QAction* action : platform_->view(*Fmain).window()->findChildren<QAction*>())
+        if (action->objectName() == QLatin1String("History1")) history = action;
+    wait_times shown;
+    int rows = 0;
+    for (int run = 0; run < runs_per_wait; ++run) {
+        QElapsedTimer clock;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            dialog->repaint();
+            shown.add(clock);
+            if (auto* list = dialog->findChild<QTableView*>(QStringLiteral("StringGrid_versions")))
+                rows = list->model()->rowCount();
+            dialog->close();
+        });
+        clock.start();
+        if (history)
+            history->trigger();
+        else
+            platform_->view(*Fmain).run([] { Fmain->History1Click(); });
+    }
+    version_store_folder() = kept_before;
+    QCOMPARE(rows, 100);
+    shown.report("File > History of 100 versions until the window is shown");
 }
 
 QTEST_MAIN(tst_StationListBenchmark)

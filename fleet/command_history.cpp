@@ -259,6 +259,20 @@ void command_history::set_attr(TiXmlElement* element, const char* name, const ch
     if (below_root) record(std::move(item));
 }
 
+void command_history::remove_attr(TiXmlElement* element, const char* name) {
+    if (!element || !name) return;
+    const char* old = xml_attr(element, name);
+    if (!old) return;
+    history_change item;
+    item.subtree = false;
+    item.name = name;
+    item.held_value = std::string(old);
+    item.position = xml_attr_position(element, name);
+    bool below_root = path_of(*cursor_, root_, element, item.path);
+    xml_remove_attr(element, name);
+    if (below_root) record(std::move(item));
+}
+
 void command_history::apply(step& item, bool forward, history_effect* effect) {
     cursor_->places.clear();
     size_t count = item.changes.size();

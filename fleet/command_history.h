@@ -67,6 +67,8 @@ public:
     void replaced(TiXmlElement* element, TiXmlElement* before);
     // sets an attribute (null value: "") and records its old value; nothing when it is the same
     void set_attr(TiXmlElement* element, const char* name, const char* value);
+    // removes an attribute and records its value and place; nothing when it is absent
+    void remove_attr(TiXmlElement* element, const char* name);
 
     bool can_undo() const;
     bool can_redo() const;

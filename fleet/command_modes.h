@@ -22,6 +22,8 @@ struct mode_arguments {
     std::string model = {};         // the power model file of --model
     bool has_model = false;         // --model was given
     bool csv = false;               // --csv was given
+    // the user has no state folder yet (nothing was ever kept): --history lists no version
+    bool no_state_folder_yet = false;
 };
 
 // --check FILE...: the findings of each file, compiler style, sorted by line, then one
@@ -39,7 +41,8 @@ int run_diff_mode(const mode_arguments& arguments, std::ostream& out, std::ostre
 // --history FILE [--station ID]: the versions kept of FILE, newest first, one a line: "N<tab>date
 // time<tab>user<tab>summary"; with --station, one line per field of that station each save
 // changed ("N<tab>date time<tab>user<tab>caption: before -> after"); 0, or 2 when the store
-// cannot be read (versions that cannot be read are named as warnings and left out)
+// cannot be read (versions that cannot be read are named as warnings and left out). No
+// version kept yet (no state folder yet either) is no failure: the error stream says so, 0
 int run_history_mode(const mode_arguments& arguments, std::ostream& out, std::ostream& err);
 // --version-of FILE N -o OUT: version N of FILE written as OUT (refused onto FILE itself); 0,
 // or 2 with the reason

@@ -33,6 +33,11 @@ void tell_unreadable(const std::string& file, const std::vector<std::string>& un
             << "\n";
 }
 
+// none listed: the user is told why the list is empty, scripts read an empty list
+void tell_none_kept(const std::string& file, std::ostream& err) {
+    err << file << ": " << ostrel_tr("command_line", "no version of this file is kept yet") << "\n";
+}
+
 } // namespace
 
 int history_of_file(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -43,6 +48,7 @@ int history_of_file(const std::string& file, std::ostream& out, std::ostream& er
             return status_failed;
         }
         tell_unreadable(file, list.unreadable, err);
+        if (list.versions.empty() && list.unreadable.empty()) tell_none_kept(file, err);
         for (auto version = list.versions.rbegin(); version != list.versions.rend(); ++version)
             out << version->number << '\t' << script_time(version->time) << '\t' << version->user << '\t'
                 << summary_text(version->summary) << "\n";
@@ -63,6 +69,8 @@ int history_of_station_in_file(const std::string& file, const std::string& id, s
             return status_failed;
         }
         tell_unreadable(file, history.unreadable, err);
+        if (history.changes.empty() && history.unreadable.empty() && list_versions(file).versions.empty())
+            tell_none_kept(file, err);
         for (const station_change& change : history.changes) {
             const std::string start =
                 std::to_string(change.number) + '\t' + script_time(change.time) + '\t' + change.user + '\t';
@@ -128,6 +136,10 @@ int run_history_mode(const mode_arguments& arguments, std::ostream& out, std::os
                           arguments.option)
             << "\n";
         return status_failed;
+    }
+    if (arguments.no_state_folder_yet) {
+        tell_none_kept(arguments.files[0], err);
+        return status_clean;
     }
     if (arguments.has_station)
         return history_of_station_in_file(arguments.files[0], arguments.station, out, err);

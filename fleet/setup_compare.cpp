@@ -230,11 +230,11 @@ private:
         for (const auto& attribute : attributes_a_) {
             const char* other = xml_attr(b, attribute.first);
             if (other && same_value(attribute.first, attribute.second, other, rule)) continue;
-            add_value(kind, attribute.first, attribute.second, other, station_level, a ? a : b, rule);
+            add_value(kind, attribute.first, attribute.second, other, station_level, a, b, rule);
         }
         for (const auto& attribute : attributes_b_) {
             if (xml_attr(a, attribute.first)) continue;
-            add_value(kind, attribute.first, nullptr, attribute.second, station_level, a ? a : b, rule);
+            add_value(kind, attribute.first, nullptr, attribute.second, station_level, a, b, rule);
         }
     }
 
@@ -270,10 +270,15 @@ private:
         return field;
     }
 
+    // a and b: the values (null where missing); first and second: the elements holding them
     void add_value(difference_kind kind, const char* name, const char* a, const char* b, bool station_level,
-                   TiXmlElement* element, child_rule rule) {
+                   TiXmlElement* first, TiXmlElement* second, child_rule rule) {
+        TiXmlElement* element = first ? first : second;
         setup_difference difference{};
         difference.kind = kind;
+        difference.first_element = first;
+        difference.second_element = second;
+        difference.attribute_name = name;
         difference.station = station_;
         difference.first_station = first_station_;
         difference.second_station = second_station_;
@@ -350,7 +355,7 @@ private:
             }
             path_.push_back(&child.shown);
             if (!other) {
-                add_element(true, child.element, children_rule);
+                add_element(true, child.element, a, children_rule);
             } else {
                 other->matched = true;
                 compare_element(child.element, other->element, children_rule, child.rule, false, depth + 1);
@@ -360,15 +365,18 @@ private:
         for (keyed_child& child : children_b_[depth]) {
             if (child.matched) continue;
             path_.push_back(&child.shown);
-            add_element(false, child.element, children_rule);
+            add_element(false, child.element, a, children_rule);
             path_.pop_back();
         }
     }
 
-    // element: the one on its side; rule: how it was told apart from its siblings
-    void add_element(bool in_first, TiXmlElement* element, child_rule rule) {
+    // element: the one on its side; first_parent: the element it sits under (or would) in the
+    // first setup; rule: how it was told apart from its siblings
+    void add_element(bool in_first, TiXmlElement* element, TiXmlElement* first_parent, child_rule rule) {
         setup_difference difference{};
         difference.kind = outside_ ? difference_kind::setting_element : difference_kind::station_element;
+        (in_first ? difference.first_element : difference.second_element) = element;
+        difference.first_parent = first_parent;
         difference.station = station_;
         difference.first_station = first_station_;
         difference.second_station = second_station_;

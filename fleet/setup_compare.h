@@ -35,6 +35,14 @@ struct setup_difference {
     // for a channel measured on one side only: its row, "measured" / "not measured";
     // field "" for content the field table does not know
     std::string field, first_shown, second_shown;
+    // where it lies, for taking the second setup's side over: for a value, the element that
+    // holds the attribute in each setup and the attribute's own name; for an element on one
+    // side only, that element on its side (the other null) and the element it sits under in
+    // the first setup. All null for the root's name, which is never taken over.
+    TiXmlElement* first_element = nullptr;
+    TiXmlElement* second_element = nullptr;
+    TiXmlElement* first_parent = nullptr;
+    std::string attribute_name;
 };
 
 // every difference, in the order of the first setup's stations, then the stations only in

@@ -351,6 +351,30 @@
         <source>Comparing with %1…</source>
         <translation>Vergleich mit %1…</translation>
     </message>
+    <message>
+        <source>Take Over &amp;Values</source>
+        <translation>&amp;Werte übernehmen</translation>
+    </message>
+    <message>
+        <source>Puts the other side's value of each selected row into this setup (one step to undo)</source>
+        <translation>Übernimmt für jede ausgewählte Zeile den Wert der anderen Seite in diese Konfiguration (ein Schritt zum Rückgängigmachen)</translation>
+    </message>
+    <message>
+        <source>Take Over &amp;Stations</source>
+        <translation>&amp;Stationen übernehmen</translation>
+    </message>
+    <message>
+        <source>Makes each station of the selected rows as the other side has it (one step to undo)</source>
+        <translation>Macht jede Station der ausgewählten Zeilen so, wie die andere Seite sie hat (ein Schritt zum Rückgängigmachen)</translation>
+    </message>
+    <message>
+        <source>Take Over &amp;All</source>
+        <translation>&amp;Alles übernehmen</translation>
+    </message>
+    <message>
+        <source>Makes this setup as the other side is, nothing saved (one step to undo)</source>
+        <translation>Macht diese Konfiguration der anderen Seite gleich, ohne zu speichern (ein Schritt zum Rückgängigmachen)</translation>
+    </message>
 </context>
 <context>
     <name>Fdefault_pin</name>
@@ -588,6 +612,73 @@
     <message>
         <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
         <translation>Zeigt nur die Fehler, ohne die Warnungen; die Zahlen darüber bleiben die der ganzen Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>Fhistory</name>
+    <message>
+        <source>Left out, as they cannot be read: %1</source>
+        <translation>Ausgelassen, da nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>version %1 of %2 (%3)</source>
+        <translation>Version %1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Versionsverlauf</translation>
+    </message>
+    <message>
+        <source>Versions of the setup, newest first</source>
+        <translation>Versionen der Konfiguration, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Enter or a double click compares the version with the open setup, nothing changed yet</source>
+        <translation>Eingabe oder ein Doppelklick vergleicht die Version mit der geöffneten Konfiguration, noch ohne etwas zu ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With This Setup</source>
+        <translation>Mit dieser Konfiguration &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>Lists the differences of the selected version with the open setup; values, stations or the whole version can be taken over from there</source>
+        <translation>Listet die Unterschiede der ausgewählten Version zur geöffneten Konfiguration auf; Werte, Stationen oder die ganze Version können von dort übernommen werden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Saved over</source>
+        <translation>Ersetzt am</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>What that save changed</source>
+        <translation>Was dieses Speichern geändert hat</translation>
+    </message>
+    <message>
+        <source>The versions kept of "%1", newest first: each is the setup as it was before a save replaced it.</source>
+        <translation>Die aufbewahrten Versionen von „%1“, die neueste zuerst: Jede ist die Konfiguration, wie sie war, bevor ein Speichern sie ersetzte.</translation>
+    </message>
+    <message>
+        <source>The versions cannot be read: %1</source>
+        <translation>Die Versionen können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: each save from now on keeps the setup it replaces.</source>
+        <translation>Noch ist keine Version aufbewahrt: Von jetzt an bewahrt jedes Speichern die Konfiguration auf, die es ersetzt.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to list the versions.</source>
+        <translation>Nicht genug Speicher, um die Versionen aufzulisten.</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1451,68 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
         <translation>Gespeichert; die Version, die %1 vorher enthielt, wurde nicht aufbewahrt: %2</translation>
     </message>
     <message>
+        <source>%1 was changed on disk, and this setup has unsaved changes. Compare the file with this setup, reload it (your changes are lost) or keep yours?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, und diese Konfiguration hat ungespeicherte Änderungen. Die Datei mit dieser Konfiguration vergleichen, sie neu laden (Ihre Änderungen gehen verloren) oder Ihre behalten?</translation>
+    </message>
+    <message>
+        <source>On disk</source>
+        <translation>Auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation>Ve&amp;rsionsverlauf…</translation>
+    </message>
+    <message>
+        <source>Lists the versions each save of this file kept; compare one and take back what you need</source>
+        <translation>Listet die Versionen auf, die jedes Speichern dieser Datei aufbewahrt hat; vergleichen Sie eine und holen Sie zurück, was Sie brauchen</translation>
+    </message>
+    <message>
+        <source>Station &amp;History…</source>
+        <translation>Stations&amp;verlauf…</translation>
+    </message>
+    <message>
+        <source>Lists the saves that changed the selected station, each value before and after</source>
+        <translation>Listet die Speichervorgänge auf, die die ausgewählte Station geändert haben, jeden Wert vorher und nachher</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work out the station's history.</source>
+        <translation>Nicht genug Speicher, um den Verlauf der Station zu ermitteln.</translation>
+    </message>
+    <message>
+        <source>Reading the history of station %1…</source>
+        <translation>Verlauf der Station %1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Nothing was taken over; the setup is as it was.
+not enough memory to take it over</source>
+        <translation>Nichts wurde übernommen; die Konfiguration ist unverändert.
+nicht genug Speicher für die Übernahme</translation>
+    </message>
+    <message>
+        <source>Take over from %1</source>
+        <translation>Von %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>1 difference taken over from %1</source>
+        <translation>1 Unterschied von %1 übernommen</translation>
+    </message>
+    <message>
+        <source>%1 differences taken over from %2</source>
+        <translation>%1 Unterschiede von %2 übernommen</translation>
+    </message>
+    <message>
+        <source>%1 of the differences were not taken over: their text holds characters this setup's encoding (Latin-1) cannot hold.</source>
+        <translation>%1 der Unterschiede wurden nicht übernommen: Ihr Text enthält Zeichen, die die Kodierung dieser Konfiguration (Latin-1) nicht aufnehmen kann.</translation>
+    </message>
+    <message>
         <source>Power &amp;Model…</source>
         <translation>&amp;Verbrauchsmodell…</translation>
     </message>
@@ -1397,6 +1550,69 @@ nicht genug Speicher, um %1 zu vergleichen</translation>
     <message>
         <source>Tabs of the pages</source>
         <translation>Registerkarten der Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>Fstation_history</name>
+    <message>
+        <source>Station History</source>
+        <translation>Stationsverlauf</translation>
+    </message>
+    <message>
+        <source>Changes of the station, newest first</source>
+        <translation>Änderungen der Station, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert am</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>Station hinzugefügt</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>Station entfernt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>The saves of "%1" that changed station %2, newest first; the last save is compared with the file as it is now.</source>
+        <translation>Die Speichervorgänge von „%1“, die Station %2 geändert haben, der neueste zuerst; der letzte wird mit der Datei verglichen, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>No kept version shows a change of this station.</source>
+        <translation>Keine aufbewahrte Version zeigt eine Änderung dieser Station.</translation>
+    </message>
+    <message>
+        <source>Each field a save changed, before and after, as the station dialog shows it</source>
+        <translation>Jedes Feld, das ein Speichern geändert hat, vorher und nachher, wie der Stationsdialog es zeigt</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2341,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>--csv is for --budget.</source>
         <translation>--csv gilt für --budget.</translation>
+    </message>
+    <message>
+        <source>no version of this file is kept yet</source>
+        <translation>von dieser Datei ist noch keine Version aufbewahrt</translation>
     </message>
 </context>
 <context>
@@ -3260,6 +3480,10 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
         <source>Read as Latin-1</source>
         <translation>Als Latin-1 lesen</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
 </context>
 <context>
     <name>recovery</name>
@@ -3893,6 +4117,14 @@ Ohne Option öffnet er das Fenster, mit FILE, wenn angegeben.</translation>
     <message>
         <source>Every field the dialogs edit, with its unit, its values, the value of a new station and the checks that read it. The fields of a sequence are in each of the slow, fast and health sequences.</source>
         <translation>Jedes Feld, das die Fenster bearbeiten, mit seiner Einheit, seinen Werten, dem Wert einer neuen Station und den Prüfungen, die es lesen. Die Felder einer Sequenz gibt es in jeder der langsamen, schnellen und Zustandssequenzen.</translation>
+    </message>
+    <message>
+        <source>Going back to an earlier save</source>
+        <translation>Zu einem früheren Speicherstand zurückkehren</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each save keeps the setup it replaces. &lt;b&gt;File &amp;gt; History&lt;/b&gt; lists these versions, newest first: when the save was made, by whom and what it changed. Choose one and &lt;b&gt;Compare With This Setup&lt;/b&gt;: the differences window lists where the version and the open setup differ. Select rows and choose &lt;b&gt;Take Over Values&lt;/b&gt;, &lt;b&gt;Take Over Stations&lt;/b&gt; for their whole stations, or &lt;b&gt;Take Over All&lt;/b&gt; for the whole version. Nothing is written before &lt;b&gt;File &amp;gt; Save&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the take-over back.&lt;/p&gt;&lt;p&gt;To see when a value of one station changed and from what, select the station and choose &lt;b&gt;Stations &amp;gt; Station History&lt;/b&gt; (Ctrl+H). When someone else changes the open file while you have unsaved changes, &lt;b&gt;Compare&lt;/b&gt; lists their changes so that you take them over the same way.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Jedes Speichern bewahrt die Konfiguration auf, die es ersetzt. &lt;b&gt;Datei &amp;gt; Versionsverlauf&lt;/b&gt; listet diese Versionen auf, die neueste zuerst: wann gespeichert wurde, von wem und was sich geändert hat. Wählen Sie eine aus und dann &lt;b&gt;Mit dieser Konfiguration vergleichen&lt;/b&gt;: Das Unterschiedsfenster listet auf, worin sich die Version und die geöffnete Konfiguration unterscheiden. Wählen Sie Zeilen aus und dann &lt;b&gt;Werte übernehmen&lt;/b&gt;, &lt;b&gt;Stationen übernehmen&lt;/b&gt; für ihre ganzen Stationen oder &lt;b&gt;Alles übernehmen&lt;/b&gt; für die ganze Version. Vor &lt;b&gt;Datei &amp;gt; Speichern&lt;/b&gt; wird nichts geschrieben, und ein einziges &lt;b&gt;Bearbeiten &amp;gt; Rückgängig&lt;/b&gt; nimmt die Übernahme zurück.&lt;/p&gt;&lt;p&gt;Um zu sehen, wann sich ein Wert einer Station geändert hat und von welchem Wert, wählen Sie die Station aus und dann &lt;b&gt;Stationen &amp;gt; Stationsverlauf&lt;/b&gt; (Strg+H). Ändert jemand anderes die geöffnete Datei, während Sie ungespeicherte Änderungen haben, listet &lt;b&gt;Vergleichen&lt;/b&gt; seine Änderungen auf, damit Sie sie auf dieselbe Weise übernehmen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How long the battery lasts</source>

@@ -351,6 +351,30 @@
         <source>Comparing with %1…</source>
         <translation>Comparaison avec %1…</translation>
     </message>
+    <message>
+        <source>Take Over &amp;Values</source>
+        <translation>Reprendre les &amp;valeurs</translation>
+    </message>
+    <message>
+        <source>Puts the other side's value of each selected row into this setup (one step to undo)</source>
+        <translation>Met dans cette configuration la valeur de l'autre côté pour chaque ligne sélectionnée (une seule étape à annuler)</translation>
+    </message>
+    <message>
+        <source>Take Over &amp;Stations</source>
+        <translation>Reprendre les &amp;stations</translation>
+    </message>
+    <message>
+        <source>Makes each station of the selected rows as the other side has it (one step to undo)</source>
+        <translation>Rend chaque station des lignes sélectionnées telle que l'autre côté l'a (une seule étape à annuler)</translation>
+    </message>
+    <message>
+        <source>Take Over &amp;All</source>
+        <translation>&amp;Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Makes this setup as the other side is, nothing saved (one step to undo)</source>
+        <translation>Rend cette configuration identique à l'autre côté, sans rien enregistrer (une seule étape à annuler)</translation>
+    </message>
 </context>
 <context>
     <name>Fdefault_pin</name>
@@ -588,6 +612,73 @@
     <message>
         <source>Shows the errors alone, without the warnings; the counts above stay those of the whole setup</source>
         <translation>N'affiche que les erreurs, sans les avertissements ; les totaux au-dessus restent ceux de toute la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Fhistory</name>
+    <message>
+        <source>Left out, as they cannot be read: %1</source>
+        <translation>Laissées de côté, car illisibles : %1</translation>
+    </message>
+    <message>
+        <source>version %1 of %2 (%3)</source>
+        <translation>version %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Versions of the setup, newest first</source>
+        <translation>Versions de la configuration, la plus récente d'abord</translation>
+    </message>
+    <message>
+        <source>Enter or a double click compares the version with the open setup, nothing changed yet</source>
+        <translation>Entrée ou un double-clic compare la version avec la configuration ouverte, sans encore rien changer</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With This Setup</source>
+        <translation>&amp;Comparer avec cette configuration</translation>
+    </message>
+    <message>
+        <source>Lists the differences of the selected version with the open setup; values, stations or the whole version can be taken over from there</source>
+        <translation>Liste les différences entre la version sélectionnée et la configuration ouverte ; des valeurs, des stations ou toute la version peuvent y être reprises</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Saved over</source>
+        <translation>Remplacée le</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>What that save changed</source>
+        <translation>Ce que cet enregistrement a changé</translation>
+    </message>
+    <message>
+        <source>The versions kept of "%1", newest first: each is the setup as it was before a save replaced it.</source>
+        <translation>Les versions conservées de « %1 », la plus récente d'abord : chacune est la configuration telle qu'elle était avant qu'un enregistrement la remplace.</translation>
+    </message>
+    <message>
+        <source>The versions cannot be read: %1</source>
+        <translation>Les versions ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>No version is kept yet: each save from now on keeps the setup it replaces.</source>
+        <translation>Aucune version n'est encore conservée : désormais, chaque enregistrement conserve la configuration qu'il remplace.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to list the versions.</source>
+        <translation>Mémoire insuffisante pour lister les versions.</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1451,68 @@ mémoire insuffisante pour comparer %1</translation>
         <translation>Enregistré ; la version que %1 contenait avant n'a pas été conservée : %2</translation>
     </message>
     <message>
+        <source>%1 was changed on disk, and this setup has unsaved changes. Compare the file with this setup, reload it (your changes are lost) or keep yours?</source>
+        <translation>%1 a été modifié sur le disque, et cette configuration a des modifications non enregistrées. Comparer le fichier avec cette configuration, le recharger (vos modifications sont perdues) ou garder la vôtre ?</translation>
+    </message>
+    <message>
+        <source>On disk</source>
+        <translation>Sur le disque</translation>
+    </message>
+    <message>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <source>Lists the versions each save of this file kept; compare one and take back what you need</source>
+        <translation>Liste les versions que chaque enregistrement de ce fichier a conservées ; comparez-en une et reprenez ce dont vous avez besoin</translation>
+    </message>
+    <message>
+        <source>Station &amp;History…</source>
+        <translation>&amp;Historique de la station…</translation>
+    </message>
+    <message>
+        <source>Lists the saves that changed the selected station, each value before and after</source>
+        <translation>Liste les enregistrements qui ont modifié la station sélectionnée, chaque valeur avant et après</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to work out the station's history.</source>
+        <translation>Mémoire insuffisante pour établir l'historique de la station.</translation>
+    </message>
+    <message>
+        <source>Reading the history of station %1…</source>
+        <translation>Lecture de l'historique de la station %1…</translation>
+    </message>
+    <message>
+        <source>Nothing was taken over; the setup is as it was.
+not enough memory to take it over</source>
+        <translation>Rien n'a été repris ; la configuration est restée telle quelle.
+mémoire insuffisante pour la reprise</translation>
+    </message>
+    <message>
+        <source>Take over from %1</source>
+        <translation>Reprendre de %1</translation>
+    </message>
+    <message>
+        <source>1 difference taken over from %1</source>
+        <translation>1 différence reprise de %1</translation>
+    </message>
+    <message>
+        <source>%1 differences taken over from %2</source>
+        <translation>%1 différences reprises de %2</translation>
+    </message>
+    <message>
+        <source>%1 of the differences were not taken over: their text holds characters this setup's encoding (Latin-1) cannot hold.</source>
+        <translation>%1 des différences n'ont pas été reprises : leur texte contient des caractères que l'encodage de cette configuration (Latin-1) ne peut pas contenir.</translation>
+    </message>
+    <message>
         <source>Power &amp;Model…</source>
         <translation>&amp;Modèle de consommation…</translation>
     </message>
@@ -1397,6 +1550,69 @@ mémoire insuffisante pour comparer %1</translation>
     <message>
         <source>Tabs of the pages</source>
         <translation>Onglets des pages</translation>
+    </message>
+</context>
+<context>
+    <name>Fstation_history</name>
+    <message>
+        <source>Station History</source>
+        <translation>Historique de la station</translation>
+    </message>
+    <message>
+        <source>Changes of the station, newest first</source>
+        <translation>Modifications de la station, la plus récente d'abord</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré le</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>station added</source>
+        <translation>station ajoutée</translation>
+    </message>
+    <message>
+        <source>station removed</source>
+        <translation>station supprimée</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>The saves of "%1" that changed station %2, newest first; the last save is compared with the file as it is now.</source>
+        <translation>Les enregistrements de « %1 » qui ont modifié la station %2, le plus récent d'abord ; le dernier est comparé avec le fichier tel qu'il est maintenant.</translation>
+    </message>
+    <message>
+        <source>No kept version shows a change of this station.</source>
+        <translation>Aucune version conservée ne montre de modification de cette station.</translation>
+    </message>
+    <message>
+        <source>Each field a save changed, before and after, as the station dialog shows it</source>
+        <translation>Chaque champ qu'un enregistrement a modifié, avant et après, tel que la fenêtre de la station le montre</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2341,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>--csv is for --budget.</source>
         <translation>--csv s'utilise avec --budget.</translation>
+    </message>
+    <message>
+        <source>no version of this file is kept yet</source>
+        <translation>aucune version de ce fichier n'est encore conservée</translation>
     </message>
 </context>
 <context>
@@ -3260,6 +3480,10 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
         <source>Read as Latin-1</source>
         <translation>Lire en Latin-1</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
 </context>
 <context>
     <name>recovery</name>
@@ -3893,6 +4117,14 @@ Sans option, il ouvre la fenêtre, sur FILE s'il est indiqué.</translation>
     <message>
         <source>Every field the dialogs edit, with its unit, its values, the value of a new station and the checks that read it. The fields of a sequence are in each of the slow, fast and health sequences.</source>
         <translation>Chaque champ que modifient les fenêtres, avec son unité, ses valeurs, la valeur d’une nouvelle station et les vérifications qui le lisent. Les champs d’une séquence se trouvent dans chacune des séquences lente, rapide et de santé.</translation>
+    </message>
+    <message>
+        <source>Going back to an earlier save</source>
+        <translation>Revenir à un enregistrement antérieur</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Each save keeps the setup it replaces. &lt;b&gt;File &amp;gt; History&lt;/b&gt; lists these versions, newest first: when the save was made, by whom and what it changed. Choose one and &lt;b&gt;Compare With This Setup&lt;/b&gt;: the differences window lists where the version and the open setup differ. Select rows and choose &lt;b&gt;Take Over Values&lt;/b&gt;, &lt;b&gt;Take Over Stations&lt;/b&gt; for their whole stations, or &lt;b&gt;Take Over All&lt;/b&gt; for the whole version. Nothing is written before &lt;b&gt;File &amp;gt; Save&lt;/b&gt;, and one &lt;b&gt;Edit &amp;gt; Undo&lt;/b&gt; takes the take-over back.&lt;/p&gt;&lt;p&gt;To see when a value of one station changed and from what, select the station and choose &lt;b&gt;Stations &amp;gt; Station History&lt;/b&gt; (Ctrl+H). When someone else changes the open file while you have unsaved changes, &lt;b&gt;Compare&lt;/b&gt; lists their changes so that you take them over the same way.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Chaque enregistrement conserve la configuration qu’il remplace. &lt;b&gt;Fichier &amp;gt; Historique&lt;/b&gt; liste ces versions, la plus récente d’abord : quand l’enregistrement a eu lieu, par qui et ce qu’il a changé. Choisissez-en une puis &lt;b&gt;Comparer avec cette configuration&lt;/b&gt; : la fenêtre des différences liste où la version et la configuration ouverte diffèrent. Sélectionnez des lignes et choisissez &lt;b&gt;Reprendre les valeurs&lt;/b&gt;, &lt;b&gt;Reprendre les stations&lt;/b&gt; pour leurs stations entières, ou &lt;b&gt;Tout reprendre&lt;/b&gt; pour toute la version. Rien n’est écrit avant &lt;b&gt;Fichier &amp;gt; Enregistrer&lt;/b&gt;, et un seul &lt;b&gt;Édition &amp;gt; Annuler&lt;/b&gt; défait la reprise.&lt;/p&gt;&lt;p&gt;Pour savoir quand une valeur d’une station a changé et quelle était la précédente, sélectionnez la station et choisissez &lt;b&gt;Stations &amp;gt; Historique de la station&lt;/b&gt; (Ctrl+H). Quand quelqu’un d’autre modifie le fichier ouvert alors que vous avez des modifications non enregistrées, &lt;b&gt;Comparer&lt;/b&gt; liste ses modifications pour que vous les repreniez de la même façon.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How long the battery lasts</source>

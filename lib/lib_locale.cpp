@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
 char separator = '.';
 date_writer writer = nullptr;
+date_time_writer time_writer = nullptr;
 
 // digits with one separator among them at most, and a sign before them
 bool plain_decimal(const std::string& text, char point) {
@@ -57,6 +59,19 @@ std::string user_date(int year, int month, int day) {
     if (writer) return writer(year, month, day);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+void set_user_date_time_writer(date_time_writer wanted) {
+    time_writer = wanted;
+}
+
+std::string user_date_time(long long seconds) {
+    if (time_writer) return time_writer(seconds);
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[32] = "";
+    if (::localtime_r(&time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
 }
 

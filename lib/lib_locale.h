@@ -22,6 +22,12 @@ void set_user_date_writer(date_writer writer);
 // the date as the user's language writes it ("December 18, 2026", "18 décembre 2026");
 // "2026-12-18" while no writer is set
 std::string user_date(int year, int month, int day);
+// writes a moment (seconds since the epoch) as date and time in the user's language and
+// time zone, UTF-8, short form (set by the front end with the language)
+using date_time_writer = std::string (*)(long long seconds);
+void set_user_date_time_writer(date_time_writer writer);
+// "18/12/2026 10:42" in French; local "2026-12-18 10:42" while no writer is set
+std::string user_date_time(long long seconds);
 // the date the compiler gives as __DATE__ ("Dec 18 2026") in the user's form; the text as it is
 // when it is not of that form
 std::string user_date_of_build(const char* compiler_date);

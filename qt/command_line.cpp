@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <memory>
 #include <vector>
 
@@ -211,6 +213,10 @@ start_request read_command_line(int argc, char* argv[]) {
         const std::string option = chosen.front()->option;
         if (option == "import-csv" || option == "version-of") make_private_folders(state);
         const std::string problem = private_folder_problem(state);
+        std::error_code unknown;
+        const bool no_state_folder_yet =
+            !problem.empty() &&
+            std::filesystem::symlink_status(state, unknown).type() == std::filesystem::file_type::not_found;
         if (problem.empty())
             version_store_folder() = state;
         else if (option == "import-csv" || option == "version-of")
@@ -233,6 +239,7 @@ start_request read_command_line(int argc, char* argv[]) {
         mode.has_model = parser.isSet(model);
         if (mode.has_model) mode.model = file_name_bytes(parser.value(model));
         mode.csv = parser.isSet(csv);
+        mode.no_state_folder_yet = no_state_folder_yet;
         mode.option = chosen.front()->option;
         request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
         std::cout.flush();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -63,6 +64,13 @@ std::string write_date(int year, int month, int day) {
     //: the form of a written date (Qt's date format letters): "d MMMM yyyy" in French
     const QString form = ui_tr("dates", "MMMM d, yyyy");
     return locale.toString(QDate(year, month, day), form).toUtf8().toStdString();
+}
+
+std::string write_date_time(long long seconds) {
+    const QLocale locale(QString::fromStdString(current));
+    return locale.toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat)
+        .toUtf8()
+        .toStdString();
 }
 
 void remove_from_application() {
@@ -125,6 +133,7 @@ void set_ui_language(const std::string& language) {
     // numbers are shown and read as the language writes them (the file keeps a point)
     set_user_decimal_separator(QLocale(QString::fromStdString(current)).decimalPoint().at(0).toLatin1());
     set_user_date_writer(write_date);
+    set_user_date_time_writer(write_date_time);
     install_translations();
 }
 

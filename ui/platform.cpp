@@ -37,6 +37,8 @@ const char* button_caption(question_button button) {
         return OSTREL_TR_NOOP("question", "Read as UTF-8");
     case question_button::read_latin1:
         return OSTREL_TR_NOOP("question", "Read as Latin-1");
+    case question_button::compare:
+        return OSTREL_TR_NOOP("question", "Compare");
     }
     return OSTREL_TR_NOOP("question", "OK");
 }

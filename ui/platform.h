@@ -30,8 +30,9 @@ enum class question_button {
     keep_mine,
     open,
     restore,
-    read_utf8,  // "Read as UTF-8"
-    read_latin1 // "Read as Latin-1"
+    read_utf8,   // "Read as UTF-8"
+    read_latin1, // "Read as Latin-1"
+    compare      // "Compare"
 };
 // the caption of a button (English, marked for translation): "OK", "Cancel", "Save", "Discard",
 // "Replace", "Reload", "Keep Mine", "Open", "Restore"

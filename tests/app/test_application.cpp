@@ -31,10 +31,10 @@ TEST(Application, CreatesTheFormsOnceInStartUpOrder) {
         std::vector<std::string> names;
         for (const Form* form : app.forms())
             names.push_back(form->name);
-        EXPECT_EQ(names, (std::vector<std::string>{"Fmain", "Fedit", "Fabout", "Fext_analog", "Fext",
-                                                   "Facquisition_sequence", "Fdefault_pin", "Ffindings",
-                                                   "Fapply_stations", "Fimport_stations", "Fcompare",
-                                                   "Fdefaults_diff", "Fpower_model"}));
+        EXPECT_EQ(names, (std::vector<std::string>{
+                             "Fmain", "Fedit", "Fabout", "Fext_analog", "Fext", "Facquisition_sequence",
+                             "Fdefault_pin", "Ffindings", "Fapply_stations", "Fimport_stations", "Fcompare",
+                             "Fdefaults_diff", "Fhistory", "Fstation_history", "Fpower_model"}));
         EXPECT_EQ(app.forms()[0], Fmain);
         EXPECT_EQ(app.forms()[1], Fedit);
         EXPECT_EQ(app.forms()[2], Fabout);

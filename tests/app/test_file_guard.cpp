@@ -176,14 +176,22 @@ TEST_F(FileGuardTest, ReloadWaitsUntilTheStationDialogIsClosed) {
             else
                 Fedit->FormKeyDown(27);
         });
-        if (!row.confirm) platform.answer_question(true);
+        // with the dialog's change unsaved: Keep Mine; else Reload
+        if (row.confirm)
+            platform.answer_question(question_button::keep_mine);
+        else
+            platform.answer_question(true);
         main.Button7Click();
         EXPECT_TRUE(platform.messages.empty());
         platform.idle();
 
         TiXmlElement* first = xml_first_element(main.el_stations);
         if (row.confirm) {
-            EXPECT_TRUE(platform.messages.empty());
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0],
+                      path +
+                          " was changed on disk, and this setup has unsaved changes. Compare the file with "
+                          "this setup, reload it (your changes are lost) or keep yours?");
             ASSERT_FALSE(platform.statuses.empty());
             EXPECT_EQ(platform.statuses.back(),
                       path + " was changed on disk; Save will ask before replacing it.");
@@ -201,14 +209,30 @@ TEST_F(FileGuardTest, ReloadWaitsUntilTheStationDialogIsClosed) {
     }
 }
 
-TEST_F(FileGuardTest, WatchedFileChangedUnderUnsavedChangesIsSaidInTheStatusBar) {
+TEST_F(FileGuardTest, WatchedFileChangedUnderUnsavedChangesIsAsked) {
     type("COM5");
     someone_writes(theirs);
+    // Keep Mine: the status bar says Save will ask, the file is told once
+    platform.answer_question(false);
     platform.file_changed();
+    platform.file_changed();
+    EXPECT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(platform.questions.back().escape_button, question_button::keep_mine);
     ASSERT_EQ(platform.statuses.size(), 1u);
     EXPECT_EQ(platform.statuses[0], path + " was changed on disk; Save will ask before replacing it.");
-    EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(main.ed_COM_direct.text, "COM5");
+
+    // Reload: their setup, ours given up
+    platform.answer_open(path);
+    main.modified = false;
+    main.Open1Click();
+    type("COM5");
+    someone_writes(ours);
+    platform.answer_question(question_button::reload);
+    platform.file_changed();
+    EXPECT_EQ(main.ed_COM_direct.text, "COM3");
+    EXPECT_FALSE(main.modified);
+    EXPECT_TRUE(platform.all_used());
 
     fs::remove(path);
     platform.statuses.clear();

@@ -651,9 +651,10 @@ TEST_F(StationList, StationsMenu) {
     for (const MenuItem* item : main.Stations1.items)
         captions.push_back(item->caption + "|" + item->shortcut);
     EXPECT_EQ(main.Stations1.caption, "&Stations");
-    EXPECT_EQ(captions, (strings{"&Find|Ctrl+F", "&Edit Selected|", "&Add a new station|",
-                                 "D&uplicate station|Ctrl+D", "&Delete selected station|", "-|", "Sort &By|",
-                                 "A&pply Settings to Stations\u2026|", "Differences from Defaul&ts\u2026|"}));
+    EXPECT_EQ(captions,
+              (strings{"&Find|Ctrl+F", "&Edit Selected|", "&Add a new station|", "D&uplicate station|Ctrl+D",
+                       "&Delete selected station|", "-|", "Sort &By|", "A&pply Settings to Stations\u2026|",
+                       "Differences from Defaul&ts\u2026|", "Station &History\u2026|Ctrl+H"}));
     EXPECT_EQ(main.Button8.caption, "Duplicate station");
     EXPECT_EQ(main.ed_find.placeholder, "Find: ID, phone or description");
     EXPECT_TRUE(main.resizable);

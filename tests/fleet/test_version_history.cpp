@@ -197,6 +197,24 @@ TEST_F(VersionHistory, ModesAsAUserRunsThem) {
     EXPECT_EQ(read_file(file_), before);
 }
 
+TEST_F(VersionHistory, NoVersionYetIsNoFailure) {
+    if (editor_path().empty()) GTEST_SKIP() << "this tree builds no editor program";
+    ASSERT_TRUE(write_file(file_, setup_with(station("7", "3600"))));
+    // a store with no history of the file, then no state folder at all (a first run)
+    for (const std::string& state : {root_ + "/state", root_ + "/never-made"}) {
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--history", file_}, {"--history", file_, "--station", "7"}}) {
+            run_result listed = run_editor(arguments);
+            EXPECT_EQ(listed.status, 0) << state << listed.err;
+            EXPECT_EQ(listed.out, "");
+            EXPECT_NE(listed.err.find("no version of this file is kept yet"), std::string::npos)
+                << listed.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root_ + "/never-made"));
+}
+
 TEST_F(VersionHistory, HistoryModeNamesWhatItLeavesOut) {
     three_saves();
     version_list list = list_versions(file_);

@@ -1,17 +1,21 @@
 // The fleet dialogs as drawn: a screenshot of each with its preview filled, the preview's
 // arrows and accented values shown as characters in a Latin-1 setup, and Enter on a row of
-// the differences opening the station rather than closing the window.
+// the differences opening the station rather than closing the window; the history windows
+// with versions kept, and the differences with a version, ready to take it over.
 #include "app/application.h"
 #include "app/wapply_stations.h"
 #include "app/wcompare.h"
 #include "app/wimport_stations.h"
+#include "app/whistory.h"
 #include "app/wmain.h"
+#include "lib/version_store.h"
 #include "qt/form_view.h"
 #include "qt_test_support.h"
 #include "station/wedit_dorvi1f.h"
 #include "ui/scripted_platform.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QtTest>
 
@@ -54,6 +58,7 @@ private slots:
     void applyDialog();
     void importDialog();
     void compareWindow();
+    void historyWindows();
 
 private:
     std::unique_ptr<ScriptedPlatform> platform_;
@@ -168,6 +173,71 @@ void tst_FleetDialogs::compareWindow() {
     Fmain->CompareWithFile1Click();
     QVERIFY(shown);
     QFile::remove(other);
+}
+
+void tst_FleetDialogs::historyWindows() {
+    QTemporaryDir state;
+    QVERIFY(state.isValid());
+    version_store_folder() = state.path().toStdString();
+    // three saves kept: station 13's interval changed twice, station 16 added then removed
+    QByteArray older(fleet), oldest(fleet);
+    older.replace("86400", "7200");
+    oldest.replace("86400", "3600");
+    oldest.replace("<STATION id=\"15\" description=\"Weir\"/>",
+                   "<STATION id=\"15\" description=\"Weir\"/><STATION id=\"16\" description=\"Spring\"/>");
+    std::string error;
+    const std::string file = setup_.toStdString();
+    QVERIFY(
+        !keep_version(file, oldest.toStdString(), "added 1 removed 0 changed 0 settings 0", "test", &error));
+    QVERIFY(
+        !keep_version(file, older.toStdString(), "added 0 removed 1 changed 1 settings 0", "test", &error));
+    QVERIFY(!keep_version(file, fleet, "added 0 removed 0 changed 1 settings 0", "test", &error));
+    QVERIFY(write(setup_, QByteArray(fleet).replace("86400", "43200")));
+    platform_->answer_open(file);
+    Fmain->Open1Click();
+
+    bool shown = false;
+    platform_->on_modal(*Fhistory, [this, &shown] {
+        TFhistory& form = *Fhistory;
+        FormView view(form);
+        view.refresh();
+        view.window()->show();
+        QCOMPARE(view.window()->windowTitle(), QStringLiteral("History"));
+        QCOMPARE(cell(view, form.StringGrid_versions, 0), QStringLiteral("3"));
+        QVERIFY(!save_screenshot(view.window(), QStringLiteral("history_window")).isEmpty());
+        form.StringGrid_versions.select(2, 2);
+        platform_->on_modal(*Fcompare, [] {
+            TFcompare& compare = *Fcompare;
+            FormView differences(compare);
+            differences.refresh();
+            differences.window()->show();
+            QVERIFY(differences.widget(compare.bt_take_all)->isVisible());
+            QVERIFY(
+                !save_screenshot(differences.window(), QStringLiteral("compare_window_version")).isEmpty());
+            compare.Button1Click();
+        });
+        form.bt_compareClick();
+        form.Button1Click();
+        shown = true;
+    });
+    Fmain->History1Click();
+    QVERIFY(shown);
+
+    shown = false;
+    Fmain->StringGrid_stations.select(2, 2); // station 13
+    platform_->on_modal(*Fstation_history, [&shown] {
+        TFstation_history& form = *Fstation_history;
+        FormView view(form);
+        view.refresh();
+        view.window()->show();
+        QCOMPARE(cell(view, form.StringGrid_changes, 0, 4), QStringLiteral("24 h"));
+        QVERIFY(!save_screenshot(view.window(), QStringLiteral("station_history_window")).isEmpty());
+        form.Button1Click();
+        shown = true;
+    });
+    Fmain->StationHistory1Click();
+    QVERIFY(shown);
+    version_store_folder().clear();
 }
 
 QTEST_MAIN(tst_FleetDialogs)

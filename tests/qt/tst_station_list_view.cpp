@@ -272,10 +272,12 @@ void tst_StationListView::contextMenuOnARow() {
     QContextMenuEvent right_click(QContextMenuEvent::Mouse, row_point(1),
                                   table->viewport()->mapToGlobal(row_point(1)));
     QApplication::sendEvent(table->viewport(), &right_click);
-    QCOMPARE(seen.captions, (QStringList{"&Edit", "D&uplicate", "&Delete",
-                                         QStringLiteral("&Apply Settings to Stations\u2026"),
-                                         QStringLiteral("Differences from Defaul&ts\u2026")}));
-    QCOMPARE(seen.enabled, (QList<bool>{true, true, true, true, true}));
+    QCOMPARE(
+        seen.captions,
+        (QStringList{"&Edit", "D&uplicate", "&Delete", QStringLiteral("&Apply Settings to Stations\u2026"),
+                     QStringLiteral("Differences from Defaul&ts\u2026"), QStringLiteral("&History\u2026")}));
+    // a setup never saved has no history
+    QCOMPARE(seen.enabled, (QList<bool>{true, true, true, true, true, false}));
     QCOMPARE(selected_ids(), QStringList{"101"});
     QCOMPARE(Fmain->stations_view.total(), size_t(3)); // Escape chose nothing
 
@@ -287,7 +289,7 @@ void tst_StationListView::contextMenuOnARow() {
     QContextMenuEvent again(QContextMenuEvent::Mouse, row_point(2),
                             table->viewport()->mapToGlobal(row_point(2)));
     QApplication::sendEvent(table->viewport(), &again);
-    QCOMPARE(seen.captions.size(), 5);
+    QCOMPARE(seen.captions.size(), 6);
     QCOMPARE(Fmain->stations_view.total(), size_t(1));
     QCOMPARE(selected_ids(), QStringList{"100"});
 
@@ -296,7 +298,7 @@ void tst_StationListView::contextMenuOnARow() {
     seen = menu_seen();
     on_next_menu(seen, Qt::Key_Escape);
     QTest::keyClick(table, Qt::Key_Menu);
-    QCOMPARE(seen.captions.size(), 5);
+    QCOMPARE(seen.captions.size(), 6);
 }
 
 void tst_StationListView::columnsKeepTheWidthTheUserGives() {
@@ -334,7 +336,7 @@ void tst_StationListView::emptyListShowsOnlyItsHeader() {
     QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(20, 20),
                                   table->viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(table->viewport(), &right_click);
-    QCOMPARE(seen.enabled, (QList<bool>{false, false, false, false, false}));
+    QCOMPARE(seen.enabled, (QList<bool>{false, false, false, false, false, false}));
     QVERIFY(!save_screenshot(window(), QStringLiteral("main_window_station_list_empty")).isEmpty());
 }
 
