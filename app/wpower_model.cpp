@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -259,11 +258,9 @@ void TFpower_model::Button5Click() {
     if (ExportDialog.file_name.empty()) ExportDialog.file_name = "power-model.txt";
     if (!platform_.run_save_dialog(ExportDialog)) return;
     const std::string file = ExportDialog.file_name;
-    std::error_code error;
-    if (std::filesystem::exists(file, error) &&
-        platform_.ask(replace_question(
-            ostrel_arg(ostrel_tr("Fpower_model", "\"%1\" already exists. Replace it?"), file))) !=
-            question_button::replace)
+    if (path_exists(file) && platform_.ask(replace_question(ostrel_arg(
+                                 ostrel_tr("Fpower_model", "\"%1\" already exists. Replace it?"), file))) !=
+                                 question_button::replace)
         return;
     std::string reason;
     if (save_power_model_file(file, model, reason))

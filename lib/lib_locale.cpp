@@ -1,5 +1,7 @@
 #include "lib/lib_locale.h"
 
+#include "lib/file_system.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -71,7 +73,7 @@ std::string user_date_time(long long seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
     char text[32] = "";
-    if (::localtime_r(&time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    if (local_time_of(time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
 }
 
