@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
 #include <system_error>
 #include <memory>
@@ -131,28 +132,106 @@ int usage_error(const QCommandLineParser& parser, const QString& problem) {
 
 } // namespace
 
+namespace {
+
+// the options beside the modes
+struct other_options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            ui_tr("command_line", "Show this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               ui_tr("command_line", "Show the version.")};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
+                              ui_tr("command_line", "The file a mode writes."),
+                              QStringLiteral("OUT")};
+    QCommandLineOption station{
+        QStringLiteral("station"),
+        ui_tr("command_line", "The station of --defaults-diff, --history or --budget, by its ID."),
+        QStringLiteral("ID")};
+    QCommandLineOption model{QStringLiteral("model"),
+                             ui_tr("command_line", "The power model file of --budget or --check (else the "
+                                                   "defaults)."),
+                             QStringLiteral("MODEL")};
+    QCommandLineOption csv{QStringLiteral("csv"), ui_tr("command_line", "--budget writes CSV.")};
+};
+
+bool is_one_of(const command_mode& mode, std::initializer_list<const char*> options) {
+    for (const char* option : options)
+        if (std::string(mode.option) == option) return true;
+    return false;
+}
+
+// what is wrong with the options given beside no mode, or beside the one chosen ("" : nothing)
+QString misplaced_option(const QCommandLineParser& parser, const other_options& options,
+                         const command_mode* chosen) {
+    const QString station = ui_tr("command_line", "--station is for --defaults-diff, --history or --budget.");
+    const QString model = ui_tr("command_line", "--model is for --budget or --check.");
+    const QString csv = ui_tr("command_line", "--csv is for --budget.");
+    if (!chosen) {
+        return parser.isSet(options.output)    ? ui_tr("command_line", "-o is for a mode such as --report.")
+               : parser.isSet(options.station) ? station
+               : parser.isSet(options.model)   ? model
+               : parser.isSet(options.csv)     ? csv
+                                               : ui_tr("command_line", "the window opens one FILE at most.");
+    }
+    if (parser.isSet(options.station) && !is_one_of(*chosen, {"defaults-diff", "history", "budget"}))
+        return station;
+    if (parser.isSet(options.model) && !is_one_of(*chosen, {"budget", "check"})) return model;
+    if (parser.isSet(options.csv) && !is_one_of(*chosen, {"budget"})) return csv;
+    return QString();
+}
+
+// runs the mode chosen on the files named, with the version store of the user's state folder
+// when it is the user's own: the modes that write a setup keep what they replace there,
+// --history reads it. Returns the mode's exit status.
+int run_mode(const QCommandLineParser& parser, const other_options& options, const command_mode& chosen,
+             const QStringList& files) {
+    const std::string state = file_name_bytes(state_folder_path());
+    const std::string option = chosen.option;
+    if (option == "import-csv" || option == "version-of") make_private_folders(state);
+    const std::string problem = private_folder_problem(state);
+    std::error_code unknown;
+    const bool no_state_folder_yet =
+        !problem.empty() &&
+        std::filesystem::symlink_status(state, unknown).type() == std::filesystem::file_type::not_found;
+    if (problem.empty())
+        version_store_folder() = state;
+    else if (option == "import-csv" || option == "version-of")
+        std::cerr << state << ": warning: "
+                  << ostrel_arg(ostrel_tr("command_line", "the state folder %1; no version is kept of the "
+                                                          "setup written over"),
+                                problem)
+                  << "\n";
+    version_store_limits() =
+        version_limits_from(read_setting(settings_file_path(), "versions_kept").value_or(""),
+                            read_setting(settings_file_path(), "versions_megabytes").value_or(""));
+    mode_arguments mode;
+    for (const QString& file : files)
+        mode.files.push_back(file_name_bytes(file));
+    if (parser.isSet(options.output)) mode.output = file_name_bytes(parser.value(options.output));
+    mode.has_output = parser.isSet(options.output);
+    mode.has_station = parser.isSet(options.station);
+    if (mode.has_station) mode.station = parser.value(options.station).toStdString();
+    mode.has_model = parser.isSet(options.model);
+    if (mode.has_model) mode.model = file_name_bytes(parser.value(options.model));
+    mode.csv = parser.isSet(options.csv);
+    mode.no_state_folder_yet = no_state_folder_yet;
+    mode.option = chosen.option;
+    int status = chosen.run(mode, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}
+
+} // namespace
+
 start_request read_command_line(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                            ui_tr("command_line", "Show this help."));
-    QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                               ui_tr("command_line", "Show the version."));
-    QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                              ui_tr("command_line", "The file a mode writes."), QStringLiteral("OUT"));
-    QCommandLineOption station(
-        QStringLiteral("station"),
-        ui_tr("command_line", "The station of --defaults-diff, --history or --budget, by its ID."),
-        QStringLiteral("ID"));
-    QCommandLineOption model(QStringLiteral("model"),
-                             ui_tr("command_line", "The power model file of --budget or --check (else the "
-                                                   "defaults)."),
-                             QStringLiteral("MODEL"));
-    QCommandLineOption csv(QStringLiteral("csv"), ui_tr("command_line", "--budget writes CSV."));
-    set_up(parser, help, version, output, station, model, csv);
+    const other_options options;
+    set_up(parser, options.help, options.version, options.output, options.station, options.model,
+           options.csv);
     bool parsed = parser.parse(arguments);
 
     std::vector<const command_mode*> chosen;
@@ -162,8 +241,9 @@ start_request read_command_line(int argc, char* argv[]) {
     const QStringList files = parser.positionalArguments();
 
     start_request request;
-    if (parsed && !parser.isSet(help) && !parser.isSet(version) && chosen.empty() && !parser.isSet(output) &&
-        !parser.isSet(station) && !parser.isSet(model) && !parser.isSet(csv) && files.size() <= 1) {
+    if (parsed && !parser.isSet(options.help) && !parser.isSet(options.version) && chosen.empty() &&
+        !parser.isSet(options.output) && !parser.isSet(options.station) && !parser.isSet(options.model) &&
+        !parser.isSet(options.csv) && files.size() <= 1) {
         if (!files.isEmpty()) request.file = file_name_bytes(files.first());
         return request;
     }
@@ -176,73 +256,25 @@ start_request read_command_line(int argc, char* argv[]) {
     // Qt's own words of the usage text ("Usage:", "Options:", its error messages) in the
     // user's language too: they are translated as the parser meets them
     install_translations();
+    const QString misplaced =
+        parsed && chosen.size() <= 1
+            ? misplaced_option(parser, options, chosen.empty() ? nullptr : chosen.front())
+            : QString();
     if (!parsed) {
         parser.parse(arguments);
         request.exit_status = usage_error(parser, parser.errorText());
-    } else if (parser.isSet(help)) {
+    } else if (parser.isSet(options.help)) {
         std::cout << parser.helpText().toLocal8Bit().constData();
         request.exit_status = 0;
-    } else if (parser.isSet(version)) {
+    } else if (parser.isSet(options.version)) {
         std::cout << "ostrel-editor " << OSTREL_VERSION << "\n";
         request.exit_status = 0;
     } else if (chosen.size() > 1) {
         request.exit_status = usage_error(parser, ui_tr("command_line", "choose one mode at a time."));
-    } else if (chosen.empty()) {
-        request.exit_status = usage_error(
-            parser, parser.isSet(output) ? ui_tr("command_line", "-o is for a mode such as --report.")
-                    : parser.isSet(station)
-                        ? ui_tr("command_line", "--station is for --defaults-diff, --history or --budget.")
-                    : parser.isSet(model) ? ui_tr("command_line", "--model is for --budget or --check.")
-                    : parser.isSet(csv)   ? ui_tr("command_line", "--csv is for --budget.")
-                                          : ui_tr("command_line", "the window opens one FILE at most."));
-    } else if (parser.isSet(station) && std::string(chosen.front()->option) != "defaults-diff" &&
-               std::string(chosen.front()->option) != "history" &&
-               std::string(chosen.front()->option) != "budget") {
-        request.exit_status = usage_error(
-            parser, ui_tr("command_line", "--station is for --defaults-diff, --history or --budget."));
-    } else if (parser.isSet(model) && std::string(chosen.front()->option) != "budget" &&
-               std::string(chosen.front()->option) != "check") {
-        request.exit_status =
-            usage_error(parser, ui_tr("command_line", "--model is for --budget or --check."));
-    } else if (parser.isSet(csv) && std::string(chosen.front()->option) != "budget") {
-        request.exit_status = usage_error(parser, ui_tr("command_line", "--csv is for --budget."));
+    } else if (!misplaced.isEmpty()) {
+        request.exit_status = usage_error(parser, misplaced);
     } else {
-        // the version store of the user's state folder, when it is the user's own: the modes
-        // that write a setup keep what they replace there, --history reads it
-        const std::string state = file_name_bytes(state_folder_path());
-        const std::string option = chosen.front()->option;
-        if (option == "import-csv" || option == "version-of") make_private_folders(state);
-        const std::string problem = private_folder_problem(state);
-        std::error_code unknown;
-        const bool no_state_folder_yet =
-            !problem.empty() &&
-            std::filesystem::symlink_status(state, unknown).type() == std::filesystem::file_type::not_found;
-        if (problem.empty())
-            version_store_folder() = state;
-        else if (option == "import-csv" || option == "version-of")
-            std::cerr << state << ": warning: "
-                      << ostrel_arg(ostrel_tr("command_line",
-                                              "the state folder %1; no version is kept of the "
-                                              "setup written over"),
-                                    problem)
-                      << "\n";
-        version_store_limits() =
-            version_limits_from(read_setting(settings_file_path(), "versions_kept").value_or(""),
-                                read_setting(settings_file_path(), "versions_megabytes").value_or(""));
-        mode_arguments mode;
-        for (const QString& file : files)
-            mode.files.push_back(file_name_bytes(file));
-        if (parser.isSet(output)) mode.output = file_name_bytes(parser.value(output));
-        mode.has_output = parser.isSet(output);
-        mode.has_station = parser.isSet(station);
-        if (mode.has_station) mode.station = parser.value(station).toStdString();
-        mode.has_model = parser.isSet(model);
-        if (mode.has_model) mode.model = file_name_bytes(parser.value(model));
-        mode.csv = parser.isSet(csv);
-        mode.no_state_folder_yet = no_state_folder_yet;
-        mode.option = chosen.front()->option;
-        request.exit_status = chosen.front()->run(mode, std::cout, std::cerr);
-        std::cout.flush();
+        request.exit_status = run_mode(parser, options, *chosen.front(), files);
     }
     return request;
 }
