@@ -441,6 +441,14 @@ void FormView::create_menu() {
     keys_of(form_.menu, titles);
 }
 
+namespace {
+
+bool before_in_layout(const layout_entry* a, const layout_entry* b) {
+    return a->row != b->row ? a->row < b->row : a->column < b->column;
+}
+
+} // namespace
+
 void FormView::place_controls() {
     // every control's entry, by the grid it goes into; a control whose container is not
     // drawn goes into the body
@@ -455,84 +463,82 @@ void FormView::place_controls() {
         if (key.first && !grids_.count(key)) key = {nullptr, 0};
         by_grid[key].push_back(&entry);
     }
-    auto by_place = [](const layout_entry* a, const layout_entry* b) {
-        return a->row != b->row ? a->row < b->row : a->column < b->column;
-    };
+    place_in_body(by_grid[{nullptr, 0}]);
+    for (auto& [key, entries] : by_grid)
+        if (key.first) place_in_grid(grids_[key], entries);
+}
 
-    // the body: its rows one under the other, each row's controls from left to right; a
-    // row of buttons alone is the dialog's button row, at the right
+// the body: its rows one under the other, each row's controls from left to right; a row of
+// buttons alone is the dialog's button row, at the right
+void FormView::place_in_body(std::vector<const layout_entry*>& entries) {
     auto* body_layout = new QVBoxLayout(body_);
-    std::vector<const layout_entry*>& body_entries = by_grid[{nullptr, 0}];
-    std::stable_sort(body_entries.begin(), body_entries.end(), by_place);
-    for (size_t i = 0; i < body_entries.size();) {
+    std::stable_sort(entries.begin(), entries.end(), before_in_layout);
+    for (size_t i = 0; i < entries.size();) {
         size_t end = i;
-        while (end < body_entries.size() && body_entries[end]->row == body_entries[i]->row)
+        while (end < entries.size() && entries[end]->row == entries[i]->row)
             ++end;
         auto* line = new QHBoxLayout;
         bool buttons_only = true, across = false, down = false;
         for (size_t k = i; k < end; ++k) {
-            const Control& control = *body_entries[k]->control;
+            const Control& control = *entries[k]->control;
             buttons_only = buttons_only && is_button(&control);
             across = across || fills_width(control);
             down = down || fills_height(control, form_.layout);
         }
         if (buttons_only) line->addStretch(1);
         for (size_t k = i; k < end; ++k) {
-            const Control& control = *body_entries[k]->control;
+            const Control& control = *entries[k]->control;
             line->addWidget(widgets_[&control], fills_width(control) ? 1 : 0);
         }
         if (!buttons_only && !across) line->addStretch(1);
         body_layout->addLayout(line, down ? 1 : 0);
         i = end;
     }
+}
 
-    // the containers: a grid each, rows and columns as laid out; a row of buttons alone
-    // is a bar across the container, packed to the left
-    for (auto& [key, entries] : by_grid) {
-        if (!key.first) continue;
-        QGridLayout* grid = grids_[key];
-        std::stable_sort(entries.begin(), entries.end(), by_place);
-        int last_column = 0, last_row = 0;
-        bool across = false, down = false;
-        for (const layout_entry* entry : entries) {
-            last_column = std::max(last_column, entry->column + std::max(entry->column_span, 1) - 1);
-            last_row = std::max(last_row, entry->row + std::max(entry->row_span, 1) - 1);
-            across = across || fills_width(*entry->control);
-            down = down || fills_height(*entry->control, form_.layout);
-        }
-        for (size_t i = 0; i < entries.size();) {
-            size_t end = i;
-            bool buttons_only = true;
-            while (end < entries.size() && entries[end]->row == entries[i]->row) {
-                buttons_only =
-                    buttons_only && is_button(entries[end]->control) && entries[end]->row_span <= 1;
-                ++end;
-            }
-            if (buttons_only) {
-                auto* bar = new QHBoxLayout;
-                for (size_t k = i; k < end; ++k)
-                    bar->addWidget(widgets_[entries[k]->control]);
-                bar->addStretch(1);
-                grid->addLayout(bar, entries[i]->row, 0, 1, last_column + 1);
-            } else {
-                for (size_t k = i; k < end; ++k) {
-                    const layout_entry& entry = *entries[k];
-                    const Qt::Alignment alignment =
-                        fills_width(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
-                    int span = std::max(entry.column_span, 1);
-                    // a caption over several columns that reaches the last one runs on into the
-                    // free room beyond it rather than pushing the columns below it apart
-                    if (!across && span > 1 && entry.column + span - 1 == last_column) ++span;
-                    grid->addWidget(widgets_[entry.control], entry.row, entry.column,
-                                    std::max(entry.row_span, 1), span, alignment);
-                }
-            }
-            i = end;
-        }
-        // what nothing stretches stays at the top left of its container
-        if (!across) grid->setColumnStretch(last_column + 1, 1);
-        if (!down) grid->setRowStretch(last_row + 1, 1);
+// a container's grid: rows and columns as laid out; a row of buttons alone is a bar across
+// the container, packed to the left
+void FormView::place_in_grid(QGridLayout* grid, std::vector<const layout_entry*>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), before_in_layout);
+    int last_column = 0, last_row = 0;
+    bool across = false, down = false;
+    for (const layout_entry* entry : entries) {
+        last_column = std::max(last_column, entry->column + std::max(entry->column_span, 1) - 1);
+        last_row = std::max(last_row, entry->row + std::max(entry->row_span, 1) - 1);
+        across = across || fills_width(*entry->control);
+        down = down || fills_height(*entry->control, form_.layout);
     }
+    for (size_t i = 0; i < entries.size();) {
+        size_t end = i;
+        bool buttons_only = true;
+        while (end < entries.size() && entries[end]->row == entries[i]->row) {
+            buttons_only = buttons_only && is_button(entries[end]->control) && entries[end]->row_span <= 1;
+            ++end;
+        }
+        if (buttons_only) {
+            auto* bar = new QHBoxLayout;
+            for (size_t k = i; k < end; ++k)
+                bar->addWidget(widgets_[entries[k]->control]);
+            bar->addStretch(1);
+            grid->addLayout(bar, entries[i]->row, 0, 1, last_column + 1);
+        } else {
+            for (size_t k = i; k < end; ++k) {
+                const layout_entry& entry = *entries[k];
+                const Qt::Alignment alignment =
+                    fills_width(*entry.control) ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignVCenter;
+                int span = std::max(entry.column_span, 1);
+                // a caption over several columns that reaches the last one runs on into the
+                // free room beyond it rather than pushing the columns below it apart
+                if (!across && span > 1 && entry.column + span - 1 == last_column) ++span;
+                grid->addWidget(widgets_[entry.control], entry.row, entry.column, std::max(entry.row_span, 1),
+                                span, alignment);
+            }
+        }
+        i = end;
+    }
+    // what nothing stretches stays at the top left of its container
+    if (!across) grid->setColumnStretch(last_column + 1, 1);
+    if (!down) grid->setRowStretch(last_row + 1, 1);
 }
 
 void FormView::set_tab_order() {

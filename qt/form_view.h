@@ -71,6 +71,8 @@ private:
     QWidget* create_widget(Control& control);
     void create_menu();
     void place_controls();
+    void place_in_body(std::vector<const layout_entry*>& entries);
+    void place_in_grid(QGridLayout* grid, std::vector<const layout_entry*>& entries);
     void set_tab_order();
     void fit_size();
     void finish_handler();
