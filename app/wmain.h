@@ -170,7 +170,7 @@ public:
     void open_chosen(const std::string& name);
     // writes one box into the document as one change when its text differs, captioned
     // caption (null: the box's own caption)
-    void commit_box(Edit& box, const char* caption = nullptr);
+    void commit_box(Edit& box, const char* step_caption = nullptr);
     // modified from the history and the boxes, then the window state shown from it
     void note_change();
     // the title, the modified mark and the captions of the Edit and Open Recent menus from

@@ -40,11 +40,11 @@ TFmain::box_binding TFmain::binding_of(const Edit& box) const {
     return {el_path_xml, "path", OSTREL_TR_NOOP("Fmain", "Change folder")};
 }
 
-void TFmain::commit_box(Edit& box, const char* caption) {
+void TFmain::commit_box(Edit& box, const char* step_caption) {
     box_binding bound = binding_of(box);
     // a missing attribute reads as the empty text: an empty box changes nothing there
     if (box.text == xml_attr_text(bound.element, bound.attribute)) return;
-    change(ostrel_tr("Fmain", caption ? caption : bound.caption),
+    change(ostrel_tr("Fmain", step_caption ? step_caption : bound.caption),
            [&](change_step& step) { step.set_attr(bound.element, bound.attribute, box.text.c_str()); });
 }
 

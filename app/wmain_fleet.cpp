@@ -269,7 +269,7 @@ void TFmain::ImportStations1Click() {
 void TFmain::import_from(const std::string& chosen) {
     // the file is read, the import planned and its preview's lines made off the window's
     // thread while the window waits; the plan only reads the setup
-    const xml_encoding encoding = document->encoding();
+    const xml_encoding setup_encoding = document->encoding();
     std::string reason;
     list_read read = list_read::read;
     station_import_plan plan;
@@ -279,7 +279,7 @@ void TFmain::import_from(const std::string& chosen) {
                                 std::string bytes;
                                 read = read_station_list(chosen, bytes, reason);
                                 if (read != list_read::read) return;
-                                plan = plan_station_import(bytes, el_stations, encoding);
+                                plan = plan_station_import(bytes, el_stations, setup_encoding);
                                 lines = TFimport_stations::preview_lines(plan);
                             });
     if (read != list_read::read) {
